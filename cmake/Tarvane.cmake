@@ -1,0 +1,54 @@
+# Small helpers shared by the layer folders.
+
+# tarvane_layer(NAME <target> LINKS <targets...>)
+# One static library from every .cpp/.h in the calling folder.
+function(tarvane_layer)
+  cmake_parse_arguments(ARG "" "NAME" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
+  set(cpp_sources ${sources})
+  list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+  if(cpp_sources)
+    add_library(${ARG_NAME} STATIC ${sources})
+    target_include_directories(${ARG_NAME} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LINKS})
+  else()
+    # A layer without sources yet still gives its dependants the include path.
+    add_library(${ARG_NAME} INTERFACE)
+    target_include_directories(${ARG_NAME} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${ARG_NAME} INTERFACE ${ARG_LINKS})
+  endif()
+endfunction()
+
+# tarvane_test(NAME <exe> DIR <folder> LINKS <targets...> [WIDGETS])
+# One test program from every .cpp in DIR, registered with CTest twice:
+# as is, and under a comma-decimal locale to prove nothing reads the locale.
+function(tarvane_test)
+  cmake_parse_arguments(ARG "WIDGETS;NO_QT" "NAME;DIR" "LINKS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp" "${ARG_DIR}/*.h")
+  if(NOT sources)
+    return()
+  endif()
+  find_package(GTest REQUIRED)
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
+  if(ARG_NO_QT)
+    target_link_libraries(${ARG_NAME} PRIVATE tarvane_test_main_plain)
+  elseif(ARG_WIDGETS)
+    target_link_libraries(${ARG_NAME} PRIVATE tarvane_test_main_widgets)
+  else()
+    target_link_libraries(${ARG_NAME} PRIVATE tarvane_test_main_gui)
+  endif()
+  target_include_directories(${ARG_NAME} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_definitions(${ARG_NAME} PRIVATE
+    TARVANE_SAMPLES_DIR="${TARVANE_SAMPLES_DIR}"
+    TARVANE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    TARVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TARVANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  set(env "QT_QPA_PLATFORM=offscreen" "TARVANE_LOCALE_DIR=${CMAKE_BINARY_DIR}/locale")
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${env};LC_ALL=C.UTF-8")
+  add_test(NAME ${ARG_NAME}_de COMMAND ${ARG_NAME})
+  set_tests_properties(${ARG_NAME}_de PROPERTIES ENVIRONMENT "${env};LC_ALL=de_DE.UTF-8")
+endfunction()
