@@ -2,6 +2,7 @@
 // and the copy that shares the cone, the measurement variables and the file list.
 #include "model/sounding.h"
 
+#include "model/ConstValues.h"
 #include "model/factors.h"
 #include "model_test_state.h"
 
@@ -386,6 +387,33 @@ TEST_F(SoundingTest, CloneCopiesHeaderKeepsDefaultsAndSharesThreeObjects)
     EXPECT_EQ(copy->factors->MeasureVar3, 0.7);
     EXPECT_EQ(copy->ConeInformation->ConeSerialnr(), "C123");
     EXPECT_EQ(copy->ChildFileNames->size(), 2);
+}
+
+TEST_F(SoundingTest, InitCptWithConstValuesTakesTheDeliveryDefaults)
+{
+    TConstValues &constants = *state.ConstValues;
+    constants.f_MT11_unusual_circumstances = "none";
+    constants.f_MT101_kvk = "12345678";
+    constants.f_MT104_naam = "Surveyor";
+    constants.f_MT107 = 44000;
+    constants.f_MT110 = true;
+    constants.f_MT115 = "first";
+    constants.f_MT1020 = "middle";
+    constants.f_MT1110 = "last";
+
+    TCpt cpt;
+    cpt.MT104_kvk = "kept";
+    cpt.InitCptWithConstValues(constants);
+    EXPECT_EQ(cpt.MT11_unusual_circumstances, "none");
+    EXPECT_EQ(cpt.MT101_kvk, "12345678");
+    EXPECT_EQ(cpt.MT104_naam, "Surveyor");
+    EXPECT_EQ(cpt.MT107, 44000);
+    EXPECT_TRUE(cpt.MT110);
+    EXPECT_EQ(cpt.MT115, "first");
+    EXPECT_EQ(cpt.MT1020, "middle");
+    EXPECT_EQ(cpt.MT1110, "last");
+    // The constants hold no default for the number of party 104.
+    EXPECT_EQ(cpt.MT104_kvk, "kept");
 }
 
 TEST_F(SoundingTest, FileInfoSplitsFolderAndName)
