@@ -47,7 +47,8 @@ const TFormatSettings &DefaultFormatSettings();
 
 // --- Rounding -------------------------------------------------------------------------
 
-// Half to even: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+// Half to even: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2. Round and Trunc saturate at the 64-bit
+// range and give 0 for NaN.
 std::int64_t Round(double value);
 // Toward zero.
 std::int64_t Trunc(double value);
@@ -95,7 +96,8 @@ class FormatArg
     std::variant<std::int64_t, double, QString> value_;
 };
 
-// Delphi Format: %[index:][-][width][.prec]type with types d u s f g e n m x p and %%.
+// Delphi Format: %[index:][-][width][.prec]type with types d u s f g e n x and %%;
+// width and precision may be "*" (taken from the arguments).
 // Throws EConvertError when the format and the arguments do not match.
 QString Format(const QString &format, std::initializer_list<FormatArg> args,
                const TFormatSettings &fs = DefaultFormatSettings());
