@@ -148,7 +148,8 @@ const PageNames &namesOf(TSignalIdent AKind)
 }
 
 template <typename Further>
-std::optional<TSignalIdent> findKind(const QString &AName, const char *PageNames::*column, const Further &further)
+std::optional<TSignalIdent> findKind(const QString &AName, const char *PageNames::*column,
+                                     const Further &further)
 {
     for (const PageNames &row : kPageNames) {
         const char *name = row.*column;

@@ -279,23 +279,23 @@ struct NamedRange {
 // "PlotRange" children after "Start" and "End", in the order written. The soil range
 // is not stored.
 constexpr NamedRange kStoredRanges[] = {
-    {"qcmin", &S::qcmin},         {"qcmax", &S::qcmax},         {"fsmin", &S::fsmin},
-    {"fsmax", &S::fsmax},         {"rfmin", &S::rfmin},         {"rfmax", &S::rfmax},
-    {"umin", &S::umin},           {"umax", &S::umax},           {"tempmin", &S::tempmin},
-    {"tempmax", &S::tempmax},     {"magmin", &S::magmin},       {"magmax", &S::magmax},
-    {"magXmin", &S::magXmin},     {"magXmax", &S::magXmax},     {"magYmin", &S::magYmin},
-    {"magYmax", &S::magYmax},     {"magZmin", &S::magZmin},     {"magZmax", &S::magZmax},
-    {"rovzmin", &S::rovzmin},     {"rovzmax", &S::rovzmax},     {"uqcmin", &S::uqcmin},
-    {"uqcmax", &S::uqcmax},       {"bqmin", &S::bqmin},         {"bqmax", &S::bqmax},
-    {"ifamin", &S::ifamin},       {"ifamax", &S::ifamax},       {"icmin", &S::icmin},
-    {"icmax", &S::icmax},         {"sumin", &S::sumin2},        {"sumax", &S::sumax2},
-    {"sumin_qt", &S::sumin2_qt},  {"sumax_qt", &S::sumax2_qt},  {"drmin", &S::drmin2},
-    {"drmax", &S::drmax2},        {"n60min", &S::n60min},       {"n60max", &S::n60max},
-    {"fnormmin", &S::fnormmin},   {"fnormmax", &S::fnormmax},   {"qnormmin", &S::qnormmin},
-    {"qnormmax", &S::qnormmax},   {"qstmin", &S::qstmin},       {"qstmax", &S::qstmax},
-    {"imin", &S::imin},           {"imax", &S::imax},           {"qcdispmin", &S::qcdispmin},
-    {"qcdispmax", &S::qcdispmax}, {"udispmin", &S::udispmin},   {"udispmax", &S::udispmax},
-    {"ecmin", &S::ecmin},         {"ecmax", &S::ecmax},         {"ermin", &S::ermin},
+    {"qcmin", &S::qcmin},         {"qcmax", &S::qcmax},        {"fsmin", &S::fsmin},
+    {"fsmax", &S::fsmax},         {"rfmin", &S::rfmin},        {"rfmax", &S::rfmax},
+    {"umin", &S::umin},           {"umax", &S::umax},          {"tempmin", &S::tempmin},
+    {"tempmax", &S::tempmax},     {"magmin", &S::magmin},      {"magmax", &S::magmax},
+    {"magXmin", &S::magXmin},     {"magXmax", &S::magXmax},    {"magYmin", &S::magYmin},
+    {"magYmax", &S::magYmax},     {"magZmin", &S::magZmin},    {"magZmax", &S::magZmax},
+    {"rovzmin", &S::rovzmin},     {"rovzmax", &S::rovzmax},    {"uqcmin", &S::uqcmin},
+    {"uqcmax", &S::uqcmax},       {"bqmin", &S::bqmin},        {"bqmax", &S::bqmax},
+    {"ifamin", &S::ifamin},       {"ifamax", &S::ifamax},      {"icmin", &S::icmin},
+    {"icmax", &S::icmax},         {"sumin", &S::sumin2},       {"sumax", &S::sumax2},
+    {"sumin_qt", &S::sumin2_qt},  {"sumax_qt", &S::sumax2_qt}, {"drmin", &S::drmin2},
+    {"drmax", &S::drmax2},        {"n60min", &S::n60min},      {"n60max", &S::n60max},
+    {"fnormmin", &S::fnormmin},   {"fnormmax", &S::fnormmax},  {"qnormmin", &S::qnormmin},
+    {"qnormmax", &S::qnormmax},   {"qstmin", &S::qstmin},      {"qstmax", &S::qstmax},
+    {"imin", &S::imin},           {"imax", &S::imax},          {"qcdispmin", &S::qcdispmin},
+    {"qcdispmax", &S::qcdispmax}, {"udispmin", &S::udispmin},  {"udispmax", &S::udispmax},
+    {"ecmin", &S::ecmin},         {"ecmax", &S::ecmax},        {"ermin", &S::ermin},
     {"ermax", &S::ermax},
 };
 // The first 40, "qcmin" to "qnormmax", are read one by one; the rest in groups.
@@ -303,10 +303,8 @@ constexpr int kSingleRanges = 40;
 
 // Groups read only when their first element is there, and then needing all of it.
 const std::vector<std::vector<const char *>> kRangeGroups = {
-    {"qstmin", "qstmax"},
-    {"qcdispmin", "qcdispmax", "udispmin", "udispmax"},
-    {"imin", "imax"},
-    {"ermin", "ermax"},
+    {"qstmin", "qstmax"}, {"qcdispmin", "qcdispmax", "udispmin", "udispmax"},
+    {"imin", "imax"},     {"ermin", "ermax"},
     {"ecmin", "ecmax"},
 };
 
@@ -679,11 +677,8 @@ void TSettings::importXML(const QString &FileName, const TCpt *ACpt)
     int line = 0;
     int column = 0;
     if (!document.setContent(file.readAll(), true, &parseError, &line, &column))
-        throw ESettingsFileError(QStringLiteral("%1 (line %2, column %3)")
-                                     .arg(parseError)
-                                     .arg(line)
-                                     .arg(column)
-                                     .toStdString());
+        throw ESettingsFileError(
+            QStringLiteral("%1 (line %2, column %3)").arg(parseError).arg(line).arg(column).toStdString());
 
     const QDomElement root = document.documentElement();
     if (root.isNull() || root.localName() != QLatin1String("Settings")) {

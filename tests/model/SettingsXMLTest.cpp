@@ -1,8 +1,8 @@
 #include "model/SettingsXML.h"
+#include "model/model_test_state.h"
 #include "model/sounding.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
-#include "model/model_test_state.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,19 +176,19 @@ TEST_F(SettingsXML, ScaleOfEveryKind)
 {
     using Range = std::pair<double TSettings::*, double TSettings::*>;
     const Range ranges[] = {
-        {&TSettings::qcmin, &TSettings::qcmax},         {&TSettings::fsmin, &TSettings::fsmax},
-        {&TSettings::rfmin, &TSettings::rfmax},         {&TSettings::umin, &TSettings::umax},
-        {&TSettings::tempmin, &TSettings::tempmax},     {&TSettings::magmin, &TSettings::magmax},
-        {&TSettings::magXmin, &TSettings::magXmax},     {&TSettings::magYmin, &TSettings::magYmax},
-        {&TSettings::magZmin, &TSettings::magZmax},     {&TSettings::rovzmin, &TSettings::rovzmax},
-        {&TSettings::uqcmin, &TSettings::uqcmax},       {&TSettings::bqmin, &TSettings::bqmax},
-        {&TSettings::ifamin, &TSettings::ifamax},       {&TSettings::icmin, &TSettings::icmax},
-        {&TSettings::sumin2, &TSettings::sumax2},       {&TSettings::sumin2_qt, &TSettings::sumax2_qt},
-        {&TSettings::drmin2, &TSettings::drmax2},       {&TSettings::n60min, &TSettings::n60max},
-        {&TSettings::fnormmin, &TSettings::fnormmax},   {&TSettings::qnormmin, &TSettings::qnormmax},
-        {&TSettings::qstmin, &TSettings::qstmax},       {&TSettings::qcdispmin, &TSettings::qcdispmax},
-        {&TSettings::udispmin, &TSettings::udispmax},   {&TSettings::soilmin, &TSettings::soilmax},
-        {&TSettings::imin, &TSettings::imax},           {&TSettings::ecmin, &TSettings::ecmax},
+        {&TSettings::qcmin, &TSettings::qcmax},       {&TSettings::fsmin, &TSettings::fsmax},
+        {&TSettings::rfmin, &TSettings::rfmax},       {&TSettings::umin, &TSettings::umax},
+        {&TSettings::tempmin, &TSettings::tempmax},   {&TSettings::magmin, &TSettings::magmax},
+        {&TSettings::magXmin, &TSettings::magXmax},   {&TSettings::magYmin, &TSettings::magYmax},
+        {&TSettings::magZmin, &TSettings::magZmax},   {&TSettings::rovzmin, &TSettings::rovzmax},
+        {&TSettings::uqcmin, &TSettings::uqcmax},     {&TSettings::bqmin, &TSettings::bqmax},
+        {&TSettings::ifamin, &TSettings::ifamax},     {&TSettings::icmin, &TSettings::icmax},
+        {&TSettings::sumin2, &TSettings::sumax2},     {&TSettings::sumin2_qt, &TSettings::sumax2_qt},
+        {&TSettings::drmin2, &TSettings::drmax2},     {&TSettings::n60min, &TSettings::n60max},
+        {&TSettings::fnormmin, &TSettings::fnormmax}, {&TSettings::qnormmin, &TSettings::qnormmax},
+        {&TSettings::qstmin, &TSettings::qstmax},     {&TSettings::qcdispmin, &TSettings::qcdispmax},
+        {&TSettings::udispmin, &TSettings::udispmax}, {&TSettings::soilmin, &TSettings::soilmax},
+        {&TSettings::imin, &TSettings::imax},         {&TSettings::ecmin, &TSettings::ecmax},
         {&TSettings::ermin, &TSettings::ermax},
     };
     TSettings s;
@@ -461,7 +461,8 @@ TEST_F(SettingsXML, RoundTripIntoANewObject)
     // Su from qt is drawn on the scale of Su.
     EXPECT_EQ(read.sumax2_qt, 250);
     ASSERT_EQ(readPages.size(), 2u);
-    EXPECT_EQ(readPages[0]->getSignalArray(), (ArrayOfTSignalIdent{fs, Specific_resistance, VertMagGradient}));
+    EXPECT_EQ(readPages[0]->getSignalArray(),
+              (ArrayOfTSignalIdent{fs, Specific_resistance, VertMagGradient}));
     EXPECT_EQ(readPages[1]->getSignalArray(), (ArrayOfTSignalIdent{qc}));
 }
 
@@ -482,8 +483,8 @@ TEST_F(SettingsXML, RangeIsSetWhenTheSpanIsNot24Metres)
     for (const Case &c : cases) {
         TSettings s;
         const QString file = path("range.xml");
-        writeBytes(file, settingsDocument(QByteArray("<PlotRange><Start>") + c.start + "</Start><End>" + c.end +
-                                          "</End></PlotRange>"));
+        writeBytes(file, settingsDocument(QByteArray("<PlotRange><Start>") + c.start + "</Start><End>" +
+                                          c.end + "</End></PlotRange>"));
         s.importXML(file, sounding.get());
         EXPECT_EQ(s.RangeIsset, c.rangeIsset) << c.start << " " << c.end;
         EXPECT_EQ(s.DepthStart, rtl::StrToFloat(c.start));
@@ -508,11 +509,8 @@ TEST_F(SettingsXML, EnumerationTexts)
         TPlotSize after;
     };
     const Case cases[] = {
-        {"a3", ps_a4, ps_a3},
-        {"a3_5", ps_a4, ps_a3_5},
-        {"letter", ps_a3, ps_a4},
-        {"A4", ps_a3, ps_a3},
-        {"", ps_a3_5, ps_a3_5},
+        {"a3", ps_a4, ps_a3}, {"a3_5", ps_a4, ps_a3_5}, {"letter", ps_a3, ps_a4},
+        {"A4", ps_a3, ps_a3}, {"", ps_a3_5, ps_a3_5},
     };
     for (const Case &c : cases) {
         settings.PlotSize = c.before;
@@ -568,8 +566,8 @@ TEST_F(SettingsXML, NumbersOfEitherSeparator)
         std::optional<double> value; // none: the read fails
     };
     const Case cases[] = {
-        {"2.5", 2.5}, {"2,5", 2.5},   {"-0,2", -0.2},        {"75", 75},          {"1E3", 1000},
-        {"", {}},     {"1,000.5", {}}, {"1.000,5", {}},       {"1,5,0", {}},       {"abc", {}},
+        {"2.5", 2.5}, {"2,5", 2.5},    {"-0,2", -0.2},  {"75", 75},    {"1E3", 1000},
+        {"", {}},     {"1,000.5", {}}, {"1.000,5", {}}, {"1,5,0", {}}, {"abc", {}},
     };
     for (const Case &c : cases) {
         for (QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
@@ -604,7 +602,8 @@ TEST_F(SettingsXML, EmptyCasingDepthFailsEmptyRemarkDepthIsSkipped)
 TEST_F(SettingsXML, RemarkTextMissingKeepsTheOldText)
 {
     settings.remarkondepth = "Kept";
-    importChildren("<RemarkOnDepth_Depth>-1</RemarkOnDepth_Depth><RemarkOnDepth4>New</RemarkOnDepth4>", *sounding);
+    importChildren("<RemarkOnDepth_Depth>-1</RemarkOnDepth_Depth><RemarkOnDepth4>New</RemarkOnDepth4>",
+                   *sounding);
     EXPECT_EQ(settings.remarkondepth, "Kept");
     EXPECT_EQ(settings.remarkondepth_depth, -1);
     EXPECT_EQ(settings.remarkondepth4, "New");
@@ -639,10 +638,11 @@ TEST_F(SettingsXML, PlotRangeNeedsStartAndEnd)
 
 TEST_F(SettingsXML, RangeGroupsAreReadWhole)
 {
-    importChildren("<PlotRange><Start>0</Start><End>-24</End><qcmin>1</qcmin>"
-                   "<qcdispmin>1</qcdispmin><qcdispmax>2</qcdispmax><udispmin>3</udispmin><udispmax>4</udispmax>"
-                   "<ecmin>5</ecmin><ecmax>6</ecmax><ermax>7</ermax></PlotRange>",
-                   *sounding);
+    importChildren(
+        "<PlotRange><Start>0</Start><End>-24</End><qcmin>1</qcmin>"
+        "<qcdispmin>1</qcdispmin><qcdispmax>2</qcdispmax><udispmin>3</udispmin><udispmax>4</udispmax>"
+        "<ecmin>5</ecmin><ecmax>6</ecmax><ermax>7</ermax></PlotRange>",
+        *sounding);
     EXPECT_EQ(settings.qcdispmax, 2);
     EXPECT_EQ(settings.udispmax, 4);
     EXPECT_EQ(settings.ecmax, 6);
@@ -689,8 +689,8 @@ TEST_F(SettingsXML, PageColumnsOfMissingSignalsAreDropped)
     EXPECT_EQ(pages[0]->getSignalArray(), (ArrayOfTSignalIdent{Qt_Hydr, fs}));
     EXPECT_EQ(pages[1]->getSignalArray(), (ArrayOfTSignalIdent{qc}));
     EXPECT_EQ(pages[2]->getSignalArray(), (ArrayOfTSignalIdent{qc}));
-    EXPECT_EQ(pages[3]->getSignalArray(), (ArrayOfTSignalIdent{VertMagGradient_Z2_Z1, TotalMagGradient,
-                                                               Specific_resistance}));
+    EXPECT_EQ(pages[3]->getSignalArray(),
+              (ArrayOfTSignalIdent{VertMagGradient_Z2_Z1, TotalMagGradient, Specific_resistance}));
 }
 
 TEST_F(SettingsXML, OffsetsBecomeFixedWhenStored)
