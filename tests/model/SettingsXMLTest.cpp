@@ -359,15 +359,18 @@ TEST_F(SettingsXML, NumbersAreWrittenWithTheUsersSeparatorAndReadOnAnyMachine)
     EXPECT_TRUE(text.contains("<umin>-0,2</umin>"));
     EXPECT_TRUE(text.contains("<Start>0</Start>"));
 
-    // Read back on the same machine and on one with a decimal point.
-    for (QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
-        state.WindowsSaperator = separator;
-        TSettings read;
-        read.fsmax = 9;
-        read.umin = 9;
-        read.importXML(file, sounding.get());
-        EXPECT_EQ(read.fsmax, 0.5);
-        EXPECT_EQ(read.umin, -0.2);
+    // Both files read back on a machine of either separator.
+    const QString pointFile = TARVANE_TEST_DATA_DIR "/plot_settings_defaults_page_qc.xml";
+    for (const QString &written : {file, pointFile}) {
+        for (QChar separator : {QLatin1Char(','), QLatin1Char('.')}) {
+            state.WindowsSaperator = separator;
+            TSettings read;
+            read.fsmax = 9;
+            read.umin = 9;
+            read.importXML(written, sounding.get());
+            EXPECT_EQ(read.fsmax, 0.5) << written.toStdString() << " read with " << separator.toLatin1();
+            EXPECT_EQ(read.umin, -0.2) << written.toStdString() << " read with " << separator.toLatin1();
+        }
     }
 }
 
