@@ -85,6 +85,8 @@ class FormatArg
     FormatArg(unsigned v) : value_(std::int64_t(v)) {}
     FormatArg(long v) : value_(std::int64_t(v)) {}
     FormatArg(long long v) : value_(std::int64_t(v)) {}
+    FormatArg(unsigned long v) : value_(std::int64_t(v)) {}
+    FormatArg(unsigned long long v) : value_(std::int64_t(v)) {}
     FormatArg(double v) : value_(v) {}
     FormatArg(const QString &v) : value_(v) {}
     FormatArg(const char *v) : value_(QString::fromUtf8(v)) {}
