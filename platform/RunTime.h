@@ -1,5 +1,5 @@
-// Run-time routines for number texts, rounding, dates and 1-based strings, with the
-// behaviour of the Delphi run time the program was written against. Nothing here
+// Run-time routines for number texts, rounding, dates and 1-based strings, behaving
+// as the Delphi run time does (the program's files and sheets rely on it). Nothing here
 // reads the process locale: separators and formats come from TFormatSettings, whose
 // defaults are "." for decimals, "," for thousands and day-month-year dates with "-".
 #pragma once
@@ -85,6 +85,8 @@ class FormatArg
     FormatArg(unsigned v) : value_(std::int64_t(v)) {}
     FormatArg(long v) : value_(std::int64_t(v)) {}
     FormatArg(long long v) : value_(std::int64_t(v)) {}
+    FormatArg(unsigned long v) : value_(std::int64_t(v)) {}
+    FormatArg(unsigned long long v) : value_(std::int64_t(v)) {}
     FormatArg(double v) : value_(v) {}
     FormatArg(const QString &v) : value_(v) {}
     FormatArg(const char *v) : value_(QString::fromUtf8(v)) {}

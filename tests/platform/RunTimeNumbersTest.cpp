@@ -172,6 +172,8 @@ TEST(RunTimeFormat, Specifiers)
     EXPECT_EQ(Format(QStringLiteral("%x"), {255}), QStringLiteral("FF"));
     EXPECT_EQ(Format(QStringLiteral("100%%"), {}), QStringLiteral("100%"));
     EXPECT_EQ(Format(QStringLiteral("%*d"), {4, 7}), QStringLiteral("   7"));
+    const QStringList list{"a", "b"};
+    EXPECT_EQ(Format(QStringLiteral("%d/%d"), {list.size(), std::size_t(3)}), QStringLiteral("2/3"));
     TFormatSettings comma;
     comma.DecimalSeparator = QChar(',');
     EXPECT_EQ(Format(QStringLiteral("%.1f"), {2.25}, comma), QStringLiteral("2,3"));
