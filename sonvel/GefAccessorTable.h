@@ -18,45 +18,52 @@
 // ALIAS(ONE or NUM, type, alias, getter): a second name of a getter.
 
 // Families of keywords that share one layout.
-#define SV_CODE_ROW(KEYWORD, KEY, kw)                                                                          \
-    KEYWORD(One, KEY, GEN, set_##kw, get_##kw##_flag, (Text, get_##kw##_code, 1, Bit, nullptr, nullptr),        \
-            (Int, get_##kw##_release, 2, Bit, kAbsentInt, kAbsentInt),                                          \
-            (Int, get_##kw##_versie, 3, Bit, kAbsentInt, kAbsentInt),                                           \
-            (Int, get_##kw##_update, 4, Bit, kAbsentInt, kAbsentInt),                                           \
+#define SV_CODE_ROW(KEYWORD, KEY, kw)                                                                        \
+    KEYWORD(One, KEY, GEN, set_##kw, get_##kw##_flag, (Text, get_##kw##_code, 1, Bit, nullptr, nullptr),     \
+            (Int, get_##kw##_release, 2, Bit, kAbsentInt, kAbsentInt),                                       \
+            (Int, get_##kw##_versie, 3, Bit, kAbsentInt, kAbsentInt),                                        \
+            (Int, get_##kw##_update, 4, Bit, kAbsentInt, kAbsentInt),                                        \
             (Text, get_##kw##_isoref, 5, Bit, nullptr, nullptr))
 
-#define SV_TEXT_ROW(KEYWORD, KEY, kw)                                                                          \
-    KEYWORD(Upto1500, KEY, GEN, set_##kw, get_##kw##_flag, (Text, get_##kw##_tekst, 1, Bit, nullptr, nullptr),  \
+#define SV_TEXT_ROW(KEYWORD, KEY, kw)                                                                        \
+    KEYWORD(Upto1500, KEY, GEN, set_##kw, get_##kw##_flag,                                                   \
+            (Text, get_##kw##_tekst, 1, Bit, nullptr, nullptr),                                              \
             (Text, get_##kw##_toelichting, 2, Bit, nullptr, nullptr))
 
-#define SV_VAR_ROW(KEYWORD, KEY, kw)                                                                           \
-    KEYWORD(Upto1500, KEY, GEN, set_##kw, get_##kw##_flag,                                                      \
-            (Float, get_##kw##_waarde, 1, Bit, kAbsentFloat, kAbsentFloat),                                     \
-            (Text, get_##kw##_eenheid, 2, Bit, nullptr, nullptr),                                               \
+#define SV_VAR_ROW(KEYWORD, KEY, kw)                                                                         \
+    KEYWORD(Upto1500, KEY, GEN, set_##kw, get_##kw##_flag,                                                   \
+            (Float, get_##kw##_waarde, 1, Bit, kAbsentFloat, kAbsentFloat),                                  \
+            (Text, get_##kw##_eenheid, 2, Bit, nullptr, nullptr),                                            \
             (Text, get_##kw##_grootheid, 3, Bit, nullptr, nullptr))
 
 // One-field texts: the getter tests the keyword's given flag, so a stored
 // empty text reads as "".
-#define SV_ONE_TEXT_ROW(KEYWORD, KEY, kw)                                                                      \
+#define SV_ONE_TEXT_ROW(KEYWORD, KEY, kw)                                                                    \
     KEYWORD(One, KEY, GEN, set_##kw, get_##kw##_flag, (Text, get_##kw, 1, Given, nullptr, nullptr))
 
-#define SV_REFERENCE_FIELDS(kw, absentInt)                                                                     \
-    (Text, get_##kw##_reference, 1, Bit, nullptr, nullptr),                                                     \
-        (Double, get_##kw##_value, 2, Bit, kAbsentDouble, kAbsentDouble),                                       \
-        (Text, get_##kw##_unit, 3, Bit, nullptr, nullptr), (Text, get_##kw##_quantity, 4, Bit, nullptr, nullptr), \
-        (Int, get_##kw##_qn, 5, Bit, absentInt, absentInt),                                                     \
+#define SV_REFERENCE_FIELDS(kw, absentInt)                                                                   \
+    (Text, get_##kw##_reference, 1, Bit, nullptr, nullptr),                                                  \
+        (Double, get_##kw##_value, 2, Bit, kAbsentDouble, kAbsentDouble),                                    \
+        (Text, get_##kw##_unit, 3, Bit, nullptr, nullptr),                                                   \
+        (Text, get_##kw##_quantity, 4, Bit, nullptr, nullptr),                                               \
+        (Int, get_##kw##_qn, 5, Bit, absentInt, absentInt),                                                  \
         (Text, get_##kw##_explanation, 6, Bit, nullptr, nullptr)
 
-#define SV_DATE_FIELDS(kw)                                                                                     \
-    (Int, get_##kw##_jaar, 1, Bit, kAbsentInt, kAbsentInt), (Int, get_##kw##_maand, 2, Bit, kAbsentInt, kAbsentInt), \
+#define SV_DATE_FIELDS(kw)                                                                                   \
+    (Int, get_##kw##_jaar, 1, Bit, kAbsentInt, kAbsentInt),                                                  \
+        (Int, get_##kw##_maand, 2, Bit, kAbsentInt, kAbsentInt),                                             \
         (Int, get_##kw##_dag, 3, Bit, kAbsentInt, kAbsentInt)
 
-#define SV_STRUCTURE_ROW(KEYWORD, KEY, kw)                                                                     \
-    KEYWORD(Upto57, KEY, PLAIN, set_##kw, get_##kw##_flag, (Text, get_##kw##_type1, 1, Bit, nullptr, nullptr),  \
-            (Text, get_##kw##_type2, 2, Bit, nullptr, nullptr), (Text, get_##kw##_type3, 3, Bit, nullptr, nullptr), \
-            (Text, get_##kw##_type4, 4, Bit, nullptr, nullptr), (Text, get_##kw##_type5, 5, Bit, nullptr, nullptr), \
-            (Text, get_##kw##_type6, 6, Bit, nullptr, nullptr), (Text, get_##kw##_type7, 7, Bit, nullptr, nullptr), \
-            (Text, get_##kw##_type8, 8, Bit, nullptr, nullptr),                                                 \
+#define SV_STRUCTURE_ROW(KEYWORD, KEY, kw)                                                                   \
+    KEYWORD(Upto57, KEY, PLAIN, set_##kw, get_##kw##_flag,                                                   \
+            (Text, get_##kw##_type1, 1, Bit, nullptr, nullptr),                                              \
+            (Text, get_##kw##_type2, 2, Bit, nullptr, nullptr),                                              \
+            (Text, get_##kw##_type3, 3, Bit, nullptr, nullptr),                                              \
+            (Text, get_##kw##_type4, 4, Bit, nullptr, nullptr),                                              \
+            (Text, get_##kw##_type5, 5, Bit, nullptr, nullptr),                                              \
+            (Text, get_##kw##_type6, 6, Bit, nullptr, nullptr),                                              \
+            (Text, get_##kw##_type7, 7, Bit, nullptr, nullptr),                                              \
+            (Text, get_##kw##_type8, 8, Bit, nullptr, nullptr),                                              \
             /* the ninth field has no presence bit */ (Text, get_##kw##_type9, 9, Given, nullptr, nullptr))
 
 // clang-format off

@@ -6,7 +6,8 @@
 #include "GefKeywordStore.h"
 #include "sonvel_keywords.h"
 
-namespace sonvel::accessors {
+namespace sonvel::accessors
+{
 
 bool numberInRange(GefRecord &record, Range range, int32_t n)
 {
@@ -15,17 +16,23 @@ bool numberInRange(GefRecord &record, Range range, int32_t n)
         return false;
     };
     switch (range) {
-    case Range::One: return true;
-    case Range::Upto1500: return (n >= 1 && n <= 1500) || refuse(6, 1500);
-    case Range::Upto250: return (n >= 1 && n <= 250) || refuse(6, 250);
-    case Range::Upto57: return (n >= 1 && n <= 57) || refuse(6, 57);
+    case Range::One:
+        return true;
+    case Range::Upto1500:
+        return (n >= 1 && n <= 1500) || refuse(6, 1500);
+    case Range::Upto250:
+        return (n >= 1 && n <= 250) || refuse(6, 250);
+    case Range::Upto57:
+        return (n >= 1 && n <= 57) || refuse(6, 57);
     case Range::Column: {
         // A COLUMN above 250 does not make room for more column entries.
         const int32_t columns = record.columnCount();
         return (n >= 1 && n <= columns && n <= 250) || refuse(7, columns);
     }
-    case Range::Column250: return (n >= 1 && n <= 250) || refuse(7, 250);
-    case Range::Child: return n >= 1 && n <= 1500;
+    case Range::Column250:
+        return (n >= 1 && n <= 250) || refuse(7, 250);
+    case Range::Child:
+        return n >= 1 && n <= 1500;
     }
     return false;
 }
@@ -33,8 +40,10 @@ bool numberInRange(GefRecord &record, Range range, int32_t n)
 bool fieldReadable(GefRecord &record, const GefInstance &in, int32_t n, int field, Policy policy)
 {
     switch (policy) {
-    case Policy::Bit: return in.has(field);
-    case Policy::Given: return in.given;
+    case Policy::Bit:
+        return in.has(field);
+    case Policy::Given:
+        return in.given;
     case Policy::BitOrError7:
         if (in.has(field))
             return true;
@@ -136,45 +145,51 @@ using namespace sonvel::accessors;
 #define SV_PARAM(type, getter, field, policy, absent, outOfRange) SV_CTYPE_##type SV_CAT(f, field)
 #define SV_STOREARG(type, getter, field, policy, absent, outOfRange) SV_STOREARG_##type(SV_CAT(f, field))
 
-#define SV_SETTER_GEN(range, KEY, setter, ...)                                                                 \
-    SONVEL_API int32_t setter(SV_BY_RANGE(SV_SETPARAM_, range) SV_JOIN(SV_PARAM, __VA_ARGS__))                 \
-    {                                                                                                          \
-        GefRecord *record = currentRecord();                                                                   \
-        return record != nullptr                                                                               \
-                   ? storeBinary(*record, #KEY, {SV_BY_RANGE(SV_SETARG_, range) SV_JOIN(SV_STOREARG, __VA_ARGS__)}) \
-                   : 0;                                                                                        \
+#define SV_SETTER_GEN(range, KEY, setter, ...)                                                               \
+    SONVEL_API int32_t setter(SV_BY_RANGE(SV_SETPARAM_, range) SV_JOIN(SV_PARAM, __VA_ARGS__))               \
+    {                                                                                                        \
+        GefRecord *record = currentRecord();                                                                 \
+        return record != nullptr                                                                             \
+                   ? storeBinary(*record, #KEY,                                                              \
+                                 {SV_BY_RANGE(SV_SETARG_, range) SV_JOIN(SV_STOREARG, __VA_ARGS__)})         \
+                   : 0;                                                                                      \
     }
 #define SV_SETTER_PLAIN(range, KEY, setter, ...) SV_SETTER_GEN(One, KEY, setter, __VA_ARGS__)
 #define SV_SETTER_CUSTOM(range, KEY, setter, ...)
 
 #define SV_GETTER(context, tuple) SV_GETTER_I(SV_EXPAND context, SV_EXPAND tuple)
 #define SV_GETTER_I(...) SV_GETTER_II(__VA_ARGS__)
-#define SV_GETTER_II(range, KEY, type, getter, field, policy, absent, outOfRange)                             \
-    SONVEL_API SV_CTYPE_##type getter(SV_BY_RANGE(SV_GETPARAM_, range))                                        \
-    {                                                                                                          \
-        const int32_t n = SV_BY_RANGE(SV_NUMBER_, range);                                                      \
-        return readField<SV_CTYPE_##type>(currentRecord(), GefKey::KEY, Range::range, n, field, Policy::policy, \
-                                          absent, outOfRange);                                                 \
+#define SV_GETTER_II(range, KEY, type, getter, field, policy, absent, outOfRange)                            \
+    SONVEL_API SV_CTYPE_##type getter(SV_BY_RANGE(SV_GETPARAM_, range))                                      \
+    {                                                                                                        \
+        const int32_t n = SV_BY_RANGE(SV_NUMBER_, range);                                                    \
+        return readField<SV_CTYPE_##type>(currentRecord(), GefKey::KEY, Range::range, n, field,              \
+                                          Policy::policy, absent, outOfRange);                               \
     }
 
-#define SV_KEYWORD(range, KEY, kind, setter, flag, ...)                                                        \
-    SV_SETTER_##kind(range, KEY, setter, __VA_ARGS__)                                                          \
-    SONVEL_API int32_t flag(SV_BY_RANGE(SV_GETPARAM_, range))                                                  \
-    {                                                                                                          \
-        GefRecord *record = currentRecord();                                                                   \
-        return record != nullptr ? readFlag(*record, GefKey::KEY, Range::range, SV_BY_RANGE(SV_NUMBER_, range)) : 0; \
-    }                                                                                                          \
+#define SV_KEYWORD(range, KEY, kind, setter, flag, ...)                                                      \
+    SV_SETTER_##kind(range, KEY, setter, __VA_ARGS__) SONVEL_API int32_t flag(                               \
+        SV_BY_RANGE(SV_GETPARAM_, range))                                                                    \
+    {                                                                                                        \
+        GefRecord *record = currentRecord();                                                                 \
+        return record != nullptr                                                                             \
+                   ? readFlag(*record, GefKey::KEY, Range::range, SV_BY_RANGE(SV_NUMBER_, range))            \
+                   : 0;                                                                                      \
+    }                                                                                                        \
     SV_EACH(SV_GETTER, (range, KEY), __VA_ARGS__)
 
-#define SV_FIELD_FLAG(range, KEY, getter, field)                                                               \
-    SONVEL_API int32_t getter(int32_t n)                                                                       \
-    {                                                                                                          \
-        GefRecord *record = currentRecord();                                                                   \
-        return record != nullptr ? readFieldFlag(*record, GefKey::KEY, Range::range, n, field) : 0;             \
+#define SV_FIELD_FLAG(range, KEY, getter, field)                                                             \
+    SONVEL_API int32_t getter(int32_t n)                                                                     \
+    {                                                                                                        \
+        GefRecord *record = currentRecord();                                                                 \
+        return record != nullptr ? readFieldFlag(*record, GefKey::KEY, Range::range, n, field) : 0;          \
     }
 
-#define SV_ALIAS(shape, type, alias, getter)                                                                   \
-    SONVEL_API SV_CTYPE_##type alias(SV_GETPARAM_##shape) { return getter(SV_NUMBER_##shape); }
+#define SV_ALIAS(shape, type, alias, getter)                                                                 \
+    SONVEL_API SV_CTYPE_##type alias(SV_GETPARAM_##shape)                                                    \
+    {                                                                                                        \
+        return getter(SV_NUMBER_##shape);                                                                    \
+    }
 #define SV_GETPARAM_ONE void
 #define SV_GETPARAM_NUM int32_t number
 #define SV_NUMBER_ONE
@@ -194,11 +209,13 @@ SONVEL_API int32_t set_dataconversion(int32_t n, int32_t qn_old, int32_t scan, c
     if (n < 1 || n > 250)
         return record->errors.record(6, GefKey::None, n, 250, kGefError);
     if (scan <= 0)
-        return record->errors.recordText(42, "Zero or negative scan numbers are not allowed", 0, 0, kGefError);
+        return record->errors.recordText(42, "Zero or negative scan numbers are not allowed", 0, 0,
+                                         kGefError);
     if (record->data.scansKnown && scan > record->data.scans)
         return record->errors.record(6, GefKey::None, n, record->data.scans, kGefError);
-    return storeBinary(*record, "DATACONVERSION",
-                       {&n, &qn_old, &scan, method, info_method, unit_new, quantity_new, &qn_new, explanation});
+    return storeBinary(
+        *record, "DATACONVERSION",
+        {&n, &qn_old, &scan, method, info_method, unit_new, quantity_new, &qn_new, explanation});
 }
 
 // The first argument was a serial number once; entries now take the first

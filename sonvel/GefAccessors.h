@@ -7,7 +7,8 @@
 #include <cfloat>
 #include <cstdint>
 
-namespace sonvel::accessors {
+namespace sonvel::accessors
+{
 
 // Values a getter returns for a field that was not given.
 constexpr int32_t kAbsentInt = 32767;
@@ -42,18 +43,34 @@ int32_t readFlag(GefRecord &record, GefKey key, Range range, int32_t n);
 int32_t readFieldFlag(GefRecord &record, GefKey key, Range range, int32_t n, int field);
 
 template <typename T> T fieldAs(const GefInstance &in, int field);
-template <> inline int32_t fieldAs<int32_t>(const GefInstance &in, int field) { return in.intValue(field); }
-template <> inline float fieldAs<float>(const GefInstance &in, int field) { return in.floatValue(field); }
-template <> inline double fieldAs<double>(const GefInstance &in, int field) { return in.number(field); }
-template <> inline char fieldAs<char>(const GefInstance &in, int field) { return in.charValue(field); }
-template <> inline const char *fieldAs<const char *>(const GefInstance &in, int field) { return in.text(field); }
+template <> inline int32_t fieldAs<int32_t>(const GefInstance &in, int field)
+{
+    return in.intValue(field);
+}
+template <> inline float fieldAs<float>(const GefInstance &in, int field)
+{
+    return in.floatValue(field);
+}
+template <> inline double fieldAs<double>(const GefInstance &in, int field)
+{
+    return in.number(field);
+}
+template <> inline char fieldAs<char>(const GefInstance &in, int field)
+{
+    return in.charValue(field);
+}
+template <> inline const char *fieldAs<const char *>(const GefInstance &in, int field)
+{
+    return in.text(field);
+}
 
 // Whether the getter returns the stored field; records the absent-field
 // errors of its policy.
 bool fieldReadable(GefRecord &record, const GefInstance &in, int32_t n, int field, Policy policy);
 
 template <typename T>
-T readField(GefRecord *record, GefKey key, Range range, int32_t n, int field, Policy policy, T absent, T outOfRange)
+T readField(GefRecord *record, GefKey key, Range range, int32_t n, int field, Policy policy, T absent,
+            T outOfRange)
 {
     if (record == nullptr || !numberInRange(*record, range, n))
         return outOfRange;

@@ -7,9 +7,11 @@
 #include <array>
 #include <string_view>
 
-namespace sonvel {
+namespace sonvel
+{
 
-namespace {
+namespace
+{
 
 // How a message format is filled, one letter per conversion in order:
 // t text, T text in capitals, n number, f field, c number as a character,
@@ -24,8 +26,8 @@ struct MessageFormat {
 // the keyword alone.
 struct MissingFieldFormat {
     int32_t code;
-    const char *withNumber; // text, number, field
-    const char *withField;  // text, field
+    const char *withNumber;  // text, number, field
+    const char *withField;   // text, field
     const char *keywordOnly; // text
 };
 
@@ -134,13 +136,15 @@ constexpr MissingFieldFormat kMissingFieldMessages[] = {
      " GEF-CPT-Report 110: In %s field %d is mandatory.\n",
      " GEF-CPT-Report 110: Keyword %s is mandatory, however not present in your data\n"},
     {3034, " GEF-BORE-Report 100: In keyword %s, serial number %d, field %d is missing.\n",
-     " GEF-BORE-Report 100: In keyword %s, field %d is missing.\n", " GEF-BORE-Report 100: Keyword %s is missing.\n"},
+     " GEF-BORE-Report 100: In keyword %s, field %d is missing.\n",
+     " GEF-BORE-Report 100: Keyword %s is missing.\n"},
     {3134, " GEF-BORE-Report 100 NEN5104: In keyword %s, serial number %d, field %d is missing.\n",
      " GEF-BORE-Report 100 NEN5104: In keyword %s, field %d is missing.\n",
      " GEF-BORE-Report 100 NEN5104: Keyword %s is missing.\n"},
 };
 
-constexpr const char *kUnknownCodeFormat = " Clueless. Unknown error corresponding to error code %d occured.\n ";
+constexpr const char *kUnknownCodeFormat =
+    " Clueless. Unknown error corresponding to error code %d occured.\n ";
 
 constexpr std::array<int32_t, 8> kLogLevels = {1, 2, 3, 4, 11, 12, 13, 14};
 
@@ -173,15 +177,32 @@ std::string fill(const char *format, const char *order, const GefErrorRecord &re
             ++p;
         const char what = *next != '\0' ? *next++ : '?';
         switch (what) {
-        case 't': out += text; break;
-        case 'T': out += upper(text); break;
-        case 'n': out += std::to_string(record.number); break;
-        case 'f': out += std::to_string(record.field); break;
-        case 'p': out += std::to_string(record.number + 1); break;
-        case 'x': out += std::to_string(record.code); break;
-        case 'c': out += char(record.number); break;
-        case 'C': out += char(record.field); break;
-        default: break;
+        case 't':
+            out += text;
+            break;
+        case 'T':
+            out += upper(text);
+            break;
+        case 'n':
+            out += std::to_string(record.number);
+            break;
+        case 'f':
+            out += std::to_string(record.field);
+            break;
+        case 'p':
+            out += std::to_string(record.number + 1);
+            break;
+        case 'x':
+            out += std::to_string(record.code);
+            break;
+        case 'c':
+            out += char(record.number);
+            break;
+        case 'C':
+            out += char(record.field);
+            break;
+        default:
+            break;
         }
     }
     return out;
@@ -201,15 +222,24 @@ void appendWithCrLf(std::string &out, std::string_view text)
 const char *levelName(int32_t level)
 {
     switch (level) {
-    case 1: return "GEF SEVERE";
-    case 2: return "GEF ERROR";
-    case 3: return "GEF MINOR";
-    case 4: return "GEF WARNING";
-    case 11: return "STANDARD SEVERE";
-    case 12: return "STANDARD ERROR";
-    case 13: return "STANDARD MINOR";
-    case 14: return "STANDARD WARNING";
-    default: return "";
+    case 1:
+        return "GEF SEVERE";
+    case 2:
+        return "GEF ERROR";
+    case 3:
+        return "GEF MINOR";
+    case 4:
+        return "GEF WARNING";
+    case 11:
+        return "STANDARD SEVERE";
+    case 12:
+        return "STANDARD ERROR";
+    case 13:
+        return "STANDARD MINOR";
+    case 14:
+        return "STANDARD WARNING";
+    default:
+        return "";
     }
 }
 
@@ -349,8 +379,8 @@ bool GefErrorStore::writeLog(const char *fileName)
                                       [level](const GefErrorRecord &r) { return r.level == level; });
         if (!used)
             continue;
-        appendWithCrLf(log, "*** Errorlevel: " + std::string(levelName(level)) + " (" + std::to_string(level) +
-                                ") ***\n");
+        appendWithCrLf(log, "*** Errorlevel: " + std::string(levelName(level)) + " (" +
+                                std::to_string(level) + ") ***\n");
         for (const GefErrorRecord &r : records_) {
             if (r.level == level) {
                 appendWithCrLf(log, message(r));
@@ -358,7 +388,8 @@ bool GefErrorStore::writeLog(const char *fileName)
             }
         }
         if (records_.size() >= kCapacity)
-            appendWithCrLf(log, " Too many errors, only " + std::to_string(kCapacity) + " of them are logged.\n");
+            appendWithCrLf(log,
+                           " Too many errors, only " + std::to_string(kCapacity) + " of them are logged.\n");
     }
     if (writeFileSafely(fileName, log))
         return true;
@@ -375,7 +406,8 @@ bool GefErrorStore::writeLog(const char *fileName)
 
 using namespace sonvel;
 
-namespace {
+namespace
+{
 
 GefErrorStore *currentErrors()
 {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace sonvel {
+namespace sonvel
+{
 
 enum class GefKey : int32_t;
 
@@ -30,12 +31,12 @@ struct GefErrorRecord {
     int64_t number = 0;  // 64 bits so that sizes in messages are never cut
     int64_t field = 0;
     int32_t level = 0;
-    std::string text;    // at most kTextLength characters
+    std::string text; // at most kTextLength characters
 };
 
 class GefErrorStore
 {
-public:
+  public:
     static constexpr size_t kCapacity = 1000;
     static constexpr size_t kTextLength = 127;
     static constexpr size_t kMessageLength = 511;
@@ -73,7 +74,7 @@ public:
     const GefErrorRecord &at(size_t index) const { return records_[index]; }
     std::string message(const GefErrorRecord &record) const;
 
-private:
+  private:
     int store(GefErrorRecord record);
     int32_t mostSevereFrom(size_t begin);
 

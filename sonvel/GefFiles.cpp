@@ -4,7 +4,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace sonvel {
+namespace sonvel
+{
 
 bool GefSafeFile::open(const char *fileName)
 {

@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <string>
 
-namespace sonvel {
+namespace sonvel
+{
 
 class GefSafeFile
 {
-public:
+  public:
     GefSafeFile() = default;
     ~GefSafeFile() { abandon(); }
     GefSafeFile(const GefSafeFile &) = delete;
@@ -24,7 +25,7 @@ public:
     // Closes and removes the temporary file; the target stays as it was.
     void abandon();
 
-private:
+  private:
     std::FILE *file_ = nullptr;
     std::string target_;
     std::string temporary_;

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <locale.h>
 
-namespace sonvel {
+namespace sonvel
+{
 
-namespace {
+namespace
+{
 
 locale_t cLocale()
 {
@@ -18,7 +20,7 @@ locale_t cLocale()
 // object; other threads and the process locale are not touched.
 class CLocaleScope
 {
-public:
+  public:
     CLocaleScope() : previous_(cLocale() ? uselocale(cLocale()) : locale_t(0)) {}
     ~CLocaleScope()
     {
@@ -28,7 +30,7 @@ public:
     CLocaleScope(const CLocaleScope &) = delete;
     CLocaleScope &operator=(const CLocaleScope &) = delete;
 
-private:
+  private:
     locale_t previous_;
 };
 

@@ -5,7 +5,8 @@
 #include <cstdarg>
 #include <string>
 
-namespace sonvel {
+namespace sonvel
+{
 
 std::string formatC(const char *format, ...) __attribute__((format(printf, 1, 2)));
 std::string formatCv(const char *format, va_list args);

@@ -4,9 +4,11 @@
 
 #include <cstring>
 
-namespace sonvel {
+namespace sonvel
+{
 
-namespace {
+namespace
+{
 
 // A field after conversion, before it replaces the stored one.
 struct Converted {
@@ -14,7 +16,6 @@ struct Converted {
     double number = 0;
     const char *text = nullptr; // nullptr keeps the stored text
 };
-
 
 Converted convertText(GefFieldType type, const char *arg)
 {
@@ -67,7 +68,8 @@ Converted convertBinary(GefFieldType type, const void *arg)
         c.number = *static_cast<const double *>(arg);
         break;
     case GefFieldType::Char:
-    case GefFieldType::Text: return convertText(type, static_cast<const char *>(arg));
+    case GefFieldType::Text:
+        return convertText(type, static_cast<const char *>(arg));
     }
     return c;
 }
@@ -146,7 +148,8 @@ int storeKeyword(GefRecord &record, const char *name, const GefArgs &args)
     int32_t n = 0;
     size_t firstField = 0;
     switch (spec.shape) {
-    case GefShape::Single: break;
+    case GefShape::Single:
+        break;
     case GefShape::Numbered:
         n = serialNumber(record, args[0]);
         if (n < 1 || n > spec.maxNumber) {
@@ -162,7 +165,8 @@ int storeKeyword(GefRecord &record, const char *name, const GefArgs &args)
         n = described != nullptr ? code(lookupKeyword(described)) : 0;
         break;
     }
-    case GefShape::List: break; // the slot is chosen once the fields are known
+    case GefShape::List:
+        break; // the slot is chosen once the fields are known
     }
 
     std::array<Converted, 9> converted{};
@@ -175,7 +179,8 @@ int storeKeyword(GefRecord &record, const char *name, const GefArgs &args)
     }
     if (key == GefKey::SCANFREQUENCY) {
         if (isZero(converted[0].number)) {
-            record.errors.recordText(57, "A scanfrequency of 0 Hz is silly. It is skipped.", 0, 0, kGefWarning);
+            record.errors.recordText(57, "A scanfrequency of 0 Hz is silly. It is skipped.", 0, 0,
+                                     kGefWarning);
             return 1;
         }
         converted[0].number = double(1.0f / float(converted[0].number));
@@ -194,7 +199,8 @@ int storeKeyword(GefRecord &record, const char *name, const GefArgs &args)
     if (key == GefKey::TIMECOLUMN && !target->has(2) && !target->has(3))
         target->fields[2].text = std::string("s");
 
-    if (spec.allowed >= 0 && size_t(spec.allowed) < args.size() && surplusGiven(record, args[size_t(spec.allowed)])) {
+    if (spec.allowed >= 0 && size_t(spec.allowed) < args.size() &&
+        surplusGiven(record, args[size_t(spec.allowed)])) {
         if (spec.shape == GefShape::Single || key == GefKey::COMMENT)
             record.errors.record(34, key, spec.allowed, 0, kGefMinor);
         else

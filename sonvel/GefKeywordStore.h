@@ -6,7 +6,8 @@
 #include <array>
 #include <initializer_list>
 
-namespace sonvel {
+namespace sonvel
+{
 
 // Up to nine field arguments, the serial number of a numbered keyword first.
 // In text mode each is a character string; in binary mode each points to a

@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 
-namespace sonvel {
+namespace sonvel
+{
 
-namespace {
+namespace
+{
 
 using T = GefFieldType;
 
@@ -82,9 +84,11 @@ constexpr auto buildTable()
     std::array<GefKeywordSpec, kLastKeywordCode + 1> table{};
     auto put = [&table](const GefKeywordSpec &spec) { table[size_t(code(spec.key))] = spec; };
     using K = GefKey;
-    put(single(K::GEFID, "GEFID", {field(T::Int, "release"), field(T::Int, "versie"), field(T::Int, "update")}));
+    put(single(K::GEFID, "GEFID",
+               {field(T::Int, "release"), field(T::Int, "versie"), field(T::Int, "update")}));
     put(single(K::FILEOWNER, "FILEOWNER", {field(T::Text, "text")}));
-    put(single(K::FILEDATE, "FILEDATE", {field(T::Int, "jaar"), field(T::Int, "maand"), field(T::Int, "dag")}));
+    put(single(K::FILEDATE, "FILEDATE",
+               {field(T::Int, "jaar"), field(T::Int, "maand"), field(T::Int, "dag")}));
     put(single(K::PROJECTID, "PROJECTID",
                {field(T::Text, "type"), field(T::Text, "nummer"), field(T::Text, "subproject")}));
     put(single(K::COLUMN, "COLUMN", {field(T::Int, "columns")}));
@@ -113,17 +117,19 @@ constexpr auto buildTable()
                   field(T::Text, "eenheid")}));
     put(numbered(K::COLUMNVOID, "COLUMNVOID", 250, {field(T::Double, "void")}));
     put(numbered(K::COLUMNMINMAX, "COLUMNMINMAX", 250, {field(T::Double, "min"), field(T::Double, "max")}));
-    put(numbered(K::COLUMNOFFSET, "COLUMNOFFSET", 250, {field(T::Long, "scan"), field(T::Double, "waarde", 0.0)}));
+    put(numbered(K::COLUMNOFFSET, "COLUMNOFFSET", 250,
+                 {field(T::Long, "scan"), field(T::Double, "waarde", 0.0)}));
     put(single(K::COLUMNSEPARATOR, "COLUMNSEPARATOR", {field(T::Char, "separator")}));
     put(single(K::COLUMNTEXT, "COLUMNTEXT", {field(T::Int, "schakelaar"), field(T::Text, "tekst")}));
     put(numbered(K::COLUMNPOWERSUPPLY, "COLUMNPOWERSUPPLY", 250,
-                 {field(T::Float, "offset", 0), field(T::Float, "versterking", 1.0), field(T::Int, "voedingskolom"),
-                  field(T::Text, "eenheid")}));
+                 {field(T::Float, "offset", 0), field(T::Float, "versterking", 1.0),
+                  field(T::Int, "voedingskolom"), field(T::Text, "eenheid")}));
     put(single(K::LASTSCAN, "LASTSCAN", {field(T::Long, "scan")}));
     put(single(K::XYID, "XYID",
-               {field(T::Int, "kaarttype"), field(T::Double, "x"), field(T::Double, "y"), field(T::Double, "epsx"),
-                field(T::Double, "epsy")}));
-    put(single(K::ZID, "ZID", {field(T::Int, "hoogtetype"), field(T::Double, "z"), field(T::Double, "epsz")}));
+               {field(T::Int, "kaarttype"), field(T::Double, "x"), field(T::Double, "y"),
+                field(T::Double, "epsx"), field(T::Double, "epsy")}));
+    put(single(K::ZID, "ZID",
+               {field(T::Int, "hoogtetype"), field(T::Double, "z"), field(T::Double, "epsz")}));
     put(codeKeyword(K::MEASUREMENTCODE, "MEASUREMENTCODE"));
     put(textKeyword(K::MEASUREMENTTEXT, "MEASUREMENTTEXT"));
     put(varKeyword(K::MEASUREMENTVAR, "MEASUREMENTVAR"));
@@ -146,7 +152,8 @@ constexpr auto buildTable()
                 {field(T::Float, "frequency"), field(T::Long, "beginscan", 1)}));
     put(keyword(K::SCANTIME, "SCANTIME", GefShape::List, 250, 2,
                 {field(T::Float, "waarde"), field(T::Long, "beginscan", 1)}));
-    put(single(K::STARTDATE, "STARTDATE", {field(T::Int, "jaar"), field(T::Int, "maand"), field(T::Int, "dag")}));
+    put(single(K::STARTDATE, "STARTDATE",
+               {field(T::Int, "jaar"), field(T::Int, "maand"), field(T::Int, "dag")}));
     put(single(K::STARTTIME, "STARTTIME",
                {field(T::Int, "uur"), field(T::Int, "minuut"), field(T::Float, "seconde")}));
     put(structureKeyword(K::STRUCTURETEXT, "STRUCTURETEXT"));
@@ -162,20 +169,61 @@ constexpr auto kTable = buildTable();
 
 // An abbreviation names the first keyword in this order that it begins.
 constexpr GefKey kLookupOrder[] = {
-    GefKey::GEFID,           GefKey::FILEOWNER,       GefKey::FILEDATE,         GefKey::PROJECTID,
-    GefKey::COLUMN,          GefKey::COLUMNINFO,      GefKey::ANALYSISCODE,     GefKey::ANALYSISTEXT,
-    GefKey::ANALYSISVAR,     GefKey::FILINGCODE,      GefKey::FILINGTEXT,       GefKey::FILINGVAR,
-    GefKey::CHILD,           GefKey::COMPANYID,       GefKey::COMMENT,          GefKey::DATACONVERSION,
-    GefKey::DATAFORMAT,      GefKey::DATATYPE,        GefKey::FIRSTSCAN,        GefKey::COLUMNAMPLIFIER,
-    GefKey::COLUMNVOID,      GefKey::COLUMNMINMAX,    GefKey::COLUMNOFFSET,     GefKey::COLUMNSEPARATOR,
-    GefKey::COLUMNTEXT,      GefKey::COLUMNPOWERSUPPLY, GefKey::LASTSCAN,       GefKey::XYID,
-    GefKey::ZID,             GefKey::MEASUREMENTCODE, GefKey::MEASUREMENTTEXT,  GefKey::MEASUREMENTVAR,
-    GefKey::SPECIMENCODE,    GefKey::SPECIMENTEXT,    GefKey::SPECIMENVAR,      GefKey::OBJECTID,
-    GefKey::EQUIPMENT,       GefKey::PARENT,          GefKey::PROCEDURECODE,    GefKey::TESTID,
-    GefKey::PROJECTNAME,     GefKey::REPORTCODE,      GefKey::REPORTTEXT,       GefKey::REPORTVAR,
-    GefKey::REPORTDATAFORMAT, GefKey::RECORDSEPARATOR, GefKey::SCANFREQUENCY,   GefKey::SCANTIME,
-    GefKey::STARTDATE,       GefKey::STARTTIME,       GefKey::STRUCTURETEXT,    GefKey::STRUCTURETYPE,
-    GefKey::OS,              GefKey::LANGUAGE,        GefKey::TIMECOLUMN,
+    GefKey::GEFID,
+    GefKey::FILEOWNER,
+    GefKey::FILEDATE,
+    GefKey::PROJECTID,
+    GefKey::COLUMN,
+    GefKey::COLUMNINFO,
+    GefKey::ANALYSISCODE,
+    GefKey::ANALYSISTEXT,
+    GefKey::ANALYSISVAR,
+    GefKey::FILINGCODE,
+    GefKey::FILINGTEXT,
+    GefKey::FILINGVAR,
+    GefKey::CHILD,
+    GefKey::COMPANYID,
+    GefKey::COMMENT,
+    GefKey::DATACONVERSION,
+    GefKey::DATAFORMAT,
+    GefKey::DATATYPE,
+    GefKey::FIRSTSCAN,
+    GefKey::COLUMNAMPLIFIER,
+    GefKey::COLUMNVOID,
+    GefKey::COLUMNMINMAX,
+    GefKey::COLUMNOFFSET,
+    GefKey::COLUMNSEPARATOR,
+    GefKey::COLUMNTEXT,
+    GefKey::COLUMNPOWERSUPPLY,
+    GefKey::LASTSCAN,
+    GefKey::XYID,
+    GefKey::ZID,
+    GefKey::MEASUREMENTCODE,
+    GefKey::MEASUREMENTTEXT,
+    GefKey::MEASUREMENTVAR,
+    GefKey::SPECIMENCODE,
+    GefKey::SPECIMENTEXT,
+    GefKey::SPECIMENVAR,
+    GefKey::OBJECTID,
+    GefKey::EQUIPMENT,
+    GefKey::PARENT,
+    GefKey::PROCEDURECODE,
+    GefKey::TESTID,
+    GefKey::PROJECTNAME,
+    GefKey::REPORTCODE,
+    GefKey::REPORTTEXT,
+    GefKey::REPORTVAR,
+    GefKey::REPORTDATAFORMAT,
+    GefKey::RECORDSEPARATOR,
+    GefKey::SCANFREQUENCY,
+    GefKey::SCANTIME,
+    GefKey::STARTDATE,
+    GefKey::STARTTIME,
+    GefKey::STRUCTURETEXT,
+    GefKey::STRUCTURETYPE,
+    GefKey::OS,
+    GefKey::LANGUAGE,
+    GefKey::TIMECOLUMN,
 };
 
 char upperAscii(char c)

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-namespace sonvel {
+namespace sonvel
+{
 
 // Keyword codes. Code 20 is not assigned; EOH ends the header and is never
 // stored; KOLOMMEN and SCANS exist only as names in messages.
@@ -101,9 +102,9 @@ struct GefKeywordSpec {
     GefKey key = GefKey::None;
     const char *name = nullptr;
     GefShape shape = GefShape::Single;
-    int32_t maxNumber = 0;   // serial numbers, list slots or structure entries
-    int32_t allowed = -1;    // field arguments allowed, serial number included; -1: not tested
-    int32_t rangeLevel = 3;  // level of a serial number out of range
+    int32_t maxNumber = 0;  // serial numbers, list slots or structure entries
+    int32_t allowed = -1;   // field arguments allowed, serial number included; -1: not tested
+    int32_t rangeLevel = 3; // level of a serial number out of range
     int32_t fieldCount = 0;
     std::array<GefFieldSpec, 9> fields{};
 };

@@ -8,9 +8,11 @@
 #include <limits>
 #include <new>
 
-namespace sonvel {
+namespace sonvel
+{
 
-namespace {
+namespace
+{
 
 constexpr double kAbsentDouble = std::numeric_limits<double>::max();
 
@@ -92,8 +94,9 @@ int setGefid(GefRecord &record, int32_t release, int32_t versie, int32_t update)
 {
     if (release <= 1 && versie <= 1 && update <= 0)
         return storeBinary(record, "GEFID", {&release, &versie, &update});
-    return record.errors.recordText(42, formatC("Unsupported ID, GEFID is currently supported up to %d, %d, %d", 1, 1, 0),
-                                    0, 0, kGefError);
+    return record.errors.recordText(
+        42, formatC("Unsupported ID, GEFID is currently supported up to %d, %d, %d", 1, 1, 0), 0, 0,
+        kGefError);
 }
 
 int setColumn(GefRecord &record, int32_t columns)

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <span>
 
-namespace sonvel {
+namespace sonvel
+{
 
 // Largest matrix the library allocates: its byte count must stay below 2 GiB.
 constexpr int64_t kMaxMatrixCells = 268435455;

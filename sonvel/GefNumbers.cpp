@@ -5,9 +5,11 @@
 #include <cstring>
 #include <limits>
 
-namespace sonvel {
+namespace sonvel
+{
 
-namespace {
+namespace
+{
 
 bool isSpace(char c)
 {

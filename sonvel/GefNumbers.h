@@ -8,7 +8,8 @@
 // "inf" and "nan", which no GEF file means.
 #include <cstdint>
 
-namespace sonvel {
+namespace sonvel
+{
 
 // The decimal integer at the start of the text after white space, with an
 // optional sign; 0 when there is none. Values beyond 32 bits are clamped.

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <new>
 
-namespace sonvel {
+namespace sonvel
+{
 
-namespace {
+namespace
+{
 
 // What a keyword holds after the reset before anything is stored: mostly
 // zeros and null texts, with three values that readers of the record rely on.
@@ -25,9 +27,11 @@ int32_t firstNumber(const GefKeywordSpec &spec)
 {
     switch (spec.shape) {
     case GefShape::Numbered:
-    case GefShape::List: return 1;
+    case GefShape::List:
+        return 1;
     case GefShape::Single:
-    case GefShape::Structure: return 0;
+    case GefShape::Structure:
+        return 0;
     }
     return 0;
 }
@@ -36,9 +40,12 @@ int32_t lastNumberOf(const GefKeywordSpec &spec)
 {
     switch (spec.shape) {
     case GefShape::Numbered:
-    case GefShape::List: return spec.maxNumber;
-    case GefShape::Structure: return kLastKeywordCode;
-    case GefShape::Single: return 0;
+    case GefShape::List:
+        return spec.maxNumber;
+    case GefShape::Structure:
+        return kLastKeywordCode;
+    case GefShape::Single:
+        return 0;
     }
     return 0;
 }

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-namespace sonvel {
+namespace sonvel
+{
 
 // One field of a keyword instance. Numbers of every type are kept as a double,
 // which holds each int, float and char value exactly; text fields keep their
@@ -46,7 +47,7 @@ struct GefInstance {
 // none, so only the texts are held.
 class GefScanTexts
 {
-public:
+  public:
     void reset(int32_t scans)
     {
         texts_.clear();
@@ -65,7 +66,7 @@ public:
             texts_[scan] = std::move(text);
     }
 
-private:
+  private:
     int32_t scans_ = 0;
     std::map<int32_t, std::string> texts_;
 };
@@ -89,7 +90,7 @@ enum class GefValueMode {
 
 class GefRecord
 {
-public:
+  public:
     // The instance that holds a keyword (n is ignored for single keywords);
     // a never-stored instance reads as the reset defaults, not given.
     const GefInstance &instance(GefKey key, int32_t n = 0) const;
@@ -126,7 +127,7 @@ public:
     // stamps the new version.
     bool pendingVersionUpdate = false;
 
-private:
+  private:
     static size_t storageIndex(GefKey key);
 
     std::array<std::vector<std::unique_ptr<GefInstance>>, kLastKeywordCode + 1> instances_;

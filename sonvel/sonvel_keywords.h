@@ -69,7 +69,8 @@ SONVEL_API int32_t set_column(int32_t columns);
 SONVEL_API int32_t get_column_flag(void);
 SONVEL_API int32_t get_column(void);
 
-/* COLUMNINFO. n = column, 1..250 (error 36, level 2); getters take 1..COLUMN (error 7). nummer reads -n when absent. */
+/* COLUMNINFO. n = column, 1..250 (error 36, level 2); getters take 1..COLUMN (error 7). nummer reads -n when
+ * absent. */
 SONVEL_API int32_t set_columninfo(int32_t n, const char *eenheid, const char *grootheid, int32_t nummer);
 SONVEL_API int32_t get_columninfo_flag(int32_t n);
 SONVEL_API const char *get_columninfo_eenheid(int32_t n);
@@ -77,7 +78,8 @@ SONVEL_API const char *get_columninfo_grootheid(int32_t n);
 SONVEL_API int32_t get_columninfo_nummer(int32_t n);
 
 /* ANALYSISCODE */
-SONVEL_API int32_t set_analysiscode(const char *code, int32_t release, int32_t versie, int32_t update, const char *isoref);
+SONVEL_API int32_t set_analysiscode(const char *code, int32_t release, int32_t versie, int32_t update,
+                                    const char *isoref);
 SONVEL_API int32_t get_analysiscode_flag(void);
 SONVEL_API const char *get_analysiscode_code(void);
 SONVEL_API int32_t get_analysiscode_release(void);
@@ -99,7 +101,8 @@ SONVEL_API const char *get_analysisvar_eenheid(int32_t n);
 SONVEL_API const char *get_analysisvar_grootheid(int32_t n);
 
 /* FILINGCODE */
-SONVEL_API int32_t set_filingcode(const char *code, int32_t release, int32_t versie, int32_t update, const char *isoref);
+SONVEL_API int32_t set_filingcode(const char *code, int32_t release, int32_t versie, int32_t update,
+                                  const char *isoref);
 SONVEL_API int32_t get_filingcode_flag(void);
 SONVEL_API const char *get_filingcode_code(void);
 SONVEL_API int32_t get_filingcode_release(void);
@@ -128,7 +131,8 @@ SONVEL_API const char *get_companyid_nummer(void);
 SONVEL_API int32_t get_companyid_landcode(void);
 
 /* CHILD. Getters outside 1..1500 return the absent values without an error. */
-SONVEL_API int32_t set_child(int32_t n, const char *reference, double value, const char *unit, const char *quantity, int32_t qn, const char *explanation);
+SONVEL_API int32_t set_child(int32_t n, const char *reference, double value, const char *unit,
+                             const char *quantity, int32_t qn, const char *explanation);
 SONVEL_API int32_t get_child_flag(int32_t n);
 SONVEL_API const char *get_child_reference(int32_t n);
 SONVEL_API double get_child_value(int32_t n);
@@ -142,11 +146,12 @@ SONVEL_API int32_t set_comment(const char *text);
 SONVEL_API int32_t get_comment_flag(int32_t n);
 SONVEL_API const char *get_comment(int32_t n);
 
-/* DATACONVERSION. n 1..250 (error 6, level 2); a scan of 0 or less (error 42) or beyond the scans (error 6) is refused.
- * get_dataconversion_scan reads 1 when absent, 2147483647 for n out of range; qn_new -n, or 32767 out of range. */
-SONVEL_API int32_t set_dataconversion(int32_t n, int32_t qn_old, int32_t scan, const char *method, const char *info_method,
-                                      const char *unit_new, const char *quantity_new, int32_t qn_new,
-                                      const char *explanation);
+/* DATACONVERSION. n 1..250 (error 6, level 2); a scan of 0 or less (error 42) or beyond the scans (error 6)
+ * is refused. get_dataconversion_scan reads 1 when absent, 2147483647 for n out of range; qn_new -n, or 32767
+ * out of range. */
+SONVEL_API int32_t set_dataconversion(int32_t n, int32_t qn_old, int32_t scan, const char *method,
+                                      const char *info_method, const char *unit_new, const char *quantity_new,
+                                      int32_t qn_new, const char *explanation);
 SONVEL_API int32_t get_dataconversion_flag(int32_t n);
 SONVEL_API int32_t get_dataconversion_qn_old(int32_t n);
 SONVEL_API int32_t get_dataconversion_scan(int32_t n);
@@ -181,7 +186,8 @@ SONVEL_API int32_t get_firstscan_flag(void);
 SONVEL_API int32_t get_firstscan(void);
 
 /* COLUMNAMPLIFIER. n = column; getters take 1..250 (error 7 with 250). */
-SONVEL_API int32_t set_columnamplifier(int32_t n, float nulstand, float versterking, int32_t beginscan, int32_t eindscan, const char *eenheid);
+SONVEL_API int32_t set_columnamplifier(int32_t n, float nulstand, float versterking, int32_t beginscan,
+                                       int32_t eindscan, const char *eenheid);
 SONVEL_API int32_t get_columnamplifier_flag(int32_t n);
 SONVEL_API float get_columnamplifier_nulstand(int32_t n);
 SONVEL_API float get_columnamplifier_versterking(int32_t n);
@@ -221,7 +227,8 @@ SONVEL_API const char *get_columntext_tekst(void);
 
 /* COLUMNPOWERSUPPLY. An absent field reads 0.0, 1.0, -32767 or NULL and records error 7; out of range
  * 3.4028235e38, 3.4028235e38, 32767 or NULL. */
-SONVEL_API int32_t set_columnpowersupply(int32_t n, float offset, float versterking, int32_t voedingskolom, const char *eenheid);
+SONVEL_API int32_t set_columnpowersupply(int32_t n, float offset, float versterking, int32_t voedingskolom,
+                                         const char *eenheid);
 SONVEL_API int32_t get_columnpowersupply_flag(int32_t n);
 SONVEL_API float get_columnpowersupply_offset(int32_t n);
 SONVEL_API float get_columnpowersupply_versterking(int32_t n);
@@ -252,7 +259,8 @@ SONVEL_API double get_zid_epsz(void);
 SONVEL_API int32_t get_zid_hoogtetype_flag(void);
 
 /* MEASUREMENTCODE */
-SONVEL_API int32_t set_measurementcode(const char *code, int32_t release, int32_t versie, int32_t update, const char *isoref);
+SONVEL_API int32_t set_measurementcode(const char *code, int32_t release, int32_t versie, int32_t update,
+                                       const char *isoref);
 SONVEL_API int32_t get_measurementcode_flag(void);
 SONVEL_API const char *get_measurementcode_code(void);
 SONVEL_API int32_t get_measurementcode_release(void);
@@ -274,7 +282,8 @@ SONVEL_API const char *get_measurementvar_eenheid(int32_t n);
 SONVEL_API const char *get_measurementvar_grootheid(int32_t n);
 
 /* SPECIMENCODE */
-SONVEL_API int32_t set_specimencode(const char *code, int32_t release, int32_t versie, int32_t update, const char *isoref);
+SONVEL_API int32_t set_specimencode(const char *code, int32_t release, int32_t versie, int32_t update,
+                                    const char *isoref);
 SONVEL_API int32_t get_specimencode_flag(void);
 SONVEL_API const char *get_specimencode_code(void);
 SONVEL_API int32_t get_specimencode_release(void);
@@ -301,7 +310,8 @@ SONVEL_API int32_t get_objectid_flag(void);
 SONVEL_API int32_t get_objectid(void);
 
 /* PARENT */
-SONVEL_API int32_t set_parent(const char *reference, double value, const char *unit, const char *quantity, int32_t qn, const char *explanation);
+SONVEL_API int32_t set_parent(const char *reference, double value, const char *unit, const char *quantity,
+                              int32_t qn, const char *explanation);
 SONVEL_API int32_t get_parent_flag(void);
 SONVEL_API const char *get_parent_reference(void);
 SONVEL_API double get_parent_value(void);
@@ -316,7 +326,8 @@ SONVEL_API int32_t get_equipment_flag(void);
 SONVEL_API const char *get_equipment(void);
 
 /* PROCEDURECODE */
-SONVEL_API int32_t set_procedurecode(const char *code, int32_t release, int32_t versie, int32_t update, const char *isoref);
+SONVEL_API int32_t set_procedurecode(const char *code, int32_t release, int32_t versie, int32_t update,
+                                     const char *isoref);
 SONVEL_API int32_t get_procedurecode_flag(void);
 SONVEL_API const char *get_procedurecode_code(void);
 SONVEL_API int32_t get_procedurecode_release(void);
@@ -335,7 +346,8 @@ SONVEL_API int32_t get_projectname_flag(void);
 SONVEL_API const char *get_projectname(void);
 
 /* REPORTCODE */
-SONVEL_API int32_t set_reportcode(const char *code, int32_t release, int32_t versie, int32_t update, const char *isoref);
+SONVEL_API int32_t set_reportcode(const char *code, int32_t release, int32_t versie, int32_t update,
+                                  const char *isoref);
 SONVEL_API int32_t get_reportcode_flag(void);
 SONVEL_API const char *get_reportcode_code(void);
 SONVEL_API int32_t get_reportcode_release(void);
@@ -394,7 +406,9 @@ SONVEL_API int32_t get_starttime_minuut(void);
 SONVEL_API float get_starttime_seconde(void);
 
 /* STRUCTURETEXT. The first text names a keyword (abbreviations allowed); its code 1..57 selects the entry. */
-SONVEL_API int32_t set_structuretext(const char *type1, const char *type2, const char *type3, const char *type4, const char *type5, const char *type6, const char *type7, const char *type8, const char *type9);
+SONVEL_API int32_t set_structuretext(const char *type1, const char *type2, const char *type3,
+                                     const char *type4, const char *type5, const char *type6,
+                                     const char *type7, const char *type8, const char *type9);
 SONVEL_API int32_t get_structuretext_flag(int32_t n);
 SONVEL_API const char *get_structuretext_type1(int32_t n);
 SONVEL_API const char *get_structuretext_type2(int32_t n);
@@ -407,7 +421,9 @@ SONVEL_API const char *get_structuretext_type8(int32_t n);
 SONVEL_API const char *get_structuretext_type9(int32_t n);
 
 /* STRUCTURETYPE. As STRUCTURETEXT. */
-SONVEL_API int32_t set_structuretype(const char *type1, const char *type2, const char *type3, const char *type4, const char *type5, const char *type6, const char *type7, const char *type8, const char *type9);
+SONVEL_API int32_t set_structuretype(const char *type1, const char *type2, const char *type3,
+                                     const char *type4, const char *type5, const char *type6,
+                                     const char *type7, const char *type8, const char *type9);
 SONVEL_API int32_t get_structuretype_flag(int32_t n);
 SONVEL_API const char *get_structuretype_type1(int32_t n);
 SONVEL_API const char *get_structuretype_type2(int32_t n);

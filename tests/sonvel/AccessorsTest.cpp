@@ -2,13 +2,14 @@
 // each getter returns when a field is given or absent, and the errors.
 #include "SonvelTestSupport.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Values as comparable texts: numbers exactly (shortest round-trip form),
 // texts quoted, the null text as NULL.
@@ -40,7 +41,11 @@ struct Read {
     std::function<std::string()> value;
     std::string expected;
 };
-#define READ(call, expected) Read{#call, [] { return show(call); }, expected}
+#define READ(call, expected)                                                                                 \
+    Read                                                                                                     \
+    {                                                                                                        \
+#call, [] { return show(call); }, expected                                                           \
+    }
 
 struct AccessorCase {
     const char *what;
@@ -60,7 +65,8 @@ std::string column7(int n, int bound)
 }
 std::string column6(int n, int bound)
 {
-    return " GEF 100: Column " + std::to_string(n) + " is outside the interval (1, " + std::to_string(bound) + ")";
+    return " GEF 100: Column " + std::to_string(n) + " is outside the interval (1, " + std::to_string(bound) +
+           ")";
 }
 std::string number36(const char *keyword, int bound)
 {
@@ -349,23 +355,40 @@ TEST_F(GefLibraryTest, NeverStoredKeywordsReadAbsent)
 {
     ASSERT_EQ(init_gef_for_editing(3, 10), 1);
     const Read reads[] = {
-        READ(get_fileowner_flag(), "0"),        READ(get_fileowner(), "NULL"),
-        READ(get_filedate_jaar(), "32767"),     READ(get_projectid_type(), "NULL"),
-        READ(get_columninfo_flag(1), "0"),      READ(get_columninfo_eenheid(1), "NULL"),
-        READ(get_columninfo_nummer(1), "-1"),   READ(get_companyid_landcode(), "0"),
-        READ(get_companyid_naam(), "NULL"),     READ(get_firstscan(), "2147483647"),
-        READ(get_objectid(), "-2147483647"),    READ(get_xyid_kaarttype(), "-1"),
-        READ(get_xyid_x(), kMinusMax),          READ(get_xyid_y(), kMinusMax),
-        READ(get_xyid_epsx(), "1"),             READ(get_xyid_epsy(), "1"),
-        READ(get_zid_hoogtetype(), "-1"),       READ(get_zid_z(), kMinusMax),
-        READ(get_zid_epsz(), "1"),              READ(get_columnseparator(), std::string("'\0'", 3)),
-        READ(get_columnseparator_flag(), "0"),  READ(get_columntext_schakelaar(), "0"),
-        READ(get_columntext_tekst(), "NULL"),   READ(get_starttime_seconde(), kFloatMax),
-        READ(get_timecolumn_code(), "32767"),   READ(get_timecolumn_eenheid(), "NULL"),
-        READ(get_comment_flag(1), "0"),         READ(get_structuretext_type9(1), "NULL"),
-        READ(get_parent_value(), kMax),         READ(get_parent_qn(), "32767"),
-        READ(get_columnoffset_waarde(1), kMax), READ(get_columnamplifier_eindscan(1), "2147483647"),
-        READ(get_reportcode_flag(), "0"),       READ(get_reportvar_waarde(1), kFloatMax),
+        READ(get_fileowner_flag(), "0"),
+        READ(get_fileowner(), "NULL"),
+        READ(get_filedate_jaar(), "32767"),
+        READ(get_projectid_type(), "NULL"),
+        READ(get_columninfo_flag(1), "0"),
+        READ(get_columninfo_eenheid(1), "NULL"),
+        READ(get_columninfo_nummer(1), "-1"),
+        READ(get_companyid_landcode(), "0"),
+        READ(get_companyid_naam(), "NULL"),
+        READ(get_firstscan(), "2147483647"),
+        READ(get_objectid(), "-2147483647"),
+        READ(get_xyid_kaarttype(), "-1"),
+        READ(get_xyid_x(), kMinusMax),
+        READ(get_xyid_y(), kMinusMax),
+        READ(get_xyid_epsx(), "1"),
+        READ(get_xyid_epsy(), "1"),
+        READ(get_zid_hoogtetype(), "-1"),
+        READ(get_zid_z(), kMinusMax),
+        READ(get_zid_epsz(), "1"),
+        READ(get_columnseparator(), std::string("'\0'", 3)),
+        READ(get_columnseparator_flag(), "0"),
+        READ(get_columntext_schakelaar(), "0"),
+        READ(get_columntext_tekst(), "NULL"),
+        READ(get_starttime_seconde(), kFloatMax),
+        READ(get_timecolumn_code(), "32767"),
+        READ(get_timecolumn_eenheid(), "NULL"),
+        READ(get_comment_flag(1), "0"),
+        READ(get_structuretext_type9(1), "NULL"),
+        READ(get_parent_value(), kMax),
+        READ(get_parent_qn(), "32767"),
+        READ(get_columnoffset_waarde(1), kMax),
+        READ(get_columnamplifier_eindscan(1), "2147483647"),
+        READ(get_reportcode_flag(), "0"),
+        READ(get_reportvar_waarde(1), kFloatMax),
     };
     for (const Read &r : reads)
         EXPECT_EQ(r.value(), r.expected) << r.call;
@@ -426,11 +449,13 @@ struct TextFamily {
 };
 
 const TextFamily kTextFamilies[] = {
-    {"ANALYSISTEXT", set_analysistext, get_analysistext_flag, get_analysistext_tekst, get_analysistext_toelichting},
+    {"ANALYSISTEXT", set_analysistext, get_analysistext_flag, get_analysistext_tekst,
+     get_analysistext_toelichting},
     {"FILINGTEXT", set_filingtext, get_filingtext_flag, get_filingtext_tekst, get_filingtext_toelichting},
     {"MEASUREMENTTEXT", set_measurementtext, get_measurementtext_flag, get_measurementtext_tekst,
      get_measurementtext_toelichting},
-    {"SPECIMENTEXT", set_specimentext, get_specimentext_flag, get_specimentext_tekst, get_specimentext_toelichting},
+    {"SPECIMENTEXT", set_specimentext, get_specimentext_flag, get_specimentext_tekst,
+     get_specimentext_toelichting},
     {"REPORTTEXT", set_reporttext, get_reporttext_flag, get_reporttext_tekst, get_reporttext_toelichting},
 };
 
@@ -447,7 +472,8 @@ TEST_F(GefLibraryTest, TextFamilies)
         EXPECT_EQ(f.tekst(1), nullptr);
         EXPECT_EQ(f.set(0, "x", "y"), 1);
         EXPECT_EQ(f.tekst(1501), nullptr);
-        EXPECT_EQ(takeErrors(), (std::vector<GefError>{{36, number36(f.keyword, 1500)}, {6, column6(1501, 1500)}}));
+        EXPECT_EQ(takeErrors(),
+                  (std::vector<GefError>{{36, number36(f.keyword, 1500)}, {6, column6(1501, 1500)}}));
     }
 }
 

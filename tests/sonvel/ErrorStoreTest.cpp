@@ -7,7 +7,8 @@
 #include <iterator>
 #include <string>
 
-namespace {
+namespace
+{
 
 namespace fs = std::filesystem;
 
@@ -19,12 +20,13 @@ std::string readFile(const fs::path &path)
 
 class ErrorStoreTest : public GefLibraryTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         GefLibraryTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("sonvel-errors-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("sonvel-errors-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override
@@ -37,9 +39,9 @@ protected:
     void recordThree()
     {
         ASSERT_EQ(init_gef_for_editing(2, 2), 1);
-        EXPECT_EQ(set_gefid(1, 0, 0), 1);                    // 24, level 1
-        EXPECT_EQ(set_measurementtext(0, "x", "y"), 1);      // 36, level 3
-        EXPECT_EQ(set_filedate(0, 5, 1), 1);                 // 25, level 4
+        EXPECT_EQ(set_gefid(1, 0, 0), 1);               // 24, level 1
+        EXPECT_EQ(set_measurementtext(0, "x", "y"), 1); // 36, level 3
+        EXPECT_EQ(set_filedate(0, 5, 1), 1);            // 25, level 4
     }
 
     fs::path dir_;
@@ -112,15 +114,16 @@ TEST_F(ErrorStoreTest, LogGroupsMessagesByLevelWithCrLf)
     recordThree();
     const fs::path log = dir_ / "errors.log";
     ASSERT_EQ(write_error_log(log.c_str()), 1);
-    EXPECT_EQ(readFile(log), "*** Errorlevel: GEF SEVERE (1) ***\r\n"
-                             " GEF 100:\tRepeated keyword encountered: GEFID\r\n"
-                             "\r\n"
-                             "*** Errorlevel: GEF MINOR (3) ***\r\n"
-                             " GEF 100: The number for keyword MEASUREMENTTEXT is outside the interval (1, 1500).\r\n"
-                             "\r\n"
-                             "*** Errorlevel: GEF WARNING (4) ***\r\n"
-                             " GEF 100:\tThe year should be written as yyyy.\r\n"
-                             "\r\n");
+    EXPECT_EQ(readFile(log),
+              "*** Errorlevel: GEF SEVERE (1) ***\r\n"
+              " GEF 100:\tRepeated keyword encountered: GEFID\r\n"
+              "\r\n"
+              "*** Errorlevel: GEF MINOR (3) ***\r\n"
+              " GEF 100: The number for keyword MEASUREMENTTEXT is outside the interval (1, 1500).\r\n"
+              "\r\n"
+              "*** Errorlevel: GEF WARNING (4) ***\r\n"
+              " GEF 100:\tThe year should be written as yyyy.\r\n"
+              "\r\n");
     // Writing the log changes nothing in the store.
     EXPECT_EQ(takeErrors().size(), 3u);
 }
@@ -139,7 +142,8 @@ TEST_F(ErrorStoreTest, UnwritableLogRecordsError40)
     const fs::path log = dir_ / "missing-folder" / "errors.log";
     EXPECT_EQ(write_error_log(log.c_str()), 0);
     EXPECT_EQ(get_error_level_last(), 1);
-    EXPECT_EQ(takeErrors(), (std::vector<GefError>{{40, " GEF 100: File " + log.string() + " cannot be opened.\n"}}));
+    EXPECT_EQ(takeErrors(),
+              (std::vector<GefError>{{40, " GEF 100: File " + log.string() + " cannot be opened.\n"}}));
 }
 
 TEST_F(ErrorStoreTest, EachRecordKeepsItsOwnText)
@@ -161,8 +165,8 @@ TEST_F(ErrorStoreTest, FullStoreKeepsTheFirstThousand)
 {
     ASSERT_EQ(init_gef_for_editing(1, 1), 1);
     for (int i = 0; i < 1001; ++i)
-        set_measurementtext(0, "x", "y"); // level 3
-    set_gefid(1, 0, 0);                   // level 1, dropped
+        set_measurementtext(0, "x", "y");                                 // level 3
+    set_gefid(1, 0, 0);                                                   // level 1, dropped
     EXPECT_EQ(set_dataconversion(0, 1, 1, "ADD", "2", "", "", 0, ""), 0); // refused, store full
     EXPECT_EQ(get_error_level_all(), 3);
 
@@ -185,7 +189,7 @@ TEST_F(ErrorStoreTest, EveryLevelBlockEndsWithTheFullNotice)
     ASSERT_EQ(init_gef_for_editing(1, 1), 1);
     set_filedate(999, 1, 1); // level 4
     for (int i = 0; i < 999; ++i)
-        set_gefid(1, 0, 0);  // level 1
+        set_gefid(1, 0, 0); // level 1
     const fs::path log = dir_ / "full.log";
     ASSERT_EQ(write_error_log(log.c_str()), 1);
     const std::string text = readFile(log);

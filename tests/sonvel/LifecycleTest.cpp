@@ -4,7 +4,8 @@
 #include <cfloat>
 #include <string>
 
-namespace {
+namespace
+{
 
 const std::string kProductTooLarge300 =
     " GEF-DATA: The product of columns and scans exceeds the maximum allowable value of 300.\n"
@@ -172,7 +173,8 @@ TEST_F(LifecycleTest, GefidAboveSupportedVersionIsRefused)
     EXPECT_EQ(set_gefid(1, 2, 0), 1);
     EXPECT_EQ(get_error_level_last(), 2);
     EXPECT_EQ(takeErrors(),
-              (std::vector<GefError>{{42, " GEF 100: Unsupported ID, GEFID is currently supported up to 1, 1, 0\n"}}));
+              (std::vector<GefError>{
+                  {42, " GEF 100: Unsupported ID, GEFID is currently supported up to 1, 1, 0\n"}}));
     EXPECT_EQ(get_gefid_flag(), 0);
 }
 

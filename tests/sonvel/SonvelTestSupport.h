@@ -38,7 +38,7 @@ inline std::string textOrNull(const char *text)
 // Every test gets a fresh library: init_gef before, free_gef after.
 class GefLibraryTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { ASSERT_EQ(init_gef(), 1); }
     void TearDown() override { free_gef(); }
 };
