@@ -58,7 +58,8 @@ bool allocateMatrix(GefRecord &record, int32_t columns, int32_t scans)
         }
     }
     if (!allocated) {
-        record.errors.record(22, GefKey::None, cells * 8 / 1024, 0, kGefSevere);
+        // cells x 8 bytes / 1024, without overflowing for any two 32-bit counts.
+        record.errors.record(22, GefKey::None, cells / 128, 0, kGefSevere);
         return false;
     }
     data.matrixPresent = true;

@@ -148,17 +148,31 @@ TEST_F(ErrorStoreTest, UnwritableLogRecordsError40)
 
 TEST_F(ErrorStoreTest, EachRecordKeepsItsOwnText)
 {
+    // A reset starts a new read; the records of the earlier one stay readable
+    // with their own texts, not with the texts of later records.
     ASSERT_EQ(init_gef_for_editing(2, 2), 1);
     set_gefid(1, 2, 0);
     ASSERT_EQ(init_gef_for_editing(2, 2), 1);
-    set_gefid(1, 3, 0);
     set_dataconversion(1, 1, -1, "ADD", "2", "", "", 0, "");
+    set_gefid(1, 3, 0);
     EXPECT_EQ(takeErrors(),
               (std::vector<GefError>{
                   {42, " GEF 100: Unsupported ID, GEFID is currently supported up to 1, 1, 0\n"},
-                  {42, " GEF 100: Unsupported ID, GEFID is currently supported up to 1, 1, 0\n"},
                   {42, " GEF 100: Zero or negative scan numbers are not allowed\n"},
+                  {42, " GEF 100: Unsupported ID, GEFID is currently supported up to 1, 1, 0\n"},
               }));
+}
+
+TEST_F(ErrorStoreTest, EarlierMessagesSurviveALaterInit)
+{
+    recordThree();
+    ASSERT_EQ(init_gef_for_editing(2, 2), 1);
+    set_gefid(1, 2, 0);
+    const std::vector<GefError> errors = takeErrors();
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_EQ(errors[0], (GefError{24, " GEF 100:\tRepeated keyword encountered: GEFID\n"}));
+    EXPECT_EQ(errors[2], (GefError{25, " GEF 100:\tThe year should be written as yyyy.\n"}));
+    EXPECT_EQ(errors[3].code, 42);
 }
 
 TEST_F(ErrorStoreTest, FullStoreKeepsTheFirstThousand)

@@ -127,6 +127,9 @@ TEST_F(LifecycleTest, SizeLimitIsCountedInCellsNotIn32BitBytes)
     EXPECT_EQ(get_last_error_code(), 22);
     EXPECT_STREQ(get_last_error_text(),
                  " GEF 100:\tUnsufficient memory is available to store 33554432 Kbytes of data.\n");
+    EXPECT_EQ(init_gef_for_editing(2147483647, 2147483647), 0);
+    EXPECT_STREQ(get_last_error_text(),
+                 " GEF 100:\tUnsufficient memory is available to store 36028796985409536 Kbytes of data.\n");
     EXPECT_EQ(init_gef_for_editing(-1, 10), 0);
     EXPECT_EQ(get_last_error_code(), 22);
     EXPECT_EQ(get_nr_scans(), -1);
