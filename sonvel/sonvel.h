@@ -9,6 +9,8 @@
  * a field is a float, texts zero-terminated 8-bit strings. The library never
  * throws and never prints; functions return 1 or 0 and keep the reasons in
  * the error store.
+ *
+ * Each part of the interface has a header of its own, included here.
  */
 #include "sonvel_errors.h"
 #include "sonvel_keywords.h"

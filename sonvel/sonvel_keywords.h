@@ -12,9 +12,9 @@
  *
  * A setter returns 1 whenever it could look at the call, also when it refused
  * it (a number out of range, a second GEFID) or stored it with a warning: the
- * reason is then in the error store (sonvel_errors.h). It returns 0 only
- * before init_gef and after free_gef, and for a refusal that the full error
- * store could not record.
+ * reason is then in the error store (sonvel_errors.h). It returns 0 before
+ * init_gef and after free_gef, and when set_gefid, set_column, set_lastscan
+ * or set_dataconversion refuse a call and the error store is full.
  *
  * Flag getters return 1 when the keyword (or its numbered entry) is given.
  * Field getters return the field when it was given, else the absent value:
