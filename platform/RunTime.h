@@ -1,5 +1,5 @@
-// Run-time routines for number texts, rounding, dates and 1-based strings, with the
-// behaviour of the Delphi run time the program was written against. Nothing here
+// Run-time routines for number texts, rounding, dates and 1-based strings, behaving
+// as the Delphi run time does (the program's files and sheets rely on it). Nothing here
 // reads the process locale: separators and formats come from TFormatSettings, whose
 // defaults are "." for decimals, "," for thousands and day-month-year dates with "-".
 #pragma once
@@ -47,7 +47,8 @@ const TFormatSettings &DefaultFormatSettings();
 
 // --- Rounding -------------------------------------------------------------------------
 
-// Half to even: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+// Half to even: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2. Round and Trunc saturate at the 64-bit
+// range and give 0 for NaN.
 std::int64_t Round(double value);
 // Toward zero.
 std::int64_t Trunc(double value);
@@ -84,6 +85,8 @@ class FormatArg
     FormatArg(unsigned v) : value_(std::int64_t(v)) {}
     FormatArg(long v) : value_(std::int64_t(v)) {}
     FormatArg(long long v) : value_(std::int64_t(v)) {}
+    FormatArg(unsigned long v) : value_(std::int64_t(v)) {}
+    FormatArg(unsigned long long v) : value_(std::int64_t(v)) {}
     FormatArg(double v) : value_(v) {}
     FormatArg(const QString &v) : value_(v) {}
     FormatArg(const char *v) : value_(QString::fromUtf8(v)) {}
@@ -95,7 +98,8 @@ class FormatArg
     std::variant<std::int64_t, double, QString> value_;
 };
 
-// Delphi Format: %[index:][-][width][.prec]type with types d u s f g e n m x p and %%.
+// Delphi Format: %[index:][-][width][.prec]type with types d u s f g e n x and %%;
+// width and precision may be "*" (taken from the arguments).
 // Throws EConvertError when the format and the arguments do not match.
 QString Format(const QString &format, std::initializer_list<FormatArg> args,
                const TFormatSettings &fs = DefaultFormatSettings());

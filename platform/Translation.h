@@ -27,8 +27,13 @@ inline constexpr const char *kPlotFrench = "plotFrench";
 QString _(const QString &text);
 QString _(const char *text);
 
-// Translation in the given domain (plot domains in their own language, others in the
-// program language); the text itself when no catalogue has it.
+// gettext's dgettext: translation in the given domain (plot domains in their own
+// language, others in the program language); the text itself when no catalogue has
+// it. Not named dgettext: with <libintl.h> in reach, a call with two C strings would
+// silently go to the C library instead.
+QString DGetText(const QString &domain, const QString &text);
+QString DGetText(const QString &domain, const char *text);
+// The same under gettext's name; call it qualified (i18n::dgettext) for the reason above.
 QString dgettext(const QString &domain, const QString &text);
 QString dgettext(const QString &domain, const char *text);
 
