@@ -67,7 +67,10 @@ TMainWindow::TMainWindow(const TMainWindowOptions &options) : QMainWindow(nullpt
     FormCreate(options);
 }
 
-TMainWindow::~TMainWindow() { qApp->removeEventFilter(this); }
+TMainWindow::~TMainWindow()
+{
+    qApp->removeEventFilter(this);
+}
 
 void TMainWindow::FormCreate(const TMainWindowOptions &options)
 {
@@ -115,7 +118,7 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
     }
 
     ReadProgramSettings(*this, options.SettingsFileName.isEmpty() ? ProgramSettingsFileName()
-                                                                   : options.SettingsFileName);
+                                                                  : options.SettingsFileName);
     TarvaneRibbon->SetCaption(RibbonCaption);
     TranslateTexts();
     LastUsedDir = ProjectDir;
@@ -126,13 +129,13 @@ void TMainWindow::CreateDialogs()
     OpenZQM = MakeFileDialog(this, "OpenZQM", QFileDialog::AcceptOpen);
     OpenZQM->setFileMode(QFileDialog::ExistingFiles);
     OpenZQM->setOption(QFileDialog::ReadOnly, false);
-    SaveGef = MakeFileDialog(this, "SaveGef", QFileDialog::AcceptSave, "Gef file (*.GEF)|*.GEF|Ags file (*.AGS)|*.AGS",
-                             "GEF");
+    SaveGef = MakeFileDialog(this, "SaveGef", QFileDialog::AcceptSave,
+                             "Gef file (*.GEF)|*.GEF|Ags file (*.AGS)|*.AGS", "GEF");
     OpenXML = MakeFileDialog(this, "OpenXML", QFileDialog::AcceptOpen, "settingsfile|*.xml", "xml");
     SaveXML = MakeFileDialog(this, "SaveXML", QFileDialog::AcceptSave, "settingsfile|*.xml", "xml");
     SaveXML->selectFile(QStringLiteral("Settings.xml"));
-    OpenExcel = MakeFileDialog(this, "OpenExcel", QFileDialog::AcceptOpen, "excel 2007 file|*.xlsx|excel-file|*.xls",
-                               "xls");
+    OpenExcel = MakeFileDialog(this, "OpenExcel", QFileDialog::AcceptOpen,
+                               "excel 2007 file|*.xlsx|excel-file|*.xls", "xls");
     SelectProjectDir = MakeFileDialog(this, "SelectProjectDir", QFileDialog::AcceptOpen);
     SelectProjectDir->setFileMode(QFileDialog::Directory);
     SelectProjectDir->setOption(QFileDialog::ShowDirsOnly);
@@ -146,8 +149,9 @@ void TMainWindow::ConnectCommands()
     ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
     // The option toggles keep the program-wide state; their checked state flips before
     // any handler runs.
-    for (TMainOption option : {TMainOption::MovingAverage, TMainOption::CorrectDepth, TMainOption::Magnetometer,
-                               TMainOption::ConductivityModule, TMainOption::Preliminary}) {
+    for (TMainOption option :
+         {TMainOption::MovingAverage, TMainOption::CorrectDepth, TMainOption::Magnetometer,
+          TMainOption::ConductivityModule, TMainOption::Preliminary}) {
         QAction *action = OptionAction(option);
         action->setChecked(OptionChecked(option));
         connect(action, &QAction::toggled, this,
@@ -231,14 +235,21 @@ void TMainWindow::FormClose(QCloseEvent *event)
     try {
         SaveProgramSettings();
     } catch (const std::exception &e) {
-        ShowError(_("The program settings could not be saved.") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+        ShowError(_("The program settings could not be saved.") + QLatin1Char('\n') +
+                  QString::fromUtf8(e.what()));
     }
     event->accept();
 }
 
-void TMainWindow::ExitActionExecute() { close(); }
+void TMainWindow::ExitActionExecute()
+{
+    close();
+}
 
-void TMainWindow::ChangeForAllActionExecute() { ChangeForAllBool = ChangeForAllAction->isChecked(); }
+void TMainWindow::ChangeForAllActionExecute()
+{
+    ChangeForAllBool = ChangeForAllAction->isChecked();
+}
 
 // ---------------------------------------------------------------- state hooks
 
@@ -292,17 +303,26 @@ void TMainWindow::SetFileDialogsFolder(const QString &folder)
         dialog->setDirectory(folder);
 }
 
-void TMainWindow::SaveProgramSettings() { WriteProgramSettings(*this); }
+void TMainWindow::SaveProgramSettings()
+{
+    WriteProgramSettings(*this);
+}
 
-void TMainWindow::ShowInformation(const QString &text) { msg::ShowInformation(text); }
+void TMainWindow::ShowInformation(const QString &text)
+{
+    msg::ShowInformation(text);
+}
 
-void TMainWindow::ShowError(const QString &text) { msg::ShowError(text); }
+void TMainWindow::ShowError(const QString &text)
+{
+    msg::ShowError(text);
+}
 
 TModalResult TMainWindow::ShowConfirmation(const QString &text, TMsgDlgButtons buttons)
 {
     const std::pair<TMsgDlgBtn, msg::TMsgDlgBtn> buttonTable[] = {
-        {mbYes, msg::mbYes},         {mbNo, msg::mbNo},           {mbOK, msg::mbOK},
-        {mbCancel, msg::mbCancel},   {mbNoToAll, msg::mbNoToAll}, {mbYesToAll, msg::mbYesToAll},
+        {mbYes, msg::mbYes},       {mbNo, msg::mbNo},           {mbOK, msg::mbOK},
+        {mbCancel, msg::mbCancel}, {mbNoToAll, msg::mbNoToAll}, {mbYesToAll, msg::mbYesToAll},
     };
     msg::TMsgDlgButtons shown = 0;
     for (const auto &[state, layer] : buttonTable)
@@ -343,7 +363,10 @@ TChoiceAnswer TMainWindow::AskTemperatureSensor(const TChoiceAnswer &current)
     return {current.ItemIndex, current.Checked, false};
 }
 
-TChoiceAnswer TMainWindow::AskImportRf() { return {0, false, false}; }
+TChoiceAnswer TMainWindow::AskImportRf()
+{
+    return {0, false, false};
+}
 
 // ---------------------------------------------------------------- numeric pad
 

@@ -62,7 +62,10 @@ TIntervalPathForm::TIntervalPathForm(QWidget *parent) : QDialog(parent)
 
 // A sounding sampled at 0.5 cm or less gives 0 whole centimetres; the combo and the
 // step then count in single centimetres, so no writer ever divides by zero.
-int TIntervalPathForm::SamplingInterval() const { return std::max(F_CptDepthInterval, 1); }
+int TIntervalPathForm::SamplingInterval() const
+{
+    return std::max(F_CptDepthInterval, 1);
+}
 
 void TIntervalPathForm::showEvent(QShowEvent *event)
 {

@@ -24,7 +24,10 @@ QAction *Make(QWidget *owner, const char *name, const QString &caption, bool che
     return action;
 }
 
-QIcon StandardIcon(QStyle::StandardPixmap pixmap) { return QApplication::style()->standardIcon(pixmap); }
+QIcon StandardIcon(QStyle::StandardPixmap pixmap)
+{
+    return QApplication::style()->standardIcon(pixmap);
+}
 
 } // namespace
 
@@ -90,7 +93,8 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
         Make(owner, "Effective_cone_resistanceAction", "Effective cone resistance", check);
     a.Net_cone_resistanceAction = Make(owner, "Net_cone_resistanceAction", "Net cone resistance", check);
     a.Excess_pore_pressureAction = Make(owner, "Excess_pore_pressureAction", "Excess pore pressure", check);
-    a.Total_vertical_stressAction = Make(owner, "Total_vertical_stressAction", "Total vertical stress", check);
+    a.Total_vertical_stressAction =
+        Make(owner, "Total_vertical_stressAction", "Total vertical stress", check);
     a.Effective_vertical_stressAction =
         Make(owner, "Effective_vertical_stressAction", "Effective vertical stress", check);
     a.Pore_pressure_ratioAction = Make(owner, "Pore_pressure_ratioAction", "Pore pressure ratio", check);
@@ -102,8 +106,9 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
         Make(owner, "Soil_classification_A4_onlyAction", "Soil classification (A4 only)", check);
     a.Internal_friction_angle_IFAAction2 =
         Make(owner, "Internal_friction_angle_IFAAction2", "Internal friction angle (IFA)", check);
-    a.Relative_density_normally_consolidatedAction = Make(
-        owner, "Relative_density_normally_consolidatedAction", "Relative density (normally consolidated)", check);
+    a.Relative_density_normally_consolidatedAction =
+        Make(owner, "Relative_density_normally_consolidatedAction",
+             "Relative density (normally consolidated)", check);
     a.Relative_density_normally_over_consolidatedAction =
         Make(owner, "Relative_density_normally_over_consolidatedAction",
              "Relative density (normally/over consolidated)", check);
@@ -130,7 +135,8 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     a.DrawZeroLevelLineAction = Make(owner, "DrawZeroLevelLineAction", "Reference zero line", check);
     a.ColorPPDAction = Make(owner, "ColorPPDAction", "Color", check);
     a.PPDIncPrintAction = Make(owner, "PPDIncPrintAction", "Dissipation in Print/PDF", check);
-    a.PPDAutoCalcScaleUAction = Make(owner, "PPDAutoCalcScaleUAction", "Auto-calculate vertical scale u", check);
+    a.PPDAutoCalcScaleUAction =
+        Make(owner, "PPDAutoCalcScaleUAction", "Auto-calculate vertical scale u", check);
     a.ppd_U_sigAction = Make(owner, "ppd_U_sigAction", "u", check);
     a.ppd_qc_Action = Make(owner, "ppd_qc_Action", "qc", check);
     a.UiIsUBeginAction = Make(owner, "UiIsUBeginAction", "Ui = Ubegin", check);
@@ -165,12 +171,14 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
 
     TRibbonPage *start = ribbon->AddPage("Start");
     TRibbonGroup *files = start->AddGroup("Files");
-    files->AddSplitButton(a.Open, "&Open",
-                          {{a.Ascii, "&Ascii"}, {a.Filter, "&Filter"}, {a.LoadProjectsAction, "&Import projects"}});
+    files->AddSplitButton(
+        a.Open, "&Open",
+        {{a.Ascii, "&Ascii"}, {a.Filter, "&Filter"}, {a.LoadProjectsAction, "&Import projects"}});
     files->AddButton(a.ViewallprojectsAction, "&View all projects");
     files->AddButton(a.LoadProjectsAction, "&Import projects");
     files->AddButton(a.NewAction, "&New");
-    files->AddButton(a.ViewCPTInfoAction, "&CPT Info", false, "Information on project and Cone Penetration Test");
+    files->AddButton(a.ViewCPTInfoAction, "&CPT Info", false,
+                     "Information on project and Cone Penetration Test");
     files->AddButton(a.PastCPTAction, "&Paste CPT");
     files->AddButton(a.ImportExcelAction, "I&mporting from Excel ");
     files->AddCheck(a.MagnetometerAction, "M&agnetometer");
@@ -211,9 +219,9 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     TRibbonGroup *zoom = start->AddGroup("Zoom");
     zoom->AddButton(a.FitHeightAction, "&Fit to Page", large);
     zoom->AddButton(a.FitWidthAction, "F&it Width", large)->setProperty("keyTip", "Fit width");
-    a.ZoomRibbonComboBox = zoom->AddCombo("ZoomRibbonComboBox", "&Zoom",
-                                          {"10%", "25%", "30%", "50%", "75%", "100%", "125%", "150%", "175%", "200%"},
-                                          false);
+    a.ZoomRibbonComboBox =
+        zoom->AddCombo("ZoomRibbonComboBox", "&Zoom",
+                       {"10%", "25%", "30%", "50%", "75%", "100%", "125%", "150%", "175%", "200%"}, false);
 
     TRibbonPage *measured = ribbon->AddPage("Measured signals");
     TRibbonGroup *measuredGroup = measured->AddGroup("Measured signals");
@@ -261,7 +269,8 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     calculatedUpper->AddCheck(a.Relative_density_normally_over_consolidatedAction,
                               "R&elative density (normally/over consolidated)");
     calculatedUpper->AddCheck(a.Undrained_shear_strengthAction, "&Undrained shear strength");
-    calculatedUpper->AddCheck(a.Soil_behaviour_type_index_A4_onlyAction, "&Soil behaviour type index (A4 only)");
+    calculatedUpper->AddCheck(a.Soil_behaviour_type_index_A4_onlyAction,
+                              "&Soil behaviour type index (A4 only)");
     calculatedUpper->AddCheck(a.Equivalent_SPT_N60_valueAction, "E&quivalent SPT N60 value");
     calculatedUpper->AddCheck(a.Undrained_shear_strength_qt_Action, "U&ndrained shear strength (qt)");
     calculated2->AddGroup("Sounding speed")->AddCheck(a.Sounding_speedAction, "S&ounding speed");
@@ -273,21 +282,21 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     cpt->AddCheck(a.ShowendvaluesAction, "&Show end values");
     cpt->AddCheck(a.OverlapAction, "O&verlap");
     cpt->AddCheck(a.PlotChartinPredrilAction, "&Plot chart in pre drill");
-    a.WaterOrCollapseRibbonComboBox = cpt->AddCombo("WaterOrCollapseRibbonComboBox", "&W / C icon",
-                                                    {"None", "Water level", "Collapse level"}, true,
-                                                    "Water or collapse level icon");
+    a.WaterOrCollapseRibbonComboBox =
+        cpt->AddCombo("WaterOrCollapseRibbonComboBox", "&W / C icon",
+                      {"None", "Water level", "Collapse level"}, true, "Water or collapse level icon");
     cpt->AddSeparator();
     a.PlotLangRibbonComboBox =
         cpt->AddCombo("PlotLangRibbonComboBox", "&Language", {"Dutch", "English", "German", "French"}, true);
     a.RefLevelRibbonComboBox =
         cpt->AddCombo("RefLevelRibbonComboBox", "S&tart plot at",
                       {"Reference level", "Ground level", "Ground and reference level"}, true);
-    a.PapersizeRibbonComboBox = cpt->AddCombo("PapersizeRibbonComboBox", "P&aper size", {"A4", "A3", "A3_A4"}, true);
+    a.PapersizeRibbonComboBox =
+        cpt->AddCombo("PapersizeRibbonComboBox", "P&aper size", {"A4", "A3", "A3_A4"}, true);
     a.OrientationRibbonComboBox =
         cpt->AddCombo("OrientationRibbonComboBox", "&Orientation", {"Portrait", "Landscape"}, true);
-    a.VertScaleRibbonComboBox =
-        cpt->AddCombo("VertScaleRibbonComboBox", "V&ertical scale",
-                      {"1 cm = 1 m", "1 cm = 2 m", "2 cm = 1 m", "5 cm = 1 m"}, true);
+    a.VertScaleRibbonComboBox = cpt->AddCombo("VertScaleRibbonComboBox", "V&ertical scale",
+                                              {"1 cm = 1 m", "1 cm = 2 m", "2 cm = 1 m", "5 cm = 1 m"}, true);
     cpt->AddCheck(a.CorrectDepthAction, "Co&rrect depth");
     cpt->AddCheck(a.DraftAction, "Prel&iminary");
     cpt->AddCheck(a.DrawZeroLevelLineAction, "Re&ference zero line");
@@ -316,15 +325,15 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
 
     // The boxes run commands that arrive with the sheet settings; until then they
     // take no input.
-    for (QWidget *box : {static_cast<QWidget *>(a.ZoomRibbonComboBox), static_cast<QWidget *>(a.Signal1RibbonComboBox),
-                         static_cast<QWidget *>(a.Signal2RibbonComboBox), static_cast<QWidget *>(a.Signal3RibbonComboBox),
-                         static_cast<QWidget *>(a.Signal4RibbonComboBox),
-                         static_cast<QWidget *>(a.WaterOrCollapseRibbonComboBox),
-                         static_cast<QWidget *>(a.PlotLangRibbonComboBox),
-                         static_cast<QWidget *>(a.RefLevelRibbonComboBox),
-                         static_cast<QWidget *>(a.PapersizeRibbonComboBox),
-                         static_cast<QWidget *>(a.OrientationRibbonComboBox),
-                         static_cast<QWidget *>(a.VertScaleRibbonComboBox), static_cast<QWidget *>(a.UiBeginEdit),
-                         static_cast<QWidget *>(a.UoOwnEdit)})
+    for (QWidget *box :
+         {static_cast<QWidget *>(a.ZoomRibbonComboBox), static_cast<QWidget *>(a.Signal1RibbonComboBox),
+          static_cast<QWidget *>(a.Signal2RibbonComboBox), static_cast<QWidget *>(a.Signal3RibbonComboBox),
+          static_cast<QWidget *>(a.Signal4RibbonComboBox),
+          static_cast<QWidget *>(a.WaterOrCollapseRibbonComboBox),
+          static_cast<QWidget *>(a.PlotLangRibbonComboBox), static_cast<QWidget *>(a.RefLevelRibbonComboBox),
+          static_cast<QWidget *>(a.PapersizeRibbonComboBox),
+          static_cast<QWidget *>(a.OrientationRibbonComboBox),
+          static_cast<QWidget *>(a.VertScaleRibbonComboBox), static_cast<QWidget *>(a.UiBeginEdit),
+          static_cast<QWidget *>(a.UoOwnEdit)})
         box->setEnabled(false);
 }

@@ -31,9 +31,15 @@ TOneOrAllForm_Form::TOneOrAllForm_Form(QWidget *parent) : QDialog(parent)
     SetItemIndex(0);
 }
 
-int TOneOrAllForm_Form::ItemIndex() const { return FAll->isChecked() ? 1 : 0; }
+int TOneOrAllForm_Form::ItemIndex() const
+{
+    return FAll->isChecked() ? 1 : 0;
+}
 
-void TOneOrAllForm_Form::SetItemIndex(int index) { (index == 1 ? FAll : FThisCpt)->setChecked(true); }
+void TOneOrAllForm_Form::SetItemIndex(int index)
+{
+    (index == 1 ? FAll : FThisCpt)->setChecked(true);
+}
 
 // The items are filled anew, in the current language, each time the form is shown.
 void TOneOrAllForm_Form::showEvent(QShowEvent *event)

@@ -24,7 +24,10 @@ const QString False = QStringLiteral("False");
 struct EMissingElement {
 };
 
-QString FlagText(bool value) { return value ? True : False; }
+QString FlagText(bool value)
+{
+    return value ? True : False;
+}
 
 // ---------------------------------------------------------------- the constants' table
 
@@ -38,11 +41,26 @@ struct TConstField {
     QString TConstValues::*Text = nullptr;
 };
 
-TConstField FlagField(const char *e, bool TConstValues::*f) { return {e, TForm::Flag, f, nullptr, nullptr}; }
-TConstField BroFlagField(const char *e, bool TConstValues::*f) { return {e, TForm::BroFlag, f, nullptr, nullptr}; }
-TConstField RealField(const char *e, double TConstValues::*f) { return {e, TForm::Real, nullptr, f, nullptr}; }
-TConstField DateField(const char *e, double TConstValues::*f) { return {e, TForm::Date, nullptr, f, nullptr}; }
-TConstField TextField(const char *e, QString TConstValues::*f) { return {e, TForm::Text, nullptr, nullptr, f}; }
+TConstField FlagField(const char *e, bool TConstValues::*f)
+{
+    return {e, TForm::Flag, f, nullptr, nullptr};
+}
+TConstField BroFlagField(const char *e, bool TConstValues::*f)
+{
+    return {e, TForm::BroFlag, f, nullptr, nullptr};
+}
+TConstField RealField(const char *e, double TConstValues::*f)
+{
+    return {e, TForm::Real, nullptr, f, nullptr};
+}
+TConstField DateField(const char *e, double TConstValues::*f)
+{
+    return {e, TForm::Date, nullptr, f, nullptr};
+}
+TConstField TextField(const char *e, QString TConstValues::*f)
+{
+    return {e, TForm::Text, nullptr, nullptr, f};
+}
 
 using C = TConstValues;
 
@@ -76,13 +94,20 @@ const std::vector<TConstField> &UnitWeightFields()
 const std::vector<TConstField> &FormulaFields()
 {
     static const std::vector<TConstField> fields = {
-        RealField("drAmin", &C::f_drAmin),   RealField("drAmax", &C::f_drAmax),
-        RealField("drBmin", &C::f_drBmin),   RealField("drBmax", &C::f_drBmax),
-        RealField("drCmin", &C::f_drCmin),   RealField("drCmax", &C::f_drCmax),
-        RealField("icA", &C::f_icA),         RealField("icB", &C::f_icB),
-        RealField("phiA", &C::f_phiA),       RealField("phiB", &C::f_phiB),
-        RealField("SuNkmin", &C::f_SuNkmin), RealField("SuNkmax", &C::f_SuNkmax),
-        RealField("N60Pa", &C::f_N60Pa),     RealField("AlphaTip", &C::f_AlphaTip),
+        RealField("drAmin", &C::f_drAmin),
+        RealField("drAmax", &C::f_drAmax),
+        RealField("drBmin", &C::f_drBmin),
+        RealField("drBmax", &C::f_drBmax),
+        RealField("drCmin", &C::f_drCmin),
+        RealField("drCmax", &C::f_drCmax),
+        RealField("icA", &C::f_icA),
+        RealField("icB", &C::f_icB),
+        RealField("phiA", &C::f_phiA),
+        RealField("phiB", &C::f_phiB),
+        RealField("SuNkmin", &C::f_SuNkmin),
+        RealField("SuNkmax", &C::f_SuNkmax),
+        RealField("N60Pa", &C::f_N60Pa),
+        RealField("AlphaTip", &C::f_AlphaTip),
         RealField("AlphaSleeve", &C::f_AlphaSleeve),
     };
     return fields;
@@ -92,66 +117,36 @@ const std::vector<TConstField> &FormulaFields()
 const std::vector<TConstField> &DeliveryFields()
 {
     static const std::vector<TConstField> fields = {
-        TextField("MT101_kvk", &C::f_MT101_kvk),
-        TextField("MT101_naam", &C::f_MT101_naam),
-        TextField("MT102", &C::f_MT102),
-        TextField("MT103", &C::f_MT103),
-        TextField("MT104", &C::f_MT104_naam),
-        DateField("MT105", &C::f_MT105),
-        TextField("MT106", &C::f_MT106_naam),
-        DateField("MT107", &C::f_MT107),
-        TextField("MT108", &C::f_MT108),
-        BroFlagField("MT109", &C::f_MT109),
-        BroFlagField("MT110", &C::f_MT110),
-        BroFlagField("MT111", &C::f_MT111),
-        DateField("MT112", &C::f_MT112),
-        DateField("MT113", &C::f_MT113),
-        DateField("MT114", &C::f_MT114),
-        TextField("MT115", &C::f_MT115),
-        TextField("MT116", &C::f_MT116),
-        TextField("MT117", &C::f_MT117),
-        TextField("MT118", &C::f_MT118),
-        TextField("MT119", &C::f_MT119),
-        TextField("MT120", &C::f_MT120),
-        TextField("MT121", &C::f_MT121),
-        TextField("MT122", &C::f_MT122),
-        TextField("MT123", &C::f_MT123),
-        TextField("MT124", &C::f_MT124),
-        TextField("MT125", &C::f_MT125),
-        TextField("MT126", &C::f_MT126),
-        TextField("MT127", &C::f_MT127),
-        TextField("MT128", &C::f_MT128),
-        TextField("MT1000", &C::f_MT1000),
-        TextField("MT1001", &C::f_MT1001),
-        TextField("MT1002", &C::f_MT1002),
-        TextField("MT1003", &C::f_MT1003),
-        TextField("MT1004", &C::f_MT1004),
-        TextField("MT1005", &C::f_MT1005),
-        TextField("MT1006", &C::f_MT1006),
-        TextField("MT1007", &C::f_MT1007),
-        TextField("MT1008", &C::f_MT1008),
-        TextField("MT1009", &C::f_MT1009),
-        TextField("MT1010", &C::f_MT1010),
-        TextField("MT1011", &C::f_MT1011),
-        TextField("MT1012", &C::f_MT1012),
-        TextField("MT1013", &C::f_MT1013),
-        TextField("MT1014", &C::f_MT1014),
-        TextField("MT1015", &C::f_MT1015),
-        TextField("MT1016", &C::f_MT1016),
-        TextField("MT1017", &C::f_MT1017),
-        TextField("MT1018", &C::f_MT1018),
-        TextField("MT1019", &C::f_MT1019),
-        TextField("MT1020", &C::f_MT1020),
-        TextField("MT1100", &C::f_MT1100),
-        TextField("MT1101", &C::f_MT1101),
-        TextField("MT1102", &C::f_MT1102),
-        TextField("MT1103", &C::f_MT1103),
-        TextField("MT1104", &C::f_MT1104),
-        TextField("MT1105", &C::f_MT1105),
-        TextField("MT1106", &C::f_MT1106),
-        TextField("MT1107", &C::f_MT1107),
-        TextField("MT1108", &C::f_MT1108),
-        TextField("MT1109", &C::f_MT1109),
+        TextField("MT101_kvk", &C::f_MT101_kvk), TextField("MT101_naam", &C::f_MT101_naam),
+        TextField("MT102", &C::f_MT102),         TextField("MT103", &C::f_MT103),
+        TextField("MT104", &C::f_MT104_naam),    DateField("MT105", &C::f_MT105),
+        TextField("MT106", &C::f_MT106_naam),    DateField("MT107", &C::f_MT107),
+        TextField("MT108", &C::f_MT108),         BroFlagField("MT109", &C::f_MT109),
+        BroFlagField("MT110", &C::f_MT110),      BroFlagField("MT111", &C::f_MT111),
+        DateField("MT112", &C::f_MT112),         DateField("MT113", &C::f_MT113),
+        DateField("MT114", &C::f_MT114),         TextField("MT115", &C::f_MT115),
+        TextField("MT116", &C::f_MT116),         TextField("MT117", &C::f_MT117),
+        TextField("MT118", &C::f_MT118),         TextField("MT119", &C::f_MT119),
+        TextField("MT120", &C::f_MT120),         TextField("MT121", &C::f_MT121),
+        TextField("MT122", &C::f_MT122),         TextField("MT123", &C::f_MT123),
+        TextField("MT124", &C::f_MT124),         TextField("MT125", &C::f_MT125),
+        TextField("MT126", &C::f_MT126),         TextField("MT127", &C::f_MT127),
+        TextField("MT128", &C::f_MT128),         TextField("MT1000", &C::f_MT1000),
+        TextField("MT1001", &C::f_MT1001),       TextField("MT1002", &C::f_MT1002),
+        TextField("MT1003", &C::f_MT1003),       TextField("MT1004", &C::f_MT1004),
+        TextField("MT1005", &C::f_MT1005),       TextField("MT1006", &C::f_MT1006),
+        TextField("MT1007", &C::f_MT1007),       TextField("MT1008", &C::f_MT1008),
+        TextField("MT1009", &C::f_MT1009),       TextField("MT1010", &C::f_MT1010),
+        TextField("MT1011", &C::f_MT1011),       TextField("MT1012", &C::f_MT1012),
+        TextField("MT1013", &C::f_MT1013),       TextField("MT1014", &C::f_MT1014),
+        TextField("MT1015", &C::f_MT1015),       TextField("MT1016", &C::f_MT1016),
+        TextField("MT1017", &C::f_MT1017),       TextField("MT1018", &C::f_MT1018),
+        TextField("MT1019", &C::f_MT1019),       TextField("MT1020", &C::f_MT1020),
+        TextField("MT1100", &C::f_MT1100),       TextField("MT1101", &C::f_MT1101),
+        TextField("MT1102", &C::f_MT1102),       TextField("MT1103", &C::f_MT1103),
+        TextField("MT1104", &C::f_MT1104),       TextField("MT1105", &C::f_MT1105),
+        TextField("MT1106", &C::f_MT1106),       TextField("MT1107", &C::f_MT1107),
+        TextField("MT1108", &C::f_MT1108),       TextField("MT1109", &C::f_MT1109),
         TextField("MT1110", &C::f_MT1110),
     };
     return fields;
@@ -220,15 +215,17 @@ void ReadConstValues(TMainWindowState &state, const QDomElement &constValues)
     const QDomElement factor = Child(constValues, "filterfactor");
     if (!factor.isNull())
         cv.f_filterfactor = rtl::StrToInt(factor.text());
-    ReadFields(cv, constValues,
-               {FlagField("shiftfsbool", &C::f_shiftfsbool), FlagField("correctdepthbool", &C::f_correctdepthbool)});
+    ReadFields(
+        cv, constValues,
+        {FlagField("shiftfsbool", &C::f_shiftfsbool), FlagField("correctdepthbool", &C::f_correctdepthbool)});
     state.SetOptionChecked(TMainOption::CorrectDepth, cv.f_correctdepthbool);
     ReadFields(cv, constValues,
                {RealField("shiftfscm", &C::f_shiftfscm), RealField("shiftfscm15", &C::f_shiftfscm15),
                 RealField("shift_module_signals", &C::f_shift_module_signals)});
     ReadFields(cv, constValues, UnitWeightFields());
     ReadFields(cv, constValues, FormulaFields());
-    ReadFields(cv, constValues, {TextField("Standard", &C::f_standard), FlagField("StandardBool", &C::f_standardbool)});
+    ReadFields(cv, constValues,
+               {TextField("Standard", &C::f_standard), FlagField("StandardBool", &C::f_standardbool)});
     ReadFields(cv, constValues, DeliveryFields());
 }
 
@@ -298,7 +295,8 @@ void WriteFields(QXmlStreamWriter &xml, const TConstValues &cv, const std::vecto
 void WriteConstValues(QXmlStreamWriter &xml, const TConstValues &cv)
 {
     xml.writeStartElement(QStringLiteral("ConstValues"));
-    WriteFields(xml, cv, {FlagField("shiftfsbool", &C::f_shiftfsbool), FlagField("filterbool", &C::f_filterbool)});
+    WriteFields(xml, cv,
+                {FlagField("shiftfsbool", &C::f_shiftfsbool), FlagField("filterbool", &C::f_filterbool)});
     xml.writeStartElement(QStringLiteral("filtersignals"));
     for (const TFilterSwitch &s : FilterSwitches)
         if (cv.*s.Field)
@@ -306,8 +304,8 @@ void WriteConstValues(QXmlStreamWriter &xml, const TConstValues &cv)
     xml.writeEndElement();
     xml.writeTextElement(QStringLiteral("filterfactor"), rtl::IntToStr(cv.f_filterfactor));
     WriteFields(xml, cv,
-                {FlagField("correctdepthbool", &C::f_correctdepthbool), RealField("shiftfscm", &C::f_shiftfscm),
-                 RealField("shiftfscm15", &C::f_shiftfscm15),
+                {FlagField("correctdepthbool", &C::f_correctdepthbool),
+                 RealField("shiftfscm", &C::f_shiftfscm), RealField("shiftfscm15", &C::f_shiftfscm15),
                  RealField("shift_module_signals", &C::f_shift_module_signals),
                  TextField("Standard", &C::f_standard), FlagField("StandardBool", &C::f_standardbool)});
     WriteFields(xml, cv, UnitWeightFields());
@@ -320,10 +318,14 @@ void WriteConstValues(QXmlStreamWriter &xml, const TConstValues &cv)
 
 QString ProgramSettingsFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tarvane");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tarvane");
 }
 
-QString ProgramSettingsFileName() { return ProgramSettingsFolder() + QStringLiteral("/Tarvane.xml"); }
+QString ProgramSettingsFileName()
+{
+    return ProgramSettingsFolder() + QStringLiteral("/Tarvane.xml");
+}
 
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName)
 {
@@ -361,8 +363,9 @@ QByteArray BuildProgramSettings(const TMainWindowState &state)
     xml.writeTextElement(QStringLiteral("PlotType"), state.PlotType() == InternationalPlot
                                                          ? QStringLiteral("InternationalPlot")
                                                          : QStringLiteral("DutchPlot"));
-    xml.writeTextElement(QStringLiteral("GefFileType"),
-                         state.GefFileType == GEF_Bro ? QStringLiteral("GEF_Bro") : QStringLiteral("GEFStandard"));
+    xml.writeTextElement(QStringLiteral("GefFileType"), state.GefFileType == GEF_Bro
+                                                            ? QStringLiteral("GEF_Bro")
+                                                            : QStringLiteral("GEFStandard"));
     xml.writeTextElement(QStringLiteral("CompanyLogo"), state.CompanyLogo);
     xml.writeTextElement(QStringLiteral("Taskbar"), True);
     WriteConstValues(xml, cv);
@@ -383,8 +386,9 @@ void WriteProgramSettings(const TMainWindowState &state)
     if (!dir.exists()) {
         const QFileInfo info(folder);
         if (!QDir(info.path()).mkdir(info.fileName()))
-            throw EProgramSettingsError(
-                QStringLiteral("The folder %1 could not be made").arg(QDir::toNativeSeparators(folder)).toStdString());
+            throw EProgramSettingsError(QStringLiteral("The folder %1 could not be made")
+                                            .arg(QDir::toNativeSeparators(folder))
+                                            .toStdString());
     }
     QString reason;
     if (!textfile::writeBytes(ProgramSettingsFileName(), document, &reason))

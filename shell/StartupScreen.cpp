@@ -73,7 +73,8 @@ void TStartupScreen::showEvent(QShowEvent *event)
 
 bool TStartupScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+    const bool mouse = event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonRelease ||
                        event->type() == QEvent::MouseButtonDblClick;
     if (watched == Image1 && mouse)
         return true; // the picture takes the click: it must not reach the panel
@@ -88,9 +89,15 @@ void TStartupScreen::Timer1Timer()
     accept();
 }
 
-void TStartupScreen::StartUpLMDMemoClick() { accept(); }
+void TStartupScreen::StartUpLMDMemoClick()
+{
+    accept();
+}
 
-void TStartupScreen::Panel1Click() { accept(); }
+void TStartupScreen::Panel1Click()
+{
+    accept();
+}
 
 QPixmap TStartupScreen::Picture(const QSize &size)
 {
@@ -112,7 +119,8 @@ QPixmap TStartupScreen::Picture(const QSize &size)
     const double values[] = {0.1, 0.15, 0.5, 0.45, 0.2, 0.25, 0.8, 0.9, 0.6, 0.3, 0.35, 0.7, 0.95};
     const int count = int(std::size(values));
     for (int i = 0; i < count; ++i) {
-        const QPointF point(left + values[i] * (right - left - 10) + 5, top + double(i) * (bottom - top) / (count - 1));
+        const QPointF point(left + values[i] * (right - left - 10) + 5,
+                            top + double(i) * (bottom - top) / (count - 1));
         i == 0 ? trace.moveTo(point) : trace.lineTo(point);
     }
     p.setPen(QPen(QColor(200, 30, 30), 2));
