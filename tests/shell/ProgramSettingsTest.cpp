@@ -2,12 +2,15 @@
 
 #include "model/CPTUtilRouts.h"
 #include "platform/RunTime.h"
+#include "platform/Translation.h"
 #include "platform/widgets/Ribbon.h"
 #include "shell/ProgramSettings.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
+#include <algorithm>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -54,7 +57,56 @@ class TUnprivilegedFiles
     bool FWasRoot;
 };
 
+// A GNU .mo catalogue with the given pairs (sorted by their English text).
+QByteArray MoFile(std::vector<std::pair<QByteArray, QByteArray>> pairs)
+{
+    std::sort(pairs.begin(), pairs.end());
+    const quint32 n = quint32(pairs.size());
+    const quint32 originals = 28, translations = originals + 8 * n;
+    quint32 text = translations + 8 * n;
+    QByteArray head, tables, strings;
+    auto word = [](QByteArray &to, quint32 w) { to.append(reinterpret_cast<const char *>(&w), 4); };
+    for (quint32 w : {0x950412deu, 0u, n, originals, translations, 0u, text + 0})
+        word(head, w);
+    QByteArray originalTable, translationTable;
+    for (int side = 0; side < 2; ++side)
+        for (const auto &pair : pairs) {
+            const QByteArray &s = side == 0 ? pair.first : pair.second;
+            word(side == 0 ? originalTable : translationTable, quint32(s.size()));
+            word(side == 0 ? originalTable : translationTable, text);
+            strings += s + '\0';
+            text += quint32(s.size()) + 1;
+        }
+    return head + originalTable + translationTable + strings;
+}
+
 } // namespace
+
+TEST_F(ShellTest, TheLanguageOfTheFileTranslatesTheWindow)
+{
+    QTemporaryDir catalogues;
+    QDir().mkpath(catalogues.path() + "/nl/LC_MESSAGES");
+    QFile mo(catalogues.path() + "/nl/LC_MESSAGES/default.mo");
+    ASSERT_TRUE(mo.open(QIODevice::WriteOnly));
+    mo.write(MoFile({{"Measured signals", "Gemeten signalen"}, {"Files", "Bestanden"}}));
+    mo.close();
+    const QString before = i18n::localeDir();
+    i18n::setLocaleDir(catalogues.path());
+
+    WriteSettings("<Language>nl</Language><ProjectDir></ProjectDir><Taskbar>True</Taskbar>");
+    {
+        auto w = MakeWindow();
+        EXPECT_EQ(i18n::GetCurrentLanguage(), "nl");
+        EXPECT_EQ(w->TarvaneRibbon->ShownPageCaption(1), "Gemeten signalen");
+        EXPECT_EQ(w->TarvaneRibbon->PageCaption(1), "Measured signals");
+        EXPECT_EQ(w->TarvaneRibbon->FindGroup("Files")->findChildren<QLabel *>().value(0)->text(),
+                  "Bestanden");
+        w->close();
+    }
+    EXPECT_TRUE(ReadSettings().contains("<Language>nl</Language>"));
+    i18n::UseLanguage("en");
+    i18n::setLocaleDir(before);
+}
 
 TEST_F(ShellTest, ClosingWritesTheSettingsFileInItsOrder)
 {
@@ -77,8 +129,9 @@ TEST_F(ShellTest, ClosingWritesTheSettingsFileInItsOrder)
     all.insert(all.end(), constants.begin(), constants.end());
     for (size_t i = 0; i < all.size(); ++i) {
         EXPECT_GE(all[i], 0) << "item " << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(all[i - 1], all[i]) << "item " << i;
+        }
     }
     for (const char *weight : UnitWeights)
         EXPECT_EQ(file.count(QByteArray("<") + weight + ">"), 1) << weight;
