@@ -5,6 +5,8 @@
 #include "shell/FormMainWindow.h"
 #include "shell/IntervalPathForm.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <memory>
 
 int RunTarvane(int argc, char **argv)
@@ -26,6 +28,9 @@ int RunTarvane(int argc, char **argv)
     auto intervalPathForm = std::make_unique<TIntervalPathForm>();
     IntervalPathForm = intervalPathForm.get();
 
+    // Maximised; also where no window manager maximises windows.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.showMaximized();
     const int result = app.exec();
     IntervalPathForm = nullptr;

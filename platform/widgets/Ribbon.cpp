@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -224,7 +225,6 @@ QWidget *TRibbonGroup::Captioned(const QString &caption, QWidget *control, const
     auto *layout = new QHBoxLayout(item);
     layout->setContentsMargins(2, 0, 2, 0);
     auto *label = new QLabel(item);
-    label->setMinimumWidth(70);
     layout->addWidget(label);
     layout->addWidget(control, 1);
     item->setFixedHeight(SmallItemHeight);
@@ -242,7 +242,7 @@ QComboBox *TRibbonGroup::AddCombo(const QString &name, const QString &caption, c
     combo->setObjectName(name);
     combo->setEditable(!readOnly);
     combo->addItems(items);
-    combo->setMinimumWidth(110);
+    combo->setMinimumWidth(90);
     QWidget *item = Captioned(caption, combo, hint);
     FItems.append(combo);
     Place(item, false);
@@ -334,7 +334,7 @@ TRibbon::TRibbon(QWidget *parent) : QFrame(parent), FTranslator([](const QString
 
     FStack = new QStackedWidget(this);
     FStack->setFrameShape(QFrame::StyledPanel);
-    FStack->setFixedHeight(SmallItemHeight * RowsPerColumn + 36);
+    FStack->setFixedHeight(SmallItemHeight * RowsPerColumn + 40);
     outer->addWidget(FStack);
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
         FStack->setCurrentIndex(index);
@@ -350,8 +350,15 @@ void TRibbon::SetCaption(const QString &caption)
 
 TRibbonPage *TRibbon::AddPage(const QString &caption)
 {
-    auto *page = new TRibbonPage(this, FStack);
-    FStack->addWidget(page);
+    // A page wider than the window scrolls sideways instead of being cut off.
+    auto *scroller = new QScrollArea(FStack);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *page = new TRibbonPage(this, scroller);
+    scroller->setWidget(page);
+    FStack->addWidget(scroller);
+    FPages.append(page);
     const int index = FTabs->addTab(QString());
     FPageCaptions.append(caption);
     OnRetranslate([this, index] { FTabs->setTabText(index, StripKeyTip(Translate(FPageCaptions[index]))); });
@@ -360,12 +367,12 @@ TRibbonPage *TRibbon::AddPage(const QString &caption)
 
 int TRibbon::PageCount() const
 {
-    return FStack->count();
+    return int(FPages.size());
 }
 
 TRibbonPage *TRibbon::Page(int index) const
 {
-    return qobject_cast<TRibbonPage *>(FStack->widget(index));
+    return FPages.value(index);
 }
 
 QString TRibbon::PageCaption(int index) const

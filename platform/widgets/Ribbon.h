@@ -188,6 +188,7 @@ class TRibbon : public QFrame
     QLabel *FDocumentName;
     QStackedWidget *FStack;
     QStringList FPageCaptions;
+    QList<TRibbonPage *> FPages;
     std::vector<std::pair<QAction *, QString>> FMenu;
     QStringList FRecent;
     QList<TRibbonButton *> FQuickAccess;
