@@ -347,7 +347,8 @@ TModalResult TMainWindow::ShowConfirmation(const QString &text, TMsgDlgButtons b
 }
 
 // The readers' choice dialogs arrive with the readers; until then each question
-// keeps the choice it is preset with.
+// keeps the choice it is preset with, and the friction-ratio question counts as
+// closed (No).
 TChoiceAnswer TMainWindow::AskFsArea(const QString &, const TChoiceAnswer &current)
 {
     return {current.ItemIndex, current.Checked, false};
@@ -365,7 +366,7 @@ TChoiceAnswer TMainWindow::AskTemperatureSensor(const TChoiceAnswer &current)
 
 TChoiceAnswer TMainWindow::AskImportRf()
 {
-    return {0, false, false};
+    return {-1, false, false};
 }
 
 // ---------------------------------------------------------------- numeric pad

@@ -68,8 +68,7 @@ int TMessageBoxPresenter::Present(const TMessage &message)
     if (!buttons)
         buttons = QMessageBox::Ok;
     box.setStandardButtons(buttons);
-    // The close box of a box with Cancel answers Cancel; of any other box, its
-    // only or last button (as the system's message boxes do).
+    // Escape and the close box answer Cancel where the box offers it.
     if (message.Buttons & mbCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
