@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <stdexcept>
 
 namespace
@@ -75,6 +76,8 @@ TEST_F(ShellTest, StartWithoutSettingsFile)
     EXPECT_TRUE(w->LastUsedDir.isEmpty());
     EXPECT_EQ(w->PlotType(), DutchPlot);
     EXPECT_EQ(w->GefFileType, GEFStandard);
+    // The user's separators are kept (the de_DE run gives ","), nothing else changes.
+    EXPECT_EQ(w->WindowsSaperator, QLocale::system().decimalPoint().at(0));
     EXPECT_EQ(Messages.Messages().size(), 0u);
 }
 
