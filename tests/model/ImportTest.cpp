@@ -102,7 +102,7 @@ TEST_F(ImportTest, TrimmedSamplesRoundHalfToEvenWithTheProgramConstant)
         double shiftfscm;
         double interval;
         std::size_t rfCount;
-    } cases[] = {{8, 1, 92}, {2.5, 1, 98}, {3.5, 1, 96}, {8, 2, 96}, {0, 1, 100}, {-4, 1, 100}};
+    } cases[] = {{8, 1, 92}, {2.5, 1, 98}, {3.5, 1, 96}, {8, 2, 96}, {0, 1, 100}, {-4, 1, 100}, {8, 0, 0}};
     for (const auto &c : cases) {
         TCpt sounding;
         state.ConstValues->f_shiftfscm = c.shiftfscm;
