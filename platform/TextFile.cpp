@@ -1,0 +1,167 @@
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace textfile
+{
+
+namespace
+{
+
+// Characters of the bytes 0x80..0x9F. The five bytes Windows-1252 leaves undefined
+// keep their own code so that reading and writing gives the same bytes back.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char encodeChar(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return char(c);
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (kHighControls[i] == c) {
+            return char(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+bool isBom(const QByteArray &bytes)
+{
+    return bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB && uchar(bytes[2]) == 0xBF;
+}
+
+} // namespace
+
+QString fromCp1252(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const uchar b = uchar(byte);
+        *out++ = QChar(b >= 0x80 && b <= 0x9F ? kHighControls[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+QByteArray toCp1252(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        // A character beyond the 16-bit range is one character: one "?".
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        bytes += encodeChar(c);
+    }
+    return bytes;
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines << text.mid(start, i - start);
+            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    if (start < n) {
+        lines << text.mid(start);
+    }
+    return lines;
+}
+
+bool readText(const QString &path, QString &text, QString *errorText)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText) {
+            *errorText = file.errorString();
+        }
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (errorText) {
+            *errorText = file.errorString();
+        }
+        return false;
+    }
+    if (isBom(bytes)) {
+        bytes.remove(0, 3);
+    }
+    text = fromCp1252(bytes);
+    return true;
+}
+
+bool readLines(const QString &path, QStringList &lines, QString *errorText)
+{
+    QString text;
+    if (!readText(path, text, errorText)) {
+        return false;
+    }
+    lines = splitLines(text);
+    return true;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *errorText)
+{
+    // QSaveFile writes a temporary file beside the target and renames it over the
+    // target on commit; on any failure the target is not touched.
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        // Without commit the temporary file is removed when `file` goes.
+        ok = file.write(bytes) == bytes.size() && file.commit();
+    }
+    if (!ok && errorText) {
+        *errorText = file.errorString();
+        if (errorText->isEmpty()) {
+            *errorText = QStringLiteral("Cannot write %1").arg(path);
+        }
+    }
+    return ok;
+}
+
+bool writeText(const QString &path, const QString &text, QString *errorText)
+{
+    return writeBytes(path, toCp1252(text), errorText);
+}
+
+bool writeLines(const QString &path, const QStringList &lines, QString *errorText)
+{
+    QByteArray bytes;
+    for (const QString &line : lines) {
+        bytes += toCp1252(line);
+        bytes += "\r\n";
+    }
+    return writeBytes(path, bytes, errorText);
+}
+
+QString fileNamePart(const QString &pathFromFile)
+{
+    const qsizetype cut =
+        std::max(pathFromFile.lastIndexOf(QLatin1Char('\\')), pathFromFile.lastIndexOf(QLatin1Char('/')));
+    const QString name = pathFromFile.mid(cut + 1);
+    // "." and ".." name folders, not files: joined to a folder they would leave it.
+    if (name == QLatin1String(".") || name == QLatin1String("..")) {
+        return {};
+    }
+    return name;
+}
+
+} // namespace textfile

@@ -1,0 +1,40 @@
+// Text files on disk: Windows-1252 bytes, lines ended by CR LF. In memory: QString.
+// Reading accepts CR LF, LF and a lone CR and skips a UTF-8 byte-order mark; writing
+// goes to a temporary file beside the target that replaces it only when complete.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace textfile
+{
+
+// Windows-1252 to text; the five undefined bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D become
+// U+0081, U+008D, U+008F, U+0090, U+009D so that they write back unchanged.
+QString fromCp1252(const QByteArray &bytes);
+// Text to Windows-1252; a character outside the code page becomes "?".
+QByteArray toCp1252(const QString &text);
+
+// Splits decoded text into lines at CR LF, LF or CR; a line end after the last line
+// does not add an empty line.
+QStringList splitLines(const QString &text);
+
+// The whole file as text (BOM skipped). False with a reason when it cannot be read.
+bool readText(const QString &path, QString &text, QString *errorText = nullptr);
+// The file as lines (see splitLines).
+bool readLines(const QString &path, QStringList &lines, QString *errorText = nullptr);
+
+// Writes every line followed by CR LF, in Windows-1252. On failure the old file is left
+// as it was and the reason is given.
+bool writeLines(const QString &path, const QStringList &lines, QString *errorText = nullptr);
+// Writes the text as it is (line ends included), in Windows-1252, safely as writeLines.
+bool writeText(const QString &path, const QString &text, QString *errorText = nullptr);
+// Writes raw bytes safely as writeLines.
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *errorText = nullptr);
+
+// The file-name part of a path found inside a file, Windows or Unix form:
+// "..\\..\\x.gef" and "C:\\old\\x.gef" give "x.gef".
+QString fileNamePart(const QString &pathFromFile);
+
+} // namespace textfile

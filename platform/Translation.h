@@ -1,0 +1,49 @@
+// Translation of the program's texts: GNU gettext catalogues (.mo files compiled from
+// the .po files under locale/), English text as the key. The catalogues are read by
+// our own .mo reader so that the process locale plays no part.
+//
+// Catalogue of a domain: <locale dir>/<language>/LC_MESSAGES/<domain>.mo. The locale
+// dir is $TARVANE_LOCALE_DIR when set, else "locale" beside the executable.
+#pragma once
+
+#include <QString>
+
+namespace i18n
+{
+
+// The user-interface domain, used by _().
+inline constexpr const char *kUiDomain = "default";
+// Long captions of signals; follows the program language.
+inline constexpr const char *kCaptionDomain = "en";
+// Sheet texts: one domain per plot language, each bound to its own language whatever
+// the program language is.
+inline constexpr const char *kPlotEnglish = "plotEnglish";
+inline constexpr const char *kPlotDutch = "plotDutch";
+inline constexpr const char *kPlotGerman = "plotGerman";
+inline constexpr const char *kPlotFrench = "plotFrench";
+
+// Translation in the user-interface domain and the program language; the text itself
+// when no catalogue has it.
+QString _(const QString &text);
+QString _(const char *text);
+
+// gettext's dgettext: translation in the given domain (plot domains in their own
+// language, others in the program language); the text itself when no catalogue has
+// it. Not named dgettext: with <libintl.h> in reach, a call with two C strings would
+// silently go to the C library instead.
+QString DGetText(const QString &domain, const QString &text);
+QString DGetText(const QString &domain, const char *text);
+// The same under gettext's name; call it qualified (i18n::dgettext) for the reason above.
+QString dgettext(const QString &domain, const QString &text);
+QString dgettext(const QString &domain, const char *text);
+
+// Switches the program language ("en", "nl", "de", "fr", ...). English needs no catalogue.
+void UseLanguage(const QString &languageCode);
+QString GetCurrentLanguage();
+
+// The folder the catalogues are read from.
+QString localeDir();
+// Sets the folder (tests); an empty text goes back to the default. Drops loaded catalogues.
+void setLocaleDir(const QString &dir);
+
+} // namespace i18n

@@ -1,0 +1,150 @@
+// Windows-1252 text files: code page, line ends, byte-order mark, safe writes and file
+// names taken from inside files.
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace textfile;
+
+namespace
+{
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void putBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+TEST(TextFileCodePage, EveryByteReadsAndWritesBackUnchanged)
+{
+    QByteArray all;
+    for (int b = 1; b < 256; ++b) {
+        all += char(b);
+    }
+    EXPECT_EQ(toCp1252(fromCp1252(all)), all);
+
+    const QString text = fromCp1252(QByteArray("\x80\xB0\xE9\x81\x9D\x9F"));
+    EXPECT_EQ(text, QString::fromUtf8("€°é") + QChar(0x81) + QChar(0x9D) + QString::fromUtf8("Ÿ"));
+}
+
+TEST(TextFileCodePage, CharactersOutsideTheCodePageBecomeQuestionMarks)
+{
+    EXPECT_EQ(toCp1252(QString::fromUtf8("Ω = 5 µ")), QByteArray("? = 5 \xB5"));
+    // A character outside the 16-bit range is one character.
+    EXPECT_EQ(toCp1252(QString::fromUtf8("a😀b")), QByteArray("a?b"));
+    // Control codes 0x80..0x9F other than the five undefined bytes stand for other
+    // characters in this code page and cannot be written as themselves.
+    EXPECT_EQ(toCp1252(QString(QChar(0x80))), QByteArray("?"));
+}
+
+TEST(TextFileRead, ByteOrderMarkAndLineEnds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString crlf = dir.filePath("crlf.txt");
+    const QString lf = dir.filePath("bom_lf.txt");
+    putBytes(crlf, QByteArray("#GEFID= 1, 1, 0\r\n#TESTID= \x80\xB0\xE9\r\n\r\nlast"));
+    putBytes(lf, QByteArray("\xEF\xBB\xBF#GEFID= 1, 1, 0\n#TESTID= \x80\xB0\xE9\n\nlast"));
+    QStringList a, b;
+    ASSERT_TRUE(readLines(crlf, a));
+    ASSERT_TRUE(readLines(lf, b));
+    const QStringList expected{QStringLiteral("#GEFID= 1, 1, 0"), QString::fromUtf8("#TESTID= €°é"),
+                               QString(), QStringLiteral("last")};
+    EXPECT_EQ(a, expected);
+    EXPECT_EQ(b, expected);
+
+    EXPECT_EQ(splitLines(QStringLiteral("a\r\nb\r\n")), (QStringList{"a", "b"}));
+    EXPECT_EQ(splitLines(QStringLiteral("a\rb")), (QStringList{"a", "b"}));
+    EXPECT_EQ(splitLines(QString()), QStringList());
+    EXPECT_EQ(splitLines(QStringLiteral("\n")), QStringList{QString()});
+
+    QString error;
+    QStringList none;
+    EXPECT_FALSE(readLines(dir.filePath("missing.txt"), none, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(TextFileWrite, LinesEndInCrLfInTheCodePage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    QString error;
+    ASSERT_TRUE(writeLines(path, {QString::fromUtf8("€°é Ω"), QString(), QStringLiteral("end")}, &error))
+        << error.toStdString();
+    EXPECT_EQ(fileBytes(path), QByteArray("\x80\xB0\xE9 ?\r\n\r\nend\r\n"));
+
+    // Read and written again, a file with every kind of byte comes back the same.
+    const QString source = dir.filePath("source.txt");
+    putBytes(source, QByteArray("\x80\x81\x8D\x8F\x90\x9D\xB0\xE9\xFF line\r\nsecond\r\n"));
+    QStringList lines;
+    ASSERT_TRUE(readLines(source, lines));
+    ASSERT_TRUE(writeLines(path, lines));
+    EXPECT_EQ(fileBytes(path), fileBytes(source));
+
+    ASSERT_TRUE(writeText(path, QString::fromUtf8("a\r\nb°")));
+    EXPECT_EQ(fileBytes(path), QByteArray("a\r\nb\xB0"));
+}
+
+TEST(TextFileWrite, FailureLeavesTheOldFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    // The temporary file beside the target cannot be made: its name, the target's plus
+    // a suffix, is longer than a folder entry may be. (Tests run as root, so a
+    // write-protected folder would not stop the write.)
+    const QString target = dir.filePath(QString(250, QLatin1Char('n')));
+    const QByteArray old("old content\r\n\x80\r\n");
+    putBytes(target, old);
+    QString error;
+    EXPECT_FALSE(writeLines(target, {QStringLiteral("new content")}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(fileBytes(target), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+
+    // A folder that cannot exist: its parent is a file.
+    const QString plainFile = dir.filePath("plain.txt");
+    putBytes(plainFile, "x");
+    error.clear();
+    EXPECT_FALSE(writeLines(plainFile + "/inner.txt", {QStringLiteral("a")}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(fileBytes(plainFile), QByteArray("x"));
+
+    // A folder in the way of the target.
+    QDir(dir.path()).mkdir("folder.txt");
+    EXPECT_FALSE(writeLines(dir.filePath("folder.txt"), {QStringLiteral("a")}, &error));
+    EXPECT_TRUE(QFileInfo(dir.filePath("folder.txt")).isDir());
+}
+
+TEST(TextFileNames, FileNamePartOfPathsFromFiles)
+{
+    struct Case {
+        const char *path;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"..\\..\\x.gef", "x.gef"},
+        {"C:\\old\\x.gef", "x.gef"},
+        {"/home/a/x.gef", "x.gef"},
+        {"sub/dir\\x.gef", "x.gef"},
+        {"x.gef", "x.gef"},
+        {"C:\\old\\", ""},
+        {"..", ""},
+        {"a\\..", ""},
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(fileNamePart(QString::fromLatin1(c.path)), QString::fromLatin1(c.name)) << c.path;
+    }
+}
