@@ -1,5 +1,5 @@
-// Run-time routines for number texts, rounding, dates and 1-based strings, with the
-// behaviour of the Delphi run time the program was written against. Nothing here
+// Run-time routines for number texts, rounding, dates and 1-based strings, behaving
+// as the Delphi run time does (the program's files and sheets rely on it). Nothing here
 // reads the process locale: separators and formats come from TFormatSettings, whose
 // defaults are "." for decimals, "," for thousands and day-month-year dates with "-".
 #pragma once
