@@ -132,7 +132,7 @@ constexpr FurtherName kFurtherDisplayNames[] = {
     {"Bz2 - Bz1", VertMagGradient_Z2_Z1},
 };
 
-// Names older settings files used for some magnetometer columns.
+// Further names a settings file may hold for some magnetometer columns.
 constexpr FurtherName kFurtherXMLNames[] = {
     {"Magnetic field Resultant", MagResultant_B2},
     {"B2 - B1", MagResultant_B2_B1},

@@ -3,7 +3,7 @@
 #include "model/dissipation.h"
 
 #include "model/sounding.h"
-#include "model_test_state.h"
+#include "support/ScriptedMainWindow.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -33,7 +33,7 @@ class DissipationTest : public ::testing::Test
         sounding.AddSignal(std::move(qc));
     }
 
-    model_test::ScopedMainWindow state;
+    TScriptedMainWindow state;
     TCpt sounding;
 };
 

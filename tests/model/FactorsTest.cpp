@@ -3,7 +3,7 @@
 #include "model/factors.h"
 
 #include "model/ConstValues.h"
-#include "model_test_state.h"
+#include "support/ScriptedMainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace
 
 TEST(FactorsTest, NewVariablesTakeFourProgramConstants)
 {
-    model_test::ScopedMainWindow state;
+    TScriptedMainWindow state;
     const TFactors created;
     EXPECT_EQ(created.MeasureVar3, 0.8);
     EXPECT_EQ(created.MeasureVar4, 1);
@@ -30,7 +30,7 @@ TEST(FactorsTest, NewVariablesTakeFourProgramConstants)
 
 TEST(FactorsTest, AreasInSquareCentimetresRoundHalfToEven)
 {
-    model_test::ScopedMainWindow state;
+    TScriptedMainWindow state;
     TFactors factors;
     struct Case {
         double mm2;

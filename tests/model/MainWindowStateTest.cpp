@@ -36,7 +36,7 @@ TEST(MainWindowState, IsReachedThroughMainWindowWithItsStartValues)
     EXPECT_EQ(MainWindow, nullptr);
 }
 
-TEST(MainWindowState, DISABLED_LanguageSwitchesFollowTheTranslation)
+TEST(MainWindowState, LanguageSwitchesFollowTheTranslation)
 {
     TScriptedMainWindow window;
     window.nl1Click();

@@ -110,7 +110,7 @@ TEST_F(ExtractDateTimeTest, GivesNowForWhatItCannotRead)
         EXPECT_EQ(ExtractDateTime(QString::fromLatin1(text)), now) << text;
 }
 
-TEST(GetParameterFromTextFile, DISABLED_TakesTheRestOfTheFirstMatchingLine)
+TEST(GetParameterFromTextFile, TakesTheRestOfTheFirstMatchingLine)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

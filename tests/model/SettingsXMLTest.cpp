@@ -537,6 +537,15 @@ TEST_F(SettingsXML, WaterCollapseBoxIsSetEvenWithoutTheElement)
     EXPECT_EQ(state.WaterOrCollapseText(), i18n::_("None"));
 }
 
+TEST_F(SettingsXML, WaterCollapseBoxTextIsInTheUserInterfaceLanguage)
+{
+    i18n::UseLanguage(QStringLiteral("nl"));
+    importChildren("<WaterCollapseIcon>wcWater</WaterCollapseIcon>", *sounding);
+    const QString text = state.WaterOrCollapseText();
+    i18n::UseLanguage(QStringLiteral("en"));
+    EXPECT_EQ(text, "Waterstand");
+}
+
 TEST_F(SettingsXML, SignalsListTheFlagsThatAreOn)
 {
     settings.fsplot = true;

@@ -4,14 +4,13 @@
 
 #include "model/ConstValues.h"
 #include "model/factors.h"
-#include "model_test_state.h"
+#include "support/ScriptedMainWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-using model_test::ScopedMainWindow;
 
 std::unique_ptr<TSignal> makeSignal(TSignalIdent ident, std::initializer_list<double> lengths)
 {
@@ -32,7 +31,7 @@ TSignal *addSignal(TCpt &cpt, TSignalIdent ident, std::initializer_list<double> 
 class SoundingTest : public ::testing::Test
 {
   protected:
-    ScopedMainWindow state;
+    TScriptedMainWindow state;
 };
 
 TEST_F(SoundingTest, NewSoundingHasTheDocumentedDefaults)

@@ -2,7 +2,9 @@
 // index and the rig-type texts.
 #include "model/SoundingUtils.h"
 
-#include "model_test_state.h"
+#include "platform/Translation.h"
+
+#include "support/ScriptedMainWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@ class SoundingUtilsTest : public ::testing::Test
         return cpt.AddSignal(std::move(signal));
     }
 
-    model_test::ScopedMainWindow state;
+    TScriptedMainWindow state;
     TCpt cpt;
 };
 
@@ -86,6 +88,16 @@ TEST_F(SoundingUtilsTest, RigTypeTexts)
     EXPECT_EQ(GetUnit_TypeStr(ut_Crawler_truck), "Based on truck with additional tracks");
     EXPECT_EQ(GetUnit_TypeStr(ut_OtherTypeOfRig), "");
     EXPECT_EQ(GetUnit_TypeStr(ut_RigType_unknown), "Unknown rig type");
+}
+
+TEST_F(SoundingUtilsTest, RigTypeTextsFollowTheProgramLanguage)
+{
+    i18n::UseLanguage("nl");
+    const QString crawler = GetUnit_TypeStr(ut_Crawler_based);
+    const QString other = GetUnit_TypeStr(ut_OtherTypeOfRig);
+    i18n::UseLanguage("en");
+    EXPECT_EQ(crawler, "Op rupsvoertuig");
+    EXPECT_EQ(other, "");
 }
 
 } // namespace
