@@ -52,6 +52,8 @@ class PageStore
 
     // Finished pages: while page n is open this reads n - 1.
     int PageCount() const { return int(pages.size()); }
+    // The recorded picture. Replay it through PaintPage: a picture played
+    // directly scales itself by the resolution of the device.
     const QPicture &Page(int index) const { return pages.at(std::size_t(index)).picture; }
     // Size of a stored page, with the paper and orientation it was drawn on.
     QSize PageSize(int index) const { return pages.at(std::size_t(index)).size; }

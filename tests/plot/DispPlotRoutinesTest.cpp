@@ -9,7 +9,12 @@
 #include "support/RecordingPaintDevice.h"
 #include "support/ScriptedMainWindow.h"
 
+#include "platform/Translation.h"
+
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -220,6 +225,31 @@ TEST_F(PlotAPPDTest, PressureThatNeverReachesTheLevelDrawsNoTimeLine)
     const auto log = draw();
     EXPECT_TRUE(linesIn(*log, Qt::black, 2).empty());
     EXPECT_FALSE(hasText(*log, "T50 = 0 sec"));
+}
+
+TEST_F(PlotAPPDTest, SheetTextsUseThePlotLanguage)
+{
+    // A catalogue of our own, so the test does not depend on the shipped one.
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("nl/LC_MESSAGES"));
+    QFile po(dir.filePath("plotDutch.po"));
+    ASSERT_TRUE(po.open(QIODevice::WriteOnly));
+    po.write("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+             "msgid \"Time in Seconds\"\nmsgstr \"Tijd in seconden\"\n\n"
+             "msgid \"Test number: \"\nmsgstr \"Testnummer: \"\n\n"
+             "msgid \"Test depth\"\nmsgstr \"Testdiepte\"\n\n"
+             "msgid \"Pore Pressure (u) [kPa]\"\nmsgstr \"Waterspanning (u) [kPa]\"\n");
+    po.close();
+    ASSERT_EQ(QProcess::execute("msgfmt", {"-o", dir.filePath("nl/LC_MESSAGES/plotDutch.mo"), po.fileName()}),
+              0);
+    i18n::setLocaleDir(dir.path());
+    settings.PlotLanguage = "plotDutch";
+    const auto log = draw();
+    i18n::setLocaleDir(QString());
+    for (const char *text : {"Tijd in seconden", "Testnummer: ", "Testdiepte", "Waterspanning (u) [kPa]",
+                             "Cone Resistance (qc) [MPa]", "Ubegin", "Uo"})
+        EXPECT_TRUE(hasText(*log, text)) << text;
+    EXPECT_FALSE(hasText(*log, "Time in Seconds"));
 }
 
 TEST(DispPlotRoutines, PercentagesAndFirstPoints)
