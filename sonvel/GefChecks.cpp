@@ -170,7 +170,7 @@ class HeaderCheck
         requireKeyword(f_, record_, K::COLUMN, kGefSevere);
         // Columns beyond 250 can have no COLUMNINFO; once the store is full
         // further findings would be dropped anyway.
-        for (int32_t c = 1; c <= record_.columnCount(); ++c) {
+        for (int64_t c = 1; c <= record_.columnCount(); ++c) {
             const GefInstance &info = in(K::COLUMNINFO, c);
             if (!info.given)
                 f_.record(43, K::COLUMNINFO, c, 0, kGefError);
@@ -192,7 +192,8 @@ class HeaderCheck
             if (!typed || !os)
                 f_.record(44, K::None, 0, 0, kGefSevere);
         }
-        for (int32_t c = std::max(m_ + 1, 1); c <= kMaxGefColumns; ++c) {
+        for (int32_t c = int32_t(std::clamp<int64_t>(int64_t(m_) + 1, 1, kMaxGefColumns + 1));
+             c <= kMaxGefColumns; ++c) {
             for (GefKey key :
                  {K::COLUMNVOID, K::COLUMNINFO, K::COLUMNAMPLIFIER, K::COLUMNMINMAX, K::COLUMNOFFSET}) {
                 if (in(key, c).given)
