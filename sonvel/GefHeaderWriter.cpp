@@ -123,10 +123,11 @@ class HeaderWriter
         if (k == 0 || k == code(K::SCANFREQUENCY) || k == code(K::STRUCTURETEXT) ||
             k == code(K::STRUCTURETYPE))
             return;
+        // A STRUCTURETYPE entry is written only after its STRUCTURETEXT entry.
         for (GefKey structure : {K::STRUCTURETEXT, K::STRUCTURETYPE}) {
             const GefInstance &in = record_.instance(structure, k);
             if (!in.given)
-                continue;
+                return;
             out_ += tag(structure);
             if (*textOf(in, 1) != '\0')
                 out_ += formatC(" %s", textOf(in, 1));

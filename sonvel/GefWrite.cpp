@@ -422,8 +422,8 @@ bool writeGef(GefRecord &record, const char *fileName)
         stampConvertedVersion(record);
         record.pendingVersionUpdate = false;
     }
-    const bool binary = beginsIgnoringCase(record.instance(GefKey::DATAFORMAT).text(1), "BINA") &&
-                        record.given(GefKey::DATAFORMAT);
+    const GefInstance &dataformat = record.instance(GefKey::DATAFORMAT);
+    const bool binary = dataformat.given && beginsIgnoringCase(dataformat.text(1), "BINA");
     GefOutput out(file, !binary);
     if (!writeSteps(record, out, binary)) {
         file.abandon();

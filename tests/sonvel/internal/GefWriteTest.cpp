@@ -101,10 +101,20 @@ TEST(GefHeaderWriterTest, ANumberedKeywordIsWrittenForEveryGivenInstanceWhatever
     storeText(record, "COLUMNVOID", {"250", "-1"});
     storeText(record, "COLUMNVOID", {"1", "-2"});
     storeText(record, "STRUCTURETYPE", {"COLUMNVOID", "t"});
+    storeText(record, "STRUCTURETEXT", {"COLUMNVOID", "", "", "x", "", "", "", "", "nine"});
     EXPECT_EQ(linesOf(record), "#COLUMN= 1\n"
+                               "#STRUCTURETEXT= COLUMNVOID, x, nine\n"
                                "#STRUCTURETYPE= COLUMNVOID, t\n"
                                "#COLUMNVOID= 1, -2.000000\n"
                                "#COLUMNVOID= 250, -1.000000\n");
+}
+
+TEST(GefHeaderWriterTest, StructureTypeWithoutStructureTextIsNotWritten)
+{
+    GefRecord record;
+    storeText(record, "COLUMN", {"1"});
+    storeText(record, "STRUCTURETYPE", {"COLUMN", "t"});
+    EXPECT_EQ(linesOf(record), "#COLUMN= 1\n");
 }
 
 TEST(GefHeaderWriterTest, MissingFiledateFieldsAreToday)
