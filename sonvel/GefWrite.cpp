@@ -92,8 +92,8 @@ bool skipDigits(std::string_view text, size_t &i)
     return i - begin <= kMostFormatDigits;
 }
 
-// Where a value is written the way the data block writes it: with the
-// column's output format, or the default one.
+// The printf format of a column's values in the text data block: its output
+// format when REPORTDATAFORMAT gave it one, else the default.
 const char *valueFormat(const GefRecord &record, bool useColumnFormats, int32_t column)
 {
     if (useColumnFormats && column >= 1 && column <= kMaxGefColumns) {
