@@ -41,9 +41,10 @@ TEST_F(ReadDataBlockTest, IncompleteLastRecordIsDroppedWithWarning1004)
     ASSERT_EQ(readText(gefFile(kTwoColumns, "1 2\n3 4\n5\n")), 1);
     EXPECT_EQ(get_nr_scans(), 2);
     EXPECT_DOUBLE_EQ(get_data(2, 2), 4.0);
-    EXPECT_EQ(takeErrors(),
-              (std::vector<GefError>{
-                  {1004, " GEF-DATA: Warning. Last scan processed, however still data remains. Ignored.\n"}}));
+    EXPECT_EQ(
+        takeErrors(),
+        (std::vector<GefError>{
+            {1004, " GEF-DATA: Warning. Last scan processed, however still data remains. Ignored.\n"}}));
     EXPECT_EQ(get_error_level_last(), 4);
 }
 
@@ -94,8 +95,8 @@ TEST_F(ReadDataBlockTest, NumbersAreReadTheCWayWhateverTheLocale)
         double value;
     };
     const Case cases[] = {
-        {"0.0000e+000", 0.0}, {"-7.6145e-004", -7.6145e-4}, {"+2.5", 2.5},   {".5", 0.5},
-        {"5.", 5.0},          {"1E2", 100.0},             {"1e400", HUGE_VAL}, {"1e-400", 0.0},
+        {"0.0000e+000", 0.0}, {"-7.6145e-004", -7.6145e-4}, {"+2.5", 2.5},   {".5", 0.5}, {"5.", 5.0},
+        {"1E2", 100.0},       {"1e400", HUGE_VAL},          {"1e-400", 0.0},
     };
     for (const Case &c : cases) {
         ASSERT_EQ(readText(gefFile("#COLUMN= 1\n", std::string(c.text) + "\n")), 1) << c.text;
@@ -120,7 +121,8 @@ TEST_F(ReadDataBlockTest, ColumnTextKeepsItsLeadingBlankAndHasALimit)
     EXPECT_TRUE(takeErrors().empty());
 
     EXPECT_EQ(readText(gefFile(header, "1 2" + longest + "t!\n")), 0);
-    EXPECT_EQ(takeErrors()[0], (GefError{1008, " GEF-DATA: Columntext in scan 1 is too long (max = 1024).\n"}));
+    EXPECT_EQ(takeErrors()[0],
+              (GefError{1008, " GEF-DATA: Columntext in scan 1 is too long (max = 1024).\n"}));
     EXPECT_TRUE(tmpFolder.entries().empty());
 }
 
@@ -187,10 +189,9 @@ TEST_F(ReadDataBlockTest, CorrectionsOutsideTheBlockAreSkippedWithAnError)
     ASSERT_EQ(readText(gefFile(kTwoColumns + "#COLUMNPOWERSUPPLY= 1, 0, 1, 99\n#COLUMNOFFSET= 2, 7, 0\n",
                                "1 2\n3 4\n")),
               1);
-    EXPECT_EQ(takeErrors(),
-              (std::vector<GefError>{
-                  {7, " GEF 100: The column required: 99 is outside the interval (1,  2)\n"},
-                  {38, " GEF 100: Scan number 7 is outside the interval (1, 2).\n"}}));
+    EXPECT_EQ(takeErrors(), (std::vector<GefError>{
+                                {7, " GEF 100: The column required: 99 is outside the interval (1,  2)\n"},
+                                {38, " GEF 100: Scan number 7 is outside the interval (1, 2).\n"}}));
     EXPECT_DOUBLE_EQ(get_data(1, 1), 1.0);
     EXPECT_DOUBLE_EQ(get_data(2, 1), 2.0);
 }
@@ -244,7 +245,8 @@ TEST_F(ReadDataBlockTest, UnknownBinaryDatatypeFailsInsteadOfInventingData)
 
 TEST_F(ReadDataBlockTest, BinaryRecordSizeBeyond32BitsReadsNoScans)
 {
-    ASSERT_EQ(readText(gefFile("#COLUMN= 2147483647\n#DATAFORMAT= BINAIR\n#DATATYPE= DOUBLE\n", "12345678")), 1);
+    ASSERT_EQ(readText(gefFile("#COLUMN= 2147483647\n#DATAFORMAT= BINAIR\n#DATATYPE= DOUBLE\n", "12345678")),
+              1);
     EXPECT_EQ(get_nr_scans(), 0);
 }
 

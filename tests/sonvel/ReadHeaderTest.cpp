@@ -20,8 +20,9 @@ TEST_F(ReadHeaderTest, TwoBackslashesLeaveTheCommaASeparator)
 {
     ASSERT_EQ(readText(gefFile(kColumns + "#COMMENT= a\\\\, b\n", kData)), 1);
     EXPECT_STREQ(get_comment(1), "a\\\\");
-    EXPECT_EQ(takeErrors(), (std::vector<GefError>{
-                                {34, " GEF 100: In keyword COMMENT more parameters than allowed (=1) are found.\n"}}));
+    EXPECT_EQ(takeErrors(),
+              (std::vector<GefError>{
+                  {34, " GEF 100: In keyword COMMENT more parameters than allowed (=1) are found.\n"}}));
 }
 
 TEST_F(ReadHeaderTest, EscapesAtTheStartOfAField)
@@ -37,14 +38,15 @@ TEST_F(ReadHeaderTest, EscapesAtTheStartOfAField)
     EXPECT_STREQ(get_comment(3), "a\\\\\\,z");
     EXPECT_EQ(get_comment(4), nullptr); // an empty text counts as not given
     EXPECT_STREQ(get_comment(5), "a\\#b");
-    EXPECT_EQ(takeErrors(), (std::vector<GefError>{
-                                {34, " GEF 100: In keyword COMMENT more parameters than allowed (=1) are found.\n"}}));
+    EXPECT_EQ(takeErrors(),
+              (std::vector<GefError>{
+                  {34, " GEF 100: In keyword COMMENT more parameters than allowed (=1) are found.\n"}}));
 }
 
 TEST_F(ReadHeaderTest, FieldsAreTrimmedOfBlanksAndControlCharactersOnly)
 {
-    ASSERT_EQ(readText(gefFile(kColumns + "#PROJECTNAME=  abc \t\r\n#FILEOWNER= Caf\xE9\r\n#TESTID= \xE9t\xE9 \n",
-                               kData)),
+    ASSERT_EQ(readText(gefFile(
+                  kColumns + "#PROJECTNAME=  abc \t\r\n#FILEOWNER= Caf\xE9\r\n#TESTID= \xE9t\xE9 \n", kData)),
               1);
     EXPECT_STREQ(get_projectname(), "abc");
     // Windows-1252 letters are no blanks.
@@ -67,8 +69,9 @@ TEST_F(ReadHeaderTest, LineWithoutHashAddsFieldsToTheKeywordBefore)
 {
     ASSERT_EQ(readText(gefFile(kColumns + "#FILEOWNER= first\nsecond\n", kData)), 1);
     EXPECT_STREQ(get_fileowner(), "first");
-    EXPECT_EQ(takeErrors(), (std::vector<GefError>{
-                                {34, " GEF 100: In keyword FILEOWNER more parameters than allowed (=1) are found.\n"}}));
+    EXPECT_EQ(takeErrors(),
+              (std::vector<GefError>{
+                  {34, " GEF 100: In keyword FILEOWNER more parameters than allowed (=1) are found.\n"}}));
 }
 
 TEST_F(ReadHeaderTest, EscapedLineEndInTheLastFieldIsCutThere)
@@ -100,9 +103,9 @@ TEST_F(ReadHeaderTest, VersionLineIsCheckedBeforeAnythingElse)
         int32_t result;
     };
     const Case cases[] = {
-        {"#GEFID= 1, 1, 0\n", 1},   {"#GEFID = 1,0,0\n", 1},    {"#gefid=1, 1,0\n", 1},
-        {"#GEFID= 1, 1, 1\n", 0},   {"#GEFID= 2, 0, 0\n", 0},   {"#GEFID= 1 , 1, 0\n", 0},
-        {"#GEFID= 1, 1\n", 0},      {"#GEFIX= 1, 1, 0\n", 0},   {"#COLUMN= 2\n", 0},
+        {"#GEFID= 1, 1, 0\n", 1}, {"#GEFID = 1,0,0\n", 1},  {"#gefid=1, 1,0\n", 1},
+        {"#GEFID= 1, 1, 1\n", 0}, {"#GEFID= 2, 0, 0\n", 0}, {"#GEFID= 1 , 1, 0\n", 0},
+        {"#GEFID= 1, 1\n", 0},    {"#GEFIX= 1, 1, 0\n", 0}, {"#COLUMN= 2\n", 0},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(readText(std::string(c.line) + kColumns + "#EOH=\n" + kData), c.result) << c.line;
@@ -174,8 +177,9 @@ TEST_F(ReadHeaderTest, LineLimitsOfTheOtherScans)
 TEST_F(ReadHeaderTest, LongFieldsAndManyFieldsAreCut)
 {
     const std::string longText(3000, 'x');
-    ASSERT_EQ(readText(gefFile(kColumns + "#FILEOWNER= " + longText + "\n#MEASUREMENTTEXT= 3, a, b, c, d, e, f, g, "
-                                                                       "h, i, j, k, l, m, n\n",
+    ASSERT_EQ(readText(gefFile(kColumns + "#FILEOWNER= " + longText +
+                                   "\n#MEASUREMENTTEXT= 3, a, b, c, d, e, f, g, "
+                                   "h, i, j, k, l, m, n\n",
                                kData)),
               1);
     EXPECT_EQ(std::string(get_fileowner()), std::string(1023, 'x').substr(1));
@@ -203,8 +207,9 @@ TEST_F(ReadHeaderTest, ReadingResetsTheRecordAndKeepsTheValueMode)
 
 TEST_F(ReadHeaderTest, CptReportWithoutVersionFieldsIsError2005)
 {
-    EXPECT_EQ(readText(gefFile(kColumns + "#REPORTCODE= GEF-CPT-Report\n#COLUMNINFO= 1, m, lengte, 1\n", kData)),
-              0);
+    EXPECT_EQ(
+        readText(gefFile(kColumns + "#REPORTCODE= GEF-CPT-Report\n#COLUMNINFO= 1, m, lengte, 1\n", kData)),
+        0);
     EXPECT_EQ(takeErrors(),
               (std::vector<GefError>{
                   {2005, " GEF-CPT-Report 110: Illegal release -1, version -1, or update -1.\n"}}));

@@ -32,8 +32,9 @@ TEST_F(ReadSamplesTest, CptReportOfUnknownVersionIsReadButRefused)
     EXPECT_EQ(read_gef(samplePath("minimal.gef").c_str()), 0);
     EXPECT_EQ(get_last_error_code(), 58);
     EXPECT_EQ(get_error_level_last(), 12);
-    EXPECT_STREQ(get_last_error_text(),
-                 " GEF 110: Unsupported source for conversion: 1, 1, 2 or unsupported destination: 1, 1, 0\n");
+    EXPECT_STREQ(
+        get_last_error_text(),
+        " GEF 110: Unsupported source for conversion: 1, 1, 2 or unsupported destination: 1, 1, 0\n");
     EXPECT_EQ(get_nr_scans(), 695);
     EXPECT_DOUBLE_EQ(get_data(2, 1), 0.053);
     EXPECT_DOUBLE_EQ(get_columnvoid(3), 9.999);
@@ -49,9 +50,8 @@ TEST_F(ReadSamplesTest, FallingVersion100CptIsConvertedTo110)
     EXPECT_DOUBLE_EQ(get_data(1, 22), 25.08);
     EXPECT_DOUBLE_EQ(get_data(2, 22), 23.121);
     EXPECT_EQ(takeErrors(),
-              (std::vector<GefError>{
-                  {2005,
-                   " GEF-CPT-Report 110: Information; Data succesfully converted into what GCR 1,1,0 demands.\n"}}));
+              (std::vector<GefError>{{2005, " GEF-CPT-Report 110: Information; Data succesfully converted "
+                                            "into what GCR 1,1,0 demands.\n"}}));
     EXPECT_EQ(get_error_level_last(), 14);
     EXPECT_STREQ(get_measurementtext_tekst(9), "Maaiveld");
     EXPECT_STREQ(get_measurementtext_toelichting(9), "Startniveau");

@@ -4,10 +4,10 @@
 #include "SonvelTestSupport.h"
 
 #include <cstdio>
-#include <memory>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
