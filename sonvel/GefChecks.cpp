@@ -1,5 +1,6 @@
 #include "GefChecks.h"
 
+#include "GefCptReport.h"
 #include "GefFormat.h"
 #include "GefNumbers.h"
 #include "GefWrite.h"
@@ -390,7 +391,7 @@ int32_t columnOf(const GefRecord &record, int32_t qn)
 class CptReportCheck
 {
   public:
-    CptReportCheck(GefRecord &record, const CptReportVersion &v) : record_(record), v_(v) {}
+    CptReportCheck(GefRecord &record, const ReportVersion &v) : record_(record), v_(v) {}
 
     bool run()
     {
@@ -566,7 +567,7 @@ class CptReportCheck
     }
 
     GefRecord &record_;
-    CptReportVersion v_;
+    ReportVersion v_;
 };
 
 // ---- Data check ----
@@ -645,40 +646,6 @@ bool mentionsCptReport(const char *code)
            (upper.find("CPT-REPORT") != std::string::npos || upper.find("CPT_REPORT") != std::string::npos);
 }
 
-bool recogniseCptReport(GefRecord &record)
-{
-    const GefInstance &reportcode = record.instance(K::REPORTCODE);
-    if (reportcode.given && isCptReportCode(reportcode.text(1)))
-        return true;
-    const GefInstance &procedurecode = record.instance(K::PROCEDURECODE);
-    if (!procedurecode.given || !mentionsCptReport(procedurecode.text(1)) || !procedurecode.has(2) ||
-        !procedurecode.has(3))
-        return false;
-    const int64_t id = int64_t(procedurecode.intValue(2)) * 10000 + int64_t(procedurecode.intValue(3)) * 100;
-    if (id > 10096 && !isCptReportCode(procedurecode.text(1))) {
-        record.errors.recordText(2005, "1,1,0 and higher requires Procedurecode: GEF-CPT-Report", 0, 0,
-                                 kStandardError);
-        return false;
-    }
-    return true;
-}
-
-CptReportVersion cptReportVersion(const GefRecord &record)
-{
-    const GefInstance &reportcode = record.instance(K::REPORTCODE);
-    const GefInstance &procedurecode = record.instance(K::PROCEDURECODE);
-    const bool byReport = reportcode.given && isCptReportCode(reportcode.text(1));
-    const bool byProcedure = procedurecode.given && mentionsCptReport(procedurecode.text(1));
-    auto number = [&](int field) {
-        if (byReport && reportcode.has(field))
-            return reportcode.intValue(field);
-        if (byProcedure && procedurecode.has(field))
-            return procedurecode.intValue(field);
-        return int32_t(-1);
-    };
-    return {number(2), number(3), number(4)};
-}
-
 bool checkHeader(GefRecord &record)
 {
     return HeaderCheck(record).run();
@@ -686,7 +653,7 @@ bool checkHeader(GefRecord &record)
 
 bool checkCptReport(GefRecord &record)
 {
-    if (!recogniseCptReport(record)) {
+    if (!isCptReport(record)) {
         record.errors.recordText(2005, "This is not a CPT Report", 0, 0, kStandardSevere);
         return false;
     }

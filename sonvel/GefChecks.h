@@ -20,26 +20,13 @@ bool checkHeader(GefRecord &record);
 bool checkCptReport(GefRecord &record);
 bool checkData(GefRecord &record);
 
+// The recognition of CPT reports and their version is in GefCptReport.h.
+
 // A report code that names the CPT report standard itself: "GEF-CPT-REPORT"
 // or "GEF_CPT_REPORT" in any letter case.
 bool isCptReportCode(const char *code);
 // A procedure code that mentions it: contains "CPT-REPORT" or "CPT_REPORT"
 // in any letter case.
 bool mentionsCptReport(const char *code);
-
-// Whether the record is a CPT report, by REPORTCODE or else PROCEDURECODE.
-// A PROCEDURECODE of 1.1.0 or later other than the standard's own code
-// records error 2005 at level 12 and is not recognised.
-bool recogniseCptReport(GefRecord &record);
-
-// The CPT report version: each number from REPORTCODE when it names the
-// standard and has that field, else from PROCEDURECODE when it mentions the
-// standard and has that field, else -1.
-struct CptReportVersion {
-    int32_t release = -1;
-    int32_t version = -1;
-    int32_t update = -1;
-};
-CptReportVersion cptReportVersion(const GefRecord &record);
 
 } // namespace sonvel

@@ -1,6 +1,7 @@
 // The checks on records filled the way the header reader fills them, where
 // fields can be left out and any value can arrive.
 #include "GefChecks.h"
+#include "GefCptReport.h"
 #include "GefKeywordStore.h"
 #include "GefLifecycle.h"
 
@@ -174,7 +175,7 @@ TEST_F(GefChecksTest, CptReportRecognitionAndVersion)
     struct Case {
         std::vector<Line> lines;
         bool recognised;
-        CptReportVersion version;
+        ReportVersion version;
     };
     const Case cases[] = {
         {{{"REPORTCODE", {"gef_cpt_report", "1", "1", "0"}}}, true, {1, 1, 0}},
@@ -191,8 +192,8 @@ TEST_F(GefChecksTest, CptReportRecognitionAndVersion)
         SCOPED_TRACE(c.lines.empty() ? "nothing" : c.lines.front().fields.front());
         record.reset();
         store(c.lines);
-        EXPECT_EQ(recogniseCptReport(record), c.recognised);
-        const CptReportVersion v = cptReportVersion(record);
+        EXPECT_EQ(isCptReport(record), c.recognised);
+        const ReportVersion v = cptReportVersion(record);
         EXPECT_EQ(v.release, c.version.release);
         EXPECT_EQ(v.version, c.version.version);
         EXPECT_EQ(v.update, c.version.update);
