@@ -3,8 +3,6 @@
 #include "model/CreateNewSignals.h"
 #include "model/MainWindowState.h"
 
-#include <algorithm>
-
 namespace
 {
 
@@ -14,17 +12,18 @@ using TSignalFactory = TSignal *(*)(TCpt &);
 // Samples cut from the end of the trimmed derived signals: the sleeve sits above the
 // tip, so the last fs readings (shifted up by the tip-to-sleeve distance) have no
 // partner. Always the program constant, not the sounding's own sleeve offset.
-int TrimmedSamples(const TCpt &ASounding)
+std::int64_t TrimmedSamples(const TCpt &ASounding)
 {
-    const double shiftSamples = MainWindow->ConstValues->f_shiftfscm / ASounding.DepthInterval_cm;
-    return static_cast<int>(rtl::Round(shiftSamples));
+    return rtl::Round(MainWindow->ConstValues->f_shiftfscm / ASounding.DepthInterval_cm);
 }
 
 // The number of placeholder samples taken from a reference of `count` samples. A
 // negative sleeve shift would reach past the reference's end, so it keeps them all.
-int SampleLimit(int count, int trimmed, bool trim)
+int SampleLimit(int count, std::int64_t trimmed, bool trim)
 {
-    return trim ? std::clamp(count - trimmed, 0, count) : count;
+    if (!trim || trimmed <= 0)
+        return count;
+    return trimmed >= count ? 0 : count - static_cast<int>(trimmed);
 }
 
 // Appends placeholder samples (1.0, 1.0) at the positions of the reference's samples
@@ -71,7 +70,7 @@ class TDerivedSignalSet
 
   private:
     TCpt &cpt;
-    const int trimmed;
+    const std::int64_t trimmed;
 };
 
 constexpr bool All = false;
