@@ -44,10 +44,11 @@ class PlotLayoutTest : public ::testing::Test
                            orientation, paper, language, 0.5);
     }
 
+    // The command log of the printed block; `image` receives the page as drawn.
     std::unique_ptr<RecordingPaintDevice> printed(TPaperType paper = pA4,
                                                   TPrinterOrientation orientation = poPortrait,
                                                   int height = 23, bool draft = false,
-                                                  const QString &png = QString())
+                                                  const QString &png = QString(), QImage *image = nullptr)
     {
         PageStore store;
         store.SetPaperType(paper);
@@ -55,8 +56,8 @@ class PlotLayoutTest : public ::testing::Test
         store.BeginDoc();
         layout(&store.Canvas(), paper, orientation, height).print(3, 8, draft);
         store.EndDoc();
-        if (!png.isEmpty())
-            renderPage(store, 0, 1.0, outputDir() + "/" + png);
+        if (image)
+            *image = renderPage(store, 0, 1.0, png.isEmpty() ? QString() : outputDir() + "/" + png);
         return RecordingPaintDevice::record(store, 0);
     }
 
@@ -247,9 +248,10 @@ TEST_F(PlotLayoutTest, ConeSketchShowsTheFiltersAndAreas)
 
 TEST_F(PlotLayoutTest, DraftSheetsCarryTheWatermark)
 {
-    const auto plain = printed(pA4, poPortrait, 23, false, "layout-block.png");
+    QImage a, b;
+    const auto plain = printed(pA4, poPortrait, 23, false, "layout-block.png", &a);
     EXPECT_TRUE(plain->textsEqual("Preliminary").empty());
-    const auto draft = printed(pA4, poPortrait, 23, true, "layout-block-draft.png");
+    const auto draft = printed(pA4, poPortrait, 23, true, "layout-block-draft.png", &b);
     const auto mark = draft->textsEqual("Preliminary");
     ASSERT_EQ(mark.size(), 1u);
     EXPECT_EQ(mark[0].p1, QPointF(100 + 300, 2570 - 900));
@@ -259,7 +261,6 @@ TEST_F(PlotLayoutTest, DraftSheetsCarryTheWatermark)
     EXPECT_EQ(mark[0].textColor, ColorToQColor(clSilver));
 
     // On paper the watermark stays visible: the images differ inside the outline.
-    const QImage a(outputDir() + "/layout-block.png"), b(outputDir() + "/layout-block-draft.png");
     ASSERT_FALSE(a.isNull());
     ASSERT_EQ(a.size(), b.size());
     int silver = 0;
