@@ -185,8 +185,13 @@ void TPlotSignal::line(double x1, double y1, double x2, double y2, int PenWidth,
 
 void TPlotSignal::printFrame()
 {
+    // Only the outline: a soil column draws its frame over its bands, and a
+    // draft's watermark lies under every column.
+    const TBrushStyle brushStyle = FCanvas->Brush.Style;
+    FCanvas->Brush.Style = bsClear;
     RectangleCM(*FCanvas, FXPosition, FYPosition, FXPosition + FWidth, FYPosition + FHeigth, 3, clBlack,
                 psSolid, 0, 0);
+    FCanvas->Brush.Style = brushStyle;
 }
 
 void TPlotSignal::print(int Page)

@@ -158,8 +158,10 @@ TEST_F(PlotPageTest, MissingKindKeepsItsSlotEmpty)
     ASSERT_EQ(logs.size(), 2u);
     std::vector<std::pair<QPointF, QPointF>> frames;
     for (const DrawCommand &r : logs[0]->rects())
-        if (r.penWidth == 3 && r.p2.y() == 2500)
+        if (r.penWidth == 3 && r.p2.y() == 2500) {
             frames.emplace_back(r.p1, r.p2);
+            EXPECT_EQ(r.brushStyle, Qt::NoBrush); // a frame does not paint over what lies under it
+        }
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0], std::make_pair(QPointF(200, 200), QPointF(700, 2500)));
     EXPECT_EQ(frames[1], std::make_pair(QPointF(1300, 200), QPointF(1800, 2500)));
@@ -264,6 +266,19 @@ TEST_F(PlotPageTest, MonochromeSheetsDrawBlackCurvesAndGreySoil)
         }
     EXPECT_GT(reddish, 500);
     EXPECT_GT(changed, reddish);
+    // The soil bands stay visible under the column's frame: yellow on the
+    // colour sheet, grey on the other (strokes from 10.75 to 12.75 cm).
+    int yellow = 0, grey = 0;
+    for (int y = 110; y < 1240; ++y)
+        for (int x = 545; x < 630; ++x) {
+            // Smoothed strokes overlap: nearly the colour.
+            const QColor ca(a.pixel(x, y)), cb(b.pixel(x, y));
+            yellow += ca.red() > 240 && ca.green() > 240 && ca.blue() < 60;
+            grey += std::abs(cb.red() - 0x9F) < 16 && std::abs(cb.green() - 0x9F) < 16 &&
+                    std::abs(cb.blue() - 0x9F) < 16;
+        }
+    EXPECT_GT(yellow, 50000);
+    EXPECT_GT(grey, 50000);
 }
 
 TEST_F(PlotPageTest, TestStandardLineFollowsTheConstants)
