@@ -1,6 +1,7 @@
 #include "model/CPTUtilRouts.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using rtl::Copy;
 using rtl::Pos;
@@ -50,4 +51,17 @@ rtl::TDateTime MyStr3ToDate(const QString &DateStr)
     if (rtl::TryStrToDate(day + QLatin1Char('-') + month + QLatin1Char('-') + year, date, fs))
         return date;
     return 0;
+}
+
+QString GetOneFileName(const QString &OneFileName)
+{
+    QString result = OneFileName;
+    const qsizetype nameStart =
+        std::max(result.lastIndexOf(QLatin1Char('/')), result.lastIndexOf(QLatin1Char('\\'))) + 1;
+    const qsizetype dot = result.lastIndexOf(QLatin1Char('.'));
+    if (dot >= nameStart && dot + 1 < result.size())
+        result[dot + 1] = QLatin1Char('1');
+    else
+        result += QLatin1Char('1');
+    return result;
 }
