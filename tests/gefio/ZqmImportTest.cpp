@@ -1,8 +1,8 @@
 #include "ZeroOneTestFiles.h"
 
 #include "gefio/ZqmImport.h"
-#include "model/factors.h"
 #include "model/MySysUtils.h"
+#include "model/factors.h"
 #include "model/sounding.h"
 #include "support/ScriptedMainWindow.h"
 
@@ -330,6 +330,39 @@ TEST_F(ZqmImportTest, UseForAllHoldsForOneOpenCommand)
     EXPECT_EQ(cpt->ConeInformation->Channel2Cal().Area, 200);
 }
 
+TEST_F(ZqmImportTest, MagnetometerAndTemperatureQuestions)
+{
+    ZeroHeader header;
+    header.Cone = "KL1CFIPT.4";
+    const QString zero = Files.Write("T.012", header.Lines());
+    const QString one = Files.Write("T.112", {"1|2|3|4|5|6|7|8|"});
+    auto readMagnetometer = [&] {
+        auto cpt = std::make_unique<TCpt>();
+        cpt->Magnetometer = true;
+        TZqmImport reader(zero, one, cpt.get(), true);
+        EXPECT_TRUE(reader.import());
+        return cpt;
+    };
+
+    Window.MagnetoFullScaleAnswers.push_back({1, true, true});
+    Window.TemperatureSensorAnswers.push_back({0, false, false});
+    auto first = readMagnetometer();
+    EXPECT_EQ(first->MagnetoFullScale, MagFS_250mT);
+    EXPECT_TRUE(first->MagnetoInterfaceUsed);
+    EXPECT_EQ(first->TempSensorType, TTemp_GP);
+    EXPECT_EQ(first->getSignal(I::Temperature)->SignalSource, ch5);
+    EXPECT_EQ(first->getSignal(I::Temperature)->ValueList.at(0).Srcvalue1, 5);
+    EXPECT_EQ(first->getSignal(I::MagX)->ValueList.at(0).Srcvalue1, 6);
+
+    // The full scale is answered for the run; the temperature question comes again.
+    Window.BeginOpenCommand();
+    auto second = readMagnetometer();
+    EXPECT_EQ(Window.MagnetoFullScaleAsked, 1);
+    EXPECT_EQ(Window.TemperatureSensorAsked, 2);
+    EXPECT_EQ(second->MagnetoFullScale, MagFS_250mT);
+    EXPECT_EQ(second->TempSensorType, TTemp_GP);
+}
+
 TEST_F(ZqmImportTest, ConeKindLetters)
 {
     struct Case {
@@ -442,7 +475,8 @@ TEST(ZqmStartDate, DayMonthYearAndTime)
     EXPECT_DOUBLE_EQ(TZqmImport::ExtractDateTime("12-03-2015  14:25:33"),
                      day + rtl::EncodeTime(14, 25, 33, 0));
     // Seconds read as written whatever the blanks before the time.
-    EXPECT_DOUBLE_EQ(TZqmImport::ExtractDateTime("12-03-2015 14:25:33"), day + rtl::EncodeTime(14, 25, 33, 0));
+    EXPECT_DOUBLE_EQ(TZqmImport::ExtractDateTime("12-03-2015 14:25:33"),
+                     day + rtl::EncodeTime(14, 25, 33, 0));
     EXPECT_DOUBLE_EQ(TZqmImport::ExtractDateTime("2015-03-12"), now);
     rtl::resetClockForTests();
 }
