@@ -20,13 +20,6 @@ constexpr int kDepthColumn = 8;
 constexpr int kCptLabelLength = 6;      // "Cpt : "
 constexpr int kProjectLabelLength = 19; // "Project filename = "
 
-QString FirstLine(const QString &FileName, bool &Read)
-{
-    QStringList lines;
-    Read = textfile::readLines(FileName, lines);
-    return Read && !lines.isEmpty() ? lines.first() : QString();
-}
-
 } // namespace
 
 TDispImport::TDispImport(const QString &ADFileName, TCpt *ASounding, TDissipation *ADissipation)
@@ -46,9 +39,8 @@ bool TDispImport::ImportHeader()
 {
     if (!QFileInfo(DFileName).isFile())
         return false;
-    bool read = false;
-    QString named = FirstLine(DFileName, read);
-    if (!read)
+    QString named;
+    if (!textfile::readFirstLine(DFileName, named))
         return false;
     rtl::Delete(named, 1,
                 Copy(named, 1, 3).toUpper().contains(QLatin1String("CPT")) ? kCptLabelLength
@@ -121,8 +113,7 @@ QString TDispImport::GetPPDNumberFromFName() const
 
 bool CheckIf_is_D_file(const QString &AFile)
 {
-    bool read = false;
-    const QString line = FirstLine(AFile, read);
-    return read &&
+    QString line;
+    return QFileInfo(AFile).isFile() && textfile::readFirstLine(AFile, line) &&
            (line.contains(QLatin1String("Cpt :")) || line.contains(QLatin1String("Project filename =")));
 }

@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 
+#include <QFileInfo>
 #include <limits>
 
 using rtl::Copy;
@@ -434,10 +435,9 @@ TSignal *TZqmImport::Create_Depth_Signal()
 
 bool Is_it_a_zeroFile(const QString &AFile)
 {
-    QStringList lines;
-    if (!textfile::readLines(AFile, lines) || lines.isEmpty())
-        return false;
-    return lines.first().contains(QLatin1String("Client Name       :"));
+    QString line;
+    return QFileInfo(AFile).isFile() && textfile::readFirstLine(AFile, line) &&
+           line.contains(QLatin1String("Client Name       :"));
 }
 
 int GetValueFromDigitiserLine(const QString &Line, int Position)

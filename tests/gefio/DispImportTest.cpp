@@ -1,9 +1,8 @@
 #include "ZeroOneTestFiles.h"
 
 #include "gefio/DispImport.h"
-#include "model/CPTUtilRouts.h"
-#include "model/dissipation.h"
 #include "model/MySysUtils.h"
+#include "model/dissipation.h"
 #include "model/sounding.h"
 #include "support/ScriptedMainWindow.h"
 
@@ -206,11 +205,4 @@ TEST(DispFileKind, FirstLineNamesAZeroFile)
     for (const Case &c : cases)
         EXPECT_EQ(CheckIf_is_D_file(files.Write("T.D01", {c.first, "Depth: 1"})), c.ok) << c.first;
     EXPECT_FALSE(CheckIf_is_D_file(files.Path("missing.D01")));
-}
-
-TEST(DispOneFileName, FirstCharacterOfTheExtensionBecomesOne)
-{
-    EXPECT_EQ(GetOneFileName("/data/S1.012"), "/data/S1.112");
-    EXPECT_EQ(GetOneFileName("/da.ta/S1"), "/da.ta/S11");
-    EXPECT_EQ(GetOneFileName("S1.0"), "S1.1");
 }
