@@ -318,31 +318,32 @@ void TZqmImport::SplitConeFilename(TCpt &ASounding, const QString &FileName)
 void TZqmImport::ExtractConeAreas(TCpt &ASounding)
 {
     TConeInfoObject &cone = *ASounding.ConeInformation;
+    TChannelCal &tip = cone.Channel1Cal();
+    TChannelCal &sleeve = cone.Channel2Cal();
     const QString type = cone.ZQMConeTypeStr().toUpper();
     const double shift15 = MainWindow->ConstValues->f_shiftfscm15;
-    double tip = 1;
-    double sleeve = 1;
-    cone.Channel1Cal().Area = tip;
-    cone.Channel2Cal().Area = sleeve;
+    tip.Area = 1;
+    sleeve.Area = 1;
     if (ContainsAny(type, {"KL1", "KN1", "KR1"})) {
-        tip = 10, sleeve = 150;
+        tip.Area = 10;
+        sleeve.Area = 150;
     } else if (ContainsAny(type, {"KV1", "RJN"})) {
-        tip = 10, sleeve = 0;
+        tip.Area = 10;
+        sleeve.Area = 0;
     } else if (type.contains(QLatin1String("KN5"))) {
-        tip = 15, sleeve = 225;
+        tip.Area = 15;
+        sleeve.Area = 225;
         ASounding.factors->MeasureVar5 = shift15;
     } else {
         const int item = MainWindow->SelectFsArea(i18n::_("fs area for:") + ASounding.ConeNumber);
-        tip = 15;
+        tip.Area = 15;
         if (item == 1) {
-            sleeve = 200;
+            sleeve.Area = 200;
         } else {
-            sleeve = 225;
+            sleeve.Area = 225;
             ASounding.factors->MeasureVar5 = shift15;
         }
     }
-    cone.Channel1Cal().Area = tip;
-    cone.Channel2Cal().Area = sleeve;
 }
 
 TZQMConeSignals TZqmImport::ExtractZQMConeSignalsFromZQM(const QString &Str, bool GeoPointFile)
