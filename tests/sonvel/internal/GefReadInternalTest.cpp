@@ -81,6 +81,31 @@ TEST_F(GefRecordTest, AppendedColumnGetsInfoAndRangeWithoutItsVoids)
     EXPECT_EQ(record.valueMode(), GefValueMode::Binary);
 }
 
+TEST_F(GefRecordTest, AppendedColumnTakesAnOutputFormatWithReportDataFormat)
+{
+    const std::vector<double> values = {0};
+    matrix(1, {1});
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 2);
+    EXPECT_FALSE(record.columnFormats[2]); // no REPORTDATAFORMAT: no formats
+
+    storeText(record, "REPORTDATAFORMAT", {"F8.3 F8.3 I5"});
+    ASSERT_EQ(record.columnFormats[2], "%8.3lf");
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 3);
+    EXPECT_EQ(record.columnFormats[3], "%8.3lf"); // columns 1 and 2 agree
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 4);
+    EXPECT_EQ(record.columnFormats[4], "%8.3lf");
+    record.columnFormats[4] = "%5.0lf";
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 5);
+    EXPECT_FALSE(record.columnFormats[5]); // columns 3 and 4 differ
+
+    GefRecord fresh;
+    record = std::move(fresh);
+    matrix(1, {1});
+    storeText(record, "REPORTDATAFORMAT", {"F8.3"});
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 2);
+    EXPECT_EQ(record.columnFormats[2], "%13.5le");
+}
+
 TEST_F(GefRecordTest, AppendNeedsAMatrixOfTheScans)
 {
     const std::vector<double> values = {1, 2};
