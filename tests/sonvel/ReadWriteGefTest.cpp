@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -96,6 +97,31 @@ TEST_F(ReadWriteGefTest, ConvertedCptReportIsWrittenAsVersion110)
     const std::string again = folder.file("again.gef");
     EXPECT_EQ(write_gef(again.c_str()), 1);
     EXPECT_EQ(readBytes(again), written);
+}
+
+// Writing what was read from a written file changes nothing: every line the
+// writer makes reads back to the same record. The real files come from many
+// makers (cpt.gef is left out: its data block does not read).
+TEST_F(ReadWriteGefTest, RealFilesWrittenTwiceGiveTheSameBytes)
+{
+    for (const char *name :
+         {"2323535_BR03.GEF", "AZZ158_gem_rotterdam.gef", "CPT-F3b-i3-23913-completion-CPT.GEF",
+          "CPT-F3b-i3-23913-completion-DISS.GEF", "example_diss.gef", "gef_file_short.gef", "header.gef",
+          "minimal.gef", "tabs.gef"}) {
+        SCOPED_TRACE(name);
+        const std::string sample = std::string(TARVANE_SAMPLES_DIR) + "/" + name;
+        if (!fileExists(sample))
+            GTEST_SKIP() << "samples not available";
+        read_gef(sample.c_str());
+        const std::string first = folder.file("first.gef"), second = folder.file("second.gef");
+        const std::vector<GefError> reading = takeErrors();
+        ASSERT_EQ(write_gef(first.c_str()), 1)
+            << ::testing::PrintToString(reading) << ::testing::PrintToString(takeErrors());
+        read_gef(first.c_str());
+        ASSERT_EQ(write_gef(second.c_str()), 1);
+        EXPECT_EQ(readBytes(second), readBytes(first));
+        takeErrors();
+    }
 }
 
 } // namespace
