@@ -1,0 +1,83 @@
+// The pages of one printed document, each kept as a recorded picture in
+// units of 0.1 mm (A4 portrait is 2100 x 2970 units), origin top-left and
+// y downwards. The preview, the printer, PDF and images all replay these
+// pages; nothing is drawn twice.
+//
+// BeginDoc drops the old pages and opens page 1; NewPage finishes the open
+// page and opens the next; EndDoc finishes the last one. EndDoc is safe to
+// call whatever happened before (also after a drawing run failed halfway):
+// the pages drawn so far stay. Paper type and orientation are kept from one
+// document to the next.
+#pragma once
+
+#include "platform/PageCanvas.h"
+
+#include <QPicture>
+#include <QRectF>
+#include <QSize>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+enum TPaperType { pA4, pA3 };
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+class PageStore
+{
+  public:
+    PageStore();
+    ~PageStore();
+    PageStore(const PageStore &) = delete;
+    PageStore &operator=(const PageStore &) = delete;
+
+    TPaperType PaperType() const { return paperType; }
+    void SetPaperType(TPaperType value) { paperType = value; }
+    TPrinterOrientation Orientation() const { return orientation; }
+    void SetOrientation(TPrinterOrientation value) { orientation = value; }
+    // Paper size in units for the current paper type and orientation.
+    QSize PaperSize() const;
+    static QSize PaperSize(TPaperType paper, TPrinterOrientation orientation);
+
+    void BeginDoc();
+    void NewPage();
+    void EndDoc();
+    // Drops every page (and the open one).
+    void Clear();
+    bool Drawing() const { return recorder != nullptr; }
+
+    // The canvas of the open page; outside a document it draws nothing.
+    PageCanvas &Canvas() { return canvas; }
+
+    // Finished pages: while page n is open this reads n - 1.
+    int PageCount() const { return int(pages.size()); }
+    // The recorded picture. Replay it through PaintPage: a picture played
+    // directly scales itself by the resolution of the device.
+    const QPicture &Page(int index) const { return pages.at(std::size_t(index)).picture; }
+    // Size of a stored page, with the paper and orientation it was drawn on.
+    QSize PageSize(int index) const { return pages.at(std::size_t(index)).size; }
+    TPrinterOrientation PageOrientation(int index) const { return pages.at(std::size_t(index)).orientation; }
+
+    // Replays a page at one unit per painter unit from the painter's origin.
+    void PaintPage(int index, QPainter &painter) const;
+    // Replays a page stretched into the target rectangle.
+    void PaintPage(int index, QPainter &painter, const QRectF &target) const;
+
+  private:
+    struct StoredPage {
+        QPicture picture;
+        QSize size;
+        TPrinterOrientation orientation;
+    };
+    struct Recorder;
+
+    void openPage();
+    void finishPage();
+
+    TPaperType paperType = pA4;
+    TPrinterOrientation orientation = poPortrait;
+    std::vector<StoredPage> pages;
+    std::unique_ptr<Recorder> recorder;
+    PageCanvas canvas;
+};
