@@ -1,5 +1,6 @@
 #include "shell/FormMainWindow.h"
 
+#include "editor/formsounding.h"
 #include "platform/Messages.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/SelectFsDialogForm.h"
 #include "platform/widgets/SelectMagFSDialogForm.h"
 #include "platform/widgets/SelectTempCalcMethodeForm.h"
+#include "shell/EditConstValuesForm.h"
 #include "shell/ProgramSettings.h"
 #include "shell/StartupScreen.h"
 
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -155,6 +158,7 @@ void TMainWindow::ConnectCommands()
 {
     ConnectCommand(ChangeForAllAction, this, [this] { ChangeForAllActionExecute(); });
     ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
+    ConnectCommand(SettingsFactorsAction, this, [this] { factors1Click(); });
     // The option toggles keep the program-wide state; their checked state flips before
     // any handler runs.
     for (TMainOption option :
@@ -254,6 +258,33 @@ void TMainWindow::ExitActionExecute()
     close();
 }
 
+void TMainWindow::factors1Click()
+{
+    if (EditConstValues)
+        EditConstValues->exec();
+    if (TSoundingForm *form = ActiveSoundingForm()) {
+        if (PlotType() == InternationalPlot)
+            form->drawGraph2();
+        else
+            form->drawGraph();
+    }
+}
+
+QList<TSoundingForm *> TMainWindow::SoundingForms() const
+{
+    QList<TSoundingForm *> forms;
+    for (QMdiSubWindow *window : MdiArea->subWindowList())
+        if (auto *form = qobject_cast<TSoundingForm *>(window))
+            forms << form;
+    return forms;
+}
+
+TSoundingForm *TMainWindow::ActiveSoundingForm() const
+{
+    // The current window stays current while another program has the focus.
+    return qobject_cast<TSoundingForm *>(MdiArea->currentSubWindow());
+}
+
 void TMainWindow::ChangeForAllActionExecute()
 {
     ChangeForAllBool = ChangeForAllAction->isChecked();
@@ -314,6 +345,17 @@ void TMainWindow::SetFileDialogsFolder(const QString &folder)
 void TMainWindow::SaveProgramSettings()
 {
     WriteProgramSettings(*this);
+}
+
+void TMainWindow::Savesettingsasdefault1Click()
+{
+    TSoundingForm *form = ActiveSoundingForm();
+    if (!form) {
+        ShowInformation(_("There is no CPT-file opened"));
+        return;
+    }
+    MakeProgramSettingsFolder();
+    form->Settings.exportXML(DefaultPlotSettingsFileName(), false);
 }
 
 void TMainWindow::ShowInformation(const QString &text)
