@@ -259,6 +259,18 @@ class TSignal
     // Shifted and UseDepth start afresh.
     std::unique_ptr<TSignal> clone() const;
 
+    // --- raw pipeline: filters on Value ---------------------------------------------
+    // Spike filter, ffactor passes: a sample that is a peak or valley among its four
+    // neighbours becomes the mean of the two direct ones (qc, Qt_a, Qst, fs, i_res;
+    // valleys only for u1, u2, u3; other kinds stay as they are).
+    void Filter(int ffactor);
+    // Trailing moving average over MAVGfactor samples (at most AMVGBufferSize) for
+    // i_res, i_x, i_y and the magnetometer axes; other kinds stay as they are.
+    void FilterMAVG(int MAVGfactor);
+    // Puts Value in front of the history and returns the mean of the newest
+    // min(i + 1, MAVGfactor) history values.
+    double EnterEnGetAMVGValue(int i, int MAVGfactor, double Value);
+
     TSignalIdent SignalIdent = TSignalIdent::PenetrationLength_Signal;
     bool StoreInFile = false;
     TSignalSource SignalSource = ch1;
@@ -314,6 +326,27 @@ class TCpt
     std::unique_ptr<TCpt> clone() const;
     // Takes over the program's defaults of the BRO delivery texts.
     void InitCptWithConstValues(const TConstValues &ConstValues);
+
+    // --- raw pipeline: readings to values, filters, shifts, depths ------------------
+    // Value and RealValue of every signal whose method works on raw readings; throws
+    // EModelError where the calibration makes a formula divide by zero.
+    void Calculate();
+    // The depth signal's values become the Depth of every sample.
+    void UpdateDepthValues();
+    // The filters the program constants switch on; ffactor is both the number of
+    // spike-filter passes and the moving-average window.
+    void Filter(int ffactor);
+    // Moves every fs signal up by CM centimetres and drops its last samples, on every
+    // call; throws EModelError for a DepthInterval_cm of 0.
+    void ShiftFS(double CM);
+    // The same for conductivity and magnetometer signals, once per signal.
+    void ShiftMagEc(double CM);
+    // Rebuilds i_res from i_x and i_y.
+    void UpdateIRes();
+    // Depth of every sample from its length and the inclination along the rod.
+    void CorrectDepth();
+    // Makes the last non-zero MagX reading the zero of the magnetometer axes.
+    void CentreMagnetoSignals();
 
     const QString &OneFileName() const { return FileName; }
     void SetOneFileName(const QString &Value) { FileName = Value; }

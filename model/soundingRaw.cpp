@@ -1,0 +1,414 @@
+// The raw pipeline of a sounding: channel readings to engineering values, spike filter
+// and moving average, the sleeve, conductivity and magnetometer shifts, depth from the
+// depth signal or from the inclination, and the centring of the magnetometer axes.
+#include "model/ConstValues.h"
+#include "model/MainWindowState.h"
+#include "model/ModelError.h"
+#include "model/SignalCalc.h"
+#include "model/SoundingUtils.h"
+#include "model/sounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+
+bool isOneOf(TSignalIdent Ident, std::initializer_list<TSignalIdent> Kinds)
+{
+    return std::find(Kinds.begin(), Kinds.end(), Ident) != Kinds.end();
+}
+
+bool isMagnetoAxis(TSignalIdent Ident)
+{
+    using enum TSignalIdent;
+    return isOneOf(Ident, {MagX, MagY, MagZ, MagX2, MagY2, MagZ2});
+}
+
+bool evaluatedByCalculate(TCalcMethod Method)
+{
+    switch (Method) {
+    case calcm1:
+    case calcm2:
+    case calcm3:
+    case calcm4:
+    case calcm5:
+    case calcm6:
+    case calcm7:
+    case calcm8:
+    case calcm9:
+    case calcm10:
+    case calcm39:
+    case calcm1000:
+    case Calcm2000:
+    case Calcm2001:
+    case Calcm2002:
+    case Calcm3000:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One sample of a signal whose method works sample by sample on its own readings.
+double rawValue(const TCalcValue &Calc, const TCpt &Cpt, const TSignal &Signal, const TValueRecord &Sample)
+{
+    const TConeInfoObject &cone = *Cpt.ConeInformation;
+    const double s1 = Sample.Srcvalue1;
+    const double s2 = Sample.Srcvalue2;
+    switch (Signal.CalcMethod) {
+    case calcm1:
+        return Calc.calcm1(cone, Signal.SignalSource, s1);
+    case calcm2:
+        return Calc.calcm2(cone, s1, s2);
+    case calcm3:
+        return Calc.calcm3(cone.Channel4Cal(), s1);
+    case calcm4:
+        return Calc.calcm4(cone, s1, s2);
+    case calcm5:
+        return Calc.calcm5(cone, s1, s2);
+    case calcm6:
+        return Calc.calcm6(cone.Channel4Cal(), s1);
+    case calcm7:
+        return Calc.calcm7(cone.Channel4Cal(), s1);
+    case calcm8:
+        return Calc.calcm8(cone.Channel4Cal(), s1, s2);
+    case calcm9:
+        return Calc.calcm9(cone, Signal.SignalSource, s1);
+    case calcm10:
+        return Calc.calcm10(s1);
+    case calcm39:
+        return Calc.calcm39(s1, s2);
+    case calcm1000:
+        return Calc.calcm1000(Cpt.MagnetoFullScale, Cpt.MagnetoInterfaceUsed, s1);
+    case Calcm2000:
+        return Calc.Calcm2000(Cpt.TempSensorType, s1);
+    case Calcm2001:
+        return Calc.Calcm2001(s1);
+    case Calcm2002:
+        return Calc.Calcm2002(s1);
+    default:
+        return 0;
+    }
+}
+
+void storeComputed(TValueRecord &Sample, double Value)
+{
+    if (!std::isfinite(Value))
+        throw EModelError("Invalid floating point operation");
+    Sample.Value = Value;
+    Sample.RealValue = Value;
+}
+
+// Number of samples a shift of CM centimetres moves.
+std::size_t shiftSamples(const TCpt &Cpt, double CM)
+{
+    if (Cpt.DepthInterval_cm == 0)
+        throw EModelError("Floating point division by zero");
+    const double samples = CM / Cpt.DepthInterval_cm;
+    if (!std::isfinite(samples))
+        throw EModelError("Invalid floating point operation");
+    const std::int64_t n = rtl::Round(samples);
+    // Moving readings down the rod would read samples before the first one.
+    if (n < 0)
+        throw EModelError("List index out of bounds");
+    return static_cast<std::size_t>(n);
+}
+
+// Sample i - n takes the readings and values of sample i; time, length and depth stay
+// with their samples. The last n samples, now without readings of their own, go.
+void moveReadingsUp(TSignal &Signal, std::size_t n)
+{
+    std::vector<TValueRecord> &samples = Signal.ValueList;
+    for (std::size_t i = n; i < samples.size(); ++i) {
+        TValueRecord &target = samples[i - n];
+        const TValueRecord &source = samples[i];
+        target.Srcvalue1 = source.Srcvalue1;
+        target.Srcvalue2 = source.Srcvalue2;
+        target.Value = source.Value;
+        target.RealValue = source.RealValue;
+    }
+    samples.resize(samples.size() - n);
+}
+
+// Subtracts the value of sample k from samples 0 .. k. A signal that has no sample k
+// (shorter than MagX) is left as it is.
+void centreOn(TSignal &Signal, std::size_t k)
+{
+    std::vector<TValueRecord> &samples = Signal.ValueList;
+    if (k >= samples.size())
+        return;
+    const double zero = samples[k].Value;
+    for (std::size_t i = 0; i <= k; ++i)
+        samples[i].Value -= zero;
+}
+
+bool hasTwoSamples(const TSignal *Signal)
+{
+    return Signal && Signal->ValueList.size() >= 2;
+}
+
+} // namespace
+
+// --- TSignal filters ------------------------------------------------------------------
+
+void TSignal::Filter(int ffactor)
+{
+    using enum TSignalIdent;
+    const bool peaksAndValleys = isOneOf(SignalIdent, {qc, Qt_a, Qst, fs, i_res});
+    // Peaks of pore pressure are real: only the valleys are spikes.
+    const bool valleysOnly = isOneOf(SignalIdent, {u1, u2, u3});
+    if (!peaksAndValleys && !valleysOnly)
+        return;
+    const std::size_t count = ValueList.size();
+    if (count < 5)
+        return;
+    for (int pass = 0; pass < ffactor; ++pass) {
+        // In place: a sample filtered in this pass is the neighbour of the next one.
+        for (std::size_t n = 2; n + 2 < count; ++n) {
+            const double centre = ValueList[n].Value;
+            const double neighbours[4] = {ValueList[n - 2].Value, ValueList[n - 1].Value,
+                                          ValueList[n + 1].Value, ValueList[n + 2].Value};
+            const bool valley = std::all_of(std::begin(neighbours), std::end(neighbours),
+                                            [centre](double v) { return centre <= v; });
+            const bool peak = std::all_of(std::begin(neighbours), std::end(neighbours),
+                                          [centre](double v) { return centre >= v; });
+            if (valley || (peaksAndValleys && peak))
+                ValueList[n].Value = (ValueList[n - 1].Value + ValueList[n + 1].Value) / 2;
+        }
+    }
+}
+
+void TSignal::FilterMAVG(int MAVGfactor)
+{
+    using enum TSignalIdent;
+    if (!isOneOf(SignalIdent, {i_res, i_x, i_y}) && !isMagnetoAxis(SignalIdent))
+        return;
+    // A window below one sample averages nothing.
+    if (MAVGfactor < 1)
+        return;
+    const int window = std::min(MAVGfactor, AMVGBufferSize);
+    for (std::size_t i = 0; i < ValueList.size(); ++i)
+        ValueList[i].Value = EnterEnGetAMVGValue(static_cast<int>(i), window, ValueList[i].Value);
+}
+
+double TSignal::EnterEnGetAMVGValue(int i, int MAVGfactor, double Value)
+{
+    std::copy_backward(AMVGBuffer.begin(), AMVGBuffer.end() - 1, AMVGBuffer.end());
+    AMVGBuffer[0] = Value;
+    const int count = std::min({i + 1, MAVGfactor, AMVGBufferSize});
+    if (count < 1)
+        return Value;
+    double sum = 0;
+    for (int k = 0; k < count; ++k)
+        sum += AMVGBuffer[k];
+    return sum / count;
+}
+
+// --- TCpt -----------------------------------------------------------------------------
+
+void TCpt::Calculate()
+{
+    const TCalcValue calc;
+    for (const auto &signal : SignalList) {
+        if (!evaluatedByCalculate(signal->CalcMethod))
+            continue;
+        std::vector<TValueRecord> &samples = signal->ValueList;
+        if (signal->CalcMethod == Calcm3000) {
+            // Depth along the rod, summed from the second sample on; the first keeps its value.
+            const TChannel4Cal &cal = ConeInformation->Channel4Cal();
+            double depth = 0;
+            for (std::size_t j = 1; j < samples.size(); ++j) {
+                depth += calc.Calcm3000(cal, samples[j].Srcvalue1, samples[j].Srcvalue2);
+                storeComputed(samples[j], depth);
+            }
+            continue;
+        }
+        for (TValueRecord &sample : samples)
+            storeComputed(sample, rawValue(calc, *this, *signal, sample));
+    }
+}
+
+void TCpt::UpdateDepthValues()
+{
+    TSignal *depthSignal = getSignal(TSignalIdent::Depth_Signal);
+    if (!depthSignal)
+        return;
+    for (const auto &signal : SignalList) {
+        const std::size_t count = std::min(signal->ValueList.size(), depthSignal->ValueList.size());
+        for (std::size_t j = 0; j < count; ++j) {
+            TValueRecord &depthSample = depthSignal->ValueList[j];
+            depthSample.Depth = depthSample.Value;
+            signal->ValueList[j].Depth = depthSample.Depth;
+        }
+    }
+}
+
+void TCpt::Filter(int ffactor)
+{
+    using enum TSignalIdent;
+    const TConstValues &constants = *MainWindow->ConstValues;
+    const auto present = [this](TSignalIdent Ident) {
+        return IdentSet.test(Ident) ? getSignal(Ident) : nullptr;
+    };
+    const auto spikes = [&](TSignalIdent Ident) {
+        if (TSignal *signal = present(Ident))
+            signal->Filter(ffactor);
+    };
+    const auto average = [&](TSignal *signal) {
+        if (signal)
+            signal->FilterMAVG(ffactor);
+    };
+
+    if (constants.f_filterqc)
+        spikes(qc);
+    if (constants.f_filterfs)
+        spikes(fs);
+    // Of the pore pressures only u2 is filtered.
+    if (constants.f_filteru)
+        spikes(u2);
+    if (constants.f_filterqstqt) {
+        spikes(Qst);
+        spikes(Qt_a);
+    }
+    if (constants.f_filter_ires)
+        spikes(i_res);
+    if (constants.f_filter_ires_MAVG)
+        average(present(i_res));
+    if (constants.f_filter_magneto_MAVG && IdentSet.test(MagX)) {
+        for (TSignalIdent axis : {MagX, MagY, MagZ, MagX2, MagY2, MagZ2})
+            average(getSignal(axis));
+    }
+    for (TSignalIdent axis : {i_x, i_y}) {
+        if (constants.f_filter_ires)
+            spikes(axis);
+        if (constants.f_filter_ires_MAVG)
+            average(present(axis));
+    }
+}
+
+void TCpt::ShiftFS(double CM)
+{
+    for (const auto &signal : SignalList) {
+        if (signal->SignalIdent != TSignalIdent::fs)
+            continue;
+        const std::size_t n = shiftSamples(*this, CM);
+        if (signal->ValueList.size() < n)
+            continue;
+        // The sleeve sits CM above the tip, so its reading at sample i belongs to
+        // sample i - n. The top samples keep the readings moved into them.
+        moveReadingsUp(*signal, n);
+    }
+}
+
+void TCpt::ShiftMagEc(double CM)
+{
+    for (const auto &signal : SignalList) {
+        if (signal->Shifted)
+            continue;
+        if (signal->SignalIdent != TSignalIdent::Ec_GeoPoint && !isMagnetoAxis(signal->SignalIdent))
+            continue;
+        signal->Shifted = true;
+        if (signal->ValueList.empty())
+            continue;
+        const std::size_t n = shiftSamples(*this, CM);
+        if (signal->ValueList.size() < n)
+            continue;
+        moveReadingsUp(*signal, n);
+    }
+}
+
+void TCpt::UpdateIRes()
+{
+    TSignal *resultant = getSignal(TSignalIdent::i_res);
+    const TSignal *x = getSignal(TSignalIdent::i_x);
+    const TSignal *y = getSignal(TSignalIdent::i_y);
+    if (!resultant || !x || !y)
+        return;
+    resultant->ValueList.clear();
+    const std::size_t count = std::min(x->ValueList.size(), y->ValueList.size());
+    for (std::size_t j = 0; j < count; ++j) {
+        TValueRecord &sample = resultant->ValueList.emplace_back(
+            x->ValueList[j].Value, y->ValueList[j].Value, x->ValueList[j].Length, x->ValueList[j].Depth);
+        sample.Value = std::sqrt(sample.Srcvalue1 * sample.Srcvalue1 + sample.Srcvalue2 * sample.Srcvalue2);
+    }
+}
+
+void TCpt::CorrectDepth()
+{
+    using enum TSignalIdent;
+    if (SignalList.empty() || SignalList.front()->ValueList.empty())
+        return;
+    const std::vector<TValueRecord> &first = SignalList.front()->ValueList;
+    if (const TSignal *depthSignal = GetASignal(*this, Depth_Signal);
+        depthSignal && !depthSignal->ValueList.empty()) {
+        const std::size_t last = std::min(depthSignal->ValueList.size(), first.size()) - 1;
+        // Depths already shorter than the lengths have been corrected before.
+        if (first[last].Depth < first[last].Length)
+            return;
+    }
+
+    const bool twoAxes = IdentSet.test(i_x) && IdentSet.test(i_y);
+    const TSignal *x = twoAxes ? getSignal(i_x) : nullptr;
+    const TSignal *y = twoAxes ? getSignal(i_y) : nullptr;
+    const TSignal *resultant = !twoAxes && IdentSet.test(i_res) ? getSignal(i_res) : nullptr;
+    if (!twoAxes && !resultant)
+        return;
+    const auto count = [](const TSignal *signal) { return signal ? signal->ValueList.size() : 0; };
+
+    for (const auto &signal : SignalList) {
+        std::vector<TValueRecord> &samples = signal->ValueList;
+        if (samples.empty())
+            continue;
+        // Running vertical depth in centimetres; the first sample lies where it was
+        // measured and every further one adds the vertical part of one interval.
+        double vertical = 100 * samples.front().Length;
+        for (std::size_t j = 0; j < samples.size(); ++j) {
+            double inclination = 0;
+            if (twoAxes) {
+                if (j >= count(x) || j >= count(y))
+                    continue;
+                const double ix = x->ValueList[j].Value;
+                const double iy = y->ValueList[j].Value;
+                inclination = std::sqrt(ix * ix + iy * iy);
+            } else {
+                if (j >= count(resultant))
+                    continue;
+                inclination = resultant->ValueList[j].Value;
+            }
+            if (j > 0)
+                vertical += std::cos(inclination * std::numbers::pi / 180) * DepthInterval_cm;
+            samples[j].Depth = vertical / 100;
+        }
+    }
+}
+
+void TCpt::CentreMagnetoSignals()
+{
+    using enum TSignalIdent;
+    TSignal *mx = getSignal(MagX);
+    TSignal *my = getSignal(MagY);
+    TSignal *mz = getSignal(MagZ);
+    if (!hasTwoSamples(mx) || !hasTwoSamples(my) || !hasTwoSamples(mz))
+        return;
+    // k: the last MagX reading that is not 0, searched from the end.
+    std::size_t k = 0;
+    for (std::size_t i = mx->ValueList.size(); i-- > 0;) {
+        if (mx->ValueList[i].Value != 0) {
+            k = i;
+            break;
+        }
+    }
+    centreOn(*mx, k);
+    centreOn(*my, k);
+    centreOn(*mz, k);
+    TSignal *mx2 = getSignal(MagX2);
+    TSignal *my2 = getSignal(MagY2);
+    TSignal *mz2 = getSignal(MagZ2);
+    if (hasTwoSamples(mx2) && hasTwoSamples(my2) && hasTwoSamples(mz2)) {
+        centreOn(*mx2, k);
+        centreOn(*my2, k);
+        centreOn(*mz2, k);
+    }
+}

@@ -1,0 +1,79 @@
+#include "platform/widgets/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <utility>
+
+using namespace msg;
+
+namespace
+{
+
+const std::pair<TMsgDlgBtn, QMessageBox::StandardButton> ButtonTable[] = {
+    {mbYes, QMessageBox::Yes},
+    {mbNo, QMessageBox::No},
+    {mbOK, QMessageBox::Ok},
+    {mbCancel, QMessageBox::Cancel},
+    {mbYesToAll, QMessageBox::YesToAll},
+    {mbNoToAll, QMessageBox::NoToAll},
+};
+
+int ResultOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return mrYes;
+    case QMessageBox::No:
+        return mrNo;
+    case QMessageBox::Ok:
+        return mrOk;
+    case QMessageBox::YesToAll:
+        return mrYesToAll;
+    case QMessageBox::NoToAll:
+        return mrNoToAll;
+    default:
+        return mrCancel;
+    }
+}
+
+} // namespace
+
+int TMessageBoxPresenter::Present(const TMessage &message)
+{
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString caption = QStringLiteral("Information");
+    switch (message.Type) {
+    case mtInformation:
+        break;
+    case mtError:
+        icon = QMessageBox::Critical;
+        caption = QStringLiteral("Error");
+        break;
+    case mtConfirmation:
+        icon = QMessageBox::Question;
+        caption = QStringLiteral("Confirm");
+        break;
+    case mtWarning:
+        icon = QMessageBox::Warning;
+        caption = QStringLiteral("Warning");
+        break;
+    }
+    QPointer<QWidget> parent = FParent ? FParent : QApplication::activeWindow();
+    QMessageBox box(icon, caption, message.Text, QMessageBox::NoButton, parent);
+    QMessageBox::StandardButtons buttons;
+    for (const auto &[flag, button] : ButtonTable)
+        if (message.Buttons & flag)
+            buttons |= button;
+    if (!buttons)
+        buttons = QMessageBox::Ok;
+    box.setStandardButtons(buttons);
+    // Escape and the close box answer Cancel where the box offers it.
+    if (message.Buttons & mbCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        return (message.Buttons & mbCancel) ? mrCancel : (message.Buttons & mbOK ? mrOk : mrCancel);
+    return ResultOf(box.standardButton(clicked));
+}

@@ -1,0 +1,395 @@
+#include "shell/FormMainWindow.h"
+
+#include "platform/Messages.h"
+#include "platform/RunTime.h"
+#include "platform/Translation.h"
+#include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/Ribbon.h"
+#include "shell/ProgramSettings.h"
+#include "shell/StartupScreen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+using i18n::_;
+
+namespace
+{
+
+const QString RibbonCaption = QStringLiteral("Tarvane V2.70");
+// $F9CFCC: the colour is stored blue-green-red.
+const QColor BackgroundColour(204, 207, 249);
+
+// "Gef file (*.GEF)|*.GEF|Ags file (*.AGS)|*.AGS" → Qt name filters. The dialogs
+// match them in any letter case (see MakeFileDialog).
+QStringList NameFilters(const QString &pairs)
+{
+    const QStringList parts = pairs.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters;
+}
+
+// Qt's own dialog: it compares name filters without regard to letter case, as the
+// files from the field need ("*.GEF" and "*.gef").
+QFileDialog *MakeFileDialog(QWidget *parent, const char *name, QFileDialog::AcceptMode mode,
+                            const QString &filter = QString(), const QString &suffix = QString())
+{
+    auto *dialog = new QFileDialog(parent);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+    if (!filter.isEmpty())
+        dialog->setNameFilters(NameFilters(filter));
+    if (!suffix.isEmpty())
+        dialog->setDefaultSuffix(suffix);
+    return dialog;
+}
+
+} // namespace
+
+TMainWindow::TMainWindow(const TMainWindowOptions &options) : QMainWindow(nullptr)
+{
+    FormCreate(options);
+}
+
+TMainWindow::~TMainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TMainWindow::FormCreate(const TMainWindowOptions &options)
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    FStartFiles = options.StartFiles;
+    CheckAtStartup = true;
+    ChangeForAllBool = true;
+
+    // The ribbon exists before the settings are read: reading sets the plot type,
+    // which rearranges it.
+    BuildMainActions(*this, this);
+    auto *top = new QWidget(this);
+    auto *column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(TarvaneRibbon);
+    MdiArea = new QMdiArea(top);
+    MdiArea->setBackground(BackgroundColour);
+    column->addWidget(MdiArea, 1);
+    setCentralWidget(top);
+    setAcceptDrops(true);
+    connect(TarvaneRibbon, &TRibbon::CaptionChanged, this, &QWidget::setWindowTitle);
+
+    StatusPanel0 = new QLabel(this);
+    StatusPanel0->setFixedWidth(50);
+    StatusPanel1 = new QLabel(this);
+    StatusPanel1->setMinimumWidth(50);
+    statusBar()->addWidget(StatusPanel0);
+    statusBar()->addWidget(StatusPanel1, 1);
+
+    CreateDialogs();
+    ConnectCommands();
+    SetPlotType(DutchPlot);
+
+    // The user's separators, read once; the program itself always formats numbers
+    // with decimal "." and thousands ",".
+    const QLocale user = QLocale::system();
+    WindowsSaperator = user.decimalPoint().at(0);
+    WindowsThousandSeparator = user.groupSeparator().isEmpty() ? QChar(u' ') : user.groupSeparator().at(0);
+    qApp->installEventFilter(this);
+
+    if (options.ShowSplash) {
+        TStartupScreen splash;
+        splash.exec();
+    }
+
+    ReadProgramSettings(*this, options.SettingsFileName.isEmpty() ? ProgramSettingsFileName()
+                                                                  : options.SettingsFileName);
+    TarvaneRibbon->SetCaption(RibbonCaption);
+    TranslateTexts();
+    LastUsedDir = ProjectDir;
+}
+
+void TMainWindow::CreateDialogs()
+{
+    OpenZQM = MakeFileDialog(this, "OpenZQM", QFileDialog::AcceptOpen);
+    OpenZQM->setFileMode(QFileDialog::ExistingFiles);
+    OpenZQM->setOption(QFileDialog::ReadOnly, false);
+    SaveGef = MakeFileDialog(this, "SaveGef", QFileDialog::AcceptSave,
+                             "Gef file (*.GEF)|*.GEF|Ags file (*.AGS)|*.AGS", "GEF");
+    OpenXML = MakeFileDialog(this, "OpenXML", QFileDialog::AcceptOpen, "settingsfile|*.xml", "xml");
+    SaveXML = MakeFileDialog(this, "SaveXML", QFileDialog::AcceptSave, "settingsfile|*.xml", "xml");
+    SaveXML->selectFile(QStringLiteral("Settings.xml"));
+    OpenExcel = MakeFileDialog(this, "OpenExcel", QFileDialog::AcceptOpen,
+                               "excel 2007 file|*.xlsx|excel-file|*.xls", "xls");
+    SelectProjectDir = MakeFileDialog(this, "SelectProjectDir", QFileDialog::AcceptOpen);
+    SelectProjectDir->setFileMode(QFileDialog::Directory);
+    SelectProjectDir->setOption(QFileDialog::ShowDirsOnly);
+    ImportCoorFileOpenDialog = MakeFileDialog(this, "ImportCoorFileOpenDialog", QFileDialog::AcceptOpen);
+    ExportCoorFileOpenDialog = MakeFileDialog(this, "ExportCoorFileOpenDialog", QFileDialog::AcceptSave);
+}
+
+void TMainWindow::ConnectCommands()
+{
+    ConnectCommand(ChangeForAllAction, this, [this] { ChangeForAllActionExecute(); });
+    ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
+    // The option toggles keep the program-wide state; their checked state flips before
+    // any handler runs.
+    for (TMainOption option :
+         {TMainOption::MovingAverage, TMainOption::CorrectDepth, TMainOption::Magnetometer,
+          TMainOption::ConductivityModule, TMainOption::Preliminary}) {
+        QAction *action = OptionAction(option);
+        action->setChecked(OptionChecked(option));
+        connect(action, &QAction::toggled, this,
+                [this, option](bool checked) { TMainWindowState::SetOptionChecked(option, checked); });
+    }
+}
+
+QAction *TMainWindow::OptionAction(TMainOption option) const
+{
+    switch (option) {
+    case TMainOption::MovingAverage:
+        return MovingAverageAction;
+    case TMainOption::CorrectDepth:
+        return CorrectDepthAction;
+    case TMainOption::Magnetometer:
+        return MagnetometerAction;
+    case TMainOption::ConductivityModule:
+        return Ec_ConusAction;
+    case TMainOption::Preliminary:
+        return DraftAction;
+    }
+    return nullptr;
+}
+
+void TMainWindow::TranslateTexts()
+{
+    TarvaneRibbon->SetTranslator([](const QString &text) { return _(text); });
+    TarvaneRibbon->Retranslate();
+    for (QAction *action : findChildren<QAction *>()) {
+        const QString caption = action->property("caption").toString();
+        if (!caption.isEmpty())
+            action->setText(StripKeyTip(_(caption)));
+    }
+    // SetPlotType's tab captions are translations too.
+    SetPlotType(PlotType());
+}
+
+// ---------------------------------------------------------------- first show, close
+
+void TMainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+void TMainWindow::FormShow()
+{
+    if (CheckAtStartup) {
+        SetOptionChecked(TMainOption::CorrectDepth, true);
+        CheckAtStartup = false;
+    }
+    for (const QString &file : FStartFiles) {
+        if (file.isEmpty())
+            break;
+        StartFile = file;
+        RunCommand([this] { OpenFileClick(); });
+    }
+    SetFileDialogsFolder(ProjectDir);
+    SelectProjectDir->setDirectory(ProjectDir);
+}
+
+void TMainWindow::OpenFileClick()
+{
+    // The open routine comes with the readers; the start file waits in StartFile.
+}
+
+void TMainWindow::closeEvent(QCloseEvent *event)
+{
+    FormClose(event);
+    if (event->isAccepted())
+        QMainWindow::closeEvent(event);
+}
+
+void TMainWindow::FormClose(QCloseEvent *event)
+{
+    // The settings come first, whatever follows; a file that cannot be written is
+    // reported, and the program still closes.
+    try {
+        SaveProgramSettings();
+    } catch (const std::exception &e) {
+        ShowError(_("The program settings could not be saved.") + QLatin1Char('\n') +
+                  QString::fromUtf8(e.what()));
+    }
+    event->accept();
+}
+
+void TMainWindow::ExitActionExecute()
+{
+    close();
+}
+
+void TMainWindow::ChangeForAllActionExecute()
+{
+    ChangeForAllBool = ChangeForAllAction->isChecked();
+}
+
+// ---------------------------------------------------------------- state hooks
+
+void TMainWindow::SetPlotType(TPlotType value)
+{
+    TMainWindowState::SetPlotType(value);
+    const bool dutch = value == DutchPlot;
+    for (int k = 1; k <= 4; ++k)
+        TarvaneRibbon->FindGroup(QStringLiteral("Signal %1").arg(k))->setVisible(!dutch);
+    for (const char *group : {"Calculated signals", "Measured signals", "Calculated Signals"})
+        TarvaneRibbon->FindGroup(QString::fromLatin1(group))->setVisible(dutch);
+    if (dutch) {
+        TarvaneRibbon->SetPageCaption(1, QStringLiteral("Measured signals"));
+        TarvaneRibbon->SetPageCaption(2, QStringLiteral("Calculated signals 1"));
+        TarvaneRibbon->SetPageCaption(3, QStringLiteral("Calculated signals 2"));
+    } else {
+        TarvaneRibbon->SetPageCaption(1, QStringLiteral("Signals"));
+        TarvaneRibbon->SetPageCaption(2, QString());
+        TarvaneRibbon->SetPageCaption(3, QString());
+    }
+}
+
+void TMainWindow::SetOptionChecked(TMainOption option, bool checked)
+{
+    TMainWindowState::SetOptionChecked(option, checked);
+    OptionAction(option)->setChecked(checked);
+}
+
+void TMainWindow::SwitchLanguage(const QString &code)
+{
+    TMainWindowState::SwitchLanguage(code);
+    TranslateTexts();
+}
+
+void TMainWindow::SetStatusText(const QString &text)
+{
+    TMainWindowState::SetStatusText(text);
+    StatusPanel1->setText(text);
+}
+
+void TMainWindow::SetWaterOrCollapseText(const QString &text)
+{
+    TMainWindowState::SetWaterOrCollapseText(text);
+    WaterOrCollapseRibbonComboBox->setCurrentText(text);
+}
+
+void TMainWindow::SetFileDialogsFolder(const QString &folder)
+{
+    TMainWindowState::SetFileDialogsFolder(folder);
+    for (QFileDialog *dialog : {OpenZQM, OpenXML, SaveGef, SaveXML})
+        dialog->setDirectory(folder);
+}
+
+void TMainWindow::SaveProgramSettings()
+{
+    WriteProgramSettings(*this);
+}
+
+void TMainWindow::ShowInformation(const QString &text)
+{
+    msg::ShowInformation(text);
+}
+
+void TMainWindow::ShowError(const QString &text)
+{
+    msg::ShowError(text);
+}
+
+TModalResult TMainWindow::ShowConfirmation(const QString &text, TMsgDlgButtons buttons)
+{
+    const std::pair<TMsgDlgBtn, msg::TMsgDlgBtn> buttonTable[] = {
+        {mbYes, msg::mbYes},       {mbNo, msg::mbNo},           {mbOK, msg::mbOK},
+        {mbCancel, msg::mbCancel}, {mbNoToAll, msg::mbNoToAll}, {mbYesToAll, msg::mbYesToAll},
+    };
+    msg::TMsgDlgButtons shown = 0;
+    for (const auto &[state, layer] : buttonTable)
+        if (buttons & state)
+            shown |= layer;
+    switch (msg::Confirm(text, shown)) {
+    case msg::mrOk:
+        return mrOk;
+    case msg::mrCancel:
+        return mrCancel;
+    case msg::mrYes:
+        return mrYes;
+    case msg::mrNo:
+        return mrNo;
+    case msg::mrNoToAll:
+        return mrNoToAll;
+    case msg::mrYesToAll:
+        return mrYesToAll;
+    default:
+        return mrNone;
+    }
+}
+
+// The readers' choice dialogs arrive with the readers; until then each question
+// keeps the choice it is preset with, and the friction-ratio question counts as
+// closed (No).
+TChoiceAnswer TMainWindow::AskFsArea(const QString &, const TChoiceAnswer &current)
+{
+    return {current.ItemIndex, current.Checked, false};
+}
+
+TChoiceAnswer TMainWindow::AskMagnetoFullScale(const TChoiceAnswer &current)
+{
+    return {current.ItemIndex, current.Checked, false};
+}
+
+TChoiceAnswer TMainWindow::AskTemperatureSensor(const TChoiceAnswer &current)
+{
+    return {current.ItemIndex, current.Checked, false};
+}
+
+TChoiceAnswer TMainWindow::AskImportRf()
+{
+    return {-1, false, false};
+}
+
+// ---------------------------------------------------------------- numeric pad
+
+bool TMainWindow::NumpadDecimalBecomesComma(const QKeyEvent &event, QChar programDecimal)
+{
+    // With Num Lock off the key sends Delete, so a keypad "." means Num Lock is on.
+    return programDecimal == QLatin1Char(',') && event.type() == QEvent::KeyPress &&
+           (event.modifiers() & Qt::KeypadModifier) &&
+           (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
+bool TMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Comma &&
+            NumpadDecimalBecomesComma(*key, rtl::DefaultFormatSettings().DecimalSeparator)) {
+            QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, key->modifiers() & ~Qt::KeypadModifier,
+                            QStringLiteral(","), key->isAutoRepeat());
+            QApplication::sendEvent(watched, &comma);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,45 @@
+// The per-user program settings file "Tarvane.xml" in the folder "Tarvane" of the
+// user's configuration folder: user-interface language, project folder, company
+// data, plot type, GEF variant, logo path and the program constants.
+//
+//   <?xml version="1.0" encoding="UTF-8"?>
+//   <Tarvane xmlns="Tarvane">
+//     <Language>en</Language> <ProjectDir>...</ProjectDir> ... <Taskbar>True</Taskbar>
+//     <ConstValues> <shiftfsbool>True</shiftfsbool> ... <MT1110/> </ConstValues>
+//   </Tarvane>
+//
+// The root declares "Tarvane" as its default namespace, so the plain elements under
+// it sit in that namespace: elements are found by their local name. Flags read true
+// only for exactly "True"; reals use "." and the shortest general form; dates are
+// written day first ("dd-mm-yyyy"). UTF-8 with CR LF line ends.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <stdexcept>
+
+class TMainWindowState;
+
+// A settings file that could not be written; the old file is left as it was.
+class EProgramSettingsError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// <user's configuration folder>/Tarvane and its file Tarvane.xml.
+QString ProgramSettingsFolder();
+QString ProgramSettingsFileName();
+
+// Reads the file into the state, when it exists. Reading stops silently at the first
+// failure (no root, a number that does not parse, no "ProjectDir" or "Taskbar");
+// what was read stays, the rest keeps its value. The constants come before the
+// project folder, plot type and GEF variant, so a bad constant leaves those three.
+void ReadProgramSettings(TMainWindowState &state, const QString &fileName);
+
+// The whole document for the state's current values.
+QByteArray BuildProgramSettings(const TMainWindowState &state);
+
+// Builds the whole document, makes the folder "Tarvane" (one level) when missing and
+// replaces the file through a temporary one. Throws EProgramSettingsError.
+void WriteProgramSettings(const TMainWindowState &state);
