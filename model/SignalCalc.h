@@ -9,6 +9,8 @@
 
 #include "model/ConeInformation.h"
 
+#include <array>
+
 class TCalcValue
 {
   public:
@@ -46,4 +48,91 @@ class TCalcValue
     // The vertical part (m) of one centimetre along the rod, X from s2 and Y from s1;
     // TCpt::Calculate adds it up sample by sample.
     double Calcm3000(const TChannel4Cal &Cal, double s1, double s2) const;
+
+    // --- derived signals (TCpt::CalculateDerived, model/SignalCalcDerived.cpp) ------
+    // Cone resistances, friction and pore pressures in MPa, vertical stresses in kPa,
+    // lengths in metres. The formulas read the program constants; a formula whose
+    // divisor or logarithm breaks down gives 0 instead of failing, because the
+    // derived signals are recomputed before every drawing.
+
+    // Corrected cone resistance qt from qc, u2 and the net area ratio.
+    double calcm11(double QCValue, double U2Value, double AValue) const;
+    // Hydrostatic pore pressure at a penetration length, water WaterDepth metres deep.
+    double calcm12(double Length, double WaterDepth) const;
+    // u2 / qc.
+    double calcm13(double s1, double s2) const;
+    // fs plus the pore pressure on the sleeve's end area.
+    double calcm14(double s1, double s2, double Channel2Area) const;
+    // Excess pore pressure u2 - u0.
+    double calcm16(double s1, double s2) const;
+    // Effective cone resistance qc - u2.
+    double calcm17(double s1, double s2) const;
+    // Rise (kPa) of the total vertical stress over one sampling interval: the unit
+    // weight of the friction-ratio band of s1, dry above the water, saturated below.
+    double calcm18(double s1, bool AboveWater, double DepthInterval_cm) const;
+    // Effective vertical stress (kPa) from the total one (kPa) and u0 (MPa).
+    double calcm19(double s1, double s2) const;
+    // Net cone resistance from qt (or qc) and the total vertical stress.
+    double calcm20(double s1, double s2) const;
+    // Pore pressure ratio du / qn.
+    double calcm21(double s1, double s2) const;
+    // Normalised cone resistance qn / effective vertical stress.
+    double calcm22(double s1, double s2) const;
+    // Normalised friction ratio (%) fs / qn.
+    double calcm23(double s1, double s2) const;
+    // Relative density (%), consolidated and over-consolidated constants.
+    double calcm24(double s1, double s2) const;
+    double calcm25(double s1, double s2) const;
+    // Internal friction angle (degrees) from qc, the effective stress and the soil class.
+    double calcm26(double s1, double s2, double SoilClass) const;
+    // Undrained shear strength (kPa), minimum and maximum, from qc or qt.
+    double calcm27(double s1, double s2) const;
+    double calcm28(double s1, double s2) const;
+    double calcm27qt(double s1, double s2) const;
+    double calcm28qt(double s1, double s2) const;
+    // Soil behaviour type index Ic from qnorm and fnorm.
+    double calcm29(double s1, double s2) const;
+    // Soil class by the pore-pressure chart (qnorm, Bq) and the friction-ratio chart
+    // (qnorm, fnorm), and the class of both.
+    double calcm30(double s1, double s2) const;
+    double calcm31(double s1, double s2) const;
+    double calcm32(double s1, double s2) const;
+    // Friction ratio (%) of fs over the averaged cone resistance.
+    double calcm33(double s1, double AvgQc) const;
+    // Equivalent SPT N60 from qc and Ic.
+    double calcm34(double s1, double s2) const;
+    // Total force from qc and the total friction, and the reverse.
+    double calcm35(double s1, double s2) const;
+    double calcm36(double s1, double s2) const;
+    // Resultant inclination from the two axes.
+    double calcm37(double s1, double s2) const;
+    // Sounding speed (cm/s) from this and the previous sample time; Sample 0 empties
+    // the ten-value window that the moving average runs over.
+    double calcm38(int Sample, double s1, double s2, double DepthInterval_cm, bool MovingAverage);
+    // fs from the total force and qc.
+    double calcm200(double TotalForce, double QCValue) const;
+    // Magnetometer results (nT, nT/cm, degrees).
+    double calcm1001(double MagX, double MagY, double MagZ) const;
+    double calcm1002(double MagZ, double PreviousMagZ) const;
+    double calcm1003(double B2, double PreviousB2) const;
+    double calcm1004(double MagX2, double MagY2, double MagZ2) const;
+    double calcm1005(double B2, double B1) const;
+    double calcm1007(double MagX2, double MagY2) const;
+    double calcm1008(double MagX, double MagY) const;
+    // Horizontal angles; throw EModelError when rounding makes the cosine exceed 1.
+    double calcm1009(double MagX2, double MagY2) const;
+    double calcm1010(double MagX, double MagY) const;
+    double calcm1011(double MagX, double MagX2) const;
+    double calcm1012(double MagY, double MagY2) const;
+    double calcm1013(double MagZ, double MagZ2) const;
+    double calcm1014(double H2Angle, double H1Angle) const;
+
+    // Angle (0 to 360 degrees) of the horizontal field (x, y); on an axis its
+    // direction, 0 for (0, 0).
+    static double HorizontalAngle(double x, double y);
+
+  private:
+    // The latest ten speeds of calcm38, newest first; single precision as they always
+    // were.
+    std::array<float, 10> F_SpeedWindow{};
 };

@@ -348,6 +348,16 @@ class TCpt
     // Makes the last non-zero MagX reading the zero of the magnetometer axes.
     void CentreMagnetoSignals();
 
+    // --- derived signals ----------------------------------------------------------
+    // Computes every derived signal (corrected and net cone resistance, pore
+    // pressures, stresses, normalised values, soil classes, strength and density
+    // values, speed, magnetometer results, fs from a total-force channel) in list
+    // order, from the other signals at the same sample index. Never fails.
+    void CalculateDerived();
+    // qc averaged over the sleeve length around Sample (indexes clamped to the signal);
+    // the friction ratio divides by it.
+    double CalcAvgQc(int Sample) const;
+
     const QString &OneFileName() const { return FileName; }
     void SetOneFileName(const QString &Value) { FileName = Value; }
 

@@ -1,0 +1,388 @@
+// TCpt::CalculateDerived: the derived signals, computed sample by sample from the
+// other signals at the same index.
+//
+// Inputs are read by walking the whole signal list, so where a sounding holds a kind
+// twice the later signal decides. Each input has a rule for a sample it cannot give:
+// keep (the slot keeps what the previous pass or the placeholder left), zero, one, or
+// required (a missing input counts as 0; the derived-signal set never makes a signal
+// longer than its inputs, but a data edit can shorten them).
+#include "model/sounding.h"
+
+#include "model/MainWindowState.h"
+#include "model/ModelError.h"
+#include "model/SignalCalc.h"
+#include "model/factors.h"
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+
+using I = TSignalIdent;
+using TInputs = std::vector<const TSignal *>;
+
+enum class TInputRule { Keep, Zero, One, Required };
+
+struct TInput {
+    I Kind;
+    TInputRule Rule;
+};
+
+TInputs signalsOfKind(const TCpt &ACpt, I AKind)
+{
+    TInputs result;
+    for (const auto &signal : ACpt.SignalList) {
+        if (signal->SignalIdent == AKind)
+            result.push_back(signal.get());
+    }
+    return result;
+}
+
+void readInput(const TInputs &AInputs, std::size_t k, TInputRule ARule, double &slot)
+{
+    if (AInputs.empty() && ARule == TInputRule::Required)
+        slot = 0;
+    for (const TSignal *input : AInputs) {
+        if (k < input->ValueList.size())
+            slot = input->ValueList[k].Value;
+        else if (ARule == TInputRule::One)
+            slot = 1.0;
+        else if (ARule != TInputRule::Keep)
+            slot = 0;
+    }
+}
+
+void store(TValueRecord &sample, double value)
+{
+    sample.Value = value;
+    sample.RealValue = value;
+}
+
+// The common shape: s1 and s2 from two inputs, the result from them alone.
+template <typename TFormula>
+void computeFromTwo(const TCpt &ACpt, TSignal &derived, TInput first, TInput second, TFormula formula)
+{
+    const TInputs firstInputs = signalsOfKind(ACpt, first.Kind);
+    const TInputs secondInputs = signalsOfKind(ACpt, second.Kind);
+    for (std::size_t k = 0; k < derived.ValueList.size(); ++k) {
+        TValueRecord &sample = derived.ValueList[k];
+        readInput(firstInputs, k, first.Rule, sample.Srcvalue1);
+        readInput(secondInputs, k, second.Rule, sample.Srcvalue2);
+        store(sample, formula(sample.Srcvalue1, sample.Srcvalue2));
+    }
+}
+
+// Magnetometer results read their inputs at k and k - 1 into values of their own,
+// leaving Srcvalue1 and Srcvalue2 alone. A horizontal angle that cannot be computed
+// ends the signal's pass; its remaining samples keep their values.
+template <std::size_t N, typename TFormula>
+void computeMagnetometer(const TCpt &ACpt, TSignal &derived, const std::array<I, N> &kinds, TFormula formula)
+{
+    std::array<TInputs, N> inputs;
+    for (std::size_t i = 0; i < N; ++i)
+        inputs[i] = signalsOfKind(ACpt, kinds[i]);
+    for (std::size_t k = 0; k < derived.ValueList.size(); ++k) {
+        std::array<double, N> now{};
+        std::array<double, N> previous{};
+        for (std::size_t i = 0; i < N; ++i) {
+            readInput(inputs[i], k, TInputRule::Required, now[i]);
+            if (k > 0)
+                readInput(inputs[i], k - 1, TInputRule::Required, previous[i]);
+        }
+        try {
+            store(derived.ValueList[k], formula(now, previous));
+        } catch (const EModelError &) {
+            return;
+        }
+    }
+}
+
+constexpr TInputRule Keep = TInputRule::Keep;
+constexpr TInputRule Zero = TInputRule::Zero;
+constexpr TInputRule One = TInputRule::One;
+constexpr TInputRule Required = TInputRule::Required;
+
+} // namespace
+
+double TCpt::CalcAvgQc(int Sample) const
+{
+    // Half the sleeve length in samples: the friction ratio compares fs with the cone
+    // resistance along the same stretch.
+    const double m5 = factors->MeasureVar5;
+    std::int64_t h = m5 > 0 ? rtl::Round(m5) - 1 : 0;
+    if (DepthInterval_cm == 2)
+        h = rtl::Trunc(m5 / 2);
+    const TSignal *qc = getSignal(I::qc);
+    if (h < 0 || !qc || qc->ValueList.empty())
+        return 0;
+    const std::int64_t last = static_cast<std::int64_t>(qc->ValueList.size()) - 1;
+    double sum = 0;
+    for (std::int64_t i = Sample - h; i <= Sample + h; ++i)
+        sum += qc->ValueList[std::clamp<std::int64_t>(i, 0, last)].Value;
+    return sum / static_cast<double>(2 * h + 1);
+}
+
+void TCpt::CalculateDerived()
+{
+    TCalcValue calc;
+    // One water table for the pore pressures and the stresses: the water level is
+    // stored below ground as a negative number.
+    const double waterDepth = -Waterlevel;
+    const bool movingAverage = MainWindow->OptionChecked(TMainOption::MovingAverage);
+
+    for (const auto &signalOwner : SignalList) {
+        TSignal &signal = *signalOwner;
+        std::vector<TValueRecord> &samples = signal.ValueList;
+        switch (signal.CalcMethod) {
+        case calcm11: {
+            const double A = factors->MeasureVar3;
+            // A missing u2 sample adds no pore pressure.
+            computeFromTwo(*this, signal, {I::qc, Zero}, {I::u2, Zero},
+                           [&](double s1, double s2) { return calc.calcm11(s1, s2, A); });
+            break;
+        }
+        case calcm12:
+            for (TValueRecord &sample : samples)
+                store(sample, calc.calcm12(sample.Length, waterDepth));
+            break;
+        case calcm13:
+            computeFromTwo(*this, signal, {I::u2, Zero}, {I::qc, One},
+                           [&](double s1, double s2) { return calc.calcm13(s1, s2); });
+            break;
+        case calcm14: {
+            const double area = ConeInformation->Channel2Cal().Area;
+            computeFromTwo(*this, signal, {I::fs, Keep}, {I::u2, Required},
+                           [&](double s1, double s2) { return calc.calcm14(s1, s2, area); });
+            break;
+        }
+        case calcm16: {
+            const TInputs u2 = signalsOfKind(*this, I::u2);
+            const TInputs u0 = signalsOfKind(*this, I::u0);
+            for (std::size_t k = 0; k < samples.size(); ++k) {
+                TValueRecord &sample = samples[k];
+                readInput(u2, k, Required, sample.Srcvalue1);
+                for (const TSignal *input : u0) {
+                    if (k < input->ValueList.size()) {
+                        const TValueRecord &hydrostatic = input->ValueList[k];
+                        sample.Srcvalue2 = hydrostatic.Length > waterDepth ? hydrostatic.Value : 0;
+                    }
+                }
+                store(sample, calc.calcm16(sample.Srcvalue1, sample.Srcvalue2));
+            }
+            break;
+        }
+        case calcm17:
+            computeFromTwo(*this, signal, {I::qc, Zero}, {I::u2, Required},
+                           [&](double s1, double s2) { return calc.calcm17(s1, s2); });
+            break;
+        case calcm18: {
+            const TInputs rf = signalsOfKind(*this, I::Rf);
+            double stress = 0;
+            for (std::size_t k = 0; k < samples.size(); ++k) {
+                TValueRecord &sample = samples[k];
+                readInput(rf, k, Keep, sample.Srcvalue1);
+                const bool aboveWater = waterDepth > sample.Length;
+                stress += calc.calcm18(sample.Srcvalue1, aboveWater, DepthInterval_cm);
+                store(sample, stress);
+            }
+            break;
+        }
+        case calcm19:
+            computeFromTwo(*this, signal, {I::rovztotal, Keep}, {I::u0, Keep},
+                           [&](double s1, double s2) { return calc.calcm19(s1, s2); });
+            break;
+        case calcm20: {
+            const I coneResistance = IdentSet.test(I::Qt) ? I::Qt : I::qc;
+            computeFromTwo(*this, signal, {coneResistance, Keep}, {I::rovztotal, Keep},
+                           [&](double s1, double s2) { return calc.calcm20(s1, s2); });
+            break;
+        }
+        case calcm21:
+            computeFromTwo(*this, signal, {I::du, Keep}, {I::qn, Keep},
+                           [&](double s1, double s2) { return calc.calcm21(s1, s2); });
+            break;
+        case calcm22:
+            computeFromTwo(*this, signal, {I::qn, Keep}, {I::rovzeffective, Keep},
+                           [&](double s1, double s2) { return calc.calcm22(s1, s2); });
+            break;
+        case calcm23:
+            computeFromTwo(*this, signal, {I::fs, Zero}, {I::qn, Keep},
+                           [&](double s1, double s2) { return calc.calcm23(s1, s2); });
+            break;
+        case calcm24:
+            computeFromTwo(*this, signal, {I::qc, Keep}, {I::rovzeffective, Keep},
+                           [&](double s1, double s2) { return calc.calcm24(s1, s2); });
+            break;
+        case calcm25:
+            computeFromTwo(*this, signal, {I::qc, Keep}, {I::rovzeffective, Keep},
+                           [&](double s1, double s2) { return calc.calcm25(s1, s2); });
+            break;
+        case calcm26: {
+            const TInputs qc = signalsOfKind(*this, I::qc);
+            const TInputs effective = signalsOfKind(*this, I::rovzeffective);
+            // The class comes from the first signal of its kind.
+            TInputs soilClass;
+            if (const TSignal *classes = getSignal(IdentSet.test(I::soilavg) ? I::soilavg : I::soilfr))
+                soilClass.push_back(classes);
+            for (std::size_t k = 0; k < samples.size(); ++k) {
+                TValueRecord &sample = samples[k];
+                readInput(qc, k, Keep, sample.Srcvalue1);
+                readInput(effective, k, Keep, sample.Srcvalue2);
+                double c = 0;
+                readInput(soilClass, k, Required, c);
+                store(sample, calc.calcm26(sample.Srcvalue1, sample.Srcvalue2, c));
+            }
+            break;
+        }
+        case calcm27:
+            computeFromTwo(*this, signal, {I::qc, Keep}, {I::rovztotal, Keep},
+                           [&](double s1, double s2) { return calc.calcm27(s1, s2); });
+            break;
+        case calcm28:
+            computeFromTwo(*this, signal, {I::qc, Keep}, {I::rovztotal, Keep},
+                           [&](double s1, double s2) { return calc.calcm28(s1, s2); });
+            break;
+        case calcm27qt:
+            computeFromTwo(*this, signal, {I::Qt, Keep}, {I::rovztotal, Keep},
+                           [&](double s1, double s2) { return calc.calcm27qt(s1, s2); });
+            break;
+        case calcm28qt:
+            computeFromTwo(*this, signal, {I::Qt, Keep}, {I::rovztotal, Keep},
+                           [&](double s1, double s2) { return calc.calcm28qt(s1, s2); });
+            break;
+        case calcm29:
+            computeFromTwo(*this, signal, {I::qnorm, Keep}, {I::fnorm, Keep},
+                           [&](double s1, double s2) { return calc.calcm29(s1, s2); });
+            break;
+        case calcm30:
+            computeFromTwo(*this, signal, {I::qnorm, Keep}, {I::bq, Keep},
+                           [&](double s1, double s2) { return calc.calcm30(s1, s2); });
+            break;
+        case calcm31:
+            computeFromTwo(*this, signal, {I::qnorm, Keep}, {I::fnorm, Keep},
+                           [&](double s1, double s2) { return calc.calcm31(s1, s2); });
+            break;
+        case calcm32:
+            computeFromTwo(*this, signal, {I::soilbq, Keep}, {I::soilfr, Keep},
+                           [&](double s1, double s2) { return calc.calcm32(s1, s2); });
+            break;
+        case calcm33: {
+            const TInputs fs = signalsOfKind(*this, I::fs);
+            for (std::size_t k = 0; k < samples.size(); ++k) {
+                TValueRecord &sample = samples[k];
+                readInput(fs, k, Zero, sample.Srcvalue1);
+                store(sample, calc.calcm33(sample.Srcvalue1, CalcAvgQc(static_cast<int>(k))));
+            }
+            break;
+        }
+        case calcm34:
+            computeFromTwo(*this, signal, {I::qc, Keep}, {I::ic, Keep},
+                           [&](double s1, double s2) { return calc.calcm34(s1, s2); });
+            break;
+        case calcm35:
+            computeFromTwo(*this, signal, {I::qc, Keep}, {I::Qst, Keep},
+                           [&](double s1, double s2) { return calc.calcm35(s1, s2); });
+            break;
+        case calcm36:
+            computeFromTwo(*this, signal, {I::qc, Keep}, {I::Qt_a, Keep},
+                           [&](double s1, double s2) { return calc.calcm36(s1, s2); });
+            break;
+        case calcm37:
+            computeFromTwo(*this, signal, {I::i_x, Keep}, {I::i_y, Keep},
+                           [&](double s1, double s2) { return calc.calcm37(s1, s2); });
+            break;
+        case calcm38: {
+            const TInputs time = signalsOfKind(*this, I::SampleTime);
+            for (std::size_t k = 0; k < samples.size(); ++k) {
+                TValueRecord &sample = samples[k];
+                readInput(time, k, Keep, sample.Srcvalue1);
+                if (k == 0)
+                    sample.Srcvalue2 = 0;
+                else
+                    readInput(time, k - 1, Keep, sample.Srcvalue2);
+                store(sample, calc.calcm38(static_cast<int>(k), sample.Srcvalue1, sample.Srcvalue2,
+                                           DepthInterval_cm, movingAverage));
+            }
+            break;
+        }
+        case calcm200: {
+            // The total-force channel reads cone plus sleeve; the sleeve sits one sample
+            // above, so sample k of the total pairs with qc and fs of sample k - 1. The
+            // last fs sample has no partner and keeps its value.
+            TSignal *fs = getSignal(I::fs);
+            const TInputs qc = signalsOfKind(*this, I::qc);
+            if (!fs)
+                break;
+            for (std::size_t k = 0; k < samples.size(); ++k) {
+                const std::size_t target = k > 0 ? k - 1 : 0;
+                if (target >= fs->ValueList.size())
+                    break;
+                double qcValue = 0;
+                readInput(qc, target, Required, qcValue);
+                store(fs->ValueList[target], calc.calcm200(samples[k].Value, qcValue));
+            }
+            break;
+        }
+        case calcm1001:
+            computeMagnetometer(
+                *this, signal, std::array{I::MagX, I::MagY, I::MagZ},
+                [&](const auto &v, const auto &) { return calc.calcm1001(v[0], v[1], v[2]); });
+            break;
+        case calcm1002:
+            computeMagnetometer(*this, signal, std::array{I::MagZ},
+                                [&](const auto &v, const auto &p) { return calc.calcm1002(v[0], p[0]); });
+            break;
+        case calcm1003:
+            computeMagnetometer(*this, signal, std::array{I::MagResultant_B2},
+                                [&](const auto &v, const auto &p) { return calc.calcm1003(v[0], p[0]); });
+            break;
+        case calcm1004:
+            computeMagnetometer(
+                *this, signal, std::array{I::MagX2, I::MagY2, I::MagZ2},
+                [&](const auto &v, const auto &) { return calc.calcm1004(v[0], v[1], v[2]); });
+            break;
+        case calcm1005:
+            computeMagnetometer(*this, signal, std::array{I::MagResultant_B2, I::MagResultant_B1},
+                                [&](const auto &v, const auto &) { return calc.calcm1005(v[0], v[1]); });
+            break;
+        case calcm1007:
+            computeMagnetometer(*this, signal, std::array{I::MagX2, I::MagY2},
+                                [&](const auto &v, const auto &) { return calc.calcm1007(v[0], v[1]); });
+            break;
+        case calcm1008:
+            computeMagnetometer(*this, signal, std::array{I::MagX, I::MagY},
+                                [&](const auto &v, const auto &) { return calc.calcm1008(v[0], v[1]); });
+            break;
+        case calcm1009:
+            computeMagnetometer(*this, signal, std::array{I::MagX2, I::MagY2},
+                                [&](const auto &v, const auto &) { return calc.calcm1009(v[0], v[1]); });
+            break;
+        case calcm1010:
+            computeMagnetometer(*this, signal, std::array{I::MagX, I::MagY},
+                                [&](const auto &v, const auto &) { return calc.calcm1010(v[0], v[1]); });
+            break;
+        case calcm1011:
+            computeMagnetometer(*this, signal, std::array{I::MagX, I::MagX2},
+                                [&](const auto &v, const auto &) { return calc.calcm1011(v[0], v[1]); });
+            break;
+        case calcm1012:
+            computeMagnetometer(*this, signal, std::array{I::MagY, I::MagY2},
+                                [&](const auto &v, const auto &) { return calc.calcm1012(v[0], v[1]); });
+            break;
+        case calcm1013:
+            computeMagnetometer(*this, signal, std::array{I::MagZ, I::MagZ2},
+                                [&](const auto &v, const auto &) { return calc.calcm1013(v[0], v[1]); });
+            break;
+        case calcm1014:
+            computeMagnetometer(*this, signal,
+                                std::array{I::MagResultant_Hor_H2_inc, I::MagResultant_Hor_H1_inc},
+                                [&](const auto &v, const auto &) { return calc.calcm1014(v[0], v[1]); });
+            break;
+        default:
+            // Raw methods are TCpt::Calculate's; calcm15 and calcm1006 are evaluated by
+            // nothing.
+            break;
+        }
+    }
+}

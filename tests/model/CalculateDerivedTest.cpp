@@ -1,0 +1,349 @@
+// TCpt::CalculateDerived on whole soundings: one water table for pore pressures and
+// stresses, the input rules, the averaged cone resistance, the sounding speed, fs from
+// a total-force channel and the magnetometer results.
+#include "model/CreateNewSignals.h"
+#include "model/factors.h"
+#include "model/import.h"
+
+#include "support/ScriptedMainWindow.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using I = TSignalIdent;
+
+class TTestImport : public TImport
+{
+  public:
+    explicit TTestImport(TCpt *ASounding) : TImport(ASounding) {}
+    bool import() override { return true; }
+};
+
+// A measured signal whose sample i lies at firstLength + i * step metres.
+TSignal *addMeasured(TCpt &cpt, I kind, const std::vector<double> &values, double firstLength = 0.01,
+                     double step = 0.01)
+{
+    auto signal = std::make_unique<TSignal>();
+    signal->SignalIdent = kind;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double length = firstLength + static_cast<double>(i) * step;
+        signal->AddSignalValueGef(values[i], length, length);
+    }
+    cpt.IdentSet.set(kind);
+    return cpt.AddSignal(std::move(signal));
+}
+
+// A derived signal made by its factory, with placeholders at the given signal's positions.
+TSignal *addDerived(TCpt &cpt, TSignal *(*factory)(TCpt &), const TSignal &reference)
+{
+    TSignal *signal = factory(cpt);
+    for (const TValueRecord &sample : reference.ValueList)
+        signal->AddSignalValue(1.0, 1.0, sample.Length, sample.Depth);
+    return signal;
+}
+
+std::vector<double> valuesOf(const TCpt &cpt, I kind)
+{
+    std::vector<double> values;
+    for (const TValueRecord &sample : cpt.getSignal(kind)->ValueList)
+        values.push_back(sample.Value);
+    return values;
+}
+
+void expectValues(const TCpt &cpt, I kind, const std::vector<double> &expected, double tolerance = 1e-9)
+{
+    const std::vector<double> values = valuesOf(cpt, kind);
+    ASSERT_EQ(values.size(), expected.size()) << TCpt::getSignalStr(kind).toStdString();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(values[i], expected[i], tolerance)
+            << TCpt::getSignalStr(kind).toStdString() << "[" << i << "]";
+}
+
+std::vector<double> rangeValues(int from, int to)
+{
+    std::vector<double> values;
+    for (int v = from; v <= to; ++v)
+        values.push_back(v);
+    return values;
+}
+
+class CalculateDerivedTest : public ::testing::Test
+{
+  protected:
+    TScriptedMainWindow state;
+    TCpt cpt;
+};
+
+// Ground level 1 m above the reference, water 1 m below ground: u0, du and the total
+// stress all switch at a penetration length of 1 m, whatever level the plot starts at.
+TEST_F(CalculateDerivedTest, PorePressuresAndStressesShareOneWaterTable)
+{
+    for (bool startAtGroundLevel : {false, true}) {
+        SCOPED_TRACE(startAtGroundLevel);
+        TCpt sounding;
+        sounding.GroundLevel = 1;
+        sounding.Waterlevel = -1;
+        sounding.StartAtGroundLevel = startAtGroundLevel;
+        sounding.DepthInterval_cm = 50;
+        state.ConstValues->f_shiftfscm = 0;
+        addMeasured(sounding, I::qc, {5, 5, 5, 5, 5}, 0.5, 0.5);
+        addMeasured(sounding, I::Rf, {0.5, 0.5, 0.5, 0.5, 0.5}, 0.5, 0.5);
+        addMeasured(sounding, I::u2, {0.1, 0.1, 0.1, 0.1, 0.1}, 0.5, 0.5);
+        TTestImport(&sounding).CalcSignals();
+        sounding.CalculateDerived();
+
+        expectValues(sounding, I::u0, {0, 0, 0.005, 0.01, 0.015});
+        expectValues(sounding, I::du, {0.1, 0.1, 0.095, 0.09, 0.085});
+        // 19 kN/m³ above the water, 21 below, over 50 cm per sample.
+        expectValues(sounding, I::rovztotal, {9.5, 20, 30.5, 41, 51.5});
+        expectValues(sounding, I::rovzeffective, {9.5, 20, 25.5, 31, 36.5});
+    }
+}
+
+TEST_F(CalculateDerivedTest, TotalStressBandsAboveAndBelowTheWater)
+{
+    cpt.Waterlevel = -1;
+    const std::vector<double> rf = {0.5, 0.6, 0.7, 0.8, 1.1, 1.4, 10, -0.1};
+    // Above the water (lengths 0.01 .. 0.08 m), then the same at 1.01 m and below.
+    std::vector<double> lengths;
+    TSignal *rfSignal = addMeasured(cpt, I::Rf, rf);
+    rfSignal->AddSignalValueGef(0.5, 1.01, 1.01);
+    TSignal *stress = addDerived(cpt, createRovztotal, *rfSignal);
+    cpt.CalculateDerived();
+
+    const double rise[] = {0.19, 0.19, 0.18, 0.17, 0.165, 0.165, 0.11, 0.01, 0.21};
+    double total = 0;
+    for (std::size_t k = 0; k < std::size(rise); ++k) {
+        total += rise[k];
+        EXPECT_NEAR(stress->ValueList[k].Value, total, 1e-9) << k;
+        EXPECT_EQ(stress->ValueList[k].RealValue, stress->ValueList[k].Value);
+    }
+    // The running sum restarts at every pass.
+    cpt.CalculateDerived();
+    EXPECT_NEAR(stress->ValueList.back().Value, total, 1e-9);
+}
+
+TEST_F(CalculateDerivedTest, CorrectedConeResistanceAddsNoPressureWhereU2Ends)
+{
+    cpt.factors->MeasureVar3 = 0.8;
+    TSignal *qc = addMeasured(cpt, I::qc, {10, 10, 10});
+    addMeasured(cpt, I::u2, {0.5, 0.5});
+    TSignal *qt = addDerived(cpt, createQT, *qc);
+    TSignal *qe = addDerived(cpt, createQE, *qc);
+    cpt.CalculateDerived();
+    expectValues(cpt, I::Qt, {10.1, 10.1, 10});
+    // u2 is required by qe: where it ends it counts as 0 too.
+    expectValues(cpt, I::qe, {9.5, 9.5, 10});
+    EXPECT_EQ(qt->ValueList[2].Srcvalue2, 0);
+    EXPECT_EQ(qe->ValueList[0].Srcvalue1, 10);
+}
+
+TEST_F(CalculateDerivedTest, LaterSignalOfAKindDecidesAndKeepHoldsTheEarlierOne)
+{
+    // No net area correction: qt is qc.
+    cpt.factors->MeasureVar3 = 1;
+    TSignal *qc = addMeasured(cpt, I::qc, {1, 1, 1});
+    addMeasured(cpt, I::Qst, {0.5, 0.5, 0.5});
+    addMeasured(cpt, I::qc, {2, 2});
+    addDerived(cpt, createQT_A, *qc);
+    addDerived(cpt, createQT, *qc);
+    cpt.CalculateDerived();
+    // Total force keeps what the first qc gave where the second one ends; the
+    // corrected cone resistance reads the missing sample as 0.
+    expectValues(cpt, I::Qt_a, {2.5, 2.5, 1.5});
+    expectValues(cpt, I::Qt, {2, 2, 0});
+}
+
+TEST_F(CalculateDerivedTest, KeepRuleCarriesThePlaceholderAndThePreviousPass)
+{
+    TSignal *qc = addMeasured(cpt, I::qc, {10, 10});
+    TSignal *qst = addMeasured(cpt, I::Qst, {0.5, 0.5, 0.5});
+    TSignal *total = addDerived(cpt, createQT_A, *qst);
+    cpt.CalculateDerived();
+    // No qc sample 2: the placeholder's 1.0 stands in.
+    expectValues(cpt, I::Qt_a, {10.5, 10.5, 1.5});
+    // Then what the previous pass read.
+    total->ValueList[2].Srcvalue1 = 7;
+    cpt.CalculateDerived();
+    EXPECT_DOUBLE_EQ(total->ValueList[2].Value, 7.5);
+    qc->AddSignalValueGef(3, 0.03, 0.03);
+    cpt.CalculateDerived();
+    EXPECT_DOUBLE_EQ(total->ValueList[2].Value, 3.5);
+}
+
+TEST_F(CalculateDerivedTest, NetConeResistanceUsesQtWhenTheSoundingHasIt)
+{
+    TSignal *qc = addMeasured(cpt, I::qc, {10});
+    addMeasured(cpt, I::rovztotal, {50});
+    TSignal *qn = addDerived(cpt, createQN, *qc);
+    cpt.CalculateDerived();
+    EXPECT_DOUBLE_EQ(qn->ValueList[0].Value, 9.95);
+    addMeasured(cpt, I::Qt, {10.1});
+    cpt.CalculateDerived();
+    EXPECT_DOUBLE_EQ(qn->ValueList[0].Value, 10.05);
+}
+
+TEST_F(CalculateDerivedTest, AveragedConeResistanceOverTheSleeve)
+{
+    cpt.factors->MeasureVar5 = 8;
+    addMeasured(cpt, I::qc, rangeValues(1, 20));
+    EXPECT_DOUBLE_EQ(cpt.CalcAvgQc(10), 11);
+    EXPECT_DOUBLE_EQ(cpt.CalcAvgQc(0), 43.0 / 15);
+    EXPECT_DOUBLE_EQ(cpt.CalcAvgQc(19), (8 * 20.0 + 13 + 14 + 15 + 16 + 17 + 18 + 19) / 15);
+
+    // At a 2 cm interval the half-width is 4 samples.
+    cpt.DepthInterval_cm = 2;
+    EXPECT_DOUBLE_EQ(cpt.CalcAvgQc(0), (5 * 1.0 + 2 + 3 + 4 + 5) / 9);
+    cpt.DepthInterval_cm = 1;
+
+    cpt.factors->MeasureVar5 = 0;
+    EXPECT_DOUBLE_EQ(cpt.CalcAvgQc(4), 5);
+    cpt.factors->MeasureVar5 = 0.4; // rounds to 0: an empty sum
+    EXPECT_EQ(cpt.CalcAvgQc(4), 0);
+
+    TCpt withoutQc;
+    EXPECT_EQ(withoutQc.CalcAvgQc(0), 0);
+}
+
+TEST_F(CalculateDerivedTest, FrictionRatioOverTheAveragedConeResistance)
+{
+    cpt.factors->MeasureVar5 = 8;
+    TSignal *qc = addMeasured(cpt, I::qc, rangeValues(1, 20));
+    addMeasured(cpt, I::fs, std::vector<double>(19, 0.11));
+    addDerived(cpt, createRF, *qc);
+    cpt.CalculateDerived();
+    const std::vector<double> rf = valuesOf(cpt, I::Rf);
+    EXPECT_NEAR(rf[10], 1.0, 1e-12);
+    EXPECT_NEAR(rf[0], 0.11 / (43.0 / 15) * 100, 1e-12);
+    // fs ends one sample early: the friction ratio there is 0.
+    EXPECT_EQ(rf[19], 0);
+}
+
+TEST_F(CalculateDerivedTest, SoundingSpeedFromTheSampleTimes)
+{
+    TSignal *time = addMeasured(cpt, I::SampleTime, {0, 0.5, 1.0, 1.5});
+    addDerived(cpt, CreateSoundingSpeed, *time);
+    cpt.CalculateDerived();
+    expectValues(cpt, I::SoundingSpeed, {0, 0.2, 0.4, 0.6});
+    // The window starts afresh on every pass.
+    cpt.CalculateDerived();
+    expectValues(cpt, I::SoundingSpeed, {0, 0.2, 0.4, 0.6});
+}
+
+TEST_F(CalculateDerivedTest, SleeveFrictionFromATotalForceChannel)
+{
+    addMeasured(cpt, I::qc, {10, 10, 10});
+    addMeasured(cpt, I::fs, {5, 5, 5});
+    TSignal *total = addMeasured(cpt, I::QcPlusFs, {10.1, 10.2, 10.3});
+    total->CalcMethod = calcm200;
+    cpt.CalculateDerived();
+    expectValues(cpt, I::fs, {0.2, 0.3, 5});
+    EXPECT_NEAR(cpt.getSignal(I::fs)->ValueList[1].RealValue, 0.3, 1e-12);
+    expectValues(cpt, I::QcPlusFs, {10.1, 10.2, 10.3});
+}
+
+TEST_F(CalculateDerivedTest, FrictionAngleTakesTheClassOfTheFirstClassSignal)
+{
+    TSignal *qc = addMeasured(cpt, I::qc, {10, 10, 10});
+    addMeasured(cpt, I::rovzeffective, {100, 100, 100});
+    TSignal *angle = addDerived(cpt, createIFA, *qc);
+    cpt.CalculateDerived();
+    // No class signal at all: as class 0, no angle.
+    expectValues(cpt, I::IFA, {0, 0, 0});
+
+    addMeasured(cpt, I::soilfr, {6, 5, 4});
+    addMeasured(cpt, I::soilfr, {3, 3, 3});
+    cpt.CalculateDerived();
+    expectValues(cpt, I::IFA, {40.0916, 35.0916, 32.5916}, 5e-5);
+
+    // With soilavg in the sounding, its class decides.
+    addMeasured(cpt, I::soilavg, {3, 6, 6});
+    cpt.CalculateDerived();
+    EXPECT_EQ(angle->ValueList[0].Value, 0);
+    EXPECT_NEAR(angle->ValueList[1].Value, 40.0916, 5e-5);
+}
+
+TEST_F(CalculateDerivedTest, FullSetFromConeFrictionAndPorePressure)
+{
+    // qc 10, fs 0.1, u2 0.5 everywhere, 20 samples: every derived signal gets a
+    // finite value and the classes follow the charts.
+    state.ConstValues->f_shiftfscm = 8;
+    cpt.factors->MeasureVar5 = 8;
+    addMeasured(cpt, I::qc, std::vector<double>(20, 10));
+    addMeasured(cpt, I::fs, std::vector<double>(20, 0.1));
+    addMeasured(cpt, I::u2, std::vector<double>(20, 0.5));
+    TTestImport(&cpt).CalcSignals();
+    cpt.CalculateDerived();
+    for (const auto &signal : cpt.SignalList) {
+        for (const TValueRecord &sample : signal->ValueList)
+            EXPECT_TRUE(std::isfinite(sample.Value)) << TCpt::getSignalStr(signal->SignalIdent).toStdString();
+    }
+    expectValues(cpt, I::Rf, std::vector<double>(12, 1.0));
+    const double qt = 10 + 0.2 * 0.5;
+    EXPECT_NEAR(valuesOf(cpt, I::Qt)[5], qt, 1e-12);
+    const double stress = valuesOf(cpt, I::rovztotal)[5];
+    // Water at ground level: saturated weight, 20 kN/m³ for Rf 1.
+    EXPECT_NEAR(stress, 6 * 0.20, 1e-12);
+    EXPECT_NEAR(valuesOf(cpt, I::qn)[5], qt - stress / 1000, 1e-12);
+    EXPECT_NEAR(valuesOf(cpt, I::sumin_qt)[2], (1000 * qt - valuesOf(cpt, I::rovztotal)[2]) / 20, 1e-9);
+    const std::vector<double> soilfr = valuesOf(cpt, I::soilfr);
+    const std::vector<double> soilbq = valuesOf(cpt, I::soilbq);
+    const std::vector<double> soilavg = valuesOf(cpt, I::soilavg);
+    for (std::size_t k = 0; k < soilavg.size(); ++k) {
+        EXPECT_GE(soilfr[k], 1);
+        const double expected = (soilfr[k] == 0 || soilbq[k] == 0 || std::fabs(soilfr[k] - soilbq[k]) > 1)
+                                    ? 0
+                                    : std::nearbyint((soilfr[k] + soilbq[k]) / 2);
+        EXPECT_EQ(soilavg[k], expected) << k;
+    }
+}
+
+TEST_F(CalculateDerivedTest, MagnetometerResults)
+{
+    cpt.Magnetometer = true;
+    addMeasured(cpt, I::MagX, {3, 1, -1});
+    addMeasured(cpt, I::MagY, {4, 1, -1});
+    addMeasured(cpt, I::MagZ, {12, 10, 7});
+    addMeasured(cpt, I::MagX2, {1, 1, std::cos(10 * std::acos(-1.0) / 180)});
+    addMeasured(cpt, I::MagY2, {1, -1, std::sin(10 * std::acos(-1.0) / 180)});
+    addMeasured(cpt, I::MagZ2, {2, 2, 2});
+    TTestImport(&cpt).CalcSignals();
+    cpt.CalculateDerived();
+    expectValues(cpt, I::MagResultant_B2, {13, std::sqrt(102.0), std::sqrt(51.0)});
+    expectValues(cpt, I::VertMagGradient, {12, -2, -3});
+    expectValues(cpt, I::TotalMagGradient, {13, std::sqrt(102.0) - 13, std::sqrt(51.0) - std::sqrt(102.0)});
+    expectValues(cpt, I::MagResultant_Hor_H2, {5, std::sqrt(2.0), std::sqrt(2.0)});
+    expectValues(cpt, I::MagResultant_Hor_H2_inc, {std::atan2(4.0, 3.0) * 180 / std::acos(-1.0), 45, 225});
+    expectValues(cpt, I::MagResultant_B1, {std::sqrt(6.0), std::sqrt(6.0), std::sqrt(5.0)});
+    expectValues(cpt, I::MagX2_X1_diff, {2, 0, -1 - std::cos(10 * std::acos(-1.0) / 180)});
+    expectValues(cpt, I::MagZ2_Z1_diff, {10, 8, 5});
+    expectValues(cpt, I::MagResultant_Hor_H1_inc, {45, 315, 10});
+    expectValues(cpt, I::MagResultant_B2_B1,
+                 {13 - std::sqrt(6.0), std::sqrt(102.0) - std::sqrt(6.0), std::sqrt(51.0) - std::sqrt(5.0)});
+    const std::vector<double> h2 = valuesOf(cpt, I::MagResultant_Hor_H2_inc);
+    expectValues(cpt, I::MagResultant_H2_inc_Min_MagResultant_Hor_H1_inc, {h2[0] - 45, 45 - 315, 225 - 10});
+    // The raw inputs of the magnetometer results stay as the placeholders left them.
+    EXPECT_EQ(cpt.getSignal(I::MagResultant_B2)->ValueList[0].Srcvalue1, 1.0);
+}
+
+TEST_F(CalculateDerivedTest, FailedUpperSensorAngleEndsOnlyItsOwnPass)
+{
+    cpt.Magnetometer = true;
+    addMeasured(cpt, I::MagX, {1, 1, 1});
+    addMeasured(cpt, I::MagY, {1, 1, 1});
+    addMeasured(cpt, I::MagZ, {1, 1, 1});
+    // A reading so small that its square loses precision.
+    addMeasured(cpt, I::MagX2, {1, 1e-160, 1});
+    addMeasured(cpt, I::MagY2, {1, 0, 1});
+    addMeasured(cpt, I::MagZ2, {1, 1, 1});
+    TTestImport(&cpt).CalcSignals();
+    cpt.CalculateDerived();
+    expectValues(cpt, I::MagResultant_Hor_H1_inc, {45, 0, 0});
+    // The signals after it are computed as usual.
+    expectValues(cpt, I::MagResultant_H2_inc_Min_MagResultant_Hor_H1_inc, {0, 45, 45});
+}
+
+} // namespace
