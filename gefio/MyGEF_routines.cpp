@@ -1,0 +1,384 @@
+#include "gefio/MyGEF_routines.h"
+
+#include "model/MySysUtils.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <limits>
+
+using rtl::Copy;
+using rtl::Delete;
+using rtl::IntToStr;
+using rtl::Pos;
+using rtl::Trim;
+
+namespace
+{
+
+const QString kEndOfHeader = QStringLiteral("#EOH=");
+
+bool IsKeywordChar(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
+}
+
+// Many writers align their keywords: "#LASTSCAN = 2980", "#EOH                 =".
+// The keys are written "#LASTSCAN= ", so the blanks and tabs between the keyword and
+// its "=" are dropped; what follows the "=" stays as it is.
+QString WithoutBlanksBeforeEquals(const QString &line)
+{
+    if (!line.startsWith(QLatin1Char('#')))
+        return line;
+    qsizetype i = 1;
+    while (i < line.size() && IsKeywordChar(line[i]))
+        ++i;
+    const qsizetype keywordEnd = i;
+    if (keywordEnd == 1)
+        return line;
+    while (i < line.size() && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t')))
+        ++i;
+    if (i == keywordEnd || i >= line.size() || line[i] != QLatin1Char('='))
+        return line;
+    return line.left(keywordEnd) + line.mid(i);
+}
+
+int IntegerOr(const QString &text, int Default)
+{
+    return rtl::StrToIntDef(text, Default);
+}
+
+double NumberOr(const QString &text, double Default)
+{
+    return rtl::StrToFloatDef(text, Default);
+}
+
+// The text before the first comma (all of it when there is none).
+QString BeforeComma(const QString &text)
+{
+    const int p = Pos(QStringLiteral(","), text);
+    return p > 0 ? Copy(text, 1, p - 1) : text;
+}
+
+// The first field of a data line: the line trimmed and cut before its first separator.
+double FirstField(const QString &line, const QString &Separator)
+{
+    QString text = Trim(line);
+    const int p = Pos(Separator, text);
+    if (p > 0)
+        text = Copy(text, 1, p - 1);
+    return NumberOr(text, 0);
+}
+
+} // namespace
+
+// --- Lifecycle and positioning ------------------------------------------------------
+
+void TMyGefReader::open_my_gef_to_read(const QString &FileName)
+{
+    QStringList lines;
+    QString reason;
+    if (!textfile::readLines(FileName, lines, &reason))
+        throw EInOutError(QStringLiteral("Cannot open %1: %2").arg(FileName, reason).toStdString());
+    for (QString &line : lines)
+        line = WithoutBlanksBeforeEquals(line);
+    F_Lines = std::move(lines);
+    F_Position = 0;
+    F_Open = true;
+}
+
+void TMyGefReader::close_my_gef_to_read()
+{
+    if (!F_Open)
+        throw EInOutError("File not open");
+    F_Open = false;
+    F_Lines.clear();
+    F_Position = 0;
+}
+
+bool TMyGefReader::get_my_BeginData()
+{
+    Rewind();
+    while (!AtEnd()) {
+        if (ReadLine().contains(kEndOfHeader))
+            return true;
+    }
+    return false;
+}
+
+QString TMyGefReader::ReadLine()
+{
+    if (AtEnd())
+        return {};
+    return F_Lines[F_Position++];
+}
+
+QString TMyGefReader::GetLineFromGef(const QString &Key, bool AddBlank)
+{
+    const QString key = AddBlank ? Key + QLatin1Char(' ') : Key;
+    Rewind();
+    while (!AtEnd()) {
+        const QString line = ReadLine();
+        // The key test comes first, so a key on the "#EOH=" line itself is found.
+        if (line.contains(key))
+            return Copy(line, int(key.size()) + 1, std::numeric_limits<int>::max());
+        if (line.contains(kEndOfHeader))
+            return {};
+    }
+    return {};
+}
+
+QString TMyGefReader::GetSubItem(const QString &Str, int ItemNr)
+{
+    QString text = Str;
+    for (int i = 0; i < ItemNr; ++i)
+        Delete(text, 1, Pos(QStringLiteral(","), text) + 1);
+    return BeforeComma(text);
+}
+
+double TMyGefReader::get_my_data(const QString &Line, int ItemNr, const QString &Separator)
+{
+    QString text = Trim(Line);
+    // Runs of blanks count as one, so blank-separated columns may be aligned.
+    QString single;
+    single.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') && single.endsWith(QLatin1Char(' ')))
+            continue;
+        single += c;
+    }
+    text = single;
+    for (int i = 0; i < ItemNr; ++i) {
+        const int p = Pos(Separator, text);
+        if (p > 0)
+            Delete(text, 1, p + int(Separator.size()) - 1);
+    }
+    const int p = Pos(Separator, text);
+    if (p > 0)
+        text = Copy(text, 1, p - 1);
+    text.remove(QLatin1Char(' '));
+    return NumberOr(text, 0);
+}
+
+QString TMyGefReader::GetSeperatorStr()
+{
+    // "#COLUMNSEPARATOR=   " (blanks only) and "; " occur in real files: only the
+    // separator itself counts. Tabs are kept, a tab can be the separator.
+    QString separator = GetLineFromGef(QStringLiteral("#COLUMNSEPARATOR="), true);
+    while (separator.startsWith(QLatin1Char(' ')))
+        separator.remove(0, 1);
+    while (separator.endsWith(QLatin1Char(' ')))
+        separator.chop(1);
+    return separator.isEmpty() ? QStringLiteral(" ") : separator;
+}
+
+double TMyGefReader::get_my_depthInterval(const QString &Separator)
+{
+    // Only the first scans are looked at; a first step over 20 cm is taken for a gap
+    // at the start (a pre-drilled top) and the next step is used instead.
+    const double defaultInterval = 0.02;
+    get_my_BeginData();
+    const QString line1 = ReadLine();
+    const double d1 = line1.isEmpty() ? 0 : FirstField(line1, Separator);
+    const QString line2 = ReadLine();
+    double d2 = defaultInterval;
+    if (!line2.isEmpty()) {
+        d2 = FirstField(line2, Separator);
+        if (d2 == d1)
+            d2 = FirstField(ReadLine(), Separator);
+    }
+    if (d2 - d1 <= 0.2)
+        return d2 - d1;
+    const QString next = ReadLine();
+    if (next.isEmpty())
+        return defaultInterval;
+    return FirstField(next, Separator) - d2;
+}
+
+// --- Header questions ---------------------------------------------------------------
+
+QString TMyGefReader::get_my_projectid_type()
+{
+    return GetLineFromGef(QStringLiteral("#PROJECTID="), true);
+}
+
+QString TMyGefReader::get_my_testid()
+{
+    return GetLineFromGef(QStringLiteral("#TESTID="), true);
+}
+
+QString TMyGefReader::get_my_projectname()
+{
+    return GetLineFromGef(QStringLiteral("#PROJECTNAME="), true);
+}
+
+QString TMyGefReader::get_my_fileowner()
+{
+    return GetLineFromGef(QStringLiteral("#FILEOWNER="), true);
+}
+
+QString TMyGefReader::get_my_companyid_naam()
+{
+    return GetSubItem(GetLineFromGef(QStringLiteral("#COMPANYID="), true), 0);
+}
+
+QString TMyGefReader::get_my_companyid_nummer()
+{
+    return GetSubItem(GetLineFromGef(QStringLiteral("#COMPANYID="), true), 1);
+}
+
+QString TMyGefReader::get_my_companyid_landcode()
+{
+    return GetSubItem(GetLineFromGef(QStringLiteral("#COMPANYID="), true), 2);
+}
+
+rtl::TDateTime TMyGefReader::ExtractDate(const QString &Key)
+{
+    const QString value = GetLineFromGef(Key, true);
+    const int year = IntegerOr(GetSubItem(value, 0), 1980);
+    const int month = IntegerOr(GetSubItem(value, 1), 1);
+    const int day = IntegerOr(GetSubItem(value, 2), 1);
+    return rtl::EncodeDate(year, month, day);
+}
+
+rtl::TDateTime TMyGefReader::get_my_startdate()
+{
+    return ExtractDate(QStringLiteral("#STARTDATE="));
+}
+
+rtl::TDateTime TMyGefReader::get_my_filedate()
+{
+    return ExtractDate(QStringLiteral("#FILEDATE="));
+}
+
+rtl::TDateTime TMyGefReader::get_my_starttime()
+{
+    const QString value = GetLineFromGef(QStringLiteral("#STARTTIME="), true);
+    const int hours = IntegerOr(GetSubItem(value, 0), 0);
+    const int minutes = IntegerOr(GetSubItem(value, 1), 0);
+    // Half to even: 14.5 s is 14 s, 15.5 s is 16 s; 59.7 s makes 60 and is refused.
+    const std::int64_t seconds = rtl::Round(NumberOr(GetSubItem(value, 2), 0));
+    const int clamped = int(std::clamp<std::int64_t>(seconds, -1, 60));
+    // The run time takes 24:00:00 for the end of the day; a start time can't be that.
+    if (hours >= 24)
+        throw rtl::EConvertError("Invalid argument to time encode");
+    return rtl::EncodeTime(hours, minutes, clamped, 0);
+}
+
+int TMyGefReader::get_my_zid_hoogtetype()
+{
+    return IntegerOr(GetSubItem(GetLineFromGef(QStringLiteral("#ZID="), true), 0), 0);
+}
+
+double TMyGefReader::get_my_zid_z()
+{
+    return NumberOr(GetSubItem(GetLineFromGef(QStringLiteral("#ZID="), true), 1), 0);
+}
+
+int TMyGefReader::get_my_xyid_kaarttype()
+{
+    return IntegerOr(GetSubItem(GetLineFromGef(QStringLiteral("#XYID="), true), 0), 0);
+}
+
+double TMyGefReader::get_my_xyid_x()
+{
+    return NumberOr(GetSubItem(GetLineFromGef(QStringLiteral("#XYID="), true), 1), 0);
+}
+
+double TMyGefReader::get_my_xyid_y()
+{
+    return NumberOr(GetSubItem(GetLineFromGef(QStringLiteral("#XYID="), true), 2), 0);
+}
+
+QString TMyGefReader::get_my_child_reference(int n)
+{
+    QString name = GetSubItem(GetLineFromGef(QStringLiteral("#CHILD= ") + IntToStr(n), false), 1);
+    if (name.isEmpty())
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const qsizetype folder =
+        std::max(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));
+    const QString extension = dot > folder ? name.mid(dot) : QString();
+    if (extension.toUpper() != QLatin1String(".GEF"))
+        name += QStringLiteral(".GEF");
+    return name;
+}
+
+int TMyGefReader::get_my_firstscan()
+{
+    return IntegerOr(GetLineFromGef(QStringLiteral("#FIRSTSCAN="), true), 1);
+}
+
+int TMyGefReader::get_my_lastscan()
+{
+    return IntegerOr(GetLineFromGef(QStringLiteral("#LASTSCAN="), true), 0);
+}
+
+int TMyGefReader::get_my_column()
+{
+    return IntegerOr(GetLineFromGef(QStringLiteral("#COLUMN="), true), 0);
+}
+
+QString TMyGefReader::get_my_REPORTCODE()
+{
+    // Without the blank: "#REPORTCODE=GEF-CPT-Report" is found too.
+    return Trim(GetSubItem(GetLineFromGef(QStringLiteral("#REPORTCODE="), false), 0));
+}
+
+int TMyGefReader::get_my_columninfo_nummer(int n)
+{
+    const QString value = GetLineFromGef(QStringLiteral("#COLUMNINFO= ") + IntToStr(n), false);
+    return IntegerOr(GetSubItem(value, 3), 1);
+}
+
+QString TMyGefReader::get_my_get_parent_reference()
+{
+    return GetSubItem(GetLineFromGef(QStringLiteral("#PARENT="), true), 0);
+}
+
+double TMyGefReader::get_my_parent_value()
+{
+    return NumberOr(GetSubItem(GetLineFromGef(QStringLiteral("#PARENT="), true), 1), 0);
+}
+
+double TMyGefReader::get_my_Columnvoid(int n)
+{
+    const QString value = GetLineFromGef(QStringLiteral("#COLUMNVOID= ") + IntToStr(n), false);
+    return NumberOr(GetSubItem(value, 1), NoColumnVoid);
+}
+
+double TMyGefReader::get_my_measurementvar_waarde(int nr)
+{
+    // The comma after the number keeps variable 1 from matching variable 13.
+    const QString value =
+        GetLineFromGef(QStringLiteral("#MEASUREMENTVAR= ") + IntToStr(nr) + QLatin1Char(','), false);
+    if (value.isEmpty())
+        return AbsentMeasurementVar;
+    return NumberOr(Trim(BeforeComma(value)), AbsentMeasurementVar);
+}
+
+QString TMyGefReader::get_my_measurementvar_grootheid(int nr)
+{
+    QString value =
+        GetLineFromGef(QStringLiteral("#MEASUREMENTVAR= ") + IntToStr(nr) + QLatin1Char(','), false);
+    if (value.isEmpty())
+        return value;
+    // Value and unit go; the description (and whatever follows it) stays.
+    Delete(value, 1, Pos(QStringLiteral(","), value));
+    Delete(value, 1, Pos(QStringLiteral(","), value));
+    return Trim(value);
+}
+
+QString TMyGefReader::get_my_measurementtext_tekst(int nr, int Subnr)
+{
+    const QString value =
+        GetLineFromGef(QStringLiteral("#MEASUREMENTTEXT= ") + IntToStr(nr) + QLatin1Char(','), false);
+    return GetSubItem(value, std::max(Subnr - 1, 0));
+}
+
+QString GefFolderOf(const QString &Path)
+{
+    const qsizetype cut = std::max(Path.lastIndexOf(QLatin1Char('\\')), Path.lastIndexOf(QLatin1Char('/')));
+    return Path.left(cut + 1);
+}

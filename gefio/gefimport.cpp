@@ -1,0 +1,568 @@
+#include "gefio/gefimport.h"
+
+#include "model/MainWindowState.h"
+#include "model/MySysUtils.h"
+#include "model/factors.h"
+#include "platform/TextFile.h"
+#include "platform/Translation.h"
+
+#include <array>
+#include <memory>
+
+using rtl::Trim;
+
+namespace
+{
+
+// Windows colour values, 0x00BBGGRR.
+constexpr std::uint32_t clRed = 0x0000FF;
+constexpr std::uint32_t clBlue = 0xFF0000;
+constexpr std::uint32_t clGreen = 0x008000;
+constexpr std::uint32_t clFuchsia = 0xFF00FF;
+constexpr std::uint32_t clMaroon = 0x000080;
+constexpr std::uint32_t clBlack = 0x000000;
+
+struct SignalSpec {
+    TSignalIdent Ident;
+    TCalcMethod CalcMethod;
+    std::uint32_t Color;
+    TFormatId FormatId;
+    const char16_t *LongCaption;
+    const char16_t *ShortCaption;
+    bool StoreInFile;
+};
+
+// Captions as they have always been stored in files, misspellings included, untranslated;
+// other readers have captions of their own.
+using enum TSignalIdent;
+// clang-format off
+constexpr SignalSpec kPenetrationLength{PenetrationLength_Signal, calcm10, clRed, fi4_3, u"Pentration length in m", u"Length m", true};
+constexpr SignalSpec kDepth{Depth_Signal, calcm10, clRed, fi4_3, u"Depth in m", u"Depth m", true};
+constexpr SignalSpec kQc{qc, calcm10, clRed, fi4_3, u"Cone resistance in MPa (qc)", u"qc in MPa", true};
+constexpr SignalSpec kFs{fs, calcm10, clBlue, fi4_4, u"Sleeve friction (fs) in MPa", u"fs in MPa", true};
+constexpr SignalSpec kRf{Rf, calcm10, clBlack, fi4_3, u"Friction ratio (Rf) in %", u"Rf in %", true};
+constexpr SignalSpec kU1{u1, calcm10, clGreen, fi4_3, u"Dynamic pore pressure (u) in MPa", u"u1 in MPa", true};
+constexpr SignalSpec kU2{u2, calcm10, clGreen, fi4_3, u"Dynamic pore pressure (u) in MPa", u"u2 in MPa", true};
+constexpr SignalSpec kU3{u3, calcm10, clGreen, fi4_3, u"Dynamic pore pressure (u) in MPa", u"u3 in MPa", true};
+constexpr SignalSpec kIncRes{i_res, calcm10, clFuchsia, fi4_1, u"Inclination in ° (I)", u"I in °", true};
+constexpr SignalSpec kIncX{i_x, calcm10, clFuchsia, fi4_3, u"Inclination X in ° (I(x))", u"I(x) in °", true};
+constexpr SignalSpec kIncY{i_y, calcm10, clFuchsia, fi4_3, u"Inclination Y in ° (I(y))", u"I(y) in °", true};
+constexpr SignalSpec kQst{Qst, calcm10, clBlue, fi4_3, u"Total friction (Qst) in kN", u"Qst in kN", true};
+constexpr SignalSpec kQtA{Qt_a, calcm10, clMaroon, fi4_3, u"Total force (Qt) in kN", u"Qt in kN", true};
+constexpr SignalSpec kQtHydr{Qt_Hydr, calcm10, clMaroon, fi4_3, u"Total hydraulic forc in kN", u"Qt hydr. in kN", true};
+constexpr SignalSpec kGamma{Gamma_radiation, calcm10, clMaroon, fi4_3, u"Gamma radiation", u"Counts/s", true};
+constexpr SignalSpec kSampleTime{SampleTime, calcm10, clRed, fi4_3, u"Sampletime in s", u"Sampletime", true};
+constexpr SignalSpec kUpperEc{U_Ec, calcm10, clBlue, fi4_8, u"Conductivity (Upper) (S/m)", u"U_Ec in (S/m)", true};
+constexpr SignalSpec kLowerEc{L_Ec, calcm10, clRed, fi4_8, u"Conductivity (Lower) (S/m)", u"L_Ec in (S/m)", true};
+constexpr SignalSpec kUpperEr{U_Er, calcm10, clBlue, fi4_3, u"Relative permittivity (Upper) (S/m)", u"U_Er in (S/m)", true};
+constexpr SignalSpec kLowerEr{L_Er, calcm10, clRed, fi4_3, u"Relative permittivity (Lower) (S/m)", u"L_Er in (S/m)", true};
+constexpr SignalSpec kQcPlusFs{QcPlusFs, calcm200, clRed, fi4_3, u"qc + fs (MPa)", u"qc + fs (MPa)", false};
+constexpr SignalSpec kTemperature{Temperature, calcm10, clRed, fi4_3, u"Temperature", u"°C", true};
+constexpr SignalSpec kEc{Ec_GeoPoint, calcm10, clBlue, fi4_8, u"Conductivity in S/m", u"Conductivity in S/m", true};
+constexpr SignalSpec kEr{Er_GeoPoint, calcm10, clRed, fi4_3, u"Permitivity", u"Permitivity", true};
+
+// Magnetometer axes: the standard sheets draw the three axes in one graph scaled by 1000.
+constexpr SignalSpec kMagX{MagX, calcm10, clBlack, fi4_3, nullptr, u"X [nT]", true};
+constexpr SignalSpec kMagY{MagY, calcm10, clGreen, fi4_3, nullptr, u"Y [nT]", true};
+constexpr SignalSpec kMagZ{MagZ, calcm10, clBlue, fi4_3, nullptr, u"Z [nT]", true};
+constexpr const char16_t *kMagXDutch =
+    u"XYZ-direction magnetic field [nT]*1000 (X = Black, Y = Green, Z = Blue, Resultant = Red)";
+constexpr const char16_t *kMagYDutch = u"Y-direction magnetic field [nT]*1000";
+constexpr const char16_t *kMagZDutch = u"Z-direction magnetic field [nT]*1000";
+constexpr const char16_t *kMagXInternational = u"X-direction magnetic field [nT]";
+constexpr const char16_t *kMagYInternational = u"Y-direction magnetic field [nT]";
+constexpr const char16_t *kMagZInternational = u"Z-direction magnetic field [nT]";
+// clang-format on
+
+TSignal *MakeSignal(TCpt &Sounding, const SignalSpec &Spec, const char16_t *LongCaption = nullptr)
+{
+    auto signal = std::make_unique<TSignal>();
+    signal->SignalIdent = Spec.Ident;
+    signal->CalcMethod = Spec.CalcMethod;
+    signal->Color = Spec.Color;
+    signal->FormatId = Spec.FormatId;
+    signal->SignalUnitStr = QString::fromUtf16(LongCaption ? LongCaption : Spec.LongCaption);
+    signal->ShortSignalUnitStr = QString::fromUtf16(Spec.ShortCaption);
+    signal->StoreInFile = Spec.StoreInFile;
+    Sounding.IdentSet.set(Spec.Ident);
+    return Sounding.AddSignal(std::move(signal));
+}
+
+const char16_t *ByPlotType(const char16_t *Dutch, const char16_t *International)
+{
+    return MainWindow->PlotType() == DutchPlot ? Dutch : International;
+}
+
+// A text contains the phrase as written or in the program language.
+bool ContainsPhrase(const QString &Text, const char *Phrase)
+{
+    return Text.contains(QLatin1String(Phrase)) || Text.contains(i18n::_(Phrase));
+}
+
+bool IsJa(const QString &Text)
+{
+    return Text.toUpper() == QLatin1String("JA");
+}
+
+// MEASUREMENTVAR n goes to MeasureVar<n>.
+constexpr std::array<double TFactors::*, 41> kMeasureVars = {
+    &TFactors::MeasureVar1,  &TFactors::MeasureVar2,  &TFactors::MeasureVar3,  &TFactors::MeasureVar4,
+    &TFactors::MeasureVar5,  &TFactors::MeasureVar6,  &TFactors::MeasureVar7,  &TFactors::MeasureVar8,
+    &TFactors::MeasureVar9,  &TFactors::MeasureVar10, &TFactors::MeasureVar11, &TFactors::MeasureVar12,
+    &TFactors::MeasureVar13, &TFactors::MeasureVar14, &TFactors::MeasureVar15, &TFactors::MeasureVar16,
+    &TFactors::MeasureVar17, &TFactors::MeasureVar18, &TFactors::MeasureVar19, &TFactors::MeasureVar20,
+    &TFactors::MeasureVar21, &TFactors::MeasureVar22, &TFactors::MeasureVar23, &TFactors::MeasureVar24,
+    &TFactors::MeasureVar25, &TFactors::MeasureVar26, &TFactors::MeasureVar27, &TFactors::MeasureVar28,
+    &TFactors::MeasureVar29, &TFactors::MeasureVar30, &TFactors::MeasureVar31, &TFactors::MeasureVar32,
+    &TFactors::MeasureVar33, &TFactors::MeasureVar34, &TFactors::MeasureVar35, &TFactors::MeasureVar36,
+    &TFactors::MeasureVar37, &TFactors::MeasureVar38, &TFactors::MeasureVar39, &TFactors::MeasureVar40,
+    &TFactors::MeasureVar41,
+};
+
+// The date a reader gives for an absent one.
+rtl::TDateTime NoDate()
+{
+    return rtl::EncodeDate(1980, 1, 1);
+}
+
+} // namespace
+
+TGefImport::TGefImport(const QString &FileName, TCpt *ASounding) : TImport(ASounding), FName(FileName) {}
+
+bool TGefImport::import()
+{
+    return my_GEF_import();
+}
+
+// --- Signal factories -------------------------------------------------------------------
+
+// clang-format off
+TSignal *TGefImport::Create_Penetration_Length_Signal() { return MakeSignal(*F_Sounding, kPenetrationLength); }
+TSignal *TGefImport::Create_Depth_Signal() { return MakeSignal(*F_Sounding, kDepth); }
+TSignal *TGefImport::Create_qc() { return MakeSignal(*F_Sounding, kQc); }
+TSignal *TGefImport::Create_fs() { return MakeSignal(*F_Sounding, kFs); }
+TSignal *TGefImport::Create_rf() { return MakeSignal(*F_Sounding, kRf); }
+TSignal *TGefImport::Create_u1() { return MakeSignal(*F_Sounding, kU1); }
+TSignal *TGefImport::Create_u2() { return MakeSignal(*F_Sounding, kU2); }
+TSignal *TGefImport::Create_u3() { return MakeSignal(*F_Sounding, kU3); }
+TSignal *TGefImport::Create_inc_res() { return MakeSignal(*F_Sounding, kIncRes); }
+TSignal *TGefImport::Create_inc_x() { return MakeSignal(*F_Sounding, kIncX); }
+TSignal *TGefImport::Create_inc_y() { return MakeSignal(*F_Sounding, kIncY); }
+TSignal *TGefImport::Create_qst() { return MakeSignal(*F_Sounding, kQst); }
+TSignal *TGefImport::Create_qt_a() { return MakeSignal(*F_Sounding, kQtA); }
+TSignal *TGefImport::Create_qt_hydr() { return MakeSignal(*F_Sounding, kQtHydr); }
+TSignal *TGefImport::Create_Gamma_signal() { return MakeSignal(*F_Sounding, kGamma); }
+TSignal *TGefImport::Create_SampleTime() { return MakeSignal(*F_Sounding, kSampleTime); }
+TSignal *TGefImport::Create_UpperConductivity() { return MakeSignal(*F_Sounding, kUpperEc); }
+TSignal *TGefImport::Create_LowerConductivity() { return MakeSignal(*F_Sounding, kLowerEc); }
+TSignal *TGefImport::Create_UpperPermittivity() { return MakeSignal(*F_Sounding, kUpperEr); }
+TSignal *TGefImport::Create_LowerPermittivity() { return MakeSignal(*F_Sounding, kLowerEr); }
+TSignal *TGefImport::Create_QcPlusFs() { return MakeSignal(*F_Sounding, kQcPlusFs); }
+TSignal *TGefImport::Create_MagX() { return MakeSignal(*F_Sounding, kMagX, ByPlotType(kMagXDutch, kMagXInternational)); }
+TSignal *TGefImport::Create_MagY() { return MakeSignal(*F_Sounding, kMagY, ByPlotType(kMagYDutch, kMagYInternational)); }
+TSignal *TGefImport::Create_MagZ() { return MakeSignal(*F_Sounding, kMagZ, ByPlotType(kMagZDutch, kMagZInternational)); }
+TSignal *TGefImport::Create_Temperature() { return MakeSignal(*F_Sounding, kTemperature); }
+TSignal *TGefImport::Create_Ec_GeoPoint() { return MakeSignal(*F_Sounding, kEc); }
+TSignal *TGefImport::Create_Er_GeoPoint() { return MakeSignal(*F_Sounding, kEr); }
+// clang-format on
+
+TGefImport::Factory TGefImport::FactoryOfQuantity(int Quantity, bool Paste)
+{
+    switch (Quantity) {
+    case 1:
+        return Paste ? nullptr : &TGefImport::Create_Penetration_Length_Signal;
+    case 2:
+        return &TGefImport::Create_qc;
+    case 3:
+        return &TGefImport::Create_fs;
+    case 4:
+        return &TGefImport::Create_rf;
+    case 5:
+        return &TGefImport::Create_u1;
+    case 6:
+        return &TGefImport::Create_u2;
+    case 7:
+        return &TGefImport::Create_u3;
+    case 8:
+        return &TGefImport::Create_inc_res;
+    case 9:
+        return &TGefImport::Create_inc_x;
+    case 10:
+        return &TGefImport::Create_inc_y;
+    case 11:
+        return Paste ? nullptr : &TGefImport::Create_Depth_Signal;
+    case 12:
+        return &TGefImport::Create_SampleTime;
+    case 23:
+        return &TGefImport::Create_Ec_GeoPoint;
+    case 31:
+        return &TGefImport::Create_MagX;
+    case 32:
+        return &TGefImport::Create_MagY;
+    case 33:
+        return &TGefImport::Create_MagZ;
+    // The numbering the GEF writers use, so a saved sounding reads back unchanged.
+    case 123:
+        return &TGefImport::Create_LowerConductivity;
+    case 124:
+        return &TGefImport::Create_UpperConductivity;
+    case 125:
+        return &TGefImport::Create_LowerPermittivity;
+    case 126:
+        return &TGefImport::Create_UpperPermittivity;
+    case 127:
+        return &TGefImport::Create_qst;
+    case 128:
+        return &TGefImport::Create_qt_a;
+    case 129:
+        return &TGefImport::Create_Temperature;
+    case 136:
+        return &TGefImport::Create_qt_hydr;
+    case 154:
+        return &TGefImport::Create_Er_GeoPoint;
+    case 230:
+        return Paste ? nullptr : &TGefImport::Create_Gamma_signal;
+    default:
+        return nullptr;
+    }
+}
+
+// --- Columns and decoders ---------------------------------------------------------------
+
+TMyGefReader &TGefImport::Reader()
+{
+    if (!F_Reader)
+        throw EInOutError("File not open");
+    return *F_Reader;
+}
+
+int TGefImport::FirstColumnWithQuantity(int Colcount, int Quantity)
+{
+    for (int r = 1; r <= Colcount; ++r) {
+        if (Reader().get_my_columninfo_nummer(r) == Quantity)
+            return r;
+    }
+    return 0;
+}
+
+int TGefImport::GetDepthColumnPos(int Colcount)
+{
+    const int column = FirstColumnWithQuantity(Colcount, 11);
+    return column > 0 ? column : 1;
+}
+
+int TGefImport::GetLengthColumnPos(int Colcount)
+{
+    const int column = FirstColumnWithQuantity(Colcount, 1);
+    return column > 0 ? column : 1;
+}
+
+TMethVerPos TGefImport::GetVerPosMethodeFromStr(const QString &A_MT42_str)
+{
+    static const char *const codes[] = {"MAH2", "MAH3", "MRG1", "MRG2", "MDGN", "MDGM",
+                                        "METZ", "MTA2", "MWP1", "MWP2", "MWP3"};
+    for (int i = 0; i < int(std::size(codes)); ++i) {
+        if (A_MT42_str == QLatin1String(codes[i]))
+            return static_cast<TMethVerPos>(MAH2 + i);
+    }
+    return MethVerPos_unknown;
+}
+
+TMethHorPos TGefImport::GetHorPosMethodeFromStr(const QString &A_MT43_str)
+{
+    static const char *const codes[] = {"LDGP", "LDGM", "LRG1", "LRG2", "LRG3", "LRG4", "LMETZ", "LTA2"};
+    for (int i = 0; i < int(std::size(codes)); ++i) {
+        if (A_MT43_str == QLatin1String(codes[i]))
+            return static_cast<TMethHorPos>(LDGP + i);
+    }
+    return MethHorPos_unknown;
+}
+
+TApplicationclass GetCptClassFromStr(const QString &AStr)
+{
+    // "class 1 plus" before "class 1", which it contains.
+    static const char *const english[] = {
+        "Application class 1 plus", "Application class 1", "Application class 2", "Application class 3",
+        "Application class 4",      "Application class 5", "Application class 6", "Application class 7"};
+    static const char *const dutch[] = {"KLASSE 1 PLUS", "KLASSE 1", "KLASSE 2", "KLASSE 3",
+                                        "KLASSE 4",      "KLASSE 5", "KLASSE 6", "KLASSE 7"};
+    const auto classOf = [](int i) { return static_cast<TApplicationclass>(Application_class_1_plus + i); };
+    for (int i = 0; i < 8; ++i) {
+        if (AStr.contains(QLatin1String(english[i])))
+            return classOf(i);
+    }
+    for (int i = 0; i < 8; ++i) {
+        if (AStr.contains(i18n::_(english[i])))
+            return classOf(i);
+    }
+    const QString upper = AStr.toUpper();
+    for (int i = 0; i < 8; ++i) {
+        if (upper.contains(QLatin1String(dutch[i])))
+            return classOf(i);
+    }
+    return Application_class_3;
+}
+
+TUnit_type GetUnit_TypeFromStr(const QString &AStr)
+{
+    if (ContainsPhrase(AStr, "Crawler based"))
+        return ut_Crawler_based;
+    if (ContainsPhrase(AStr, "Free standing"))
+        return ut_Stand_alone;
+    if (ContainsPhrase(AStr, "Trailer-based"))
+        return ut_Trailer;
+    if (ContainsPhrase(AStr, "Truck-based"))
+        return ut_Truck;
+    if (ContainsPhrase(AStr, "Based on truck with additional tracks"))
+        return ut_Crawler_truck;
+    if (ContainsPhrase(AStr, "Other, namely:"))
+        return ut_OtherTypeOfRig;
+    return ut_RigType_unknown;
+}
+
+// --- Sounding: the whole read and its header half -----------------------------------
+
+bool TGefImport::my_GEF_import()
+{
+    // A dissipation test opened by itself has read this sounding already.
+    if (!F_SoundingReadByTest.isEmpty() && F_SoundingReadByTest == FName) {
+        F_SoundingReadByTest.clear();
+        return true;
+    }
+    TMyGefReader reader;
+    ReaderScope scope(*this, reader);
+    reader.open_my_gef_to_read(FName);
+    F_Sounding->SetOneFileName(FName);
+    ReadHeaderItems();
+    const int FirstScan = reader.get_my_firstscan();
+    const int LastScan = reader.get_my_lastscan();
+    if (LastScan == 0) {
+        reader.close_my_gef_to_read();
+        return false;
+    }
+    ReadMeasurementVars();
+    ReadDataColumns(FirstScan, LastScan);
+    reader.close_my_gef_to_read();
+    return true;
+}
+
+QString TGefImport::MeasurementText(int Number, int SubNumber)
+{
+    return Trim(Reader().get_my_measurementtext_tekst(Number, SubNumber));
+}
+
+void TGefImport::ReadHeaderItems()
+{
+    TMyGefReader &reader = Reader();
+    TCpt &S = *F_Sounding;
+    const TConstValues &constants = *MainWindow->ConstValues;
+
+    S.SoundingNr = reader.get_my_testid();
+    S.JobNumber = reader.get_my_projectid_type();
+    S.ProjectName = reader.get_my_projectname();
+    S.ClientName = MeasurementText(1);
+    S.Location = MeasurementText(3);
+    S.ConeNumber = MeasurementText(4);
+    // The preferences' standard text is printed in place of the file's when set; the
+    // file's own text is then kept as the sounding's standard.
+    if (constants.standardbool())
+        S.TestStandardName = MeasurementText(6);
+    ReadRigText(MeasurementText(5));
+    S.CalibrationDate = MeasurementText(1014);
+    S.MT1015 = MeasurementText(1015);
+    S.Application_class = GetCptClassFromStr(MeasurementText(6));
+    S.MT11_unusual_circumstances = MeasurementText(11);
+    S.MT20 = IsJa(MeasurementText(20));
+    S.MT21 = IsJa(MeasurementText(21));
+    S.MT42 = GetVerPosMethodeFromStr(MeasurementText(42));
+    S.MT43 = GetHorPosMethodeFromStr(MeasurementText(43));
+    ReadBroItems();
+    S.Operator = reader.get_my_fileowner();
+    S.CompanyName = reader.get_my_companyid_naam();
+    // The company number, kept where the sheets print the address.
+    S.CompanyAdres = reader.get_my_companyid_nummer();
+    S.CompanyAreaCode = rtl::StrToIntDef(reader.get_my_companyid_landcode(), 0);
+    S.Remark = MeasurementText(22);
+    S.Remark2 = MeasurementText(23);
+    S.StartTime = reader.get_my_starttime();
+
+    switch (reader.get_my_zid_hoogtetype()) {
+    case 0:
+        S.Zid = Own;
+        break;
+    case 1:
+        S.Zid = LLWS;
+        break;
+    case 31000:
+        S.Zid = NAP;
+        break;
+    case 32000:
+        S.Zid = OstL;
+        break;
+    case 32001:
+        S.Zid = TAW;
+        break;
+    case 49000:
+        S.Zid = NNULL;
+        break;
+    default:
+        break;
+    }
+    S.GroundLevel = reader.get_my_zid_z();
+    S.ZidSystem = MeasurementText(8);
+
+    switch (reader.get_my_xyid_kaarttype()) {
+    case 0:
+        S.XYIDSystemCode = OwnC;
+        break;
+    case 1:
+        S.XYIDSystemCode = GCS;
+        break;
+    case 1000:
+        S.XYIDSystemCode = SPCS;
+        break;
+    case 31000:
+        S.XYIDSystemCode = RD;
+        break;
+    case 31001:
+        S.XYIDSystemCode = UTM3N;
+        break;
+    case 31002:
+        S.XYIDSystemCode = UTM9N;
+        break;
+    case 32000:
+        S.XYIDSystemCode = BB;
+        break;
+    case 49000:
+        S.XYIDSystemCode = GK;
+        break;
+    default:
+        break;
+    }
+    S.XID_EW = reader.get_my_xyid_x();
+    S.YID_NS = reader.get_my_xyid_y();
+    S.XYIDSystem = MeasurementText(7);
+
+    // Child names are joined to the sounding's folder later: only their file-name part
+    // is kept, whatever folders the file gives.
+    for (int n = 1;; ++n) {
+        const QString child = reader.get_my_child_reference(n);
+        if (child.isEmpty())
+            break;
+        const QString name = textfile::fileNamePart(child);
+        if (!name.isEmpty())
+            S.ChildFileNames->append(name);
+    }
+}
+
+void TGefImport::ReadBroItems()
+{
+    TCpt &S = *F_Sounding;
+    const TConstValues &constants = *MainWindow->ConstValues;
+    const auto orDefault = [](const QString &text, const QString &fallback) {
+        return text.isEmpty() ? fallback : text;
+    };
+
+    S.MT101_naam = orDefault(MeasurementText(101, 1), constants.f_MT101_naam);
+    S.MT101_kvk = orDefault(MeasurementText(101, 2), constants.f_MT101_kvk);
+    S.Delivery_framework = MeasurementText(102);
+    S.Acquisition_framework = MeasurementText(103);
+    S.MT104_naam = orDefault(MeasurementText(104, 1), constants.f_CompanyName);
+    S.MT104_kvk = orDefault(MeasurementText(104, 2), constants.f_CompanyNumber);
+
+    S.StartDate = Reader().get_my_startdate();
+    if (S.StartDate == NoDate())
+        S.StartDate = Reader().get_my_filedate();
+
+    S.MT105 = ReadBroDate(105);
+    S.MT106_naam = orDefault(MeasurementText(106, 1), constants.f_CompanyName);
+    S.MT106_kvk = orDefault(MeasurementText(106, 2), constants.f_CompanyNumber);
+    S.MT107 = ReadBroDate(107);
+    S.Surface_qualification = MeasurementText(108);
+    S.MT109 = IsJa(MeasurementText(109));
+    S.MT110 = IsJa(MeasurementText(110));
+    S.MT111 = IsJa(MeasurementText(111));
+    S.MT112 = ReadBroDate(112);
+    S.MT113 = ReadBroDate(113);
+    S.MT114 = ReadBroDate(114);
+}
+
+rtl::TDateTime TGefImport::ReadBroDate(int Number)
+{
+    const int year = rtl::StrToIntDef(MeasurementText(Number, 1), 1980);
+    const int month = rtl::StrToIntDef(MeasurementText(Number, 2), 1);
+    const int day = rtl::StrToIntDef(MeasurementText(Number, 3), 1);
+    const rtl::TDateTime date = rtl::EncodeDate(year, month, day);
+    return date == NoDate() ? F_Sounding->StartDate : date;
+}
+
+void TGefImport::ReadRigText(const QString &Text)
+{
+    // The own writer composes: rig name "; " rig type " " tons " Ton; " anchoring.
+    TCpt &S = *F_Sounding;
+    S.Unit_type = GetUnit_TypeFromStr(Text);
+    if (ContainsPhrase(Text, "Anchoring used"))
+        S.Reaction_force = rf_Anchoring;
+    else if (ContainsPhrase(Text, "No anchoring"))
+        S.Reaction_force = rf_Ballast;
+    else
+        S.Reaction_force = rf_unknown;
+
+    const int first = rtl::Pos(QStringLiteral(";"), Text);
+    if (first == 0) {
+        S.CapacityOfTheRig = 0;
+        return;
+    }
+    S.CPT_Unit_name = rtl::Copy(Text, 1, first - 1);
+    const QString rest = rtl::Copy(Text, first + 1, int(Text.size()));
+    const int next = rtl::Pos(QStringLiteral(";"), rest);
+    // The two characters before " Ton": " 5" reads 5; of 100 only "00" is read.
+    int tons = 0;
+    S.CapacityOfTheRig = next > 0 && rtl::TryStrToInt(rtl::Copy(rest, next - 6, 2), tons) ? 10 * tons : 0;
+}
+
+void TGefImport::ReadMeasurementVars()
+{
+    TCpt &S = *F_Sounding;
+    TFactors &factors = *S.factors;
+    for (int n = 1; n <= int(kMeasureVars.size()); ++n) {
+        const double value = Reader().get_my_measurementvar_waarde(n);
+        const bool present = value != TMyGefReader::AbsentMeasurementVar;
+        if (present) {
+            factors.*kMeasureVars[n - 1] = value;
+            switch (n) {
+            case 1:
+                // The channel areas are kept in cm², as the other readers keep them.
+                S.ConeInformation->Channel1Cal().Area = value / 100;
+                break;
+            case 2:
+                S.ConeInformation->Channel2Cal().Area = value / 100;
+                break;
+            case 5:
+                // Written in mm, kept in cm.
+                factors.MeasureVar5 = value / 10;
+                break;
+            case 13:
+                S.PreDrill = value;
+                S.UsePreDrill = value != 0;
+                break;
+            case 14:
+                S.Waterlevel = value;
+                S.UseWaterlevel = true;
+                break;
+            case 16:
+                S.PenetrationLength = value;
+                break;
+            default:
+                break;
+            }
+        } else if (n == 13) {
+            S.UsePreDrill = false;
+        } else if (n == 14) {
+            S.UseWaterlevel = false;
+        }
+        // Stop criterion 9 is "other": its description says which.
+        if (n == 17 && factors.MeasureVar17 == 9)
+            S.StopCriteria_other = Reader().get_my_measurementvar_grootheid(17);
+    }
+}

@@ -1,0 +1,156 @@
+// The importer of GEF files, on the program's own GEF reader: a CPT report becomes the
+// header, measurement variables and signals of a sounding; a dissipation report becomes
+// a dissipation test of its sounding; the data columns of a second file can be pasted
+// into an open sounding. The signal factories are also used to make the signals of new
+// and spreadsheet soundings.
+//
+// A data column becomes a signal by the quantity number of its COLUMNINFO (field 3):
+//   1 penetration length   2 qc   3 fs   4 Rf   5 u1   6 u2   7 u3   8 i_res   9 i_x
+//   10 i_y   11 depth   12 sample time   23 conductivity   31..33 magnetometer X Y Z
+//   123 L_Ec   124 U_Ec   125 L_Er   126 U_Er   127 Qst   128 Qt   129 temperature
+//   136 Qt hydraulic   154 permittivity   230 gamma radiation
+// Any other quantity is skipped. 123 to 126 are numbered as this program writes them.
+#pragma once
+
+#include "gefio/MyGEF_routines.h"
+#include "model/import.h"
+#include "model/sounding.h"
+
+#include <QString>
+
+class TDissipation;
+
+class TGefImport : public TImport
+{
+  public:
+    // Reads nothing yet. The paste passes an empty name and gets its file later.
+    TGefImport(const QString &FileName, TCpt *ASounding);
+
+    const QString &FileName() const { return FName; }
+    void SetFileName(const QString &Value) { FName = Value; }
+    TCpt *ACpt() const { return F_Sounding; }
+
+    // Reads FileName as a sounding with the own reader (as my_GEF_import).
+    bool import() override;
+
+    // Reads the CPT report FileName into the sounding: header, measurement variables,
+    // data columns. False when the file has no data scans (LASTSCAN absent or 0).
+    // Errors (unreadable file, impossible date or time) pass to the caller; the file
+    // is closed on every path.
+    bool my_GEF_import();
+    // Reads the dissipation report FileName into ADissipation, a test of this
+    // importer's sounding. A test opened by itself is read before its sounding: the
+    // sounding named by PARENT is then read first, and the next my_GEF_import of that
+    // file returns True without reading it again. False when the file is missing (with
+    // an error message), has no scans, or its sounding's file is missing.
+    bool my_GEF_ImportDisp(TDissipation *ADissipation);
+    // Appends the data columns of AFileName to the sounding as new signals, depth and
+    // length from the file's first column. False when it has no data scans.
+    bool my_GEF_ImportExtended(const QString &AFileName);
+
+    // --- Signal factories ------------------------------------------------------------
+    // Each makes a new signal of its kind, adds the kind to IdentSet and appends the
+    // signal to the sounding, which owns it. None looks for an existing signal.
+    TSignal *Create_Penetration_Length_Signal();
+    TSignal *Create_Depth_Signal();
+    TSignal *Create_qc();
+    TSignal *Create_fs();
+    TSignal *Create_rf();
+    TSignal *Create_u1();
+    TSignal *Create_u2();
+    TSignal *Create_u3();
+    TSignal *Create_inc_res();
+    TSignal *Create_inc_x();
+    TSignal *Create_inc_y();
+    TSignal *Create_qst();
+    TSignal *Create_qt_a();
+    TSignal *Create_qt_hydr();
+    TSignal *Create_Gamma_signal();
+    TSignal *Create_SampleTime();
+    TSignal *Create_UpperConductivity();
+    TSignal *Create_LowerConductivity();
+    TSignal *Create_UpperPermittivity();
+    TSignal *Create_LowerPermittivity();
+    TSignal *Create_QcPlusFs();
+    // The long captions of the magnetometer axes follow the plot type at creation.
+    TSignal *Create_MagX();
+    TSignal *Create_MagY();
+    TSignal *Create_MagZ();
+    TSignal *Create_Temperature();
+    TSignal *Create_Ec_GeoPoint();
+    TSignal *Create_Er_GeoPoint();
+
+    // Number (from 1) of the first column with quantity 11 (depth), respectively 1
+    // (penetration length), among columns 1 to Colcount of the file being read; 1
+    // when there is none.
+    int GetDepthColumnPos(int Colcount);
+    int GetLengthColumnPos(int Colcount);
+
+    // The BRO codes of MEASUREMENTTEXT 42 and 43: exact, letter case counts.
+    static TMethVerPos GetVerPosMethodeFromStr(const QString &A_MT42_str);
+    static TMethHorPos GetHorPosMethodeFromStr(const QString &A_MT43_str);
+
+  private:
+    using Factory = TSignal *(TGefImport::*)();
+    // The factory of a column quantity; nullptr for a quantity that makes no signal.
+    static Factory FactoryOfQuantity(int Quantity, bool Paste);
+
+    TMyGefReader &Reader();
+    int FirstColumnWithQuantity(int Colcount, int Quantity);
+
+    // The header half of my_GEF_import.
+    void ReadHeaderItems();
+    void ReadBroItems();
+    void ReadRigText(const QString &Text);
+    rtl::TDateTime ReadBroDate(int Number);
+    void ReadMeasurementVars();
+    QString MeasurementText(int Number, int SubNumber = 1);
+
+    // The data half: one pass per column.
+    struct ColumnPass {
+        QString Separator;
+        int FirstScan = 1;
+        int LastScan = 0;
+        int DepthColumn = 1;
+        int LengthColumn = 1;
+        // Data paste: fewer quantities, depth and length from the first column.
+        bool Paste = false;
+    };
+    void ReadDataColumns(int FirstScan, int LastScan);
+    void ReadColumns(const ColumnPass &Pass);
+    int SleeveOffset() const;
+    void AddResultantInclination();
+    void CorrectDepthWhenUncorrected();
+
+    void ReadDissipationValues(TDissipation &ADissipation, int FirstScan, int LastScan);
+
+    // Points F_Reader at an operation's own reader while the operation runs; a
+    // dissipation test reads its sounding while its own file is open.
+    class ReaderScope
+    {
+      public:
+        ReaderScope(TGefImport &Importer, TMyGefReader &Reader)
+            : F_Importer(Importer), F_Previous(Importer.F_Reader)
+        {
+            Importer.F_Reader = &Reader;
+        }
+        ~ReaderScope() { F_Importer.F_Reader = F_Previous; }
+        ReaderScope(const ReaderScope &) = delete;
+        ReaderScope &operator=(const ReaderScope &) = delete;
+
+      private:
+        TGefImport &F_Importer;
+        TMyGefReader *F_Previous;
+    };
+
+    QString FName;
+    TMyGefReader *F_Reader = nullptr;
+    // The sounding file that my_GEF_ImportDisp has read already.
+    QString F_SoundingReadByTest;
+};
+
+// The application class named in a test standard text (MEASUREMENTTEXT 6); class 3
+// when none is named.
+TApplicationclass GetCptClassFromStr(const QString &AStr);
+// The kind of rig named in a penetration-equipment text (MEASUREMENTTEXT 5).
+TUnit_type GetUnit_TypeFromStr(const QString &AStr);

@@ -1,0 +1,253 @@
+// TGefImport, the data half: the data columns of a sounding, the data paste and the
+// dissipation tests.
+#include "gefio/gefimport.h"
+
+#include "model/MainWindowState.h"
+#include "model/MySysUtils.h"
+#include "model/dissipation.h"
+#include "model/factors.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+// Quantities the column pass treats apart.
+constexpr int kFsQuantity = 3;
+constexpr int kRfQuantity = 4;
+constexpr int kDepthQuantity = 11;
+
+int ClampToInt(std::int64_t Value)
+{
+    return int(
+        std::clamp<std::int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+// --- Sounding columns -------------------------------------------------------------------
+
+void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
+{
+    TMyGefReader &reader = Reader();
+    const int Colcount = reader.get_my_column();
+    ColumnPass pass;
+    pass.Separator = reader.GetSeperatorStr();
+    F_Sounding->DepthInterval_cm = 100 * reader.get_my_depthInterval(pass.Separator);
+    pass.DepthColumn = GetDepthColumnPos(Colcount);
+    pass.LengthColumn = GetLengthColumnPos(Colcount);
+    pass.FirstScan = FirstScan;
+    pass.LastScan = LastScan;
+    ReadColumns(pass);
+    AddResultantInclination();
+    CorrectDepthWhenUncorrected();
+}
+
+int TGefImport::SleeveOffset() const
+{
+    // The sleeve's centre lies MeasureVar5 cm above the tip: its last readings have no
+    // cone reading at their depth. At 20 cm sampling the offset is one scan.
+    const double interval = F_Sounding->DepthInterval_cm;
+    if (interval == 0)
+        return 0;
+    if (rtl::Round(interval) == 20)
+        return 1;
+    return ClampToInt(rtl::Round(F_Sounding->factors->MeasureVar5 / interval));
+}
+
+void TGefImport::ReadColumns(const ColumnPass &Pass)
+{
+    TMyGefReader &reader = Reader();
+    const int Colcount = reader.get_my_column();
+    // An Rf column before the fs column drops nothing.
+    int offset = 0;
+    for (int r = 1; r <= Colcount; ++r) {
+        const int q = reader.get_my_columninfo_nummer(r);
+        const Factory factory = FactoryOfQuantity(q, Pass.Paste);
+        if (!factory)
+            continue;
+        if (q == kRfQuantity && !MainWindow->ImportFrictionRatio())
+            continue;
+        if (q == kFsQuantity)
+            offset = SleeveOffset();
+        TSignal *signal = (this->*factory)();
+        const double Void = reader.get_my_Columnvoid(r);
+        if (!reader.get_my_BeginData())
+            continue;
+        std::int64_t lines = std::int64_t(Pass.LastScan) - Pass.FirstScan + 1;
+        if (q == kFsQuantity || q == kRfQuantity)
+            lines -= offset;
+        for (std::int64_t i = 0; i < lines; ++i) {
+            const QString line = reader.ReadLine();
+            const double X = TMyGefReader::get_my_data(line, r - 1, Pass.Separator);
+            if (X == Void)
+                continue;
+            const double depth = TMyGefReader::get_my_data(line, Pass.DepthColumn - 1, Pass.Separator);
+            const double length = TMyGefReader::get_my_data(line, Pass.LengthColumn - 1, Pass.Separator);
+            signal->AddSignalValue(q == kDepthQuantity ? depth : X, 0, length, depth);
+        }
+    }
+}
+
+void TGefImport::AddResultantInclination()
+{
+    using enum TSignalIdent;
+    const TSignal *x = F_Sounding->getSignal(i_x);
+    const TSignal *y = F_Sounding->getSignal(i_y);
+    if (!x || !y || F_Sounding->getSignal(i_res))
+        return;
+    TSignal *resultant = Create_inc_res();
+    // A void in one component leaves the two lists of different lengths: samples are
+    // paired by their length along the rod, in file order.
+    std::size_t next = 0;
+    for (const TValueRecord &xs : x->ValueList) {
+        std::size_t j = next;
+        while (j < y->ValueList.size() && y->ValueList[j].Length != xs.Length)
+            ++j;
+        if (j == y->ValueList.size())
+            continue;
+        const TValueRecord &ys = y->ValueList[j];
+        next = j + 1;
+        resultant->AddSignalValue(std::sqrt(xs.Srcvalue1 * xs.Srcvalue1 + ys.Srcvalue1 * ys.Srcvalue1), 0,
+                                  xs.Length, xs.Depth);
+    }
+}
+
+void TGefImport::CorrectDepthWhenUncorrected()
+{
+    using enum TSignalIdent;
+    TCpt &S = *F_Sounding;
+    const bool inclined = (S.getSignal(i_x) && S.getSignal(i_y)) || S.getSignal(i_res);
+    if (!inclined || S.SignalList.empty())
+        return;
+    const TSignal *resultant = S.getSignal(i_res);
+    const TSignal *first = S.SignalList.front().get();
+    if (!resultant || resultant->ValueList.empty() || first->ValueList.empty())
+        return;
+    // Depths equal to the lengths: the file has no depth of its own.
+    const TValueRecord &last = first->ValueList.back();
+    if (last.Depth == last.Length && resultant->ValueList.back().Srcvalue1 != 0)
+        S.CorrectDepth();
+}
+
+// --- Data paste -------------------------------------------------------------------------
+
+bool TGefImport::my_GEF_ImportExtended(const QString &AFileName)
+{
+    TMyGefReader reader;
+    ReaderScope scope(*this, reader);
+    reader.open_my_gef_to_read(AFileName);
+    ColumnPass pass;
+    pass.Paste = true;
+    pass.Separator = reader.GetSeperatorStr();
+    // The pasted file's interval replaces the sounding's.
+    F_Sounding->DepthInterval_cm = 100 * reader.get_my_depthInterval(pass.Separator);
+    pass.FirstScan = reader.get_my_firstscan();
+    pass.LastScan = reader.get_my_lastscan();
+    if (pass.LastScan == 0) {
+        reader.close_my_gef_to_read();
+        return false;
+    }
+    ReadColumns(pass);
+    F_Sounding->PenetrationLength += F_Sounding->DepthInterval_cm / 100 * (pass.LastScan - pass.FirstScan);
+    reader.close_my_gef_to_read();
+    return true;
+}
+
+// --- Dissipation tests ------------------------------------------------------------------
+
+bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
+{
+    if (!QFileInfo(FName).isFile()) {
+        MainWindow->ShowError(QStringLiteral("Gef-disp-file is uncorrect. Look at C:\\Tarvane\\GEFLOG.txt"));
+        return false;
+    }
+    TMyGefReader reader;
+    ReaderScope scope(*this, reader);
+    reader.open_my_gef_to_read(FName);
+    ADissipation->DFileName = FName;
+    const int FirstScan = reader.get_my_firstscan();
+    const int LastScan = reader.get_my_lastscan();
+    if (LastScan == 0) {
+        reader.close_my_gef_to_read();
+        return false;
+    }
+    // The sounding lies beside its test, whatever folders the PARENT line names.
+    const QString parentFile =
+        GefFolderOf(FName) + textfile::fileNamePart(reader.get_my_get_parent_reference());
+    if (F_Sounding->OneFileName().isEmpty())
+        F_Sounding->SetOneFileName(parentFile);
+    ADissipation->Depth = reader.get_my_parent_value();
+    ADissipation->TestNumber = reader.get_my_testid();
+
+    // A test opened by itself comes before its sounding, and its values may need the
+    // sounding's cone resistance: read the sounding first.
+    if (F_Sounding->SignalList.empty()) {
+        if (!QFileInfo(parentFile).isFile()) {
+            reader.close_my_gef_to_read();
+            return false;
+        }
+        const QString testFile = FName;
+        FName = parentFile;
+        bool soundingRead = false;
+        try {
+            soundingRead = my_GEF_import();
+        } catch (...) {
+            FName = testFile;
+            throw;
+        }
+        FName = testFile;
+        if (!soundingRead) {
+            reader.close_my_gef_to_read();
+            return false;
+        }
+        F_Sounding->Calculate();
+        F_SoundingReadByTest = parentFile;
+    }
+
+    ReadDissipationValues(*ADissipation, FirstScan, LastScan);
+    reader.close_my_gef_to_read();
+    return true;
+}
+
+void TGefImport::ReadDissipationValues(TDissipation &ADissipation, int FirstScan, int LastScan)
+{
+    TMyGefReader &reader = Reader();
+    const int Colcount = reader.get_my_column();
+    const QString S = reader.GetSeperatorStr();
+
+    // Field numbers (from 0; -1: none). This program writes time, pore pressure and
+    // cone resistance in that order (time as quantity 21); other writers order their
+    // columns freely and name the elapsed time with quantity 12.
+    int timeField = 0;
+    int uField = 1;
+    int qcField = Colcount < 3 ? -1 : 2;
+    if (const int timeColumn = FirstColumnWithQuantity(Colcount, 12); timeColumn > 0) {
+        timeField = timeColumn - 1;
+        int uColumn = FirstColumnWithQuantity(Colcount, 6);
+        if (uColumn == 0)
+            uColumn = FirstColumnWithQuantity(Colcount, 5);
+        if (uColumn == 0)
+            uColumn = FirstColumnWithQuantity(Colcount, 7);
+        uField = uColumn - 1;
+        qcField = FirstColumnWithQuantity(Colcount, 2) - 1;
+    }
+
+    if (!reader.get_my_BeginData())
+        return;
+    // No line is skipped: past the end of the file the values are 0.
+    const std::int64_t lines = std::int64_t(LastScan) - FirstScan + 1;
+    for (std::int64_t i = 0; i < lines; ++i) {
+        const QString line = reader.ReadLine();
+        const double time = TMyGefReader::get_my_data(line, timeField, S);
+        const double u = uField >= 0 ? TMyGefReader::get_my_data(line, uField, S) : 0;
+        if (qcField >= 0)
+            ADissipation.addValue(time, u, TMyGefReader::get_my_data(line, qcField, S));
+        else
+            ADissipation.addValue(time, u);
+    }
+}

@@ -1,0 +1,296 @@
+// GEF sounding import, the data columns: sleeve offset, voids, quantities, the
+// resultant inclination, the depth correction and the friction-ratio question.
+#include "gefio/gefimport.h"
+
+#include "GefTestFiles.h"
+#include "model/factors.h"
+#include "support/ScriptedMainWindow.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using gef_test::WriteFile;
+
+namespace
+{
+
+using enum TSignalIdent;
+
+// A GEF sounding: one COLUMNINFO per quantity (column numbers from 1), the extra header
+// lines, then the data lines; LASTSCAN is the number of data lines unless given.
+QByteArray GefFile(const std::vector<int> &quantities, const QByteArray &header,
+                   const QList<QByteArray> &lines)
+{
+    QByteArray text = "#GEFID= 1, 1, 0\r\n#COLUMN= " + QByteArray::number(int(quantities.size())) + "\r\n";
+    for (std::size_t i = 0; i < quantities.size(); ++i)
+        text += "#COLUMNINFO= " + QByteArray::number(int(i + 1)) + ", -, column, " +
+                QByteArray::number(quantities[i]) + "\r\n";
+    if (!header.contains("#LASTSCAN="))
+        text += "#LASTSCAN= " + QByteArray::number(int(lines.size())) + "\r\n";
+    text += header + "#EOH=\r\n";
+    for (const QByteArray &line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// Twelve scans of length, qc, fs and Rf from 0.00 m at the given step.
+QList<QByteArray> TwelveScans(double step)
+{
+    QList<QByteArray> lines;
+    for (int i = 0; i < 12; ++i)
+        lines << rtl::FloatToStr(i * step).toLatin1() + " " + QByteArray::number(i + 1) + " 0.0" +
+                     QByteArray::number(i + 1) + " 1." + QByteArray::number(i);
+    return lines;
+}
+
+class GefColumnsTest : public ::testing::Test
+{
+  protected:
+    bool Read(const QByteArray &bytes, const char *name = "columns.gef")
+    {
+        TGefImport importer(WriteFile(dir, name, bytes), &sounding);
+        return importer.my_GEF_import();
+    }
+    int Count(TSignalIdent ident) const
+    {
+        const TSignal *signal = sounding.getSignal(ident);
+        return signal ? int(signal->ValueList.size()) : -1;
+    }
+    void AnswerRf(bool yes, bool useForAll = false)
+    {
+        state.ImportRfAnswers.push_back({yes ? 0 : 1, false, useForAll});
+    }
+
+    TScriptedMainWindow state;
+    TCpt sounding;
+    QTemporaryDir dir;
+};
+
+TEST_F(GefColumnsTest, SleeveOffsetDropsTheLastFsAndRfScans)
+{
+    struct Row {
+        double step;
+        QByteArray mv5;
+        int expected;
+    };
+    const Row rows[] = {
+        {0.02, "100", 7},  // round(10 / 2) = 5
+        {0.02, "50", 10},  // round(5 / 2) = 2, half to even
+        {0.20, "100", 11}, // at 20 cm one scan
+        {0.02, "0", 12},
+    };
+    for (const Row &row : rows) {
+        TCpt fresh;
+        TGefImport importer(
+            WriteFile(dir, "offset.gef",
+                      GefFile({1, 2, 3, 4}, "#MEASUREMENTVAR= 5, " + row.mv5 + ", mm, distance\r\n",
+                              TwelveScans(row.step))),
+            &fresh);
+        AnswerRf(true);
+        ASSERT_TRUE(importer.my_GEF_import());
+        EXPECT_EQ(fresh.getSignal(qc)->ValueList.size(), 12u) << row.step << " " << row.mv5.toStdString();
+        EXPECT_EQ(int(fresh.getSignal(fs)->ValueList.size()), row.expected)
+            << row.step << " " << row.mv5.toStdString();
+        EXPECT_EQ(int(fresh.getSignal(Rf)->ValueList.size()), row.expected)
+            << row.step << " " << row.mv5.toStdString();
+        // The kept fs scans are the first ones, at their own lengths.
+        EXPECT_DOUBLE_EQ(fresh.getSignal(fs)->ValueList[1].Srcvalue1, 0.02);
+        EXPECT_DOUBLE_EQ(fresh.getSignal(fs)->ValueList[1].Length, row.step);
+    }
+}
+
+TEST_F(GefColumnsTest, RfBeforeFsDropsNothing)
+{
+    QList<QByteArray> lines;
+    for (int i = 0; i < 12; ++i)
+        lines << "0." + QByteArray::number(10 + 2 * i) + " 1.5 1 0.01";
+    AnswerRf(true);
+    ASSERT_TRUE(Read(GefFile({1, 4, 2, 3}, "#MEASUREMENTVAR= 5, 100, mm, distance\r\n", lines)));
+    EXPECT_EQ(Count(Rf), 12);
+    EXPECT_EQ(Count(fs), 7);
+    ASSERT_EQ(sounding.SignalList.size(), 4u);
+    EXPECT_EQ(sounding.SignalList[1]->SignalIdent, Rf);
+}
+
+TEST_F(GefColumnsTest, VoidsAreSkippedPerColumn)
+{
+    QList<QByteArray> lines = TwelveScans(0.02);
+    lines[2] = "0.04 999 0.03 1.2";
+    AnswerRf(true);
+    ASSERT_TRUE(Read(
+        GefFile({1, 2, 3, 4}, "#COLUMNVOID= 2, 999\r\n#MEASUREMENTVAR= 5, 100, mm, distance\r\n", lines)));
+    EXPECT_EQ(Count(qc), 11);
+    EXPECT_EQ(Count(fs), 7);
+    EXPECT_EQ(Count(PenetrationLength_Signal), 12);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(qc)->ValueList[2].Length, 0.06);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(fs)->ValueList[2].Srcvalue1, 0.03);
+}
+
+TEST_F(GefColumnsTest, UnknownQuantityMakesNoSignalAndShiftsNothing)
+{
+    ASSERT_TRUE(Read(GefFile({1, 13, 2}, "", {"0.00 7 1.5", "0.02 7 1.6"})));
+    ASSERT_EQ(sounding.SignalList.size(), 2u);
+    EXPECT_EQ(sounding.SignalList[1]->SignalIdent, qc);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(qc)->ValueList[1].Srcvalue1, 1.6);
+    EXPECT_EQ(state.ImportRfAsked, 0);
+}
+
+TEST_F(GefColumnsTest, ConductivityAndPermittivityByTheWritersNumbers)
+{
+    ASSERT_TRUE(
+        Read(GefFile({1, 123, 124, 125, 126, 127, 128, 129, 136, 154, 230, 23, 31, 32, 33, 12, 5, 6, 7}, "",
+                     {"0.00 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18"})));
+    const TSignalIdent expected[] = {PenetrationLength_Signal,
+                                     L_Ec,
+                                     U_Ec,
+                                     L_Er,
+                                     U_Er,
+                                     Qst,
+                                     Qt_a,
+                                     Temperature,
+                                     Qt_Hydr,
+                                     Er_GeoPoint,
+                                     Gamma_radiation,
+                                     Ec_GeoPoint,
+                                     MagX,
+                                     MagY,
+                                     MagZ,
+                                     SampleTime,
+                                     u1,
+                                     u2,
+                                     u3};
+    ASSERT_EQ(sounding.SignalList.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(sounding.SignalList[i]->SignalIdent, expected[i]) << i;
+        EXPECT_DOUBLE_EQ(sounding.SignalList[i]->ValueList.at(0).Srcvalue1, double(i)) << i;
+    }
+}
+
+TEST_F(GefColumnsTest, EqualFirstLengthsOpenWithoutOffset)
+{
+    QList<QByteArray> lines;
+    for (int i = 0; i < 12; ++i)
+        lines << "0.00 1.0 0.01 1.0";
+    AnswerRf(true);
+    ASSERT_TRUE(Read(GefFile({1, 2, 3, 4}, "#MEASUREMENTVAR= 5, 100, mm, distance\r\n", lines)));
+    EXPECT_DOUBLE_EQ(sounding.DepthInterval_cm, 0);
+    EXPECT_EQ(Count(fs), 12);
+    EXPECT_EQ(Count(Rf), 12);
+}
+
+TEST_F(GefColumnsTest, ResultantInclinationPairsTheComponentsByLength)
+{
+    // A void in i_y on the second scan; lengths 0.00 .. 0.06.
+    ASSERT_TRUE(Read(GefFile({1, 2, 9, 10}, "#COLUMNVOID= 4, -99\r\n",
+                             {"0.00 1 3 4", "0.02 1 6 -99", "0.04 1 5 12", "0.06 1 0 0"})));
+    EXPECT_EQ(Count(i_x), 4);
+    EXPECT_EQ(Count(i_y), 3);
+    const TSignal *resultant = sounding.getSignal(i_res);
+    ASSERT_NE(resultant, nullptr);
+    EXPECT_EQ(sounding.SignalList.back().get(), resultant);
+    ASSERT_EQ(resultant->ValueList.size(), 3u);
+    const double lengths[] = {0.00, 0.04, 0.06};
+    const double values[] = {5, 13, 0};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(resultant->ValueList[k].Length, lengths[k]);
+        EXPECT_DOUBLE_EQ(resultant->ValueList[k].Srcvalue1, values[k]);
+    }
+}
+
+TEST_F(GefColumnsTest, FileResultantIsKept)
+{
+    ASSERT_TRUE(Read(GefFile({1, 8, 9, 10}, "", {"0.00 2 3 4", "0.02 2 6 8"})));
+    ASSERT_EQ(sounding.SignalList.size(), 4u);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(i_res)->ValueList[0].Srcvalue1, 2);
+}
+
+TEST_F(GefColumnsTest, DepthsAreCorrectedOnlyWithoutDepthsOfTheirOwn)
+{
+    // Irregular lengths show the correction: the depths then advance one interval
+    // per scan from the first length.
+    const QList<QByteArray> lines = {"1.00 1 3 4", "1.02 1 3 4", "1.05 1 3 4"};
+    ASSERT_TRUE(Read(GefFile({1, 2, 9, 10}, "", lines)));
+    const TSignal *cone = sounding.getSignal(qc);
+    EXPECT_NEAR(cone->ValueList[2].Depth, 1.04, 1e-12);
+    EXPECT_DOUBLE_EQ(cone->ValueList[2].Length, 1.05);
+
+    // The last resultant is 0: the depths stay the lengths.
+    TCpt upright;
+    {
+        TGefImport importer(WriteFile(dir, "upright.gef",
+                                      GefFile({1, 2, 9, 10}, "", {"1.00 1 3 4", "1.02 1 3 4", "1.05 1 0 0"})),
+                            &upright);
+        ASSERT_TRUE(importer.my_GEF_import());
+    }
+    EXPECT_DOUBLE_EQ(upright.getSignal(qc)->ValueList[2].Depth, 1.05);
+
+    // Depths of the file's own are kept.
+    TCpt withDepth;
+    {
+        TGefImport importer(
+            WriteFile(dir, "depth.gef",
+                      GefFile({1, 2, 8, 11}, "", {"1.00 1 3 0.99", "1.02 1 3 1.01", "1.05 1 3 1.03"})),
+            &withDepth);
+        ASSERT_TRUE(importer.my_GEF_import());
+    }
+    EXPECT_DOUBLE_EQ(withDepth.getSignal(qc)->ValueList[2].Depth, 1.03);
+    EXPECT_DOUBLE_EQ(withDepth.getSignal(Depth_Signal)->ValueList[2].Srcvalue1, 1.03);
+}
+
+TEST_F(GefColumnsTest, LastScanPastTheDataAddsZeroScans)
+{
+    ASSERT_TRUE(
+        Read(GefFile({1, 2, 5}, "#LASTSCAN= 5\r\n#COLUMNVOID= 3, 0\r\n", {"0.00 1 0.1", "0.02 2 0.2"})));
+    ASSERT_EQ(Count(qc), 5);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(qc)->ValueList[4].Srcvalue1, 0);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(qc)->ValueList[4].Length, 0);
+    // Where 0 is the void the missing scans give nothing.
+    EXPECT_EQ(Count(u1), 2);
+}
+
+TEST_F(GefColumnsTest, FirstScanCountsTheLines)
+{
+    ASSERT_TRUE(Read(GefFile({1, 2}, "#FIRSTSCAN= 3\r\n#LASTSCAN= 4\r\n", {"0.00 1", "0.02 2", "0.04 3"})));
+    EXPECT_EQ(Count(qc), 2);
+}
+
+TEST_F(GefColumnsTest, FrictionRatioAnsweredNoForAllInOneOpenCommand)
+{
+    const QByteArray file = GefFile({1, 2, 3, 4}, "", TwelveScans(0.02));
+    state.BeginOpenCommand();
+    AnswerRf(false, true);
+    for (int n = 0; n < 3; ++n) {
+        TCpt each;
+        TGefImport importer(WriteFile(dir, QString("file%1.gef").arg(n), file), &each);
+        ASSERT_TRUE(importer.my_GEF_import());
+        EXPECT_EQ(each.getSignal(Rf), nullptr) << n;
+        EXPECT_NE(each.getSignal(fs), nullptr) << n;
+    }
+    EXPECT_EQ(state.ImportRfAsked, 1);
+
+    // The next Open command asks again.
+    state.BeginOpenCommand();
+    AnswerRf(true);
+    TCpt next;
+    TGefImport importer(WriteFile(dir, "next.gef", file), &next);
+    ASSERT_TRUE(importer.my_GEF_import());
+    EXPECT_EQ(state.ImportRfAsked, 2);
+    EXPECT_NE(next.getSignal(Rf), nullptr);
+}
+
+TEST_F(GefColumnsTest, FrictionRatioWithoutUseForAllIsAskedPerFile)
+{
+    const QByteArray file = GefFile({1, 2, 3, 4}, "", TwelveScans(0.02));
+    state.BeginOpenCommand();
+    AnswerRf(true);
+    AnswerRf(false);
+    ASSERT_TRUE(Read(file, "a.gef"));
+    EXPECT_NE(sounding.getSignal(Rf), nullptr);
+    TCpt second;
+    TGefImport importer(WriteFile(dir, "b.gef", file), &second);
+    ASSERT_TRUE(importer.my_GEF_import());
+    EXPECT_EQ(second.getSignal(Rf), nullptr);
+    EXPECT_EQ(state.ImportRfAsked, 2);
+}
+
+} // namespace

@@ -1,0 +1,314 @@
+// The own GEF reader: header questions, fields of comma lists and data lines, the
+// separator, the depth interval, dates and times, and real files that align their
+// keywords.
+#include "gefio/MyGEF_routines.h"
+
+#include "GefTestFiles.h"
+#include "model/MySysUtils.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using gef_test::Sample;
+using gef_test::WriteFile;
+
+namespace
+{
+
+class MyGefReaderTest : public ::testing::Test
+{
+  protected:
+    void Open(const QByteArray &bytes)
+    {
+        reader.open_my_gef_to_read(WriteFile(dir, QStringLiteral("reader.gef"), bytes));
+    }
+
+    QTemporaryDir dir;
+    TMyGefReader reader;
+};
+
+const QByteArray kHeader = "#GEFID= 1, 1, 0\r\n"
+                           "#PROJECTID= P123, 7\r\n"
+                           "#TESTID= CPT-7\r\n"
+                           "#COMPANYID= Sonderbedrijf, 12345678, 31\r\n"
+                           "#CHILD= 1, T001.dis, 1.50, m\r\n"
+                           "#CHILD= 2, T002.gef, 3.00, m\r\n"
+                           "#COLUMN= 3\r\n"
+                           "#COLUMNINFO= 1, m, length, 1\r\n"
+                           "#COLUMNINFO= 2,MPa,qc,2\r\n"
+                           "#COLUMNINFO= 3, MPa, fs, 3\r\n"
+                           "#COLUMNVOID= 3, 999.999\r\n"
+                           "#LASTSCAN = 2980\r\n"
+                           "#MEASUREMENTTEXT= 5, Rig A; Truck-based 20 Ton; Anchoring used\r\n"
+                           "#MEASUREMENTTEXT= 101, Owner, 52766179, -\r\n"
+                           "#MEASUREMENTVAR= 13, 1.5, m, Pre-excavated depth\r\n"
+                           "#MEASUREMENTVAR= 17, 9, -, stop after rod break\r\n"
+                           "#MEASUREMENTVAR= 20, -9999, MPa, zero before\r\n"
+                           "#PARENT= ..\\..\\S01.GEF, 5.0, m, length\r\n"
+                           "#REPORTCODE = GEF-DISS-Report, 1, 0, 0\r\n"
+                           "#ZID= 31000, -1.580\r\n"
+                           "#XYID= 31000, 98169.000000000, 463861.91700000\r\n"
+                           "#EOH=\r\n"
+                           "0.00 1.0 0.01\r\n"
+                           "0.02 1.5 0.02\r\n";
+
+TEST_F(MyGefReaderTest, HeaderQuestions)
+{
+    Open(kHeader);
+    struct Row {
+        const char *what;
+        std::function<QString()> ask;
+        QString expected;
+    };
+    const auto number = [](double v) { return rtl::FloatToStr(v); };
+    const std::vector<Row> rows = {
+        {"whole value with further fields", [&] { return reader.get_my_projectid_type(); }, "P123, 7"},
+        {"test id", [&] { return reader.get_my_testid(); }, "CPT-7"},
+        {"company field 0", [&] { return reader.get_my_companyid_naam(); }, "Sonderbedrijf"},
+        {"company field 1", [&] { return reader.get_my_companyid_nummer(); }, "12345678"},
+        {"company field 2", [&] { return reader.get_my_companyid_landcode(); }, "31"},
+        {"child with another extension", [&] { return reader.get_my_child_reference(1); }, "T001.dis.GEF"},
+        {"child with .gef", [&] { return reader.get_my_child_reference(2); }, "T002.gef"},
+        {"no third child", [&] { return reader.get_my_child_reference(3); }, ""},
+        {"columns", [&] { return rtl::IntToStr(reader.get_my_column()); }, "3"},
+        {"quantity of column 1", [&] { return rtl::IntToStr(reader.get_my_columninfo_nummer(1)); }, "1"},
+        // Commas without blanks lose a character per field: the quantity is not read.
+        {"quantity without blanks", [&] { return rtl::IntToStr(reader.get_my_columninfo_nummer(2)); }, "1"},
+        {"quantity of column 3", [&] { return rtl::IntToStr(reader.get_my_columninfo_nummer(3)); }, "3"},
+        {"void of column 3", [&] { return number(reader.get_my_Columnvoid(3)); }, "999.999"},
+        {"void of a column without one", [&] { return number(reader.get_my_Columnvoid(1)); }, "-10000000"},
+        {"blanks before =", [&] { return rtl::IntToStr(reader.get_my_lastscan()); }, "2980"},
+        {"first scan default", [&] { return rtl::IntToStr(reader.get_my_firstscan()); }, "1"},
+        {"variable 13", [&] { return number(reader.get_my_measurementvar_waarde(13)); }, "1.5"},
+        {"variable 1 is not 13", [&] { return number(reader.get_my_measurementvar_waarde(1)); }, "-9999"},
+        {"variable written -9999", [&] { return number(reader.get_my_measurementvar_waarde(20)); }, "-9999"},
+        {"description of 17", [&] { return reader.get_my_measurementvar_grootheid(17); },
+         "stop after rod break"},
+        {"description of an absent one", [&] { return reader.get_my_measurementvar_grootheid(3); }, ""},
+        {"text 5 sub-field 1", [&] { return reader.get_my_measurementtext_tekst(5, 1); },
+         " Rig A; Truck-based 20 Ton; Anchoring used"},
+        {"text 101 sub-field 1", [&] { return reader.get_my_measurementtext_tekst(101, 1); }, " Owner"},
+        {"text 101 sub-field 2", [&] { return reader.get_my_measurementtext_tekst(101, 2); }, "52766179"},
+        {"parent", [&] { return reader.get_my_get_parent_reference(); }, "..\\..\\S01.GEF"},
+        {"parent depth", [&] { return number(reader.get_my_parent_value()); }, "5"},
+        {"report code", [&] { return reader.get_my_REPORTCODE(); }, "GEF-DISS-Report"},
+        {"height system", [&] { return rtl::IntToStr(reader.get_my_zid_hoogtetype()); }, "31000"},
+        {"level", [&] { return number(reader.get_my_zid_z()); }, "-1.58"},
+        {"coordinate system", [&] { return rtl::IntToStr(reader.get_my_xyid_kaarttype()); }, "31000"},
+        {"x", [&] { return number(reader.get_my_xyid_x()); }, "98169"},
+        {"y", [&] { return number(reader.get_my_xyid_y()); }, "463861.917"},
+        {"absent text", [&] { return reader.get_my_projectname(); }, ""},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(row.ask(), row.expected) << row.what;
+}
+
+TEST_F(MyGefReaderTest, ValueDirectlyBehindTheEqualsSignIsNotFound)
+{
+    Open("#PROJECTID=P123\r\n#LASTSCAN=5\r\n#EOH=\r\n");
+    EXPECT_EQ(reader.get_my_projectid_type(), "");
+    EXPECT_EQ(reader.get_my_lastscan(), 0);
+}
+
+TEST_F(MyGefReaderTest, KeysAfterTheEndOfTheHeaderAreNotFound)
+{
+    Open("#GEFID= 1, 1, 0\n#EOH=\n#TESTID= late\n1 2 3\n");
+    EXPECT_EQ(reader.get_my_testid(), "");
+}
+
+TEST_F(MyGefReaderTest, NumbersAndIntegersFollowTheRunTimeGrammar)
+{
+    // A trailing blank spoils an integer; a number may have blanks around it.
+    Open("#LASTSCAN= 12 \n#COLUMN=  4\n#MEASUREMENTVAR= 5, 100 , mm\n#MEASUREMENTVAR= 6, 1,5, -\n#EOH=\n");
+    EXPECT_EQ(reader.get_my_lastscan(), 0);
+    // Blanks before the digits are allowed.
+    EXPECT_EQ(reader.get_my_column(), 4);
+    EXPECT_EQ(reader.get_my_measurementvar_waarde(5), 100);
+    EXPECT_EQ(reader.get_my_measurementvar_waarde(6), 1);
+}
+
+TEST_F(MyGefReaderTest, EveryLookupRewinds)
+{
+    Open(kHeader);
+    ASSERT_TRUE(reader.get_my_BeginData());
+    EXPECT_EQ(reader.ReadLine(), "0.00 1.0 0.01");
+    // A header question in between loses the data position.
+    EXPECT_EQ(reader.get_my_testid(), "CPT-7");
+    EXPECT_EQ(reader.ReadLine(), "#COMPANYID= Sonderbedrijf, 12345678, 31");
+    ASSERT_TRUE(reader.get_my_BeginData());
+    EXPECT_EQ(reader.ReadLine(), "0.00 1.0 0.01");
+    EXPECT_EQ(reader.ReadLine(), "0.02 1.5 0.02");
+    // Past the end: empty lines.
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_EQ(reader.ReadLine(), "");
+}
+
+TEST_F(MyGefReaderTest, FileWithoutEndOfHeaderHasNoData)
+{
+    Open("#GEFID= 1, 1, 0\n#TESTID= X\n");
+    EXPECT_FALSE(reader.get_my_BeginData());
+    EXPECT_EQ(reader.get_my_testid(), "X");
+}
+
+TEST(MyGefReaderFields, SubItems)
+{
+    EXPECT_EQ(TMyGefReader::GetSubItem("a, b, c", 0), "a");
+    EXPECT_EQ(TMyGefReader::GetSubItem("a, b, c", 2), "c");
+    // Without blanks after the commas each field loses its first character.
+    EXPECT_EQ(TMyGefReader::GetSubItem("2019,01,02", 1), "1");
+    // Without a further comma only the first character goes.
+    EXPECT_EQ(TMyGefReader::GetSubItem("abc", 1), "bc");
+    EXPECT_EQ(TMyGefReader::GetSubItem("", 3), "");
+}
+
+TEST(MyGefReaderFields, DataFields)
+{
+    struct Row {
+        const char *line;
+        int field;
+        const char *separator;
+        double expected;
+    };
+    const Row rows[] = {
+        {"   1.0   2.5  3.75", 0, " ", 1.0},
+        {"   1.0   2.5  3.75", 1, " ", 2.5},
+        {"   1.0   2.5  3.75", 2, " ", 3.75},
+        // Fewer separators than asked for: the last field again.
+        {"   1.0   2.5  3.75", 3, " ", 3.75},
+        {"   1.0   2.5  3.75", 4, " ", 3.75},
+        {"1.000;0.053;0.000;1.5;!", 1, ";", 0.053},
+        {"1.000;0.053;0.000;1.5;!", 3, ";", 1.5},
+        {"1.000;0.053;0.000;1.5;!", 4, ";", 0}, // the record separator is no number
+        {" 1.0 ;  -2.5 ; 3", 1, ";", -2.5},
+        {"43.599:0.111:0.116:0.141:11.9:!", 4, ":", 11.9},
+        {"", 0, " ", 0},
+        {"abc 1", 0, " ", 0},
+        {"1e-3 2", 0, " ", 0.001},
+    };
+    for (const Row &row : rows)
+        EXPECT_DOUBLE_EQ(TMyGefReader::get_my_data(row.line, row.field, row.separator), row.expected)
+            << row.line << " field " << row.field;
+}
+
+TEST_F(MyGefReaderTest, Separator)
+{
+    struct Row {
+        QByteArray line;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"#COLUMNSEPARATOR= ;\n", ";"}, {"#COLUMNSEPARATOR= ; \n", ";"},  {"#COLUMNSEPARATOR=   \n", " "},
+        {"#COLUMNSEPARATOR= \n", " "},  {"#COLUMNSEPARATOR= \t\n", "\t"}, {"", " "},
+    };
+    for (const Row &row : rows) {
+        Open("#GEFID= 1, 1, 0\n" + row.line + "#EOH=\n");
+        EXPECT_EQ(reader.GetSeperatorStr(), row.expected) << row.line.toStdString();
+        reader.close_my_gef_to_read();
+    }
+}
+
+TEST_F(MyGefReaderTest, DepthInterval)
+{
+    struct Row {
+        QByteArray data;
+        double expected;
+    };
+    const Row rows[] = {
+        {"0.00 1\n0.02 1\n", 0.02},
+        {"0.00 1\n0.00 1\n0.02 1\n", 0.02},
+        // A first step over 20 cm: the step after it.
+        {"1.00 1\n1.50 1\n1.52 1\n", 0.02},
+        {"0.00 1\n", 0.02},
+        {"", 0.02},
+        // A first step over 20 cm and nothing after it.
+        {"1.00 1\n1.50 1\n", 0.02},
+        {"0.00 1\n0.20 1\n0.40 1\n", 0.2},
+        {"5.00 1\n5.00 1\n5.00 1\n", 0},
+    };
+    for (const Row &row : rows) {
+        Open("#COLUMN= 2\n#EOH=\n" + row.data);
+        EXPECT_NEAR(reader.get_my_depthInterval(" "), row.expected, 1e-12) << row.data.toStdString();
+        reader.close_my_gef_to_read();
+    }
+    Open("#COLUMNSEPARATOR= ;\n#EOH=\n1.000;0.053;!\n1.020;0.085;!\n");
+    EXPECT_NEAR(reader.get_my_depthInterval(";"), 0.02, 1e-12);
+}
+
+TEST_F(MyGefReaderTest, StartTimeSecondsRoundHalfToEven)
+{
+    struct Row {
+        QByteArray value;
+        int hours, minutes, seconds;
+    };
+    const Row rows[] = {
+        {"10, 03, 59", 10, 3, 59}, {"10, 03, 14.5", 10, 3, 14},  {"10, 03, 15.5", 10, 3, 16},
+        {"x, y, z", 0, 0, 0},      {"23, 59, 59.4", 23, 59, 59},
+    };
+    for (const Row &row : rows) {
+        Open("#STARTTIME= " + row.value + "\n#EOH=\n");
+        EXPECT_DOUBLE_EQ(reader.get_my_starttime(), rtl::EncodeTime(row.hours, row.minutes, row.seconds, 0))
+            << row.value.toStdString();
+        reader.close_my_gef_to_read();
+    }
+    Open("#STARTTIME= 10, 03, 59.7\n#EOH=\n");
+    EXPECT_THROW(reader.get_my_starttime(), rtl::EConvertError);
+    reader.close_my_gef_to_read();
+    Open("#STARTTIME= 24, 00, 00\n#EOH=\n");
+    EXPECT_THROW(reader.get_my_starttime(), rtl::EConvertError);
+}
+
+TEST_F(MyGefReaderTest, DatesAndTheirDefaults)
+{
+    Open("#STARTDATE= 1999, 02, 05\n#FILEDATE= 2019,01,02\n#EOH=\n");
+    EXPECT_DOUBLE_EQ(reader.get_my_startdate(), rtl::EncodeDate(1999, 2, 5));
+    // Without blanks the fields still read: "01" loses its "0".
+    EXPECT_DOUBLE_EQ(reader.get_my_filedate(), rtl::EncodeDate(2019, 1, 2));
+    reader.close_my_gef_to_read();
+
+    Open("#GEFID= 1, 1, 0\n#EOH=\n");
+    EXPECT_DOUBLE_EQ(reader.get_my_startdate(), rtl::EncodeDate(1980, 1, 1));
+    EXPECT_DOUBLE_EQ(reader.get_my_starttime(), 0);
+    reader.close_my_gef_to_read();
+
+    Open("#STARTDATE= 2019, 13, 01\n#EOH=\n");
+    EXPECT_THROW(reader.get_my_startdate(), rtl::EConvertError);
+}
+
+TEST(MyGefReaderLifecycle, OpenAndCloseFailuresRaise)
+{
+    TMyGefReader reader;
+    EXPECT_THROW(reader.open_my_gef_to_read(QStringLiteral("/nonexistent/folder/x.gef")), EInOutError);
+    EXPECT_FALSE(reader.IsOpen());
+    EXPECT_THROW(reader.close_my_gef_to_read(), EInOutError);
+}
+
+TEST(MyGefReaderSamples, AlignedKeywordsOfRealFiles)
+{
+    TMyGefReader reader;
+    reader.open_my_gef_to_read(Sample("AZZ158_gem_rotterdam.gef"));
+    EXPECT_EQ(reader.get_my_lastscan(), 2980);
+    EXPECT_EQ(reader.get_my_testid(), "AZZ158");
+    EXPECT_EQ(reader.get_my_measurementtext_tekst(9, 1), " Maaiveld");
+    reader.close_my_gef_to_read();
+
+    // "#EOH                 =" ends the header as well.
+    reader.open_my_gef_to_read(Sample("tabs.gef"));
+    EXPECT_EQ(reader.get_my_lastscan(), 16);
+    EXPECT_EQ(reader.get_my_REPORTCODE(), "GEF-CPT-Report");
+    ASSERT_TRUE(reader.get_my_BeginData());
+    EXPECT_EQ(reader.ReadLine(), "0.50\t2.00\t0.50");
+    reader.close_my_gef_to_read();
+
+    reader.open_my_gef_to_read(Sample("cpt.gef"));
+    EXPECT_EQ(reader.GetSeperatorStr(), " ");
+    EXPECT_NEAR(reader.get_my_depthInterval(" "), 0.02, 1e-12);
+}
+
+TEST(MyGefReaderFolders, FolderOfAPath)
+{
+    EXPECT_EQ(GefFolderOf("/data/project/S01.GEF"), "/data/project/");
+    EXPECT_EQ(GefFolderOf("C:\\data\\S01.GEF"), "C:\\data\\");
+    EXPECT_EQ(GefFolderOf("S01.GEF"), "");
+}
+
+} // namespace
