@@ -1,0 +1,245 @@
+// GEF dissipation tests, read as children of their sounding and by themselves, and
+// the data paste.
+#include "gefio/gefimport.h"
+
+#include "GefTestFiles.h"
+#include "model/dissipation.h"
+#include "support/ScriptedMainWindow.h"
+
+#include <gtest/gtest.h>
+
+using gef_test::Sample;
+using gef_test::WriteFile;
+
+namespace
+{
+
+using enum TSignalIdent;
+
+// A sounding of length, qc and fs from 4.90 m to 5.10 m every 2 cm; qc = 10 × length.
+const QByteArray kSounding = "#GEFID= 1, 1, 0\r\n#COLUMN= 3\r\n"
+                             "#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n"
+                             "#COLUMNINFO= 3, MPa, fs, 3\r\n#LASTSCAN= 11\r\n"
+                             "#MEASUREMENTVAR= 5, 40, mm, distance\r\n#TESTID= S01\r\n#EOH=\r\n"
+                             "4.90 49.0 0.1\r\n4.92 49.2 0.1\r\n4.94 49.4 0.1\r\n4.96 49.6 0.1\r\n"
+                             "4.98 49.8 0.1\r\n5.00 50.0 0.1\r\n5.02 50.2 0.1\r\n5.04 50.4 0.1\r\n"
+                             "5.06 50.6 0.1\r\n5.08 50.8 0.1\r\n5.10 51.0 0.1\r\n";
+
+// A dissipation test as this program writes it: time, pore pressure, cone resistance.
+QByteArray DissipationFile(const QByteArray &parent, int columns, const QByteArray &extra = "")
+{
+    QByteArray text = "#GEFID= 1, 1, 0\r\n#REPORTCODE= GEF-DISS-Report, 1, 0, 0\r\n#COLUMN= " +
+                      QByteArray::number(columns) +
+                      "\r\n#COLUMNINFO= 1, s, Time, 21\r\n#COLUMNINFO= 2, MPa, Pore pressure, 6\r\n";
+    if (columns > 2)
+        text += "#COLUMNINFO= 3, MPa, Cone resistance, 2\r\n";
+    text += "#PARENT= " + parent + ", 5.0, m, length\r\n#TESTID= 1\r\n#LASTSCAN= 3\r\n" + extra + "#EOH=\r\n";
+    if (columns > 2)
+        text += "0 0.30 4.5\r\n10 0.20 4.4\r\n20 0.10 999\r\n";
+    else
+        text += "0 0.30\r\n10 0.20\r\n20 0.10\r\n";
+    return text;
+}
+
+class GefDissipationTest : public ::testing::Test
+{
+  protected:
+    TScriptedMainWindow state;
+    TCpt sounding;
+    QTemporaryDir dir;
+};
+
+TEST_F(GefDissipationTest, ThreeColumnTestReadAsChild)
+{
+    const QString soundingFile = WriteFile(dir, "S01.GEF", kSounding);
+    TGefImport importer(soundingFile, &sounding);
+    ASSERT_TRUE(importer.my_GEF_import());
+    sounding.Calculate();
+
+    importer.SetFileName(WriteFile(dir, "T1.GEF", DissipationFile("elsewhere.GEF", 3)));
+    TDissipation test(&sounding);
+    ASSERT_TRUE(importer.my_GEF_ImportDisp(&test));
+    // A sounding read first keeps its own file name.
+    EXPECT_EQ(sounding.OneFileName(), soundingFile);
+    EXPECT_EQ(test.DFileName, importer.FileName());
+    EXPECT_DOUBLE_EQ(test.Depth, 5.0);
+    EXPECT_EQ(test.TestNumber, "1");
+    ASSERT_EQ(test.ValueList.size(), 3u);
+    EXPECT_DOUBLE_EQ(test.ValueList[1].Time, 10);
+    EXPECT_DOUBLE_EQ(test.ValueList[1].Value, 0.20);
+    EXPECT_DOUBLE_EQ(test.ValueList[1].QcValue, 4.4);
+    // A void cone resistance takes the sounding's at the test depth.
+    EXPECT_DOUBLE_EQ(test.ValueList[2].QcValue, 50.0);
+    EXPECT_EQ(sounding.SignalList.size(), 3u);
+}
+
+TEST_F(GefDissipationTest, TwoColumnTestOpenedByItselfReadsItsSoundingOnce)
+{
+    WriteFile(dir, "S01.GEF", kSounding);
+    TGefImport importer(WriteFile(dir, "T1.GEF", DissipationFile("S01.GEF", 2)), &sounding);
+    TDissipation test(&sounding);
+    ASSERT_TRUE(importer.my_GEF_ImportDisp(&test));
+    EXPECT_EQ(sounding.OneFileName(), dir.filePath("S01.GEF"));
+    EXPECT_EQ(sounding.SoundingNr, "S01");
+    ASSERT_EQ(sounding.SignalList.size(), 3u);
+    ASSERT_EQ(test.ValueList.size(), 3u);
+    // The sounding's cone resistance at 5.0 m.
+    EXPECT_DOUBLE_EQ(test.ValueList[0].QcValue, 50.0);
+    EXPECT_DOUBLE_EQ(test.ValueList[2].Value, 0.10);
+
+    // The open routine then reads the sounding named in the test: already done.
+    importer.SetFileName(sounding.OneFileName());
+    EXPECT_TRUE(importer.my_GEF_import());
+    EXPECT_EQ(sounding.SignalList.size(), 3u);
+    EXPECT_EQ(sounding.getSignal(qc)->ValueList.size(), 11u);
+}
+
+TEST_F(GefDissipationTest, ParentFoldersAreDropped)
+{
+    WriteFile(dir, "S01.GEF", kSounding);
+    TGefImport importer(WriteFile(dir, "T1.GEF", DissipationFile("..\\..\\S01.GEF", 3)), &sounding);
+    TDissipation test(&sounding);
+    ASSERT_TRUE(importer.my_GEF_ImportDisp(&test));
+    EXPECT_EQ(sounding.OneFileName(), dir.path() + "/S01.GEF");
+    EXPECT_EQ(sounding.SignalList.size(), 3u);
+}
+
+TEST_F(GefDissipationTest, MissingSoundingFileIsNotRead)
+{
+    TGefImport importer(WriteFile(dir, "T1.GEF", DissipationFile("S02.GEF", 2)), &sounding);
+    TDissipation test(&sounding);
+    EXPECT_FALSE(importer.my_GEF_ImportDisp(&test));
+    EXPECT_TRUE(test.ValueList.empty());
+    EXPECT_TRUE(sounding.SignalList.empty());
+    EXPECT_TRUE(state.Messages.empty());
+}
+
+TEST_F(GefDissipationTest, MissingTestFileShowsTheMessage)
+{
+    TGefImport importer(dir.filePath("gone.GEF"), &sounding);
+    TDissipation test(&sounding);
+    EXPECT_FALSE(importer.my_GEF_ImportDisp(&test));
+    const auto errors = state.texts(TScriptedMainWindow::MessageKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "Gef-disp-file is uncorrect. Look at C:\\Tarvane\\GEFLOG.txt");
+    EXPECT_EQ(test.DFileName, "");
+}
+
+TEST_F(GefDissipationTest, NoScansGivesFalseWithTheFileName)
+{
+    const QString path = WriteFile(
+        dir, "T0.GEF", "#GEFID= 1, 1, 0\r\n#PARENT= S01.GEF, 5.0, m\r\n#LASTSCAN= 0\r\n#EOH=\r\n1 2\r\n");
+    TGefImport importer(path, &sounding);
+    TDissipation test(&sounding);
+    EXPECT_FALSE(importer.my_GEF_ImportDisp(&test));
+    EXPECT_EQ(test.DFileName, path);
+    EXPECT_TRUE(test.ValueList.empty());
+}
+
+TEST_F(GefDissipationTest, LinesPastTheEndGiveZeros)
+{
+    const QString soundingFile = WriteFile(dir, "S01.GEF", kSounding);
+    TGefImport importer(soundingFile, &sounding);
+    ASSERT_TRUE(importer.my_GEF_import());
+    importer.SetFileName(WriteFile(dir, "T1.GEF",
+                                   "#COLUMN= 3\r\n#PARENT= S01.GEF, 5.0, m\r\n#LASTSCAN= 4\r\n#EOH=\r\n"
+                                   "0 0.3 4.5\r\n"));
+    TDissipation test(&sounding);
+    ASSERT_TRUE(importer.my_GEF_ImportDisp(&test));
+    ASSERT_EQ(test.ValueList.size(), 4u);
+    EXPECT_DOUBLE_EQ(test.ValueList[3].Time, 0);
+    EXPECT_DOUBLE_EQ(test.ValueList[3].Value, 0);
+    EXPECT_DOUBLE_EQ(test.ValueList[3].QcValue, 0);
+}
+
+TEST_F(GefDissipationTest, RealTestOpenedByItselfFindsItsColumnsByQuantity)
+{
+    // Columns: qc, u1, u2, u3, elapsed time (12); separator ":" and record end "!".
+    TGefImport importer(Sample("CPT-F3b-i3-23913-completion-DISS.GEF"), &sounding);
+    TDissipation test(&sounding);
+    ASSERT_TRUE(importer.my_GEF_ImportDisp(&test));
+    EXPECT_EQ(sounding.OneFileName(), Sample("CPT-F3b-i3-23913-completion-CPT.GEF"));
+    EXPECT_EQ(sounding.getSignal(qc)->ValueList.size(), 586u);
+    EXPECT_DOUBLE_EQ(test.Depth, 1);
+    EXPECT_EQ(test.TestNumber, "CPT-F3b-i3-23913");
+    ASSERT_EQ(test.ValueList.size(), 96u);
+    EXPECT_DOUBLE_EQ(test.ValueList[0].Time, 11.9);
+    EXPECT_DOUBLE_EQ(test.ValueList[0].Value, 0.116);
+    EXPECT_DOUBLE_EQ(test.ValueList[0].QcValue, 43.599);
+
+    importer.SetFileName(sounding.OneFileName());
+    EXPECT_TRUE(importer.my_GEF_import());
+    EXPECT_EQ(sounding.getSignal(qc)->ValueList.size(), 586u);
+    EXPECT_EQ(sounding.GetsignalSecond(qc), sounding.getSignal(qc));
+}
+
+TEST_F(GefDissipationTest, RealTestAsChildTakesTimeFromItsFirstColumn)
+{
+    // Columns: elapsed time (12), qc, u1, u2; ";" separator with a trailing ";".
+    TGefImport importer(WriteFile(dir, "S01.GEF", kSounding), &sounding);
+    ASSERT_TRUE(importer.my_GEF_import());
+    importer.SetFileName(Sample("example_diss.gef"));
+    TDissipation test(&sounding);
+    ASSERT_TRUE(importer.my_GEF_ImportDisp(&test));
+    EXPECT_DOUBLE_EQ(test.Depth, 39.98);
+    EXPECT_EQ(test.TestNumber, "CPT000000036524");
+    ASSERT_EQ(test.ValueList.size(), 603u);
+    EXPECT_DOUBLE_EQ(test.ValueList[1].Time, 1.1);
+    EXPECT_DOUBLE_EQ(test.ValueList[1].Value, 0.379);
+    EXPECT_DOUBLE_EQ(test.ValueList[1].QcValue, 35.348);
+}
+
+TEST_F(GefDissipationTest, PasteAppendsNewSignals)
+{
+    TGefImport reader(WriteFile(dir, "S01.GEF", kSounding), &sounding);
+    ASSERT_TRUE(reader.my_GEF_import());
+    sounding.PenetrationLength = 5.1;
+
+    TGefImport paste(QString(), &sounding);
+    const QString pasted =
+        WriteFile(dir, "more.gef",
+                  "#COLUMN= 4\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n"
+                  "#COLUMNINFO= 3, MPa, fs, 3\r\n#COLUMNINFO= 4, m, depth, 11\r\n"
+                  "#LASTSCAN= 4\r\n#EOH=\r\n"
+                  "5.12 60 0.2 5.0\r\n5.14 61 0.2 5.0\r\n5.16 62 0.2 5.0\r\n5.18 63 0.2 5.0\r\n");
+    ASSERT_TRUE(paste.my_GEF_ImportExtended(pasted));
+    ASSERT_EQ(sounding.SignalList.size(), 5u);
+    EXPECT_EQ(sounding.SignalList[3]->SignalIdent, qc);
+    EXPECT_EQ(sounding.SignalList[4]->SignalIdent, fs);
+    EXPECT_EQ(sounding.getSignal(qc)->ValueList.size(), 11u);
+    const TSignal *second = sounding.GetsignalSecond(qc);
+    ASSERT_EQ(second->ValueList.size(), 4u);
+    // Depth and length are both the first column.
+    EXPECT_DOUBLE_EQ(second->ValueList[1].Depth, 5.14);
+    EXPECT_DOUBLE_EQ(second->ValueList[1].Length, 5.14);
+    EXPECT_DOUBLE_EQ(second->ValueList[1].Srcvalue1, 61);
+    // The sounding's sleeve offset, 4 cm at 2 cm: two scans.
+    EXPECT_EQ(sounding.GetsignalSecond(fs)->ValueList.size(), 2u);
+    EXPECT_NEAR(sounding.PenetrationLength, 5.1 + 0.02 * 3, 1e-9);
+    EXPECT_NEAR(sounding.DepthInterval_cm, 2, 1e-9);
+}
+
+TEST_F(GefDissipationTest, PasteOfAFileWithoutScansAddsNothing)
+{
+    TGefImport paste(QString(), &sounding);
+    EXPECT_FALSE(paste.my_GEF_ImportExtended(
+        WriteFile(dir, "none.gef", "#COLUMN= 2\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n#EOH=\r\n1 2\r\n")));
+    EXPECT_TRUE(sounding.SignalList.empty());
+}
+
+TEST_F(GefDissipationTest, PasteTakesTheInclinationsAsTheyAre)
+{
+    TGefImport paste(QString(), &sounding);
+    ASSERT_TRUE(paste.my_GEF_ImportExtended(WriteFile(
+        dir, "incl.gef",
+        "#COLUMN= 4\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, deg, ix, 9\r\n"
+        "#COLUMNINFO= 3, deg, iy, 10\r\n#COLUMNINFO= 4, kN, qt hydr, 136\r\n#LASTSCAN= 2\r\n#EOH=\r\n"
+        "1.00 3 4 7\r\n1.02 3 4 7\r\n")));
+    ASSERT_EQ(sounding.SignalList.size(), 3u);
+    EXPECT_EQ(sounding.SignalList[0]->SignalIdent, i_x);
+    EXPECT_EQ(sounding.SignalList[1]->SignalIdent, i_y);
+    EXPECT_EQ(sounding.SignalList[2]->SignalIdent, Qt_Hydr);
+    EXPECT_EQ(sounding.getSignal(i_res), nullptr);
+}
+
+} // namespace
