@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <set>
 
 using namespace cptplot_test;
 
@@ -312,6 +313,76 @@ TEST_F(PlotRoutinesTest, EndBoxFromTheFeeder)
                     }));
     EXPECT_TRUE(none->texts().empty());
     EXPECT_TRUE(none->rects().empty());
+}
+
+TEST_F(PlotRoutinesTest, SheetDrawnTwiceWithOtherOffsetsMovesEveryCommand)
+{
+    const TSignal &qc =
+        addSignal(cpt, TSignalIdent::qc, atDepths({{1, 5}, {2, 12}, {3, 40}, {4, -1}, {5, 8}}));
+    const TSignal &fs = addSignal(cpt, TSignalIdent::fs, atDepths({{1, 0.1}, {3, 0.3}, {5, 0.2}}));
+    const TSignal &rf = addSignal(cpt, TSignalIdent::Rf, atDepths({{1, 2}, {3, 14}, {5, 4}}));
+    auto sheet = [&](double XOffcm, double YOffcm) {
+        plot.XOffcm = XOffcm;
+        plot.YOffcm = YOffcm;
+        return draw([&](PageCanvas &c) {
+            plot.DrawDepthScale(c, &cpt);
+            plot.DrawTopScaleLeft(c, TSignalIdent::qc);
+            plot.DrawTopScaleRight(c);
+            plot.DrawBottomScaleLeft(c);
+            plot.FirstPointsForNewPlot();
+            Plot_qc(cpt, 1, qc, plot, c, true, false);
+            Plot_fs(cpt, 1, fs, plot, c, true, false);
+            Plot_Rf(cpt, 1, rf, plot, c, true, false);
+            plot.DrawEndQcTextBox(c);
+            plot.DrawEndFsTextBox(c);
+        });
+    };
+    const auto near = sheet(0.5, 0.5);
+    const auto far = sheet(1.5, 0.75);
+    const auto &a = near->commands();
+    const auto &b = far->commands();
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 50u);
+    const QPointF shift(100, 25);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "command " << i << " " << a[i].text.toStdString());
+        EXPECT_EQ(b[i].kind, a[i].kind);
+        EXPECT_EQ(b[i].p1, a[i].p1 + shift);
+        EXPECT_EQ(b[i].text, a[i].text);
+        if (a[i].kind != DrawCommand::Text)
+            EXPECT_EQ(b[i].p2, a[i].p2 + shift);
+    }
+}
+
+TEST_F(PlotRoutinesTest, BlackAndWhiteSheetKeepsItsGeometry)
+{
+    const TSignal &qc = addSignal(cpt, TSignalIdent::qc, everyCentimetre(1, 3, 8));
+    const TSignal &fs = addSignal(cpt, TSignalIdent::fs, everyCentimetre(1, 3, 0.35));
+    const TSignal &rf = addSignal(cpt, TSignalIdent::Rf, everyCentimetre(1, 3, 3));
+    auto sheet = [&](bool colour) {
+        plot.ColorPlot = colour;
+        return draw(
+            [&](PageCanvas &c) {
+                plot.DrawTopScaleLeft(c, TSignalIdent::qc);
+                plot.FirstPointsForNewPlot();
+                Plot_qc(cpt, 1, qc, plot, c, true, false);
+                Plot_fs(cpt, 1, fs, plot, c, true, false);
+                Plot_Rf(cpt, 1, rf, plot, c, true, false);
+            },
+            colour ? QStringLiteral("curves-colour.png") : QStringLiteral("curves-black-white.png"));
+    };
+    const auto colour = sheet(true);
+    const auto black = sheet(false);
+    EXPECT_EQ(linesOf(*black), linesOf(*colour));
+    EXPECT_EQ(textsOf(*black), textsOf(*colour));
+    std::set<QRgb> colours, blacks;
+    for (const DrawCommand &l : colour->lines())
+        colours.insert(l.penColor.rgb());
+    for (const DrawCommand &l : black->lines())
+        blacks.insert(l.penColor.rgb());
+    EXPECT_EQ(colours,
+              (std::set<QRgb>{QColor(Qt::red).rgb(), QColor(Qt::blue).rgb(), QColor(255, 128, 0).rgb()}));
+    EXPECT_EQ(blacks, std::set<QRgb>{QColor(Qt::black).rgb()});
 }
 
 TEST(PlotRoutinesRealFile, QcFsAndRfOfASoundingOnTwoPages)
