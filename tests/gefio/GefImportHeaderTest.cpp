@@ -305,3 +305,40 @@ TEST_F(GefHeaderTest, AMissingFileRaises)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(GefRealSamples, EverySoundingSampleOpens)
+{
+    struct Row {
+        const char *name;
+        std::size_t signalCount;
+        std::size_t qcSamples;
+    };
+    // cpt.gef writes most COLUMNINFO lines without the blank after "=": those columns
+    // are not recognised and read as the default quantity, the penetration length.
+    const Row rows[] = {
+        {"2323535_BR03.GEF", 5, 1700},
+        {"AZZ158_gem_rotterdam.gef", 6, 2980},
+        {"CPT-F3b-i3-23913-completion-CPT.GEF", 15, 586},
+        {"Exception_NoLength.gef", 5, 2519},
+        {"cpt.gef", 30, 76},
+        // LASTSCAN 1251 with 22 data lines: the missing scans read as zeros.
+        {"gef_file_short.gef", 2, 1251},
+        {"header.gef", 8, 3511},
+        {"minimal.gef", 3, 695},
+        {"tabs.gef", 3, 16},
+    };
+    for (const Row &row : rows) {
+        TScriptedMainWindow state;
+        TCpt sounding;
+        TGefImport importer(Sample(row.name), &sounding);
+        ASSERT_TRUE(importer.my_GEF_import()) << row.name;
+        EXPECT_EQ(sounding.SignalList.size(), row.signalCount) << row.name;
+        ASSERT_NE(sounding.getSignal(qc), nullptr) << row.name;
+        EXPECT_EQ(sounding.getSignal(qc)->ValueList.size(), row.qcSamples) << row.name;
+    }
+}
+
+} // namespace
