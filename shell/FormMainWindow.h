@@ -13,6 +13,9 @@ class QFileDialog;
 class QKeyEvent;
 class QLabel;
 class QMdiArea;
+class TSelectFsDialogForm;
+class TSelectMagFSDialogForm;
+class TSelectTempCalcMethodeForm;
 
 struct TMainWindowOptions {
     // The splash is shown inside the creation; tests build the window without it.
@@ -49,6 +52,11 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QFileDialog *SelectProjectDir;
     QFileDialog *ImportCoorFileOpenDialog;
     QFileDialog *ExportCoorFileOpenDialog;
+
+    // The readers' choice dialogs, made hidden at start-up and kept for the whole run.
+    TSelectFsDialogForm *SelectFsDialogForm;
+    TSelectMagFSDialogForm *SelectMagFSDialogForm;
+    TSelectTempCalcMethodeForm *SelectTempCalcMethodeForm;
 
     // --- hooks of the program-wide state
     void SetPlotType(TPlotType value) override;
