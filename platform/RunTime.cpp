@@ -1260,6 +1260,100 @@ TDateTime StrToDate(const QString &text, const TFormatSettings &fs)
     return date;
 }
 
+namespace
+{
+
+void skipBlanks(const QString &text, int &i)
+{
+    while (i < text.size() && text[i] == QLatin1Char(' ')) {
+        ++i;
+    }
+}
+
+bool scanNumber(const QString &text, int &i, int &value)
+{
+    skipBlanks(text, i);
+    int width = 0;
+    value = 0;
+    while (i < text.size() && text[i].unicode() >= '0' && text[i].unicode() <= '9' && width < 9) {
+        value = value * 10 + (text[i].unicode() - '0');
+        ++width;
+        ++i;
+    }
+    return width > 0;
+}
+
+bool scanChar(const QString &text, int &i, QChar c)
+{
+    skipBlanks(text, i);
+    if (i < text.size() && text[i] == c) {
+        ++i;
+        return true;
+    }
+    return false;
+}
+
+// 0 for "AM", 12 for "PM", -1 for neither.
+int scanAmPm(const QString &text, int &i)
+{
+    skipBlanks(text, i);
+    const QString rest = text.mid(i, 2);
+    if (rest.compare(QLatin1String("AM"), Qt::CaseInsensitive) == 0) {
+        i += 2;
+        return 0;
+    }
+    if (rest.compare(QLatin1String("PM"), Qt::CaseInsensitive) == 0) {
+        i += 2;
+        return 12;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool TryStrToTime(const QString &text, TDateTime &time, const TFormatSettings &fs)
+{
+    int i = 0;
+    int baseHour = scanAmPm(text, i);
+    int hour = 0, minute = 0, second = 0, msec = 0;
+    if (!scanNumber(text, i, hour)) {
+        return false;
+    }
+    if (scanChar(text, i, fs.TimeSeparator)) {
+        if (!scanNumber(text, i, minute)) {
+            return false;
+        }
+        if (scanChar(text, i, fs.TimeSeparator)) {
+            if (!scanNumber(text, i, second)) {
+                return false;
+            }
+            if (scanChar(text, i, fs.DecimalSeparator) && !scanNumber(text, i, msec)) {
+                return false;
+            }
+        }
+    }
+    if (baseHour < 0) {
+        baseHour = scanAmPm(text, i);
+    }
+    if (baseHour >= 0) {
+        if (hour == 0 || hour > 12) {
+            return false;
+        }
+        hour = hour % 12 + baseHour;
+    }
+    skipBlanks(text, i);
+    return i == text.size() && TryEncodeTime(hour, minute, second, msec, time);
+}
+
+TDateTime StrToTime(const QString &text, const TFormatSettings &fs)
+{
+    TDateTime time = 0;
+    if (!TryStrToTime(text, time, fs)) {
+        throw EConvertError("'" + text.toStdString() + "' is not a valid time");
+    }
+    return time;
+}
+
 // --- 1-based strings ------------------------------------------------------------------
 
 QString Copy(const QString &s, int index, int count)

@@ -159,6 +159,12 @@ QString DateTimeToStr(TDateTime value, const TFormatSettings &fs = DefaultFormat
 bool TryStrToDate(const QString &text, TDateTime &date, const TFormatSettings &fs = DefaultFormatSettings());
 TDateTime StrToDate(const QString &text,
                     const TFormatSettings &fs = DefaultFormatSettings()); // EConvertError
+// Hours with optional minutes, seconds and milliseconds ("8", "08:30", "08:30:15",
+// "08:30:15.250"), separated by TimeSeparator (milliseconds by DecimalSeparator), with
+// an optional "AM"/"PM" before or after; blanks around. The time of day alone.
+bool TryStrToTime(const QString &text, TDateTime &time, const TFormatSettings &fs = DefaultFormatSettings());
+TDateTime StrToTime(const QString &text,
+                    const TFormatSettings &fs = DefaultFormatSettings()); // EConvertError
 
 // --- 1-based strings ------------------------------------------------------------------
 

@@ -138,6 +138,40 @@ TEST(RunTimeDates, StrToDateFollowsShortDateFormat)
     EXPECT_THROW(StrToDate(QStringLiteral("x")), EConvertError);
 }
 
+TEST(RunTimeDates, StrToTimeReadsHoursToMilliseconds)
+{
+    struct Case {
+        const char *text;
+        bool ok;
+        int hour, minute, second, msec;
+    };
+    const Case cases[] = {
+        {"08:30:00", true, 8, 30, 0, 0},
+        {"8:30", true, 8, 30, 0, 0},
+        {"8", true, 8, 0, 0, 0},
+        {" 23:59:59.999 ", true, 23, 59, 59, 999},
+        {"12:00 AM", true, 0, 0, 0, 0},
+        {"PM 1:15", true, 13, 15, 0, 0},
+        {"11:05:10 pm", true, 23, 5, 10, 0},
+        {"13:00 PM", false, 0, 0, 0, 0},
+        {"25:00", false, 0, 0, 0, 0},
+        {"08:60", false, 0, 0, 0, 0},
+        {"08:", false, 0, 0, 0, 0},
+        {"08-30", false, 0, 0, 0, 0},
+        {"abc", false, 0, 0, 0, 0},
+        {"", false, 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        TDateTime time = -1;
+        EXPECT_EQ(TryStrToTime(QString::fromLatin1(c.text), time), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(time, EncodeTime(c.hour, c.minute, c.second, c.msec)) << c.text;
+        }
+    }
+    EXPECT_EQ(StrToTime(QStringLiteral("08:30:00")), EncodeTime(8, 30, 0, 0));
+    EXPECT_THROW(StrToTime(QStringLiteral("half past eight")), EConvertError);
+}
+
 TEST(RunTimeClock, TestsSetAndResetTheClock)
 {
     ClockReset reset;
