@@ -1263,77 +1263,93 @@ TDateTime StrToDate(const QString &text, const TFormatSettings &fs)
 namespace
 {
 
-void skipBlanks(const QString &text, int &i)
-{
-    while (i < text.size() && text[i] == QLatin1Char(' ')) {
-        ++i;
-    }
-}
+// The scanner of time texts: each step skips the blanks before what it reads.
+struct TimeScanner {
+    const QString &text;
+    int i = 0;
 
-bool scanNumber(const QString &text, int &i, int &value)
-{
-    skipBlanks(text, i);
-    int width = 0;
-    value = 0;
-    while (i < text.size() && text[i].unicode() >= '0' && text[i].unicode() <= '9' && width < 9) {
-        value = value * 10 + (text[i].unicode() - '0');
-        ++width;
-        ++i;
+    void skipBlanks()
+    {
+        while (i < text.size() && text[i] == QLatin1Char(' ')) {
+            ++i;
+        }
     }
-    return width > 0;
-}
-
-bool scanChar(const QString &text, int &i, QChar c)
-{
-    skipBlanks(text, i);
-    if (i < text.size() && text[i] == c) {
-        ++i;
+    bool scanChar(QChar c)
+    {
+        skipBlanks();
+        if (i < text.size() && text[i] == c) {
+            ++i;
+            return true;
+        }
+        return false;
+    }
+    bool scanWord(const QString &word)
+    {
+        skipBlanks();
+        if (text.mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0) {
+            i += word.size();
+            return true;
+        }
+        return false;
+    }
+    // At most four digits are taken; the rest stays for the next step.
+    bool scanNumber(int &number, int &width)
+    {
+        skipBlanks();
+        const int start = i;
+        int n = 0;
+        while (i < text.size() && text[i].unicode() >= '0' && text[i].unicode() <= '9' && n < 1000) {
+            n = n * 10 + (text[i].unicode() - '0');
+            ++i;
+        }
+        width = i - start;
+        if (width == 0) {
+            return false;
+        }
+        number = n;
         return true;
     }
-    return false;
-}
-
-// 0 for "AM", 12 for "PM", -1 for neither.
-int scanAmPm(const QString &text, int &i)
-{
-    skipBlanks(text, i);
-    const QString rest = text.mid(i, 2);
-    if (rest.compare(QLatin1String("AM"), Qt::CaseInsensitive) == 0) {
-        i += 2;
-        return 0;
+    // -1 for none, else the hours added to a 12-hour clock.
+    int scanAmPm()
+    {
+        if (scanWord(QStringLiteral("AM"))) {
+            return 0;
+        }
+        if (scanWord(QStringLiteral("PM"))) {
+            return 12;
+        }
+        return -1;
     }
-    if (rest.compare(QLatin1String("PM"), Qt::CaseInsensitive) == 0) {
-        i += 2;
-        return 12;
-    }
-    return -1;
-}
+};
 
 } // namespace
 
 bool TryStrToTime(const QString &text, TDateTime &time, const TFormatSettings &fs)
 {
-    int i = 0;
-    int baseHour = scanAmPm(text, i);
-    int hour = 0, minute = 0, second = 0, msec = 0;
-    if (!scanNumber(text, i, hour)) {
+    TimeScanner scan{text};
+    int baseHour = scan.scanAmPm();
+    int hour = 0, minute = 0, second = 0, msec = 0, width = 0;
+    if (!scan.scanNumber(hour, width)) {
         return false;
     }
-    if (scanChar(text, i, fs.TimeSeparator)) {
-        if (!scanNumber(text, i, minute)) {
+    if (scan.scanChar(fs.TimeSeparator)) {
+        if (!scan.scanNumber(minute, width)) {
             return false;
         }
-        if (scanChar(text, i, fs.TimeSeparator)) {
-            if (!scanNumber(text, i, second)) {
+        if (scan.scanChar(fs.TimeSeparator)) {
+            if (!scan.scanNumber(second, width)) {
                 return false;
             }
-            if (scanChar(text, i, fs.DecimalSeparator) && !scanNumber(text, i, msec)) {
-                return false;
+            if (scan.scanChar(fs.DecimalSeparator)) {
+                if (!scan.scanNumber(msec, width)) {
+                    return false;
+                }
+                msec *= width == 1 ? 100 : width == 2 ? 10 : 1;
             }
         }
     }
     if (baseHour < 0) {
-        baseHour = scanAmPm(text, i);
+        baseHour = scan.scanAmPm();
     }
     if (baseHour >= 0) {
         if (hour == 0 || hour > 12) {
@@ -1341,8 +1357,11 @@ bool TryStrToTime(const QString &text, TDateTime &time, const TFormatSettings &f
         }
         hour = hour % 12 + baseHour;
     }
-    skipBlanks(text, i);
-    return i == text.size() && TryEncodeTime(hour, minute, second, msec, time);
+    scan.skipBlanks();
+    if (scan.i != text.size()) {
+        return false;
+    }
+    return TryEncodeTime(hour, minute, second, msec, time);
 }
 
 TDateTime StrToTime(const QString &text, const TFormatSettings &fs)

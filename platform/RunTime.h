@@ -159,9 +159,9 @@ QString DateTimeToStr(TDateTime value, const TFormatSettings &fs = DefaultFormat
 bool TryStrToDate(const QString &text, TDateTime &date, const TFormatSettings &fs = DefaultFormatSettings());
 TDateTime StrToDate(const QString &text,
                     const TFormatSettings &fs = DefaultFormatSettings()); // EConvertError
-// Hours with optional minutes, seconds and milliseconds ("8", "08:30", "08:30:15",
-// "08:30:15.250"), separated by TimeSeparator (milliseconds by DecimalSeparator), with
-// an optional "AM"/"PM" before or after; blanks around. The time of day alone.
+// Hour, then optionally TimeSeparator and minute, TimeSeparator and second,
+// DecimalSeparator and milliseconds; "AM" or "PM" (any letter case) before or after;
+// blanks around the parts. Nothing else: "" and "14:25 x" are not times.
 bool TryStrToTime(const QString &text, TDateTime &time, const TFormatSettings &fs = DefaultFormatSettings());
 TDateTime StrToTime(const QString &text,
                     const TFormatSettings &fs = DefaultFormatSettings()); // EConvertError

@@ -1,6 +1,7 @@
 #include "GefKeywordStore.h"
 
 #include "GefNumbers.h"
+#include "GefWrite.h"
 
 #include <cstring>
 
@@ -207,8 +208,12 @@ int storeKeyword(GefRecord &record, const char *name, const GefArgs &args)
             record.errors.record(56, key, n, spec.allowed, kGefMinor);
     }
 
-    if (key == GefKey::REPORTDATAFORMAT && !record.given(GefKey::COLUMN))
-        record.errors.record(35, key, 0, 0, kGefSevere);
+    if (key == GefKey::REPORTDATAFORMAT) {
+        if (record.given(GefKey::COLUMN))
+            buildColumnFormats(record);
+        else
+            record.errors.record(35, key, 0, 0, kGefSevere);
+    }
     return 1;
 }
 

@@ -183,6 +183,7 @@ void GefRecord::reset()
         slots.clear();
     valueMode_ = GefValueMode::Binary;
     data = GefDataBlock{};
+    columnFormats = {};
 }
 
 GefRecord *currentRecord()

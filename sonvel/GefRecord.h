@@ -117,12 +117,15 @@ class GefRecord
     // First column 1..COLUMN whose COLUMNINFO nummer equals qn; 0 when none.
     int32_t columnOfQuantity(int32_t qn) const;
 
-    // Clears every keyword, selects binary mode, forgets the data block and
-    // the last error; the recorded errors stay.
+    // Clears every keyword and the column formats, selects binary mode,
+    // forgets the data block and the last error; the recorded errors stay.
     void reset();
 
     GefDataBlock data;
     GefErrorStore errors;
+    // The printf format of each data column 1..250 that REPORTDATAFORMAT
+    // gives (GefWrite.h); none for a column that it does not reach.
+    std::array<std::optional<std::string>, 251> columnFormats;
     // Set when a 1.0.0 CPT report was converted on reading; the next write
     // stamps the new version.
     bool pendingVersionUpdate = false;

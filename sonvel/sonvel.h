@@ -12,8 +12,13 @@
  *
  * Each part of the interface has a header of its own, included here.
  */
+#include "sonvel_checks.h"
+#include "sonvel_conversion.h"
+#include "sonvel_cpt.h"
 #include "sonvel_errors.h"
 #include "sonvel_keywords.h"
 #include "sonvel_lifecycle.h"
+#include "sonvel_read.h"
+#include "sonvel_write.h"
 
 #endif

@@ -138,7 +138,7 @@ TEST(RunTimeDates, StrToDateFollowsShortDateFormat)
     EXPECT_THROW(StrToDate(QStringLiteral("x")), EConvertError);
 }
 
-TEST(RunTimeDates, StrToTimeReadsHoursToMilliseconds)
+TEST(RunTimeDates, StrToTimeReadsHoursMinutesSecondsAndMilliseconds)
 {
     struct Case {
         const char *text;
@@ -146,20 +146,23 @@ TEST(RunTimeDates, StrToTimeReadsHoursToMilliseconds)
         int hour, minute, second, msec;
     };
     const Case cases[] = {
-        {"08:30:00", true, 8, 30, 0, 0},
-        {"8:30", true, 8, 30, 0, 0},
-        {"8", true, 8, 0, 0, 0},
-        {" 23:59:59.999 ", true, 23, 59, 59, 999},
-        {"12:00 AM", true, 0, 0, 0, 0},
-        {"PM 1:15", true, 13, 15, 0, 0},
-        {"11:05:10 pm", true, 23, 5, 10, 0},
-        {"13:00 PM", false, 0, 0, 0, 0},
-        {"25:00", false, 0, 0, 0, 0},
-        {"08:60", false, 0, 0, 0, 0},
-        {"08:", false, 0, 0, 0, 0},
-        {"08-30", false, 0, 0, 0, 0},
-        {"abc", false, 0, 0, 0, 0},
+        {"14:25:33", true, 14, 25, 33, 0},
+        {" 14 : 25 : 33 ", true, 14, 25, 33, 0},
+        {"14:25", true, 14, 25, 0, 0},
+        {"7", true, 7, 0, 0, 0},
+        {"14:25:33.5", true, 14, 25, 33, 500},
+        {"14:25:33.25", true, 14, 25, 33, 250},
+        {"2:05 pm", true, 14, 5, 0, 0},
+        {"AM 12:30", true, 0, 30, 0, 0},
+        {"12:00 PM", true, 12, 0, 0, 0},
         {"", false, 0, 0, 0, 0},
+        {"   ", false, 0, 0, 0, 0},
+        {"14:", false, 0, 0, 0, 0},
+        {"14:25 x", false, 0, 0, 0, 0},
+        {"25:00:00", false, 0, 0, 0, 0},
+        {"14:60", false, 0, 0, 0, 0},
+        {"13:00 PM", false, 0, 0, 0, 0},
+        {"14.25.33", false, 0, 0, 0, 0},
     };
     for (const Case &c : cases) {
         TDateTime time = -1;
@@ -168,8 +171,7 @@ TEST(RunTimeDates, StrToTimeReadsHoursToMilliseconds)
             EXPECT_EQ(time, EncodeTime(c.hour, c.minute, c.second, c.msec)) << c.text;
         }
     }
-    EXPECT_EQ(StrToTime(QStringLiteral("08:30:00")), EncodeTime(8, 30, 0, 0));
-    EXPECT_THROW(StrToTime(QStringLiteral("half past eight")), EConvertError);
+    EXPECT_THROW(StrToTime(QString()), EConvertError);
 }
 
 TEST(RunTimeClock, TestsSetAndResetTheClock)
