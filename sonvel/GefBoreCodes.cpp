@@ -209,6 +209,11 @@ bool loadCodeTexts(GefRecord &record, const char *fileName)
             if (auto entry = parseCodeTextLine(std::string_view(line).substr(0, cut)))
                 loaded.entries.push_back(std::move(*entry));
         }
+        // A name that opens but cannot be read (a folder) is no code file.
+        if (std::ferror(file.get())) {
+            record.errors.recordText(3001, fileName, 0, 0, kStandardSevere);
+            return false;
+        }
         table = std::move(loaded);
     } catch (const std::bad_alloc &) {
         record.errors.record(22, GefKey::None, int64_t((kMaxCodeTexts + 1) * sizeof(GefCodeText)), 0,
