@@ -63,7 +63,10 @@ SONVEL_API int32_t clear_all_reptxt_pi(void);
  * Its fields are separated by the column separator; runs of separators count
  * as one, leading ones are skipped, and fields count from 1. */
 
-/* Stores a copy of the text for scan 1..scans; does nothing otherwise. */
+/* Stores a copy of the text for scan 1..scans of a record with room for
+ * scan texts: a data block read with COLUMNTEXT 1, or a record made by
+ * init_gef_for_editing, init_gef_general or create_new_empty_datablock.
+ * Does nothing otherwise, and for a NULL text. */
 SONVEL_API void set_columntext_text(int32_t scan, const char *text);
 
 /* 1 when the scan has a text; 0 otherwise, and for a scan outside 1..scans
