@@ -1,0 +1,98 @@
+// Small soundings and dissipation tests built in memory for the GEF writer tests.
+#pragma once
+
+#include "gefio/GefExport.h"
+#include "model/ConstValues.h"
+#include "model/MainWindowState.h"
+#include "model/dissipation.h"
+#include "model/factors.h"
+#include "platform/TextFile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+namespace gef_export_test
+{
+
+// Appends a signal of the kind with samples (length, value); the depth of each sample
+// is its length.
+inline TSignal *AddSignal(TCpt &ACpt, TSignalIdent Ident, bool Stored,
+                          std::initializer_list<std::pair<double, double>> Samples)
+{
+    auto signal = std::make_unique<TSignal>();
+    signal->SignalIdent = Ident;
+    signal->StoreInFile = Stored;
+    for (const auto &[length, value] : Samples)
+        signal->AddSignalValueGef(value, length, length);
+    ACpt.IdentSet.set(Ident);
+    return ACpt.AddSignal(std::move(signal));
+}
+
+// The header of the sounding most tests write: company constants to repair, a project
+// name to replace, Dutch coordinates and levels.
+inline void FillHeader(TCpt &ACpt)
+{
+    TConstValues &constants = *MainWindow->ConstValues;
+    constants.setCompanyName(QStringLiteral("ACME"));
+    constants.setCompanyNumber(QString());
+    constants.setLandCode(QStringLiteral("x"));
+    constants.setStandard(QStringLiteral("ISO 22476-1"));
+    constants.setStandardbool(false);
+    ACpt.ProjectName = QString();
+    ACpt.JobNumber = QStringLiteral("P-17");
+    ACpt.SoundingNr = QStringLiteral("CPT01");
+    ACpt.ClientName = QStringLiteral("Client B.V.");
+    ACpt.Location = QStringLiteral("Delft");
+    ACpt.ConeNumber = QStringLiteral("C10-123");
+    ACpt.CalibrationDate = QStringLiteral("2024-01-15");
+    ACpt.CompanyName = QStringLiteral("Owner Ltd");
+    ACpt.StartDate = rtl::EncodeDate(2024, 3, 5);
+    ACpt.StartTime = rtl::EncodeTime(9, 7, 4, 0);
+    ACpt.XYIDSystemCode = RD;
+    ACpt.XID_EW = 155000;
+    ACpt.YID_NS = 463000;
+    ACpt.Zid = NAP;
+    ACpt.GroundLevel = 1.234;
+    ACpt.factors->MeasureVar3 = 0.8;
+    ACpt.factors->MeasureVar4 = 0;
+    ACpt.factors->MeasureVar5 = 8;
+    ACpt.factors->MeasureVar12 = 0.4;
+    ACpt.PenetrationLength = 25.37;
+    ACpt.Application_class = Application_class_2;
+    ACpt.CPT_Unit_name = QStringLiteral("Rig 7");
+    ACpt.Unit_type = ut_Truck;
+    ACpt.CapacityOfTheRig = 205;
+    ACpt.Reaction_force = rf_Ballast;
+    ACpt.ConeInformation->Channel1Cal().Area = 10;
+    ACpt.ConeInformation->Channel2Cal().Area = 150;
+}
+
+// A test at 5 m with two samples.
+inline std::unique_ptr<TDissipation> MakeTest(TCpt &ACpt, double Depth, const QString &Number)
+{
+    auto test = std::make_unique<TDissipation>(&ACpt);
+    test->Depth = Depth;
+    test->TestNumber = Number;
+    test->ValueList.push_back({0, 0.3, 4.5});
+    test->ValueList.push_back({10, 0.25, 4.4});
+    return test;
+}
+
+inline QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+inline QStringList ReadLines(const QString &path)
+{
+    return textfile::splitLines(textfile::fromCp1252(ReadBytes(path)));
+}
+
+} // namespace gef_export_test
