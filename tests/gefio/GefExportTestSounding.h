@@ -9,7 +9,9 @@
 #include "platform/TextFile.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <initializer_list>
 #include <memory>
@@ -94,5 +96,44 @@ inline QStringList ReadLines(const QString &path)
 {
     return textfile::splitLines(textfile::fromCp1252(ReadBytes(path)));
 }
+
+// Makes a folder read-only for the life of the object. Permission bits do not stop
+// root, so there the folder is made immutable when the system allows it; Active()
+// tells whether writing into the folder really fails.
+class ReadOnlyFolder
+{
+  public:
+    explicit ReadOnlyFolder(const QString &Path) : F_Path(Path)
+    {
+        QFile::setPermissions(F_Path, QFile::ReadOwner | QFile::ExeOwner);
+        if (!CanWrite())
+            return;
+        F_Immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), F_Path}) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (F_Immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), F_Path});
+        QFile::setPermissions(F_Path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    bool Active() const { return !CanWrite(); }
+
+  private:
+    bool CanWrite() const
+    {
+        QFile probe(QDir(F_Path).filePath(QStringLiteral("probe")));
+        if (!probe.open(QIODevice::WriteOnly))
+            return false;
+        probe.close();
+        probe.remove();
+        return true;
+    }
+
+    QString F_Path;
+    bool F_Immutable = false;
+};
 
 } // namespace gef_export_test
