@@ -17,6 +17,16 @@
 #include <memory>
 #include <utility>
 
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Failures show texts as text.
+inline void PrintTo(const QString &Text, std::ostream *os)
+{
+    *os << '"' << Text.toStdString() << '"';
+}
+
 namespace gef_export_test
 {
 
@@ -69,6 +79,12 @@ inline void FillHeader(TCpt &ACpt)
     ACpt.Unit_type = ut_Truck;
     ACpt.CapacityOfTheRig = 205;
     ACpt.Reaction_force = rf_Ballast;
+    // BRO delivery dates; a new sounding has the day it was made.
+    ACpt.MT105 = rtl::EncodeDate(2024, 2, 1);
+    ACpt.MT107 = rtl::EncodeDate(2024, 2, 7);
+    ACpt.MT112 = rtl::EncodeDate(2024, 3, 12);
+    ACpt.MT113 = rtl::EncodeDate(2024, 3, 13);
+    ACpt.MT114 = rtl::EncodeDate(2024, 3, 14);
     ACpt.ConeInformation->Channel1Cal().Area = 10;
     ACpt.ConeInformation->Channel2Cal().Area = 150;
 }
@@ -95,6 +111,21 @@ inline QByteArray ReadBytes(const QString &path)
 inline QStringList ReadLines(const QString &path)
 {
     return textfile::splitLines(textfile::fromCp1252(ReadBytes(path)));
+}
+
+// Compares a written file with one of our fixtures byte for byte. After a deliberate
+// change of the output, run the test once with TARVANE_REGENERATE_FIXTURES=1 to write
+// the fixture anew, and review its diff before committing it.
+inline void ExpectFixtureBytes(const QString &WrittenPath, const char *FixtureName)
+{
+    const QString fixture = QStringLiteral(TARVANE_TEST_DATA_DIR "/") + QLatin1String(FixtureName);
+    const QByteArray written = ReadBytes(WrittenPath);
+    if (qEnvironmentVariableIsSet("TARVANE_REGENERATE_FIXTURES")) {
+        QFile file(fixture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(written);
+    }
+    EXPECT_EQ(written, ReadBytes(fixture)) << "compared with " << FixtureName;
 }
 
 // Makes a folder read-only for the life of the object. Permission bits do not stop
