@@ -39,6 +39,22 @@ MinMax minMaxOf(std::span<const double> values, std::optional<double> voidValue)
     return m;
 }
 
+// With REPORTDATAFORMAT the new column needs an output format too: the wide
+// one for the first two columns, else the one of the column before when the
+// two before it agree.
+void giveOutputFormat(GefRecord &record, int32_t column)
+{
+    auto &formats = record.columnFormats;
+    if (!record.given(GefKey::REPORTDATAFORMAT) || column < 1 || size_t(column) >= formats.size())
+        return;
+    if (column <= 2)
+        formats[size_t(column)] = "%13.5le";
+    else if (formats[size_t(column - 1)] == formats[size_t(column - 2)])
+        formats[size_t(column)] = formats[size_t(column - 1)];
+    else
+        formats[size_t(column)].reset();
+}
+
 } // namespace
 
 bool isVoidRuleA(double v, double w)
@@ -119,6 +135,7 @@ int32_t appendColumn(GefRecord &record, const char *unit, const char *quantity, 
     const MinMax m = minMaxOf(values, columnVoid(record, column));
     if (m.any)
         storeColumnMinMax(record, column, m.minimum, m.maximum);
+    giveOutputFormat(record, column);
     return column;
 }
 

@@ -4,6 +4,7 @@
 #include "GefLifecycle.h"
 #include "GefNumbers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -319,10 +320,12 @@ bool fillMatrix(GefRecord &record, std::FILE *valuesFile, int32_t columns)
     }
     const int64_t scans = record.data.scans;
     double *matrix = record.data.matrix.data();
-    constexpr int64_t kRecordsPerBlock = 1024;
-    std::vector<double> block(size_t(kRecordsPerBlock * columns));
-    for (int64_t first = 0; first < scans; first += kRecordsPerBlock) {
-        const int64_t count = std::min(kRecordsPerBlock, scans - first);
+    // A block never holds more records than the file had: COLUMN alone can
+    // be any number.
+    const int64_t recordsPerBlock = std::min<int64_t>(1024, scans);
+    std::vector<double> block(size_t(recordsPerBlock * columns));
+    for (int64_t first = 0; first < scans; first += recordsPerBlock) {
+        const int64_t count = std::min(recordsPerBlock, scans - first);
         const size_t wanted = size_t(count * columns);
         if (std::fread(block.data(), sizeof(double), wanted, valuesFile) != wanted) {
             record.errors.recordText(5, kValuesName, 0, 0, kGefSevere);

@@ -250,6 +250,13 @@ TEST_F(ReadDataBlockTest, BinaryRecordSizeBeyond32BitsReadsNoScans)
     EXPECT_EQ(get_nr_scans(), 0);
 }
 
+TEST_F(ReadDataBlockTest, HugeColumnCountOverFewTextValuesReadsNoScans)
+{
+    ASSERT_EQ(readText(gefFile("#COLUMN= 2000000000\n", "1 2 3\n")), 1);
+    EXPECT_EQ(get_nr_scans(), 0);
+    EXPECT_EQ(takeErrors()[0].code, 1004);
+}
+
 TEST_F(ReadDataBlockTest, TemporaryFilesAreUniqueAndLeaveOthersAlone)
 {
     // Files of the old fixed names belong to someone else.

@@ -1,7 +1,9 @@
 // read_gef on real GEF files made by others, read in place.
 #include "ReadTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace
 {
@@ -58,6 +60,46 @@ TEST_F(ReadSamplesTest, FallingVersion100CptIsConvertedTo110)
     EXPECT_EQ(get_zid_hoogtetype(), 31000);
     EXPECT_DOUBLE_EQ(get_zid_z(), 0.0);
     EXPECT_DOUBLE_EQ(get_zid_epsz(), 0.01);
+}
+
+TEST_F(ReadSamplesTest, ConvertedCptIsWrittenAsVersion110AndReadsBack)
+{
+    ASSERT_EQ(read_gef(samplePath("gef_file_short.gef").c_str()), 1);
+    std::vector<double> lengths, cone;
+    for (int32_t s = 1; s <= 22; ++s) {
+        lengths.push_back(get_data(1, s));
+        cone.push_back(get_data(2, s));
+    }
+    const std::string written = files.path() + "/short_110.gef";
+    ASSERT_EQ(write_gef(written.c_str()), 1);
+
+    std::ifstream in(written, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    auto has = [&](const std::string &line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("#PROCEDURECODE= CPT-Report, 1, 1, 0\r"));
+    EXPECT_TRUE(has("#ZID= 31000, 0.00, 0.01\r"));
+    EXPECT_TRUE(has("#MEASUREMENTTEXT= 9, Maaiveld, Startniveau\r"));
+    const auto eoh = std::find(lines.begin(), lines.end(), "#EOH=\r");
+    ASSERT_NE(eoh, lines.end());
+    EXPECT_EQ(lines.end() - eoh - 1, 22);
+
+    takeErrors();
+    ASSERT_EQ(read_gef(written.c_str()), 1);
+    // Nothing left to convert; as version 1.1.0 its procedure code no longer
+    // makes it a CPT report.
+    EXPECT_EQ(takeErrors(),
+              (std::vector<GefError>{
+                  {2005, " GEF-CPT-Report 110: 1,1,0 and higher requires Procedurecode: GEF-CPT-Report\n"}}));
+    ASSERT_EQ(get_nr_scans(), 22);
+    for (int32_t s = 1; s <= 22; ++s) {
+        EXPECT_NEAR(get_data(1, s), lengths[size_t(s - 1)], 1e-9) << s;
+        EXPECT_NEAR(get_data(2, s), cone[size_t(s - 1)], 1e-9) << s;
+    }
+    EXPECT_EQ(get_procedurecode_versie(), 1);
 }
 
 TEST_F(ReadSamplesTest, TabsAroundKeywordsAndCrLfLineEnds)

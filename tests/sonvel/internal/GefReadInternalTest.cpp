@@ -1,0 +1,250 @@
+// The reader's internals: void rules, column append and minimum/maximum,
+// per-scan texts, header error levels and number scanning at buffer ends.
+#include "GefColumns.h"
+#include "GefDataBlock.h"
+#include "GefKeywordStore.h"
+#include "GefLifecycle.h"
+#include "GefRead.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+using namespace sonvel;
+
+TEST(GefVoidRulesTest, RulesAAndB)
+{
+    struct Case {
+        double v, w;
+        bool a, b;
+    };
+    const Case cases[] = {
+        {-9999.0, -9999.0, true, true},   {-9999.0 * (1 + 1e-12), -9999.0, true, true},
+        {-9999.1, -9999.0, false, false}, {1e-45, 1e-42, true, true}, // tiny void: smaller values match
+        {1e-41, 1e-42, false, true},                                  // rule B: both tiny
+        {0.0, 0.0, false, false},                                     // a void value of 0 matches nothing
+        {1e-50, 0.0, false, false},       {0.0, -1e7, false, false},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(isVoidRuleA(c.v, c.w), c.a) << c.v << " " << c.w;
+        EXPECT_EQ(isVoidRuleB(c.v, c.w), c.b) << c.v << " " << c.w;
+    }
+}
+
+class GefRecordTest : public ::testing::Test
+{
+  protected:
+    void matrix(int32_t columns, const std::vector<double> &cells)
+    {
+        const int32_t scans = int32_t(cells.size()) / columns;
+        ASSERT_TRUE(allocateMatrix(record, columns, scans));
+        record.data.matrix = cells;
+        storeBinary(record, "COLUMN", {&columns});
+    }
+
+    std::vector<int32_t> codes() const
+    {
+        std::vector<int32_t> out;
+        for (size_t i = 0; i < record.errors.size(); ++i)
+            out.push_back(record.errors.at(i).code);
+        return out;
+    }
+
+    GefRecord record;
+};
+
+TEST_F(GefRecordTest, AppendedColumnGetsInfoAndRangeWithoutItsVoids)
+{
+    matrix(1, {1, 2, 3});
+    const double voidValue = -1;
+    const int32_t column = 2;
+    storeBinary(record, "COLUMNVOID", {&column, &voidValue});
+    const std::vector<double> values = {5, -1, 7};
+    EXPECT_EQ(appendColumn(record, "kPa", "druk", 6, values), 2);
+    EXPECT_EQ(record.columnCount(), 2);
+    EXPECT_EQ(record.data.matrix, (std::vector<double>{1, 2, 3, 5, -1, 7}));
+    const GefInstance &info = record.instance(GefKey::COLUMNINFO, 2);
+    EXPECT_STREQ(info.text(1), "kPa");
+    EXPECT_STREQ(info.text(2), "druk");
+    EXPECT_EQ(info.intValue(3), 6);
+    EXPECT_EQ(record.instance(GefKey::COLUMNMINMAX, 2).number(1), 5.0);
+    EXPECT_EQ(record.instance(GefKey::COLUMNMINMAX, 2).number(2), 7.0);
+    EXPECT_EQ(record.valueMode(), GefValueMode::Binary);
+}
+
+TEST_F(GefRecordTest, AppendedColumnTakesAnOutputFormatWithReportDataFormat)
+{
+    const std::vector<double> values = {0};
+    matrix(1, {1});
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 2);
+    EXPECT_FALSE(record.columnFormats[2]); // no REPORTDATAFORMAT: no formats
+
+    storeText(record, "REPORTDATAFORMAT", {"F8.3 F8.3 I5"});
+    ASSERT_EQ(record.columnFormats[2], "%8.3lf");
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 3);
+    EXPECT_EQ(record.columnFormats[3], "%8.3lf"); // columns 1 and 2 agree
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 4);
+    EXPECT_EQ(record.columnFormats[4], "%8.3lf");
+    record.columnFormats[4] = "%5.0lf";
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 5);
+    EXPECT_FALSE(record.columnFormats[5]); // columns 3 and 4 differ
+
+    GefRecord fresh;
+    record = std::move(fresh);
+    matrix(1, {1});
+    storeText(record, "REPORTDATAFORMAT", {"F8.3"});
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 2);
+    EXPECT_EQ(record.columnFormats[2], "%13.5le");
+}
+
+TEST_F(GefRecordTest, AppendNeedsAMatrixOfTheScans)
+{
+    const std::vector<double> values = {1, 2};
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 0);
+    matrix(1, {1, 2, 3});
+    EXPECT_EQ(appendColumn(record, "m", "x", 1, values), 0);
+    EXPECT_EQ(record.columnCount(), 1);
+}
+
+TEST_F(GefRecordTest, MinimumAndMaximumOfAColumn)
+{
+    matrix(2, {1, 2, 3, -5, 8, -5});
+    const int32_t column = 2;
+    const double voidValue = -5;
+    storeBinary(record, "COLUMNVOID", {&column, &voidValue});
+    EXPECT_EQ(calcColumnMinMax(record, 2), 1);
+    EXPECT_EQ(record.instance(GefKey::COLUMNMINMAX, 2).number(1), 8.0);
+    EXPECT_EQ(record.instance(GefKey::COLUMNMINMAX, 2).number(2), 8.0);
+    // Only void values: nothing stored.
+    record.data.matrix[4] = -5;
+    record.clearInstance(GefKey::COLUMNMINMAX, 2);
+    EXPECT_EQ(calcColumnMinMax(record, 2), 1);
+    EXPECT_FALSE(record.given(GefKey::COLUMNMINMAX, 2));
+    EXPECT_EQ(calcColumnMinMax(record, 3), 0);
+    EXPECT_EQ(codes(), (std::vector<int32_t>{7}));
+}
+
+TEST(GefScanNumberTest, NumbersEndingAtTheBufferEnd)
+{
+    // Buffers without a terminating zero: the scan must stop at their end.
+    struct Case {
+        std::string text;
+        size_t length;
+        double value;
+    };
+    const Case cases[] = {
+        {"12", 2, 12.0}, {"1.5e", 3, 1.5}, {"1.5e+", 3, 1.5}, {"-.25", 4, -0.25}, {"7e3x", 3, 7000.0},
+    };
+    for (const Case &c : cases) {
+        std::vector<char> bytes(c.text.begin(), c.text.end());
+        double value = 0;
+        const char *end = scanNumber(bytes.data(), bytes.data() + bytes.size(), value);
+        EXPECT_EQ(size_t(end - bytes.data()), c.length) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    for (const char *text : {"-", ".", "+.", "e5", ""}) {
+        const std::string s = text;
+        double value = 0;
+        EXPECT_EQ(scanNumber(s.data(), s.data() + s.size(), value), s.data()) << text;
+    }
+}
+
+class GefReadFileTest : public GefRecordTest
+{
+  protected:
+    int32_t read(const std::string &gef)
+    {
+        const std::string name = folder + "/internal.gef";
+        std::ofstream(name, std::ios::binary) << gef;
+        return readGef(record, name.c_str());
+    }
+    void SetUp() override
+    {
+        folder = (std::filesystem::temp_directory_path() / ("sonvel-internal-" + std::to_string(::getpid())))
+                     .string();
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string folder;
+};
+
+TEST_F(GefReadFileTest, ColumnTextsOfEachScanInLayoutsEAndF)
+{
+    ASSERT_EQ(read("#GEFID= 1, 1, 0\n#COLUMN= 2\n#RECORDSEPARATOR= !\n#COLUMNTEXT= 1\n#EOH=\n"
+                   "1 2 text one!\n3 4!\n5 6 x\r\ny!\n"),
+              1);
+    EXPECT_EQ(record.data.scanTexts.scans(), 3);
+    ASSERT_NE(record.data.scanTexts.text(1), nullptr);
+    EXPECT_EQ(*record.data.scanTexts.text(1), " text one");
+    EXPECT_EQ(record.data.scanTexts.text(2), nullptr);
+    EXPECT_EQ(*record.data.scanTexts.text(3), " x\r\ny");
+
+    ASSERT_EQ(read("#GEFID= 1, 1, 0\n#COLUMN= 2\n#COLUMNSEPARATOR= :\n#RECORDSEPARATOR= !\n#COLUMNTEXT= 1\n"
+                   "#EOH=\n1:2:zand;klei!\n3:4:!\n"),
+              1);
+    EXPECT_EQ(*record.data.scanTexts.text(1), "zand;klei");
+    EXPECT_EQ(record.data.scanTexts.text(2), nullptr);
+}
+
+TEST_F(GefReadFileTest, TextsOfASwitchOtherThanOneAreNotKept)
+{
+    ASSERT_EQ(read("#GEFID= 1, 1, 0\n#COLUMN= 1\n#RECORDSEPARATOR= !\n#COLUMNTEXT= 2\n#EOH=\n1 a!\n2 b!\n"),
+              1);
+    EXPECT_EQ(record.data.scans, 2);
+    EXPECT_EQ(record.data.scanTexts.text(1), nullptr);
+}
+
+TEST_F(GefReadFileTest, LevelsOfTheHeaderErrors)
+{
+    struct Case {
+        std::string file;
+        int32_t code, level;
+    };
+    const Case cases[] = {
+        {"GEFID= 1, 1, 0" + std::string(1100, ' ') + "#EOH=\n", 11, 2},
+        {"#GEFID= 1, 1, 0\n#" + std::string(1100, ' ') + "COLUMN= 2\n", 12, 2},
+        {"#GEFID= 1, 1, 0\n#" + std::string(1100, 'C') + "= 2\n", 13, 3},
+        {"#GEFID= 1, 1, 0\n#COLUMN" + std::string(1100, ' ') + "= 2\n", 14, 3},
+    };
+    for (const Case &c : cases) {
+        record.errors = GefErrorStore{};
+        EXPECT_EQ(read(c.file), 0);
+        ASSERT_GE(record.errors.size(), 2u);
+        EXPECT_EQ(record.errors.at(0).code, c.code);
+        EXPECT_EQ(record.errors.at(0).level, c.level) << c.code;
+        EXPECT_EQ(record.errors.at(1).code, 10);
+        EXPECT_EQ(record.errors.at(1).level, 2);
+    }
+    record.errors = GefErrorStore{};
+    EXPECT_EQ(read("#GEFID= 1, 1, 0\n#COLUMN" + std::string(1100, ' ') + "= 2\n"), 0);
+    EXPECT_EQ(record.errors.message(record.errors.at(0)), " GEF 100:\tInfo of keyword COLUMN is missing.\n");
+}
+
+TEST_F(GefReadFileTest, DataErrorLevelFollowsTheMostSevereRecentError)
+{
+    EXPECT_EQ(read("#GEFID= 1, 1, 0\n#COLUMN= 2\n#EOH=\n1 x\n"), 0);
+    ASSERT_EQ(record.errors.size(), 2u);
+    EXPECT_EQ(record.errors.at(0).level, 4);
+    EXPECT_EQ(record.errors.at(1).code, 1001);
+    EXPECT_EQ(record.errors.at(1).level, 4);
+}
+
+TEST_F(GefReadFileTest, RealDissipationFileKeepsItsFreeTexts)
+{
+    ASSERT_EQ(
+        readGef(record, (std::string(TARVANE_SAMPLES_DIR) + "/CPT-F3b-i3-23913-completion-DISS.GEF").c_str()),
+        1);
+    ASSERT_NE(record.data.scanTexts.text(3), nullptr);
+    EXPECT_EQ(*record.data.scanTexts.text(3), "voorbeeld vermelding");
+}
+
+} // namespace
