@@ -81,6 +81,18 @@ TEST_F(GefExportBroTest, WholeSoundingAndDissipationFile)
     EXPECT_EQ(state.ConstValues->LandCode(), "31");
     EXPECT_DOUBLE_EQ(sounding.factors->MeasureVar12, 4);
     EXPECT_FALSE(exporter.VoidRow);
+
+    // The lines that matter most, also named here.
+    const QStringList lines = ReadLines(path);
+    for (const char *line :
+         {"#PROJECTNAME= Unfortunately unknown", "#COMPANYID= ACME, Company number, 31",
+          "#MEASUREMENTTEXT= 6, ISO 22476-1 Application class 2, norm and class",
+          "#MEASUREMENTVAR= 3, 0.800, -, Net surface area quotient of cone tip",
+          "#MEASUREMENTVAR= 5, 80.00, mm, Cone distance to centre of friction casing",
+          "#MEASUREMENTVAR= 12, 4, -, electrical continue",
+          "#MEASUREMENTVAR= 16, 25.37, m, Penetration Length", "#REPORTDATAFORMAT= F6.3 F7.4",
+          "#MEASUREMENTTEXT= 100, Tarvane, V2.70", "0.0000 1.5000 "})
+        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
 }
 
 TEST_F(GefExportBroTest, HeaderLinesOfTheSoundingsFields)

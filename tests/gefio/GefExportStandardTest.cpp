@@ -220,6 +220,25 @@ TEST_F(GefExportStandardTest, DissipationFiles)
     }
 }
 
+TEST_F(GefExportStandardTest, EmptyTextsAreNoRefusal)
+{
+    // A new sounding: empty texts, unknown positioning methods, own systems.
+    TCpt fresh;
+    fresh.MT42 = MethVerPos_unknown;
+    fresh.MT43 = MethHorPos_unknown;
+    fresh.Zid = Own;
+    fresh.XYIDSystemCode = OwnC;
+    AddSignal(fresh, TSignalIdent::qc, true, {{0, 1}});
+    TDissipation test(&fresh);
+    for (TGefFileType type : {GEFStandard, GEF_Bro}) {
+        state.GefFileType = type;
+        TExportGef exporter;
+        EXPECT_NO_THROW(exporter.WriteGefFile(fresh, path, nullptr));
+        EXPECT_NO_THROW(exporter.WriteDispGefFile(test, fresh, dir.filePath("T1"), path));
+    }
+    EXPECT_TRUE(ReadLines(path).contains("#MEASUREMENTTEXT= 42, , method for the determination of the zid"));
+}
+
 TEST_F(GefExportStandardTest, RefusedRecordsKeepTheOldFile)
 {
     {
