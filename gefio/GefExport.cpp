@@ -172,8 +172,8 @@ std::vector<const TValueRecord *> SamplesOnRows(const TSignal &RowSignal, const 
     return cells;
 }
 
+// In the order of TApplicationclass.
 const char *const kClassTexts[] = {
-    // "class 1 plus" before "class 1", which ends the same way only without "plus".
     "Application class 1 plus", "Application class 1", "Application class 2", "Application class 3",
     "Application class 4",      "Application class 5", "Application class 6", "Application class 7",
 };
