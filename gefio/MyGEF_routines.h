@@ -3,16 +3,17 @@
 //
 // A GEF file is a header of "#KEYWORD= value" lines that ends with "#EOH=", followed
 // by the data block, one scan per line, columns split by the COLUMNSEPARATOR (one
-// blank when absent). The reader keeps the whole file as lines (Windows-1252, CR LF or
-// LF) and a read position. Every header question starts again at the first line, so
-// questions come in any order; a question asked while data lines are being read loses
-// the data position.
+// blank when absent; a tab then counts as a blank). The reader keeps the whole file
+// as lines (Windows-1252, CR LF or LF) and a read position. Every header question
+// starts again at the first line, so questions come in any order; a question asked
+// while data lines are being read loses the data position.
 //
 // Matching is deliberately loose, and callers rely on it: a key matches the first line
 // that contains it anywhere, and the value is that line minus as many leading
-// characters as the key has. The keys carry the blank GEF writes after "=", so
-// "#PROJECTID=P123" is not found, and the key of column 1 also matches column 10's
-// line (harmless: columns are listed in ascending order).
+// characters as the key has. The keys carry the blank GEF writes after "=" (header
+// lines are brought to that form when read: "#LASTSCAN = 5" and "#LASTSCAN=5" read as
+// "#LASTSCAN= 5"), and the key of column 1 also matches column 10's line (harmless:
+// columns are listed in ascending order).
 #pragma once
 
 #include "platform/RunTime.h"
@@ -42,6 +43,9 @@ class TMyGefReader
     bool get_my_BeginData();
     // The next line; past the last line, empty lines.
     QString ReadLine();
+    // The lines from the first data line to the last line that is not blank (0 for a
+    // file without "#EOH="): what a LASTSCAN can really count. The read position stays.
+    qsizetype DataLineCount() const;
 
     // The value of the first header line containing Key (with a blank added when
     // AddBlank); empty when no line before "#EOH=" has it.
@@ -83,7 +87,8 @@ class TMyGefReader
     int get_my_lastscan();
     int get_my_column();
     QString get_my_REPORTCODE();
-    // Quantity number of column n (from 1); 1 when not readable.
+    // Quantity number of column n (from 1); 1 when not readable, NoQuantity when the
+    // column's line has no quantity field.
     int get_my_columninfo_nummer(int n);
     QString get_my_get_parent_reference();
     double get_my_parent_value();
@@ -96,6 +101,8 @@ class TMyGefReader
 
     // A measurement variable that the file does not give.
     static constexpr double AbsentMeasurementVar = -9999;
+    // The quantity of a column whose COLUMNINFO names none; no signal has it.
+    static constexpr int NoQuantity = 0;
     // The void value of a column without COLUMNVOID.
     static constexpr double NoColumnVoid = -10000000;
 

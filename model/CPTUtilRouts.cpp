@@ -1,6 +1,15 @@
 #include "model/CPTUtilRouts.h"
 
+#include "model/MySysUtils.h"
+#include "platform/BWFileFinder.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 using rtl::Copy;
 using rtl::Pos;
@@ -50,4 +59,133 @@ rtl::TDateTime MyStr3ToDate(const QString &DateStr)
     if (rtl::TryStrToDate(day + QLatin1Char('-') + month + QLatin1Char('-') + year, date, fs))
         return date;
     return 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// File routines
+
+namespace
+{
+
+// The first line of a regular file; false for a folder or a file that cannot be read.
+bool FirstLineOfFile(const QString &path, QString &line)
+{
+    return QFileInfo(path).isFile() && textfile::readFirstLine(path, line);
+}
+
+qsizetype NamePartStart(const QString &path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/'))) + 1;
+}
+
+// The zero file a dissipation file's first line names, reduced to its name part.
+QString NamedZeroFile(const QString &firstLine)
+{
+    static const QString kProjectFilename = QStringLiteral("Project filename =");
+    QString named = firstLine;
+    const bool projectLine = Pos(kProjectFilename, Copy(firstLine, 1, 19)) > 0;
+    if (Pos(QStringLiteral("CPT :"), Copy(firstLine, 1, 5).toUpper()) > 0 && !projectLine)
+        named = Copy(named, 7, named.size());
+    if (projectLine)
+        named = Copy(named, 20, named.size());
+    return named.mid(NamePartStart(named));
+}
+
+// The number of a coordinate field, either decimal sign; nothing for an empty field
+// or one that is no number.
+std::optional<double> CoordinateValue(const QString &field)
+{
+    const double value = StrToFloatDef(field, std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+bool Is_it_APB_mag_file(const QString &AFile)
+{
+    if (!QFileInfo(AFile).isFile())
+        return false;
+    QString line;
+    QString reason;
+    if (!textfile::readFirstLine(AFile, line, &reason))
+        throw EInOutError(QStringLiteral("Cannot read %1: %2").arg(AFile, reason).toStdString());
+    return line.contains(QLatin1String("<APBTest xmlns:"));
+}
+
+QStringList GetPPDFileList(const QString &Zerofile)
+{
+    const QString zeroName = Zerofile.mid(NamePartStart(Zerofile));
+    QStringList candidates;
+    {
+        TBWFileFinder finder;
+        finder.SetPath(QFileInfo(Zerofile).absolutePath());
+        finder.InSubFolders = false;
+        finder.FileMask = QStringLiteral("*.D*");
+        candidates = finder.SearchForFiles();
+    }
+    QStringList result;
+    for (const QString &candidate : candidates) {
+        QString line;
+        // A folder named like a dissipation file, or a file that cannot be read, is no
+        // test of this sounding.
+        if (!FirstLineOfFile(candidate, line))
+            continue;
+        if (NamedZeroFile(line) == zeroName)
+            result << candidate;
+    }
+    return result;
+}
+
+QString GetOneFileName(const QString &OneFileName)
+{
+    const qsizetype dot = OneFileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < NamePartStart(OneFileName))
+        return OneFileName + QLatin1Char('1');
+    QString result = OneFileName;
+    if (dot + 1 < result.size())
+        result[dot + 1] = QLatin1Char('1');
+    else
+        result += QLatin1Char('1');
+    return result;
+}
+
+bool GetXYZcoor(double &X, double &Y, double &Z, const QString &AFileName, const QString &ASoundingNr)
+{
+    if (!QFileInfo(AFileName).isFile())
+        return false;
+    QStringList lines;
+    QString reason;
+    if (!textfile::readLines(AFileName, lines, &reason))
+        throw EInOutError(QStringLiteral("Cannot read %1: %2").arg(AFileName, reason).toStdString());
+    for (const QString &line : lines) {
+        const QChar separator = line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+        const QStringList fields = line.split(separator);
+        // A line without a separator has an empty number.
+        const QString number = fields.size() > 1 ? fields[0] : QString();
+        if (number != ASoundingNr || fields.size() < 4)
+            continue;
+        const std::optional<double> x = CoordinateValue(fields[1]);
+        const std::optional<double> y = CoordinateValue(fields[2]);
+        const std::optional<double> z = CoordinateValue(fields[3]);
+        // A field that is no number would put the sounding at 0; such a line is no match.
+        if (!x || !y || !z)
+            continue;
+        X = *x;
+        Y = *y;
+        Z = *z;
+        return true;
+    }
+    return false;
+}
+
+QString GetSubmapStr(QString &AStr, QChar AChar)
+{
+    const qsizetype at = AStr.indexOf(AChar);
+    if (at < 0)
+        return AStr;
+    const QString part = AStr.left(at);
+    AStr.remove(0, at + 1);
+    return part;
 }

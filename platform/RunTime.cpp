@@ -1260,6 +1260,119 @@ TDateTime StrToDate(const QString &text, const TFormatSettings &fs)
     return date;
 }
 
+namespace
+{
+
+// The scanner of time texts: each step skips the blanks before what it reads.
+struct TimeScanner {
+    const QString &text;
+    int i = 0;
+
+    void skipBlanks()
+    {
+        while (i < text.size() && text[i] == QLatin1Char(' ')) {
+            ++i;
+        }
+    }
+    bool scanChar(QChar c)
+    {
+        skipBlanks();
+        if (i < text.size() && text[i] == c) {
+            ++i;
+            return true;
+        }
+        return false;
+    }
+    bool scanWord(const QString &word)
+    {
+        skipBlanks();
+        if (text.mid(i, word.size()).compare(word, Qt::CaseInsensitive) == 0) {
+            i += word.size();
+            return true;
+        }
+        return false;
+    }
+    // At most four digits are taken; the rest stays for the next step.
+    bool scanNumber(int &number, int &width)
+    {
+        skipBlanks();
+        const int start = i;
+        int n = 0;
+        while (i < text.size() && text[i].unicode() >= '0' && text[i].unicode() <= '9' && n < 1000) {
+            n = n * 10 + (text[i].unicode() - '0');
+            ++i;
+        }
+        width = i - start;
+        if (width == 0) {
+            return false;
+        }
+        number = n;
+        return true;
+    }
+    // -1 for none, else the hours added to a 12-hour clock.
+    int scanAmPm()
+    {
+        if (scanWord(QStringLiteral("AM"))) {
+            return 0;
+        }
+        if (scanWord(QStringLiteral("PM"))) {
+            return 12;
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+bool TryStrToTime(const QString &text, TDateTime &time, const TFormatSettings &fs)
+{
+    TimeScanner scan{text};
+    int baseHour = scan.scanAmPm();
+    int hour = 0, minute = 0, second = 0, msec = 0, width = 0;
+    if (!scan.scanNumber(hour, width)) {
+        return false;
+    }
+    if (scan.scanChar(fs.TimeSeparator)) {
+        if (!scan.scanNumber(minute, width)) {
+            return false;
+        }
+        if (scan.scanChar(fs.TimeSeparator)) {
+            if (!scan.scanNumber(second, width)) {
+                return false;
+            }
+            if (scan.scanChar(fs.DecimalSeparator)) {
+                if (!scan.scanNumber(msec, width)) {
+                    return false;
+                }
+                msec *= width == 1 ? 100 : width == 2 ? 10 : 1;
+            }
+        }
+    }
+    if (baseHour < 0) {
+        baseHour = scan.scanAmPm();
+    }
+    if (baseHour >= 0) {
+        if (hour == 0 || hour > 12) {
+            return false;
+        }
+        hour = hour % 12 + baseHour;
+    }
+    scan.skipBlanks();
+    if (scan.i != text.size()) {
+        return false;
+    }
+    return TryEncodeTime(hour, minute, second, msec, time);
+}
+
+TDateTime StrToTime(const QString &text, const TFormatSettings &fs)
+{
+    TDateTime time = 0;
+    if (!TryStrToTime(text, time, fs)) {
+        throw EConvertError("'" + text.toStdString() + "' is not a valid time");
+    }
+    return time;
+}
+
 // --- 1-based strings ------------------------------------------------------------------
 
 QString Copy(const QString &s, int index, int count)

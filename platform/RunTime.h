@@ -159,6 +159,12 @@ QString DateTimeToStr(TDateTime value, const TFormatSettings &fs = DefaultFormat
 bool TryStrToDate(const QString &text, TDateTime &date, const TFormatSettings &fs = DefaultFormatSettings());
 TDateTime StrToDate(const QString &text,
                     const TFormatSettings &fs = DefaultFormatSettings()); // EConvertError
+// Hour, then optionally TimeSeparator and minute, TimeSeparator and second,
+// DecimalSeparator and milliseconds; "AM" or "PM" (any letter case) before or after;
+// blanks around the parts. Nothing else: "" and "14:25 x" are not times.
+bool TryStrToTime(const QString &text, TDateTime &time, const TFormatSettings &fs = DefaultFormatSettings());
+TDateTime StrToTime(const QString &text,
+                    const TFormatSettings &fs = DefaultFormatSettings()); // EConvertError
 
 // --- 1-based strings ------------------------------------------------------------------
 

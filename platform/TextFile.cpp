@@ -118,6 +118,34 @@ bool readLines(const QString &path, QStringList &lines, QString *errorText)
     return true;
 }
 
+bool readFirstLine(const QString &path, QString &line, QString *errorText)
+{
+    constexpr qint64 kFirstLineBytes = 4096;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText) {
+            *errorText = file.errorString();
+        }
+        return false;
+    }
+    QByteArray bytes = file.read(kFirstLineBytes);
+    if (file.error() != QFileDevice::NoError) {
+        if (errorText) {
+            *errorText = file.errorString();
+        }
+        return false;
+    }
+    if (isBom(bytes)) {
+        bytes.remove(0, 3);
+    }
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+        ++end;
+    }
+    line = fromCp1252(bytes.left(end));
+    return true;
+}
+
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *errorText)
 {
     // QSaveFile writes a temporary file beside the target and renames it over the

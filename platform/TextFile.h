@@ -24,6 +24,9 @@ QStringList splitLines(const QString &text);
 bool readText(const QString &path, QString &text, QString *errorText = nullptr);
 // The file as lines (see splitLines).
 bool readLines(const QString &path, QStringList &lines, QString *errorText = nullptr);
+// The first line of the file (BOM skipped), looked for in its first kilobytes only:
+// file-kind tests also meet large binary files.
+bool readFirstLine(const QString &path, QString &line, QString *errorText = nullptr);
 
 // Writes every line followed by CR LF, in Windows-1252. On failure the old file is left
 // as it was and the reason is given.

@@ -1,15 +1,22 @@
 #include "shell/FormMainWindow.h"
 
+#include "editor/formsounding.h"
 #include "platform/Messages.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
 #include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/Ribbon.h"
+#include "platform/widgets/SelectFsDialogForm.h"
+#include "platform/widgets/SelectMagFSDialogForm.h"
+#include "platform/widgets/SelectTempCalcMethodeForm.h"
+#include "shell/EditConstValuesForm.h"
 #include "shell/ProgramSettings.h"
 #include "shell/StartupScreen.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
@@ -17,6 +24,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -141,12 +149,16 @@ void TMainWindow::CreateDialogs()
     SelectProjectDir->setOption(QFileDialog::ShowDirsOnly);
     ImportCoorFileOpenDialog = MakeFileDialog(this, "ImportCoorFileOpenDialog", QFileDialog::AcceptOpen);
     ExportCoorFileOpenDialog = MakeFileDialog(this, "ExportCoorFileOpenDialog", QFileDialog::AcceptSave);
+    SelectFsDialogForm = new TSelectFsDialogForm(this);
+    SelectMagFSDialogForm = new TSelectMagFSDialogForm(this);
+    SelectTempCalcMethodeForm = new TSelectTempCalcMethodeForm(this);
 }
 
 void TMainWindow::ConnectCommands()
 {
     ConnectCommand(ChangeForAllAction, this, [this] { ChangeForAllActionExecute(); });
     ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
+    ConnectCommand(SettingsFactorsAction, this, [this] { factors1Click(); });
     // The option toggles keep the program-wide state; their checked state flips before
     // any handler runs.
     for (TMainOption option :
@@ -246,6 +258,33 @@ void TMainWindow::ExitActionExecute()
     close();
 }
 
+void TMainWindow::factors1Click()
+{
+    if (EditConstValues)
+        EditConstValues->exec();
+    if (TSoundingForm *form = ActiveSoundingForm()) {
+        if (PlotType() == InternationalPlot)
+            form->drawGraph2();
+        else
+            form->drawGraph();
+    }
+}
+
+QList<TSoundingForm *> TMainWindow::SoundingForms() const
+{
+    QList<TSoundingForm *> forms;
+    for (QMdiSubWindow *window : MdiArea->subWindowList())
+        if (auto *form = qobject_cast<TSoundingForm *>(window))
+            forms << form;
+    return forms;
+}
+
+TSoundingForm *TMainWindow::ActiveSoundingForm() const
+{
+    // The current window stays current while another program has the focus.
+    return qobject_cast<TSoundingForm *>(MdiArea->currentSubWindow());
+}
+
 void TMainWindow::ChangeForAllActionExecute()
 {
     ChangeForAllBool = ChangeForAllAction->isChecked();
@@ -308,6 +347,17 @@ void TMainWindow::SaveProgramSettings()
     WriteProgramSettings(*this);
 }
 
+void TMainWindow::Savesettingsasdefault1Click()
+{
+    TSoundingForm *form = ActiveSoundingForm();
+    if (!form) {
+        ShowInformation(_("There is no CPT-file opened"));
+        return;
+    }
+    MakeProgramSettingsFolder();
+    form->Settings.exportXML(DefaultPlotSettingsFileName(), false);
+}
+
 void TMainWindow::ShowInformation(const QString &text)
 {
     msg::ShowInformation(text);
@@ -346,24 +396,36 @@ TModalResult TMainWindow::ShowConfirmation(const QString &text, TMsgDlgButtons b
     }
 }
 
-// The readers' choice dialogs arrive with the readers; until then each question
-// keeps the choice it is preset with, and the friction-ratio question counts as
-// closed (No).
-TChoiceAnswer TMainWindow::AskFsArea(const QString &, const TChoiceAnswer &current)
+// The choice dialogs keep the last choice themselves; the state's choice is the same
+// and presets them all the same. The dialog's own "Use for all" is the answer: the close
+// box leaves it unset.
+TChoiceAnswer TMainWindow::AskFsArea(const QString &caption, const TChoiceAnswer &current)
 {
-    return {current.ItemIndex, current.Checked, false};
+    SelectFsDialogForm->S15AreaRadioGroup->setTitle(caption);
+    SelectFsDialogForm->S15AreaRadioGroup->SetItemIndex(current.ItemIndex);
+    SelectFsDialogForm->exec();
+    return {SelectFsDialogForm->S15AreaRadioGroup->ItemIndex(), false, SelectFsDialogForm->UseForAll()};
 }
 
 TChoiceAnswer TMainWindow::AskMagnetoFullScale(const TChoiceAnswer &current)
 {
-    return {current.ItemIndex, current.Checked, false};
+    SelectMagFSDialogForm->MagnFSRadioGroup->SetItemIndex(current.ItemIndex);
+    SelectMagFSDialogForm->IntefaceUsedCheckBox->setChecked(current.Checked);
+    SelectMagFSDialogForm->exec();
+    return {SelectMagFSDialogForm->MagnFSRadioGroup->ItemIndex(),
+            SelectMagFSDialogForm->IntefaceUsedCheckBox->isChecked(), SelectMagFSDialogForm->UseForAll()};
 }
 
 TChoiceAnswer TMainWindow::AskTemperatureSensor(const TChoiceAnswer &current)
 {
-    return {current.ItemIndex, current.Checked, false};
+    SelectTempCalcMethodeForm->TSensorTypeRadioGroup->SetItemIndex(current.ItemIndex);
+    SelectTempCalcMethodeForm->exec();
+    return {SelectTempCalcMethodeForm->TSensorTypeRadioGroup->ItemIndex(), false,
+            SelectTempCalcMethodeForm->UseForAll()};
 }
 
+// The friction-ratio question arrives with the GEF reader; until then it counts as
+// closed (No).
 TChoiceAnswer TMainWindow::AskImportRf()
 {
     return {-1, false, false};

@@ -13,6 +13,10 @@ class QFileDialog;
 class QKeyEvent;
 class QLabel;
 class QMdiArea;
+class TSelectFsDialogForm;
+class TSelectMagFSDialogForm;
+class TSelectTempCalcMethodeForm;
+class TSoundingForm;
 
 struct TMainWindowOptions {
     // The splash is shown inside the creation; tests build the window without it.
@@ -50,6 +54,11 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QFileDialog *ImportCoorFileOpenDialog;
     QFileDialog *ExportCoorFileOpenDialog;
 
+    // The readers' choice dialogs, made hidden at start-up and kept for the whole run.
+    TSelectFsDialogForm *SelectFsDialogForm;
+    TSelectMagFSDialogForm *SelectMagFSDialogForm;
+    TSelectTempCalcMethodeForm *SelectTempCalcMethodeForm;
+
     // --- hooks of the program-wide state
     void SetPlotType(TPlotType value) override;
     void SetOptionChecked(TMainOption option, bool checked) override;
@@ -59,6 +68,10 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void SetFileDialogsFolder(const QString &folder) override;
     // Throws EProgramSettingsError when the file cannot be written.
     void SaveProgramSettings() override;
+    // Writes the active sounding window's plot settings, without remarks on depth, as
+    // the user's default plot settings; throws ESettingsFileError when they cannot be
+    // written.
+    void Savesettingsasdefault1Click() override;
     void ShowInformation(const QString &text) override;
     void ShowError(const QString &text) override;
     TModalResult ShowConfirmation(const QString &text, TMsgDlgButtons buttons) override;
@@ -68,7 +81,14 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // file of StartFile is kept for it.
     void OpenFileClick();
     void ChangeForAllActionExecute();
+    // "Preferences...": the preferences dialog, then the active sounding window redrawn.
+    void factors1Click();
     void ExitActionExecute();
+
+    // The document windows that are sounding windows, in the document area's order.
+    QList<TSoundingForm *> SoundingForms() const;
+    // The active document window when it is a sounding window, else nullptr.
+    TSoundingForm *ActiveSoundingForm() const;
 
     // Translates the main window's texts into the current language.
     void TranslateTexts();

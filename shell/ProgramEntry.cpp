@@ -2,6 +2,7 @@
 
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/MessageBoxes.h"
+#include "shell/EditConstValuesForm.h"
 #include "shell/FormMainWindow.h"
 #include "shell/IntervalPathForm.h"
 
@@ -27,6 +28,8 @@ int RunTarvane(int argc, char **argv)
     // The forms of the start-up, in their order, as far as they exist.
     auto intervalPathForm = std::make_unique<TIntervalPathForm>();
     IntervalPathForm = intervalPathForm.get();
+    auto editConstValues = std::make_unique<TEditConstValues>(&mainWindow);
+    EditConstValues = editConstValues.get();
 
     // Maximised; also where no window manager maximises windows.
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -34,6 +37,7 @@ int RunTarvane(int argc, char **argv)
     mainWindow.showMaximized();
     const int result = app.exec();
     IntervalPathForm = nullptr;
+    EditConstValues = nullptr;
     msg::SetMessagePresenter(nullptr);
     return result;
 }

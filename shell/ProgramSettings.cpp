@@ -327,6 +327,23 @@ QString ProgramSettingsFileName()
     return ProgramSettingsFolder() + QStringLiteral("/Tarvane.xml");
 }
 
+QString DefaultPlotSettingsFileName()
+{
+    return ProgramSettingsFolder() + QStringLiteral("/settings.xml");
+}
+
+void MakeProgramSettingsFolder()
+{
+    const QString folder = ProgramSettingsFolder();
+    if (QDir(folder).exists())
+        return;
+    const QFileInfo info(folder);
+    if (!QDir(info.path()).mkdir(info.fileName()))
+        throw EProgramSettingsError(QStringLiteral("The folder %1 could not be made")
+                                        .arg(QDir::toNativeSeparators(folder))
+                                        .toStdString());
+}
+
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName)
 {
     QFile file(fileName);
@@ -381,15 +398,7 @@ void WriteProgramSettings(const TMainWindowState &state)
 {
     // The whole document first: a failure here must not leave a half-written file.
     const QByteArray document = BuildProgramSettings(state);
-    const QString folder = ProgramSettingsFolder();
-    const QDir dir(folder);
-    if (!dir.exists()) {
-        const QFileInfo info(folder);
-        if (!QDir(info.path()).mkdir(info.fileName()))
-            throw EProgramSettingsError(QStringLiteral("The folder %1 could not be made")
-                                            .arg(QDir::toNativeSeparators(folder))
-                                            .toStdString());
-    }
+    MakeProgramSettingsFolder();
     QString reason;
     if (!textfile::writeBytes(ProgramSettingsFileName(), document, &reason))
         throw EProgramSettingsError(QStringLiteral("%1 could not be written: %2")

@@ -30,6 +30,10 @@ class EProgramSettingsError : public std::runtime_error
 // <user's configuration folder>/Tarvane and its file Tarvane.xml.
 QString ProgramSettingsFolder();
 QString ProgramSettingsFileName();
+// The user's default plot settings, "settings.xml" in the same folder.
+QString DefaultPlotSettingsFileName();
+// Makes the folder "Tarvane" (one level) when missing; throws EProgramSettingsError.
+void MakeProgramSettingsFolder();
 
 // Reads the file into the state, when it exists. Reading stops silently at the first
 // failure (no root, a number that does not parse, no "ProjectDir" or "Taskbar");

@@ -138,6 +138,42 @@ TEST(RunTimeDates, StrToDateFollowsShortDateFormat)
     EXPECT_THROW(StrToDate(QStringLiteral("x")), EConvertError);
 }
 
+TEST(RunTimeDates, StrToTimeReadsHoursMinutesSecondsAndMilliseconds)
+{
+    struct Case {
+        const char *text;
+        bool ok;
+        int hour, minute, second, msec;
+    };
+    const Case cases[] = {
+        {"14:25:33", true, 14, 25, 33, 0},
+        {" 14 : 25 : 33 ", true, 14, 25, 33, 0},
+        {"14:25", true, 14, 25, 0, 0},
+        {"7", true, 7, 0, 0, 0},
+        {"14:25:33.5", true, 14, 25, 33, 500},
+        {"14:25:33.25", true, 14, 25, 33, 250},
+        {"2:05 pm", true, 14, 5, 0, 0},
+        {"AM 12:30", true, 0, 30, 0, 0},
+        {"12:00 PM", true, 12, 0, 0, 0},
+        {"", false, 0, 0, 0, 0},
+        {"   ", false, 0, 0, 0, 0},
+        {"14:", false, 0, 0, 0, 0},
+        {"14:25 x", false, 0, 0, 0, 0},
+        {"25:00:00", false, 0, 0, 0, 0},
+        {"14:60", false, 0, 0, 0, 0},
+        {"13:00 PM", false, 0, 0, 0, 0},
+        {"14.25.33", false, 0, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        TDateTime time = -1;
+        EXPECT_EQ(TryStrToTime(QString::fromLatin1(c.text), time), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(time, EncodeTime(c.hour, c.minute, c.second, c.msec)) << c.text;
+        }
+    }
+    EXPECT_THROW(StrToTime(QString()), EConvertError);
+}
+
 TEST(RunTimeClock, TestsSetAndResetTheClock)
 {
     ClockReset reset;

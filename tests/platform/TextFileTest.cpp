@@ -77,6 +77,34 @@ TEST(TextFileRead, ByteOrderMarkAndLineEnds)
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST(TextFileRead, FirstLineOnlyFromTheFirstKilobytes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QString line;
+    } cases[] = {
+        {"crlf.D01", QByteArray("Cpt : S1.012\r\nsecond"), QStringLiteral("Cpt : S1.012")},
+        {"bom_lf.D01", QByteArray("\xEF\xBB\xBF\xE9t\xE9\nsecond"), QString::fromUtf8("été")},
+        {"cr.D01", QByteArray("CONVERTED\rsecond"), QStringLiteral("CONVERTED")},
+        {"empty.D01", QByteArray(), QString()},
+        // A binary file without a line end: only its first 4096 bytes are read.
+        {"binary.D01", QByteArray(100000, 'x'), QString(4096, QLatin1Char('x'))},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(c.name);
+        putBytes(path, c.bytes);
+        QString line = QStringLiteral("old");
+        ASSERT_TRUE(readFirstLine(path, line)) << c.name;
+        EXPECT_EQ(line, c.line) << c.name;
+    }
+    QString line, error;
+    EXPECT_FALSE(readFirstLine(dir.filePath("missing.txt"), line, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 TEST(TextFileWrite, LinesEndInCrLfInTheCodePage)
 {
     QTemporaryDir dir;

@@ -102,14 +102,15 @@ TEST_F(ShellTest, PlotTypeRearrangesTheRibbonBothWays)
 TEST_F(ShellTest, RibbonItemsWithoutACommandAreDisabled)
 {
     auto w = MakeWindow();
-    // Commands of this window: the check boxes of the state and "Exit".
+    // Commands of this window: the check boxes of the state, "Preferences..." and "Exit".
     EXPECT_TRUE(w->ChangeForAllAction->isEnabled());
+    EXPECT_TRUE(w->SettingsFactorsAction->isEnabled());
     EXPECT_TRUE(w->MagnetometerAction->isEnabled());
     EXPECT_TRUE(w->Ec_ConusAction->isEnabled());
     EXPECT_TRUE(w->ExitAction->isEnabled());
     // Commands that arrive later.
     for (QAction *action : {w->Open, w->Save, w->NewAction, w->Print, w->qcCheckAction, w->GridAction,
-                            w->Centre, w->SettingsFactorsAction, w->TileHAction, w->FitWidthAction})
+                            w->Centre, w->TileHAction, w->FitWidthAction})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_FALSE(w->PapersizeRibbonComboBox->isEnabled());
     // Every placed action appears once, "Open" and "Save" also in the application menu.

@@ -1,0 +1,29 @@
+#include "gefio/CPTUtilRoutsGef.h"
+
+#include "gefio/MyGEF_routines.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+
+TCPTFileType GetFileType(const QString &AFile)
+{
+    QString firstLine;
+    // The project tree meets folders named like soundings ("S1.D") and files it may
+    // not read; neither is a sounding.
+    if (!QFileInfo(AFile).isFile() || !textfile::readFirstLine(AFile, firstLine))
+        return Unknown;
+    if (firstLine == QLatin1String("CONVERTED") || firstLine.startsWith(QLatin1String("Client")))
+        return CPT0_1;
+    if (firstLine.startsWith(QLatin1String("Cpt")) || firstLine.startsWith(QLatin1String("Project filename")))
+        return PPD0_1;
+
+    TMyGefReader reader;
+    reader.open_my_gef_to_read(AFile);
+    const QString reportCode = reader.get_my_REPORTCODE();
+    reader.close_my_gef_to_read();
+    if (reportCode == QLatin1String("GEF-DISS-Report"))
+        return GEF_PPD;
+    if (reportCode == QLatin1String("GEF-CPT-Report"))
+        return GEF;
+    return Unknown;
+}

@@ -1,0 +1,486 @@
+#include "gefio/ZqmImport.h"
+
+#include "model/ImportSignals.h"
+#include "model/MainWindowState.h"
+#include "model/MySysUtils.h"
+#include "model/factors.h"
+#include "platform/TextFile.h"
+#include "platform/Translation.h"
+
+#include <QFileInfo>
+#include <limits>
+
+using rtl::Copy;
+using rtl::Pos;
+
+namespace
+{
+
+constexpr int kToEnd = std::numeric_limits<int>::max();
+// Values of the header follow a label of 19 columns; the calibrations of the standard
+// layout follow a shorter one.
+constexpr int kValueColumn = 20;
+constexpr int kCalibrationColumn = 17;
+constexpr int kOperatorColumn = 17;
+constexpr std::uint32_t clRed = 0x0000FF;
+
+// Line n (from 1) of the file; lines missing at the end read as empty.
+QString LineAt(const QStringList &Lines, int n)
+{
+    return n >= 1 && n <= Lines.size() ? Lines[n - 1] : QString();
+}
+
+QString ValueAt(const QStringList &Lines, int n, int Column = kValueColumn)
+{
+    return Copy(LineAt(Lines, n), Column, kToEnd);
+}
+
+// A header number: leading blanks, sign, digits with ".", exponent; anything after it,
+// blanks too, makes it invalid. An invalid number reads as 0.
+double HeaderNumber(const QString &Text, bool *Valid = nullptr)
+{
+    double value = 0;
+    bool ok = !Text.isEmpty() && Text.back().unicode() > ' ' && rtl::TryStrToFloat(Text, value);
+    if (Valid)
+        *Valid = ok;
+    return ok ? value : 0;
+}
+
+QStringList ReadZeroFile(const QString &FileName)
+{
+    QStringList lines;
+    QString reason;
+    if (!textfile::readLines(FileName, lines, &reason))
+        throw EInOutError(reason.toStdString());
+    return lines;
+}
+
+void SetConeType(TCpt &Sounding, const QString &Letter)
+{
+    const QString kind = Letter.toUpper();
+    TConeInfoObject &cone = *Sounding.ConeInformation;
+    if (kind == QLatin1String("C"))
+        cone.SetConeType(ctCompression);
+    else if (kind == QLatin1String("S"))
+        cone.SetConeType(ctSubtraction);
+    else if (kind == QLatin1String("M"))
+        cone.SetConeType(ctMechanical);
+    else if (kind == QLatin1String("T"))
+        cone.SetConeType(ctDiscTriple);
+    else if (kind == QLatin1String("D"))
+        cone.SetConeType(ctDiscDouble);
+}
+
+void SetPreDrill(TCpt &Sounding, const QString &Text)
+{
+    bool valid = false;
+    Sounding.PreDrill = HeaderNumber(Text, &valid);
+    Sounding.UsePreDrill = valid;
+}
+
+void SetCalibration(TChannelCal &Channel, double Value)
+{
+    Channel.SingleCalValue = Value;
+    Channel.ChannelType = chSingleCalvalue;
+}
+
+// The six slopes of the inclinometer from line First on.
+void SetSlopes(TCpt &Sounding, const QStringList &Lines, int First)
+{
+    TChannel4Cal &channel = Sounding.ConeInformation->Channel4Cal();
+    double TChannel4Cal::*const slopes[] = {
+        &TChannel4Cal::Slope0_or_Xmin20,  &TChannel4Cal::Slope5_or_X0,  &TChannel4Cal::Slope10_or_X20,
+        &TChannel4Cal::Slope15_or_Ymin20, &TChannel4Cal::Slope20_or_Y0, &TChannel4Cal::Slope25_or_Y20,
+    };
+    for (int i = 0; i < 6; ++i) {
+        channel.*slopes[i] = HeaderNumber(ValueAt(Lines, First + i));
+        if (i == 0)
+            channel.Channel4Type = ch4Inclination;
+    }
+}
+
+// The BRO delivery fields a zero-one sounding starts with.
+void SetDeliveryFields(TCpt &Sounding)
+{
+    const TConstValues &constants = *MainWindow->ConstValues;
+    Sounding.MT101_naam.clear();
+    Sounding.MT101_kvk = QStringLiteral("0");
+    Sounding.MT104_naam = constants.CompanyName();
+    Sounding.MT106_naam = constants.CompanyName();
+    Sounding.MT104_kvk = constants.CompanyNumber();
+    Sounding.MT106_kvk = constants.CompanyNumber();
+    Sounding.MT105 = Sounding.StartDate;
+    Sounding.MT107 = Sounding.StartDate;
+    Sounding.MT112 = Sounding.StartDate;
+    Sounding.MT113 = Sounding.StartDate;
+    Sounding.MT114 = Sounding.StartDate;
+}
+
+bool ContainsAny(const QString &Text, std::initializer_list<const char *> Parts)
+{
+    for (const char *part : Parts)
+        if (Text.contains(QLatin1String(part)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TZqmImport::TZqmImport(const QString &AFilenameZeroFile, const QString &AFilenameOneFile, TCpt *ASounding,
+                       bool StoreFirstDataLine_at_zero_cm)
+    : TImport(ASounding), F_FilenameZeroFile(AFilenameZeroFile), F_FilenameOneFile(AFilenameOneFile),
+      F_StoreFirstDataLine_at_zero_cm(StoreFirstDataLine_at_zero_cm)
+{
+}
+
+bool TZqmImport::import()
+{
+    if (!ImportZeroFile())
+        return false;
+    const TConeType coneType = F_Sounding->ConeInformation->ConeType();
+    if (coneType == ctDiscDouble || coneType == ctDiscTriple) {
+        if (!ImportDiscOneFile(coneType))
+            return false;
+    } else {
+        if (F_Sounding->getSignal(TSignalIdent::i_x) && F_Sounding->getSignal(TSignalIdent::i_y))
+            Create_Depth_Signal();
+        if (!ImportOneFile())
+            return false;
+    }
+    if (MainWindow->ConstValues->f_shiftfsbool)
+        F_Sounding->ShiftFS(F_Sounding->factors->MeasureVar5);
+    F_Sounding->ShiftMagEc(F_Sounding->factors->MeasureVar42);
+    return true;
+}
+
+bool TZqmImport::ImportZeroFile()
+{
+    const bool geoPoint = IsGeoPointFile(F_FilenameZeroFile);
+    F_Sounding->Operator =
+        GetParameterFromTextFile(QStringLiteral("Operator"), F_FilenameZeroFile, kOperatorColumn);
+    const QStringList lines = ReadZeroFile(F_FilenameZeroFile);
+    if (LineAt(lines, 1) == QLatin1String("CONVERTED"))
+        return ImportConvertedZeroFile();
+    if (Pos(QStringLiteral("Client"), LineAt(lines, 1)) == 0)
+        return false;
+
+    TCpt &cpt = *F_Sounding;
+    TConeInfoObject &cone = *cpt.ConeInformation;
+    cpt.ClientName = ValueAt(lines, 1);
+    cpt.ProjectName = cpt.ClientName;
+    cpt.JobNumber = ValueAt(lines, 2);
+
+    cpt.ConeNumber = ValueAt(lines, 3);
+    QString coneText = cpt.ConeNumber;
+    cpt.HydraulicSensor = GetHydraulicSensor(coneText);
+    SplitConeFilename(cpt, coneText);
+    ExtractConeAreas(cpt);
+    cone.SetConeSignals(ExtractZQMConeSignalsFromZQM(coneText, geoPoint));
+
+    SetPreDrill(cpt, ValueAt(lines, 4));
+    SetConeType(cpt, Copy(LineAt(lines, 5), kValueColumn, 1));
+    cpt.Application_class = cone.ConeType() == ctMechanical ? Application_class_7 : Application_class_3;
+    cpt.StartDate = ExtractDateTime(ValueAt(lines, 7));
+    SetDeliveryFields(cpt);
+    // A start time that is no time, an empty one too, fails the whole file.
+    cpt.StartTime = rtl::StrToTime(ValueAt(lines, 8));
+    cpt.Location = ValueAt(lines, 9);
+    cpt.SoundingNr = ValueAt(lines, 10);
+    cpt.GroundLevel = HeaderNumber(ValueAt(lines, 11));
+
+    SetCalibration(cone.Channel1Cal(), HeaderNumber(ValueAt(lines, 13, kCalibrationColumn)) / 10);
+    SetCalibration(cone.Channel2Cal(), HeaderNumber(ValueAt(lines, 14, kCalibrationColumn)) / 10);
+    SetCalibration(cone.Channel3Cal(), HeaderNumber(ValueAt(lines, 15, kCalibrationColumn)) / 10);
+    SetCalibration(cone.Channel5Cal(), HeaderNumber(ValueAt(lines, 16, kCalibrationColumn)) * 100);
+    SetSlopes(cpt, lines, 18);
+
+    FillSignalListFromConeInfo(cpt, MainWindow->PlotType());
+    return true;
+}
+
+bool TZqmImport::ImportConvertedZeroFile()
+{
+    const bool geoPoint = IsGeoPointFile(F_FilenameZeroFile);
+    const QStringList lines = ReadZeroFile(F_FilenameZeroFile);
+    if (LineAt(lines, 1) != QLatin1String("CONVERTED"))
+        return false;
+
+    TCpt &cpt = *F_Sounding;
+    TConeInfoObject &cone = *cpt.ConeInformation;
+    cpt.JobNumber = ValueAt(lines, 2);
+    cpt.JobDescription = ValueAt(lines, 3);
+    cpt.Location = ValueAt(lines, 4);
+    cpt.SoundingNr = ValueAt(lines, 6);
+
+    cpt.ConeNumber = ValueAt(lines, 7);
+    SplitConeFilename(cpt, cpt.ConeNumber);
+    ExtractConeAreas(cpt);
+    cone.SetConeSignals(ExtractZQMConeSignalsFromZQM(cpt.ConeNumber, geoPoint));
+
+    SetPreDrill(cpt, ValueAt(lines, 8));
+    SetConeType(cpt, Copy(LineAt(lines, 11), kValueColumn, 1));
+    cpt.NrChannels = rtl::StrToInt(ValueAt(lines, 12));
+    cpt.StartDate = ExtractDateTime(ValueAt(lines, 13));
+    cpt.GroundLevel = HeaderNumber(ValueAt(lines, 14));
+    cpt.Waterlevel = HeaderNumber(ValueAt(lines, 15));
+    SetCalibration(cone.Channel1Cal(), HeaderNumber(ValueAt(lines, 16)));
+    SetCalibration(cone.Channel2Cal(), HeaderNumber(ValueAt(lines, 17)));
+    SetCalibration(cone.Channel3Cal(), HeaderNumber(ValueAt(lines, 18)));
+    SetSlopes(cpt, lines, 19);
+
+    FillSignalListFromConeInfo(cpt, MainWindow->PlotType());
+    return true;
+}
+
+bool TZqmImport::ImportOneFile()
+{
+    QStringList lines;
+    if (!textfile::readLines(F_FilenameOneFile, lines))
+        return false;
+    // An empty file still gives one (empty) line.
+    if (lines.isEmpty())
+        lines << QString();
+    for (const QString &line : lines)
+        AddDigitiserLine(line);
+    return true;
+}
+
+bool TZqmImport::ImportDiscOneFile(TConeType Sort)
+{
+    QStringList lines;
+    if (!textfile::readLines(F_FilenameOneFile, lines))
+        return false;
+    // Line of the step → field read and signal list position fed.
+    struct DiscLine {
+        int Field;
+        int SignalNr;
+    };
+    constexpr DiscLine discLines[] = {{3, 1}, {1, 0}, {2, 2}};
+    const int linesPerStep = Sort == ctDiscTriple ? 3 : 2;
+    // A cone text that gives fewer signals than the step has lines would feed signals
+    // that are not there.
+    if (static_cast<int>(F_Sounding->SignalList.size()) < linesPerStep)
+        return false;
+    F_Sounding->DepthInterval_cm = 20;
+    int next = 0;
+    while (next < lines.size()) {
+        F_Sounding->PenetrationLength += 0.2;
+        for (int k = 0; k < linesPerStep; ++k) {
+            // A step cut short by the end of the file reads empty lines.
+            const QString line = next < lines.size() ? lines[next] : QString();
+            ++next;
+            AddDiscDigitiserLine(line, discLines[k].Field, discLines[k].SignalNr);
+        }
+    }
+    return true;
+}
+
+void TZqmImport::AddDigitiserLine(const QString &Line)
+{
+    TCpt &cpt = *F_Sounding;
+    if (F_StoreFirstDataLine_at_zero_cm) {
+        F_StoreFirstDataLine_at_zero_cm = false;
+        cpt.PenetrationLength = 0;
+    } else {
+        cpt.PenetrationLength += cpt.DepthInterval_cm / 100;
+    }
+    for (const std::unique_ptr<TSignal> &signal : cpt.SignalList) {
+        const int p = ChannelIDToDataStringPos(signal->SignalSource, Line);
+        signal->AddSignalValue(GetValueFromDigitiserLine(Line, p), GetValueFromDigitiserLine(Line, p - 1),
+                               cpt.PenetrationLength, cpt.PenetrationLength);
+    }
+}
+
+void TZqmImport::AddDiscDigitiserLine(const QString &Line, int Pos, int SignalNr)
+{
+    TCpt &cpt = *F_Sounding;
+    cpt.SignalList.at(SignalNr)->AddSignalValue(GetValueFromDigitiserLine(Line, Pos), 0,
+                                                cpt.PenetrationLength, cpt.PenetrationLength);
+}
+
+double TZqmImport::ExtractDateTime(const QString &TimeDate)
+{
+    return ::ExtractDateTime(TimeDate);
+}
+
+void TZqmImport::SplitConeFilename(TCpt &ASounding, const QString &FileName)
+{
+    TConeInfoObject &cone = *ASounding.ConeInformation;
+    const int dot = Pos(QStringLiteral("."), FileName);
+    if (dot > 0) {
+        cone.SetZQMConeTypeStr(Copy(FileName, 1, dot - 1));
+        cone.SetConeSerialnr(Copy(FileName, dot + 1, kToEnd));
+    } else {
+        cone.SetZQMConeTypeStr(FileName);
+    }
+}
+
+void TZqmImport::ExtractConeAreas(TCpt &ASounding)
+{
+    TConeInfoObject &cone = *ASounding.ConeInformation;
+    TChannelCal &tip = cone.Channel1Cal();
+    TChannelCal &sleeve = cone.Channel2Cal();
+    const QString type = cone.ZQMConeTypeStr().toUpper();
+    const double shift15 = MainWindow->ConstValues->f_shiftfscm15;
+    tip.Area = 1;
+    sleeve.Area = 1;
+    if (ContainsAny(type, {"KL1", "KN1", "KR1"})) {
+        tip.Area = 10;
+        sleeve.Area = 150;
+    } else if (ContainsAny(type, {"KV1", "RJN"})) {
+        tip.Area = 10;
+        sleeve.Area = 0;
+    } else if (type.contains(QLatin1String("KN5"))) {
+        tip.Area = 15;
+        sleeve.Area = 225;
+        ASounding.factors->MeasureVar5 = shift15;
+    } else {
+        const int item = MainWindow->SelectFsArea(i18n::_("fs area for:") + ASounding.ConeNumber);
+        tip.Area = 15;
+        if (item == 1) {
+            sleeve.Area = 200;
+        } else {
+            sleeve.Area = 225;
+            ASounding.factors->MeasureVar5 = shift15;
+        }
+    }
+}
+
+TZQMConeSignals TZqmImport::ExtractZQMConeSignalsFromZQM(const QString &Str, bool GeoPointFile)
+{
+    using enum TZQMConeSignals;
+    const QString s = Str.toUpper();
+    auto has = [&s](const char *part) { return s.contains(QLatin1String(part)); };
+    if (has("CFPTXY"))
+        return CFIIPT;
+    if (has("KB1W"))
+        return CT_A;
+    if (ContainsAny(s, {"KL1W", "KL5W", "KN1W", "KN5W"}))
+        return CFTemp;
+    if (has("CFIPE"))
+        return CFIPE;
+    if (has("CFIIP"))
+        return GeoPointFile ? CFIP : CFIIP;
+    if (has("CFIPT"))
+        return CFIPT;
+    if (has("CFIPF"))
+        return CFIPF;
+    if (has("CFIIT"))
+        return CFIIT;
+    if (has("CFIP"))
+        return CFIP;
+    if (has("CFIE"))
+        return CFIE;
+    if (has("CFII"))
+        return GeoPointFile ? CFI : CFII;
+    if (has("CFIT"))
+        return CFIT;
+    if (has("CFI"))
+        return CFI;
+    if (has("CFT"))
+        return CFT_D;
+    if (has("CFP") || has("CP"))
+        return CFP;
+    if (has("FF"))
+        return FF;
+    if (has("CF"))
+        return CF;
+    if ((has("CT") && has("KV1")) || has("RJN2W") || has("RJN1W"))
+        return CT_C;
+    if (has("CI"))
+        return CI;
+    if (has("KZ1W"))
+        return CT_D;
+    return C;
+}
+
+bool TZqmImport::GetHydraulicSensor(QString &TempStr)
+{
+    TempStr = TempStr.toUpper();
+    const int dot = Pos(QStringLiteral("."), TempStr);
+    const int typeLength = dot > 0 ? dot - 1 : static_cast<int>(TempStr.size());
+    const int h = Pos(QStringLiteral("H"), TempStr);
+    if (h > 0 && h == typeLength) {
+        rtl::Delete(TempStr, h, 1);
+        return true;
+    }
+    return false;
+}
+
+bool TZqmImport::IsGeoPointFile(const QString &AFilenameZeroFile)
+{
+    // An unreadable file is reported by the header read that follows.
+    QStringList lines;
+    if (!textfile::readLines(AFilenameZeroFile, lines))
+        return false;
+    for (const QString &line : lines)
+        if (line.contains(QLatin1String("Slope 0 Degrees   :0")))
+            return true;
+    return false;
+}
+
+TSignal *TZqmImport::Create_Depth_Signal()
+{
+    auto signal = std::make_unique<TSignal>();
+    signal->SignalIdent = TSignalIdent::Depth_Signal;
+    signal->CalcMethod = Calcm3000;
+    signal->SignalSource = ch5;
+    signal->FormatId = fi4_3;
+    signal->Color = clRed;
+    signal->SignalUnitStr = i18n::DGetText(QLatin1String(i18n::kCaptionDomain), "Depth in m");
+    signal->ShortSignalUnitStr = i18n::DGetText(QLatin1String(i18n::kCaptionDomain), "Depth m");
+    signal->StoreInFile = true;
+    F_Sounding->IdentSet.set(TSignalIdent::Depth_Signal);
+    return F_Sounding->AddSignal(std::move(signal));
+}
+
+bool Is_it_a_zeroFile(const QString &AFile)
+{
+    QString line;
+    return QFileInfo(AFile).isFile() && textfile::readFirstLine(AFile, line) &&
+           line.contains(QLatin1String("Client Name       :"));
+}
+
+int GetValueFromDigitiserLine(const QString &Line, int Position)
+{
+    QString rest = Line;
+    for (int k = 1; k < Position; ++k)
+        rtl::Delete(rest, 1, Pos(QStringLiteral("|"), rest));
+    const int bar = Pos(QStringLiteral("|"), rest);
+    if (bar == 0)
+        return 0;
+    int value = 0;
+    return rtl::TryStrToInt(Copy(rest, 1, bar - 1), value) ? value : 0;
+}
+
+int GetTimepos(const QString &Line)
+{
+    return static_cast<int>(Line.count(QLatin1Char('|')));
+}
+
+int ChannelIDToDataStringPos(TSignalSource SigSource, const QString &Line)
+{
+    switch (SigSource) {
+    case ch1:
+        return 1;
+    case ch2:
+        return 2;
+    case ch3:
+        return 3;
+    case ch4:
+        return 4;
+    case ch5:
+        return 5;
+    case ch6:
+        return 6;
+    case ch7:
+        return 7;
+    case ch8:
+        return 8;
+    case timepos:
+        return GetTimepos(Line);
+    case chNA:
+        return 0;
+    }
+    return 0;
+}

@@ -1,0 +1,264 @@
+#include "plot/PlotRoutines.h"
+
+#include "model/SoundingUtils.h"
+#include "model/sounding.h"
+#include "platform/RunTime.h"
+#include "plot/CPTplot.h"
+#include "plot/PrintLine.h"
+
+#include <optional>
+
+namespace
+{
+
+enum class PenStart { Left, Right, None };
+enum class Curve { LeftTop, LeftBottom, LeftBottomDashed, RightTop, SoilColumn, Inclination };
+enum class EndRecord { None, Qc, Fs, U, Inclination };
+
+// One row of the feeder table.
+struct Feeder {
+    PenStart Pen;
+    Curve Method;
+    // A value of 0 or less is not fed and breaks the top-left curve there.
+    bool BreakAtNonPositive;
+    EndRecord End;
+    const char *EndLabel;
+};
+
+constexpr Feeder QcFeeder{PenStart::Left, Curve::LeftTop, false, EndRecord::Qc, "qc"};
+constexpr Feeder QcAFeeder{PenStart::Left, Curve::LeftTop, false, EndRecord::Qc, "qc_a"};
+constexpr Feeder LeftTopFeeder{PenStart::Left, Curve::LeftTop, false, EndRecord::None, nullptr};
+constexpr Feeder IFAFeeder{PenStart::Left, Curve::LeftTop, true, EndRecord::None, nullptr};
+constexpr Feeder UFeeder{PenStart::Left, Curve::LeftTop, false, EndRecord::U, "u"};
+constexpr Feeder U0Feeder{PenStart::Left, Curve::LeftBottom, false, EndRecord::None, nullptr};
+constexpr Feeder FsFeeder{PenStart::Left, Curve::LeftBottomDashed, false, EndRecord::Fs, "fs"};
+constexpr Feeder QstFeeder{PenStart::Left, Curve::LeftBottomDashed, false, EndRecord::None, nullptr};
+constexpr Feeder RfFeeder{PenStart::Right, Curve::RightTop, false, EndRecord::None, nullptr};
+constexpr Feeder UqcFeeder{PenStart::None, Curve::RightTop, false, EndRecord::None, nullptr};
+constexpr Feeder SoilFeeder{PenStart::Right, Curve::SoilColumn, false, EndRecord::None, nullptr};
+constexpr Feeder InclinationFeeder{PenStart::None, Curve::Inclination, false, EndRecord::Inclination, "I"};
+
+struct SoilColumnArgs {
+    int SoilId;
+    const TSettings *Settings;
+};
+
+void storeEndRecord(TCPTPlot &CPTplot, const Feeder &feeder, double Value, double v)
+{
+    if (feeder.End == EndRecord::None)
+        return;
+    const QString label = QString::fromLatin1(feeder.EndLabel);
+    const QString text = rtl::FloatToStrF(Value, rtl::ffFixed, 5, 2);
+    const double position = v - CPTplot.DepthStart;
+    switch (feeder.End) {
+    case EndRecord::None:
+        break;
+    case EndRecord::Qc:
+        CPTplot.QcEndStr = label;
+        CPTplot.QcEndValueStr = text;
+        CPTplot.QcEndPosVar = position;
+        break;
+    case EndRecord::Fs:
+        CPTplot.FsEndStr = label;
+        CPTplot.FsEndValueStr = text;
+        CPTplot.FsEndPosVar = position;
+        break;
+    case EndRecord::U:
+        CPTplot.UEndStr = label;
+        CPTplot.UEndValueStr = text;
+        CPTplot.UEndPosVar = position;
+        break;
+    case EndRecord::Inclination:
+        CPTplot.InclinationEndStr = label;
+        CPTplot.InclinationEndValueStr = text;
+        CPTplot.InclinationEndPosVar = position;
+        break;
+    }
+}
+
+void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPlot &CPTplot,
+          PageCanvas &ACanvas, bool StartAtGroundLevel, bool DoNotPlotPredrill,
+          const std::optional<SoilColumnArgs> &soil = std::nullopt)
+{
+    if (feeder.Pen == PenStart::Left)
+        CPTplot.SetCusorToLeftScaleBegin(ACanvas);
+    else if (feeder.Pen == PenStart::Right)
+        CPTplot.SetCusorToRightScaleBegin(ACanvas);
+
+    // The signals of a sounding share their sample rows: the first one below
+    // the pre-drilled part is found on the first signal and used on all.
+    const std::size_t i0 = DoNotPlotPredrill ? std::size_t(GetStartIndexPreDrill(ACpt, ACpt.PreDrill)) : 0;
+    const std::vector<TValueRecord> &samples = ASignal.ValueList;
+
+    std::optional<TDotLine> dashes;
+    if (feeder.Method == Curve::LeftBottomDashed)
+        dashes.emplace(ACanvas, CPTplot.ColorPlot ? clBlue : clBlack, 2);
+
+    double lastValue = 0;
+    double lastV = 0;
+    double previousClass = 0;
+    int run = 0;
+    for (std::size_t i = i0; i < samples.size(); ++i) {
+        const TValueRecord &sample = samples[i];
+        double v = ASignal.UseDepth ? sample.Depth : sample.Length;
+        if (!StartAtGroundLevel)
+            v -= ACpt.GroundLevel;
+        const double value = sample.Value;
+        if (feeder.BreakAtNonPositive && value <= 0) {
+            CPTplot.TopScaleLeftFirtsPoint = true;
+            continue;
+        }
+        switch (feeder.Method) {
+        case Curve::LeftTop:
+            CPTplot.PlotLeftScaleTop(v, value, ACanvas);
+            break;
+        case Curve::LeftBottom:
+            CPTplot.PlotLeftScaleBottom(v, value, ACanvas);
+            break;
+        case Curve::LeftBottomDashed:
+            CPTplot.PlotLeftScaleBottomDotted(v, value, ACanvas, *dashes);
+            break;
+        case Curve::RightTop:
+            CPTplot.PlotRightScaleTop(v, value, ACanvas);
+            break;
+        case Curve::SoilColumn:
+            run = value == previousClass ? run + 1 : 1;
+            previousClass = value;
+            CPTplot.PlotRightScaleBottom(v, value, ACanvas, soil->SoilId, run, *soil->Settings);
+            break;
+        case Curve::Inclination:
+            CPTplot.PlotInclinationValue(int(rtl::Round(v * 100)), value, ACanvas);
+            break;
+        }
+        lastValue = value;
+        lastV = v;
+    }
+    if (dashes)
+        dashes->Print();
+    // A walk that feeds nothing records the value 0 at v = 0. The record is
+    // the signal's last sample even when it lies below this page.
+    storeEndRecord(CPTplot, feeder, lastValue, lastV);
+}
+
+} // namespace
+
+void Plot_qc(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+             bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(QcFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_qc_a(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+               bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(QcAFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_vs(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+             bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(QcFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_MagXYZ(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+                 bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(QcFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_Ec_Plot(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+                  bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(QcFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_Er_Plot(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+                  bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(QcFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_Temperature(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+                      bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(QcFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_qt(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+             bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(LeftTopFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_du(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+             bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(LeftTopFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_qe(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+             bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(LeftTopFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_Qt_a(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+               bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(LeftTopFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_IFA(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+              bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(IFAFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_u(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+            bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(UFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_u0(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+             bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(U0Feeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_fs(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+             bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(FsFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_Qst(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+              bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(QstFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_Rf(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+             bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(RfFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_uqc(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+              bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(UqcFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_inclination(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+                      bool StartAtGroundLevel, bool DoNotPlotPredrill)
+{
+    walk(InclinationFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill);
+}
+
+void Plot_Soil(const TCpt &ACpt, int, const TSignal &ASignal, TCPTPlot &CPTplot, PageCanvas &ACanvas,
+               bool StartAtGroundLevel, bool DoNotPlotPredrill, int SoilId, const TSettings &ASettings)
+{
+    walk(SoilFeeder, ACpt, ASignal, CPTplot, ACanvas, StartAtGroundLevel, DoNotPlotPredrill,
+         SoilColumnArgs{SoilId, &ASettings});
+}
