@@ -4,6 +4,7 @@
 
 #include "CPTplotTestSupport.h"
 #include "model/SettingsXML.h"
+#include "platform/Translation.h"
 
 #include <QImage>
 
@@ -154,6 +155,18 @@ TEST_F(SheetDriverTest, PorePressureSheetShowsTheWaterLevelWhateverTheSwitch)
     }
     EXPECT_TRUE(hasLine(*page(2), level));
     EXPECT_TRUE(hasLine(*page(2), lastStroke));
+    // Black, and drawn before the form, whose lines and labels cover it.
+    const auto pore = page(2);
+    const auto &commands = pore->commands();
+    const auto at = [&](auto predicate) {
+        return std::find_if(commands.begin(), commands.end(), predicate) - commands.begin();
+    };
+    const auto levelAt = at([&](const DrawCommand &c) {
+        return c.kind == DrawCommand::Line && Line{c.p1, c.p2} == level;
+    });
+    EXPECT_EQ(commands[std::size_t(levelAt)].penColor, QColor(Qt::black));
+    EXPECT_LT(levelAt,
+              at([](const DrawCommand &c) { return c.kind == DrawCommand::Text && c.text == "-1"; }));
 
     // With the switch on the main sheet shows it too.
     settings.Waterlevel = true;
@@ -161,6 +174,44 @@ TEST_F(SheetDriverTest, PorePressureSheetShowsTheWaterLevelWhateverTheSwitch)
     draw();
     EXPECT_TRUE(hasLine(*page(0), level));
     EXPECT_FALSE(hasLine(*page(1), level));
+}
+
+TEST_F(SheetDriverTest, RemarksOnDepthOnEverySheetAndTwiceOnTheLastMainAndPorePressureSheets)
+{
+    addSignal(cpt, TSignalIdent::qc, 30, 10);
+    addSignal(cpt, TSignalIdent::u2, 30, 0.1);
+    addSignal(cpt, TSignalIdent::qe, 30, 10);
+    addSignal(cpt, TSignalIdent::soilfr, 30, 3);
+    settings.qcplot = settings.uplot = settings.qeplot = settings.soilplot = true;
+    // A level of -30 m lies on the second depth page of each kind.
+    settings.remarkondepth3 = "clay";
+    settings.remarkondepth3_depth = -30;
+    draw();
+    ASSERT_EQ(store.PageCount(), 8);
+    std::vector<std::size_t> remarks;
+    for (int i = 0; i < 8; ++i)
+        remarks.push_back(page(i)->textsEqual("clay").size());
+    // Main, pore pressure, effective cone resistance, soil classification.
+    EXPECT_EQ(remarks, (std::vector<std::size_t>{0, 2, 0, 2, 0, 1, 0, 0}));
+}
+
+TEST_F(SheetDriverTest, TestStandardAndPreDrillTexts)
+{
+    addSignal(cpt, TSignalIdent::qc, 10, 10);
+    settings.qcplot = true;
+    cpt.TestStandardName = "NEN 5140";
+    cpt.PreDrill = 0.5;
+    settings.PredrillText = "Predrilled";
+    state.ConstValues->setStandard("Test according NEN-EN-ISO 22476-1 class 2");
+    draw();
+    EXPECT_EQ(page(0)->textsEqual("Test according NEN-EN-ISO 22476-1 class 2").size(), 1u);
+    EXPECT_EQ(page(0)->textsEqual("0.50 m Predrilled").size(), 1u);
+
+    state.ConstValues->setStandardbool(false);
+    settings.PlotLanguage = "plotDutch";
+    draw();
+    EXPECT_EQ(page(0)->textsEqual(i18n::dgettext("plotDutch", "Test according ") + "NEN 5140").size(), 1u);
+    EXPECT_EQ(page(0)->textsEqual("0.50 m " + i18n::dgettext("plotDutch", "Predrilled")).size(), 1u);
 }
 
 TEST_F(SheetDriverTest, SeriesFromTheMetreAboveGroundLevel)
@@ -230,6 +281,13 @@ TEST_F(SheetDriverTest, MagnetometerSheets)
             colours.insert(l.penColor.rgb());
     for (const QColor c : {QColor(Qt::black), QColor(0, 128, 0), QColor(Qt::blue), QColor(Qt::red)})
         EXPECT_TRUE(colours.count(c.rgb())) << c.name().toStdString();
+
+    // In black and white every curve is black.
+    settings.Color = false;
+    draw();
+    for (const DrawCommand &l : page(1)->lines())
+        if (l.p1.x() == x && l.p2.x() == x && l.p1.y() != l.p2.y())
+            EXPECT_EQ(l.penColor, QColor(Qt::black));
 
     // Without a magnetometer sheet the window's index stays.
     settings.MagnetoXYZplot = false;
@@ -332,6 +390,9 @@ TEST_F(RemarksOnDepthTest, NumberedRemarksWithATextInOrder)
     settings.remarkondepth5_depth = -6;
     const auto log = draw([&](PageCanvas &c) { DrawAllRemarks(settings, c, plot); });
     EXPECT_EQ(textsOf(*log), (std::vector<QString>{"second", "fourth"}));
+    // Two boxes, each outlined (the text cells are filled without one).
+    const auto rects = log->rects();
+    EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const DrawCommand &r) { return !r.isFill(); }), 2);
     EXPECT_TRUE(log->textsEqual("never").empty());
 
     settings.remarkondepth2.clear();
