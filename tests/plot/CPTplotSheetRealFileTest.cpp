@@ -77,6 +77,7 @@ class CPTplotSheetRealFile : public ::testing::Test
         EXPECT_TRUE(qc && fs && rf);
 
         PageStore store;
+        store.SetPaperType(A3 ? pA3 : pA4);
         store.BeginDoc();
         PageCanvas &c = store.Canvas();
         plot.DrawGroundLevel(c);
