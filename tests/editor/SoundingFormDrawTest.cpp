@@ -223,6 +223,54 @@ TEST_F(PageLayoutTest, RightAndLeftTabsChooseThePreviewPage)
     EXPECT_EQ(form.PrintPreview1->CurrentPage(), 1);
 }
 
+// Column frames: outlined rectangles as high as the column area.
+std::vector<QRectF> ColumnFrames(const PageStore &store, int page, int heightCm)
+{
+    std::vector<QRectF> frames;
+    for (const DrawCommand &c : RecordingPaintDevice::record(store, page)->rects())
+        if (!c.isFill() && qAbs(c.p2.y() - c.p1.y() - heightCm * 100) < 1.5)
+            frames.push_back(QRectF(c.p1, c.p2));
+    return frames;
+}
+
+TEST_F(PageLayoutTest, ColumnsFollowTheSettingsOrientationAndThePreviewsPaper)
+{
+    using enum TSignalIdent;
+    const struct {
+        const char *orientation;
+        TPaperType paper;
+        ArrayOfTSignalIdent kinds;
+        TPrinterOrientation pageOrientation;
+        int columnCm, heightCm;
+    } cases[] = {
+        {"poLandscape", pA3, {qc, fs}, poLandscape, 18, 23},
+        {"poLandscape", pA4, {qc, fs}, poLandscape, 12, 14},
+        {"poPortrait", pA4, {qc, fs, Rf, u2, i_res, Qst}, poPortrait, 2, 23},
+        {"anything", pA3, {qc, fs, Rf}, poPortrait, 8, 35},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.columnCm);
+        TSoundingForm form;
+        form.sounding(MakeSounding(InFolder("x.GEF"), 5));
+        form.PrintPreview1->SetPaperType(c.paper);
+        form.Settings.PlotOrientation = c.orientation;
+        form.Pages.front()->setSignalArray(c.kinds);
+        form.drawGraph2();
+        const PageStore &store = form.PrintPreview1->Store();
+        ASSERT_EQ(store.PageCount(), 1);
+        EXPECT_EQ(store.PageOrientation(0), c.pageOrientation);
+        EXPECT_EQ(store.PageSize(0), PageStore::PaperSize(c.paper, c.pageOrientation));
+        // The sounding has qc and fs: two columns, whatever the other kinds.
+        const std::vector<QRectF> frames = ColumnFrames(store, 0, c.heightCm);
+        ASSERT_EQ(frames.size(), 2u);
+        const double left = (form.Settings.XOffcm + 1.5) * 100;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_NEAR(frames[i].width(), c.columnCm * 100, 1.5) << i;
+            EXPECT_NEAR(frames[i].left(), left + i * (c.columnCm + 0.5) * 100, 1.5) << i;
+        }
+    }
+}
+
 TEST_F(PageLayoutTest, PlotPageButtonsOnlyWithThePageLayoutPlot)
 {
     TSoundingForm form;
