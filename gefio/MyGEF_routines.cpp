@@ -24,10 +24,12 @@ bool IsKeywordChar(QChar c)
            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
 }
 
-// Many writers align their keywords: "#LASTSCAN = 2980", "#EOH                 =".
+// Many writers align their keywords: "#LASTSCAN = 2980", "#EOH                 =";
+// others leave out the blank after "=": "#COLUMNINFO=9, degrees, inclination N-S, 9".
 // The keys are written "#LASTSCAN= ", so the blanks and tabs between the keyword and
-// its "=" are dropped; what follows the "=" stays as it is.
-QString WithoutBlanksBeforeEquals(const QString &line)
+// its "=" are dropped and a value directly behind the "=" gets its blank; the value
+// itself stays as it is.
+QString WithKeywordInKeyForm(const QString &line)
 {
     if (!line.startsWith(QLatin1Char('#')))
         return line;
@@ -39,9 +41,24 @@ QString WithoutBlanksBeforeEquals(const QString &line)
         return line;
     while (i < line.size() && (line[i] == QLatin1Char(' ') || line[i] == QLatin1Char('\t')))
         ++i;
-    if (i == keywordEnd || i >= line.size() || line[i] != QLatin1Char('='))
+    if (i >= line.size() || line[i] != QLatin1Char('='))
         return line;
-    return line.left(keywordEnd) + line.mid(i);
+    const QString value = line.mid(i + 1);
+    const bool needsBlank = !value.isEmpty() && !value.startsWith(QLatin1Char(' '));
+    if (i == keywordEnd && !needsBlank)
+        return line;
+    return line.left(keywordEnd) + QLatin1Char('=') + (needsBlank ? QStringLiteral(" ") : QString()) + value;
+}
+
+// With the blank separator a tab counts as a blank: tab-separated files often leave
+// out the COLUMNSEPARATOR line.
+QString WithTabsAsBlanks(const QString &line, const QString &Separator)
+{
+    if (Separator != QLatin1String(" ") || !line.contains(QLatin1Char('\t')))
+        return line;
+    QString text = line;
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return text;
 }
 
 int IntegerOr(const QString &text, int Default)
@@ -64,7 +81,7 @@ QString BeforeComma(const QString &text)
 // The first field of a data line: the line trimmed and cut before its first separator.
 double FirstField(const QString &line, const QString &Separator)
 {
-    QString text = Trim(line);
+    QString text = Trim(WithTabsAsBlanks(line, Separator));
     const int p = Pos(Separator, text);
     if (p > 0)
         text = Copy(text, 1, p - 1);
@@ -81,8 +98,12 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
     QString reason;
     if (!textfile::readLines(FileName, lines, &reason))
         throw EInOutError(QStringLiteral("Cannot open %1: %2").arg(FileName, reason).toStdString());
-    for (QString &line : lines)
-        line = WithoutBlanksBeforeEquals(line);
+    // Header lines only: the data block is read as it stands.
+    for (QString &line : lines) {
+        line = WithKeywordInKeyForm(line);
+        if (line.contains(kEndOfHeader))
+            break;
+    }
     F_Lines = std::move(lines);
     F_Position = 0;
     F_Open = true;
@@ -114,6 +135,20 @@ QString TMyGefReader::ReadLine()
     return F_Lines[F_Position++];
 }
 
+qsizetype TMyGefReader::DataLineCount() const
+{
+    qsizetype first = 0;
+    while (first < F_Lines.size() && !F_Lines[first].contains(kEndOfHeader))
+        ++first;
+    if (first == F_Lines.size())
+        return 0;
+    ++first;
+    qsizetype end = F_Lines.size();
+    while (end > first && Trim(F_Lines[end - 1]).isEmpty())
+        --end;
+    return end - first;
+}
+
 QString TMyGefReader::GetLineFromGef(const QString &Key, bool AddBlank)
 {
     const QString key = AddBlank ? Key + QLatin1Char(' ') : Key;
@@ -139,7 +174,7 @@ QString TMyGefReader::GetSubItem(const QString &Str, int ItemNr)
 
 double TMyGefReader::get_my_data(const QString &Line, int ItemNr, const QString &Separator)
 {
-    QString text = Trim(Line);
+    QString text = Trim(WithTabsAsBlanks(Line, Separator));
     // Runs of blanks count as one, so blank-separated columns may be aligned.
     QString single;
     single.reserve(text.size());
@@ -329,6 +364,10 @@ QString TMyGefReader::get_my_REPORTCODE()
 int TMyGefReader::get_my_columninfo_nummer(int n)
 {
     const QString value = GetLineFromGef(QStringLiteral("#COLUMNINFO= ") + IntToStr(n), false);
+    // Some writers leave the quantity out ("#COLUMNINFO=30, degrees, Temperatuur"):
+    // such a column is no penetration length, it has no quantity at all.
+    if (!value.isEmpty() && value.count(QLatin1Char(',')) < 3)
+        return NoQuantity;
     return IntegerOr(GetSubItem(value, 3), 1);
 }
 

@@ -27,6 +27,14 @@ int ClampToInt(std::int64_t Value)
         std::clamp<std::int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// The scans from FirstScan to LastScan, but no more than the file holds: a LASTSCAN
+// past the data (a cut-off file, or a corrupt count in the millions) would otherwise
+// add a sample of depth, length and value 0 for every scan it names.
+std::int64_t ScansToRead(const TMyGefReader &Reader, int FirstScan, int LastScan)
+{
+    return std::min<std::int64_t>(std::int64_t(LastScan) - FirstScan + 1, Reader.DataLineCount());
+}
+
 } // namespace
 
 // --- Sounding columns -------------------------------------------------------------------
@@ -78,7 +86,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         const double Void = reader.get_my_Columnvoid(r);
         if (!reader.get_my_BeginData())
             continue;
-        std::int64_t lines = std::int64_t(Pass.LastScan) - Pass.FirstScan + 1;
+        std::int64_t lines = ScansToRead(reader, Pass.FirstScan, Pass.LastScan);
         if (q == kFsQuantity || q == kRfQuantity)
             lines -= offset;
         for (std::int64_t i = 0; i < lines; ++i) {
@@ -239,8 +247,7 @@ void TGefImport::ReadDissipationValues(TDissipation &ADissipation, int FirstScan
 
     if (!reader.get_my_BeginData())
         return;
-    // No line is skipped: past the end of the file the values are 0.
-    const std::int64_t lines = std::int64_t(LastScan) - FirstScan + 1;
+    const std::int64_t lines = ScansToRead(reader, FirstScan, LastScan);
     for (std::int64_t i = 0; i < lines; ++i) {
         const QString line = reader.ReadLine();
         const double time = TMyGefReader::get_my_data(line, timeField, S);

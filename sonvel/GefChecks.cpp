@@ -1,8 +1,11 @@
 #include "GefChecks.h"
 
+#include "GefBoreReportCheck.h"
+#include "GefColumns.h"
 #include "GefCptReport.h"
 #include "GefFormat.h"
 #include "GefNumbers.h"
+#include "GefText.h"
 #include "GefWrite.h"
 #include "sonvel_checks.h"
 
@@ -32,63 +35,6 @@ constexpr int32_t kCorrectedDepth = 11;
 // MEASUREMENTVAR number of the pre-excavated depth.
 constexpr int32_t kPreExcavatedDepth = 13;
 
-std::string upperCopy(const char *text)
-{
-    std::string out = text != nullptr ? text : "";
-    for (char &c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    }
-    return out;
-}
-
-bool equalsIgnoringCase(const char *text, const char *expected)
-{
-    return text != nullptr && upperCopy(text) == expected;
-}
-
-// The findings of one part of a check: every record it makes fails it.
-class Findings
-{
-  public:
-    explicit Findings(GefRecord &record) : errors_(record.errors) {}
-
-    void record(int32_t code, GefKey key, int64_t number, int64_t field, int32_t level)
-    {
-        errors_.record(code, key, number, field, level);
-        failed_ = true;
-    }
-    void recordText(int32_t code, const std::string &text, int32_t level, int64_t number = 0)
-    {
-        errors_.recordText(code, text, number, 0, level);
-        failed_ = true;
-    }
-    // A warning that leaves the result alone.
-    void warn(int32_t code, const std::string &text, int32_t level)
-    {
-        errors_.recordText(code, text, 0, 0, level);
-    }
-    void fail() { failed_ = true; }
-    bool passed() const { return !failed_; }
-    bool full() const { return errors_.size() >= GefErrorStore::kCapacity; }
-
-  private:
-    GefErrorStore &errors_;
-    bool failed_ = false;
-};
-
-// The values of column c, without recording anything when there are none.
-std::span<const double> columnValues(const GefRecord &record, int32_t column)
-{
-    const GefDataBlock &data = record.data;
-    if (!data.scansKnown || !data.matrixPresent || column < 1 || column > record.columnCount())
-        return {};
-    const int64_t begin = int64_t(column - 1) * data.scans;
-    if (data.scans <= 0 || begin + data.scans > data.cells())
-        return {};
-    return std::span<const double>(data.matrix.data() + begin, size_t(data.scans));
-}
-
 // The column's void value, when COLUMNVOID gives it one.
 std::optional<double> voidValue(const GefRecord &record, int32_t column)
 {
@@ -104,7 +50,7 @@ bool isVoid(const std::optional<double> &voidValue, double x)
 }
 
 // Records error 43 (key, n, field) for each of the fields that is missing.
-void requireFields(Findings &f, const GefInstance &in, GefKey key, int32_t n,
+void requireFields(GefFindings &f, const GefInstance &in, GefKey key, int32_t n,
                    std::initializer_list<int> fields, int32_t level, int32_t code = 43)
 {
     for (int field : fields) {
@@ -114,7 +60,7 @@ void requireFields(Findings &f, const GefInstance &in, GefKey key, int32_t n,
 }
 
 // A keyword that must be there with its first field.
-void requireKeyword(Findings &f, const GefRecord &record, GefKey key, int32_t level)
+void requireKeyword(GefFindings &f, const GefRecord &record, GefKey key, int32_t level)
 {
     const GefInstance &in = record.instance(key);
     if (!in.given)
@@ -156,6 +102,13 @@ class HeaderCheck
         mandatoryKeywords();
         columnKeywords();
         otherKeywords();
+        return f_.passed();
+    }
+
+    bool runKeywordsAndColumns()
+    {
+        mandatoryKeywords();
+        columnKeywords();
         return f_.passed();
     }
 
@@ -376,7 +329,7 @@ class HeaderCheck
     }
 
     GefRecord &record_;
-    Findings f_;
+    GefFindings f_;
     int32_t m_ = kMaxGefColumns;
 };
 
@@ -405,7 +358,7 @@ class CptReportCheck
     const GefInstance &in(GefKey key, int32_t n = 0) const { return record_.instance(key, n); }
 
     // The version-existence step of one code keyword.
-    void versionExists(Findings &f, GefKey key, const char *name)
+    void versionExists(GefFindings &f, GefKey key, const char *name)
     {
         const GefInstance &code = in(key);
         if (!code.given || !code.has(1) || !mentionsCptReport(code.text(1)))
@@ -419,7 +372,7 @@ class CptReportCheck
                          kStandardSevere);
     }
 
-    void negativeValues(Findings &f, int32_t qn, const char *text, bool mayRecord, bool &recorded)
+    void negativeValues(GefFindings &f, int32_t qn, const char *text, bool mayRecord, bool &recorded)
     {
         const int32_t column = columnOf(record_, qn);
         if (column == 0)
@@ -438,7 +391,7 @@ class CptReportCheck
 
     bool requiredKeywordsAndColumns()
     {
-        Findings f(record_);
+        GefFindings f(record_);
         const int64_t v = int64_t(v_.release) * 100 + int64_t(v_.version) * 10 + v_.update;
         const bool fromVersion110 = v >= 110;
         if (!fromVersion110) {
@@ -492,7 +445,7 @@ class CptReportCheck
 
     bool firstRows()
     {
-        Findings f(record_);
+        GefFindings f(record_);
         const int64_t id = int64_t(v_.release) * 10000 + int64_t(v_.version) * 100;
         if (id < 0)
             return false;
@@ -522,7 +475,7 @@ class CptReportCheck
     }
 
     // Each step must move at least 0.0001 in the column's overall direction.
-    void ascendingColumn(Findings &f, int32_t qn, const char *name)
+    void ascendingColumn(GefFindings &f, int32_t qn, const char *name)
     {
         const int32_t column = columnOf(record_, qn);
         const std::span<const double> values = columnValues(record_, column);
@@ -560,7 +513,7 @@ class CptReportCheck
 
     bool ascending()
     {
-        Findings f(record_);
+        GefFindings f(record_);
         ascendingColumn(f, kPenetrationLength, "penetration length");
         ascendingColumn(f, kCorrectedDepth, "corrected depth");
         return f.passed();
@@ -574,7 +527,7 @@ class CptReportCheck
 
 bool dataCheck(GefRecord &record)
 {
-    Findings f(record);
+    GefFindings f(record);
     requireKeyword(f, record, K::COLUMN, kGefSevere);
     const GefInstance &lastscan = record.instance(K::LASTSCAN);
     const GefDataBlock &data = record.data;
@@ -623,14 +576,6 @@ bool dataCheck(GefRecord &record)
     return f.passed();
 }
 
-// The bore report check belongs to the bore-code unit; until it is there the
-// kind is answered like any kind that cannot be tested.
-bool boreReportCheck(GefRecord &record)
-{
-    record.errors.recordText(42, "This feature can not be tested.\n", 0, 0, kGefWarning);
-    return false;
-}
-
 } // namespace
 
 bool isCptReportCode(const char *code)
@@ -649,6 +594,11 @@ bool mentionsCptReport(const char *code)
 bool checkHeader(GefRecord &record)
 {
     return HeaderCheck(record).run();
+}
+
+bool checkHeaderKeywordsAndColumns(GefRecord &record)
+{
+    return HeaderCheck(record).runKeywordsAndColumns();
 }
 
 bool checkCptReport(GefRecord &record)
@@ -674,7 +624,7 @@ int testGef(GefRecord &record, const char *kind)
         if (name == "GEF-CPT-REPORT")
             return checkCptReport(record) ? 1 : 0;
         if (name == "GEF-BORE-REPORT")
-            return boreReportCheck(record) ? 1 : 0;
+            return checkBoreReport(record) ? 1 : 0;
         if (name == "DATA")
             return checkData(record) ? 1 : 0;
     }

@@ -6,9 +6,41 @@
 #include "GefRecord.h"
 
 #include <cstdint>
+#include <string>
 
 namespace sonvel
 {
+
+// The findings of one part of a check: every record it makes fails it.
+class GefFindings
+{
+  public:
+    explicit GefFindings(GefRecord &record) : errors_(record.errors) {}
+
+    void record(int32_t code, GefKey key, int64_t number, int64_t field, int32_t level)
+    {
+        errors_.record(code, key, number, field, level);
+        failed_ = true;
+    }
+    void recordText(int32_t code, const std::string &text, int32_t level, int64_t number = 0,
+                    int64_t field = 0)
+    {
+        errors_.recordText(code, text, number, field, level);
+        failed_ = true;
+    }
+    // A warning that leaves the result alone.
+    void warn(int32_t code, const std::string &text, int32_t level)
+    {
+        errors_.recordText(code, text, 0, 0, level);
+    }
+    void fail() { failed_ = true; }
+    bool passed() const { return !failed_; }
+    bool full() const { return errors_.size() >= GefErrorStore::kCapacity; }
+
+  private:
+    GefErrorStore &errors_;
+    bool failed_ = false;
+};
 
 // test_gef: the check the kind names ("HEADER" or "TAAL", "GEF-CPT-Report",
 // "GEF-BORE-Report", "DATA", in any letter case). Any other kind records
@@ -17,10 +49,14 @@ namespace sonvel
 int testGef(GefRecord &record, const char *kind);
 
 bool checkHeader(GefRecord &record);
+// Groups 1 and 2 of the header check alone: the mandatory keywords, then the
+// data format and the column keywords. The bore report check runs them too.
+bool checkHeaderKeywordsAndColumns(GefRecord &record);
 bool checkCptReport(GefRecord &record);
 bool checkData(GefRecord &record);
 
-// The recognition of CPT reports and their version is in GefCptReport.h.
+// The recognition of CPT reports and their version is in GefCptReport.h,
+// the bore report check in GefBoreReportCheck.h.
 
 // A report code that names the CPT report standard itself: "GEF-CPT-REPORT"
 // or "GEF_CPT_REPORT" in any letter case.

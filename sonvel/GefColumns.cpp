@@ -71,6 +71,17 @@ bool isVoidRuleB(double v, double w)
     return w != 0.0 && std::fabs(w) < kTiny && std::fabs(v) < kTiny;
 }
 
+std::span<const double> columnValues(const GefRecord &record, int32_t column)
+{
+    const GefDataBlock &data = record.data;
+    if (!data.scansKnown || !data.matrixPresent || column < 1 || column > record.columnCount())
+        return {};
+    const int64_t begin = int64_t(column - 1) * data.scans;
+    if (data.scans <= 0 || begin + data.scans > data.cells())
+        return {};
+    return std::span<const double>(data.matrix.data() + begin, size_t(data.scans));
+}
+
 std::optional<double> columnVoid(const GefRecord &record, int32_t column)
 {
     const GefInstance &in = record.instance(GefKey::COLUMNVOID, column);

@@ -20,6 +20,10 @@ bool isVoidRuleA(double v, double w);
 // length column voided with 0 would vanish.
 bool isVoidRuleB(double v, double w);
 
+// The values of column c, one per scan, without recording anything; empty
+// when there are none (no such column, scans unknown, no matrix).
+std::span<const double> columnValues(const GefRecord &record, int32_t column);
+
 // The COLUMNVOID value of column c when that is given.
 std::optional<double> columnVoid(const GefRecord &record, int32_t column);
 

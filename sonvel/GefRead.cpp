@@ -5,6 +5,7 @@
 #include "GefDataBlock.h"
 #include "GefFormat.h"
 #include "GefKeywordStore.h"
+#include "GefText.h"
 #include "sonvel_read.h"
 
 #include <algorithm>
@@ -30,23 +31,6 @@ constexpr size_t kFieldLength = 1023;
 // The keyword and eleven fields; the store takes nine of them.
 constexpr size_t kFieldSlots = 12;
 constexpr size_t kVersionLineLength = 254;
-
-bool isBlankByte(char c)
-{
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-// Strips leading and trailing bytes 0 to 32. Bytes from 128 up are letters of
-// the file's code page ("Café" keeps its "é").
-std::string trimmed(const std::string &text)
-{
-    size_t begin = 0, end = text.size();
-    while (begin < end && isBlankByte(text[begin]))
-        ++begin;
-    while (end > begin && isBlankByte(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
 
 char upper(char c)
 {
@@ -145,7 +129,7 @@ LineResult parseLine(GefRecord &record, std::span<const char> bytes, size_t line
         return {LineStatus::EndOfFile, p};
     if (s == Scan::Limit)
         return fail(13, kGefMinor, {});
-    const std::string keyword = trimmed(std::string(base + keywordStart, p - keywordStart));
+    const std::string keyword = trimmedField(std::string(base + keywordStart, p - keywordStart));
     s = scan(base, p, limit, windowEnd, size, [](char c) { return c != '='; });
     if (s == Scan::EndOfFile)
         return {LineStatus::EndOfFile, p};
@@ -168,7 +152,7 @@ LineResult parseLine(GefRecord &record, std::span<const char> bytes, size_t line
         std::string field;
         const FieldEnd end = readField(base, p, windowEnd, field);
         if (k < kFieldSlots)
-            slots[k] = trimmed(field);
+            slots[k] = trimmedField(field);
         if (end == FieldEnd::LineEnd) {
             // A line end escaped inside the last field does not join the
             // next line to it.

@@ -83,6 +83,18 @@ struct GefDataBlock {
     int64_t cells() const { return int64_t(matrix.size()); }
 };
 
+// The code texts of bore reports, read from a code-text file: each code with
+// its description (none when the file gave none), in file order.
+struct GefCodeText {
+    std::string code;
+    std::optional<std::string> description;
+};
+
+struct GefCodeTable {
+    std::vector<GefCodeText> entries;
+    std::string fileName;
+};
+
 enum class GefValueMode {
     Text,   // every field arrives as a character string (header lines)
     Binary, // every field arrives as a pointer to a value of its type (set_ exports)
@@ -123,6 +135,8 @@ class GefRecord
 
     GefDataBlock data;
     GefErrorStore errors;
+    // Loaded by load_codetexts; a reset of the record leaves it alone.
+    GefCodeTable codeTexts;
     // The printf format of each data column 1..250 that REPORTDATAFORMAT
     // gives (GefWrite.h); none for a column that it does not reach.
     std::array<std::optional<std::string>, 251> columnFormats;

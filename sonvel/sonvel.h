@@ -12,13 +12,16 @@
  *
  * Each part of the interface has a header of its own, included here.
  */
+#include "sonvel_bore.h"
 #include "sonvel_checks.h"
+#include "sonvel_columns.h"
 #include "sonvel_conversion.h"
 #include "sonvel_cpt.h"
 #include "sonvel_errors.h"
 #include "sonvel_keywords.h"
 #include "sonvel_lifecycle.h"
 #include "sonvel_read.h"
+#include "sonvel_texts.h"
 #include "sonvel_write.h"
 
 #endif

@@ -237,15 +237,17 @@ TEST_F(GefColumnsTest, DepthsAreCorrectedOnlyWithoutDepthsOfTheirOwn)
     EXPECT_DOUBLE_EQ(withDepth.getSignal(Depth_Signal)->ValueList[2].Srcvalue1, 1.03);
 }
 
-TEST_F(GefColumnsTest, LastScanPastTheDataAddsZeroScans)
+TEST_F(GefColumnsTest, LastScanPastTheDataReadsOnlyTheLinesThere)
 {
-    ASSERT_TRUE(
-        Read(GefFile({1, 2, 5}, "#LASTSCAN= 5\r\n#COLUMNVOID= 3, 0\r\n", {"0.00 1 0.1", "0.02 2 0.2"})));
-    ASSERT_EQ(Count(qc), 5);
-    EXPECT_DOUBLE_EQ(sounding.getSignal(qc)->ValueList[4].Srcvalue1, 0);
-    EXPECT_DOUBLE_EQ(sounding.getSignal(qc)->ValueList[4].Length, 0);
-    // Where 0 is the void the missing scans give nothing.
-    EXPECT_EQ(Count(u1), 2);
+    // No samples of depth, length and value 0 for scans the file does not hold; blank
+    // lines at its end are no scans either.
+    ASSERT_TRUE(Read(GefFile({1, 2, 3}, "#LASTSCAN= 5\r\n#MEASUREMENTVAR= 5, 20, mm, sleeve\r\n",
+                             {"0.00 1 0.1", "0.02 2 0.2", "0.04 3 0.3", "", ""})));
+    ASSERT_EQ(Count(qc), 3);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(qc)->ValueList[2].Srcvalue1, 3);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(qc)->ValueList[2].Length, 0.04);
+    // The sleeve offset still drops the last scans the file holds.
+    EXPECT_EQ(Count(fs), 2);
 }
 
 TEST_F(GefColumnsTest, FirstScanCountsTheLines)

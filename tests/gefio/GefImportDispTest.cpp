@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+using gef_test::Fixture;
 using gef_test::Sample;
 using gef_test::WriteFile;
 
@@ -136,20 +137,30 @@ TEST_F(GefDissipationTest, NoScansGivesFalseWithTheFileName)
     EXPECT_TRUE(test.ValueList.empty());
 }
 
-TEST_F(GefDissipationTest, LinesPastTheEndGiveZeros)
+TEST_F(GefDissipationTest, LinesPastTheEndAreNotRead)
 {
     const QString soundingFile = WriteFile(dir, "S01.GEF", kSounding);
     TGefImport importer(soundingFile, &sounding);
     ASSERT_TRUE(importer.my_GEF_import());
-    importer.SetFileName(WriteFile(dir, "T1.GEF",
-                                   "#COLUMN= 3\r\n#PARENT= S01.GEF, 5.0, m\r\n#LASTSCAN= 4\r\n#EOH=\r\n"
-                                   "0 0.3 4.5\r\n"));
-    TDissipation test(&sounding);
-    ASSERT_TRUE(importer.my_GEF_ImportDisp(&test));
-    ASSERT_EQ(test.ValueList.size(), 4u);
-    EXPECT_DOUBLE_EQ(test.ValueList[3].Time, 0);
-    EXPECT_DOUBLE_EQ(test.ValueList[3].Value, 0);
-    EXPECT_DOUBLE_EQ(test.ValueList[3].QcValue, 0);
+    sounding.Calculate();
+    struct Row {
+        QString file;
+        std::size_t values;
+    };
+    const Row rows[] = {
+        {WriteFile(dir, "T1.GEF",
+                   "#COLUMN= 3\r\n#PARENT= S01.GEF, 5.0, m\r\n#LASTSCAN= 4\r\n#EOH=\r\n0 0.3 4.5\r\n"),
+         1},
+        {Fixture("gef_diss_lastscan_2000000000_two_scans.gef"), 2},
+    };
+    for (const Row &row : rows) {
+        importer.SetFileName(row.file);
+        TDissipation test(&sounding);
+        ASSERT_TRUE(importer.my_GEF_ImportDisp(&test)) << row.file.toStdString();
+        ASSERT_EQ(test.ValueList.size(), row.values) << row.file.toStdString();
+        EXPECT_DOUBLE_EQ(test.ValueList.back().Value, row.values == 1 ? 0.3 : 0.2);
+        EXPECT_DOUBLE_EQ(test.ValueList.back().QcValue, row.values == 1 ? 4.5 : 4.4);
+    }
 }
 
 TEST_F(GefDissipationTest, RealTestOpenedByItselfFindsItsColumnsByQuantity)

@@ -105,6 +105,69 @@ TEST_F(GefHeaderTest, BlankValuedSeparatorReadsTheColumns)
     EXPECT_EQ(sounding.MT43, LMETZ);
 }
 
+TEST_F(GefHeaderTest, EveryColumnOfCptGefBecomesItsSignal)
+{
+    // Most COLUMNINFO lines have no blank after "="; columns 30 and 31 name no quantity.
+    // No column but the first is a penetration length.
+    state.ImportRfAnswers.push_back({1, false, false});
+    ASSERT_TRUE(Read(Sample("cpt.gef")));
+    std::vector<TSignalIdent> idents;
+    for (const auto &signal : sounding.SignalList)
+        idents.push_back(signal->SignalIdent);
+    const std::vector<TSignalIdent> expected = {PenetrationLength_Signal,
+                                                qc,
+                                                fs,
+                                                u1,
+                                                u2,
+                                                u3,
+                                                i_res,
+                                                i_x,
+                                                i_y,
+                                                Depth_Signal,
+                                                SampleTime,
+                                                Ec_GeoPoint,
+                                                MagX,
+                                                MagY,
+                                                MagZ};
+    EXPECT_EQ(idents, expected);
+    const TSignal *inclinationX = sounding.getSignal(i_x);
+    ASSERT_EQ(inclinationX->ValueList.size(), 76u);
+    EXPECT_DOUBLE_EQ(inclinationX->ValueList[1].Srcvalue1, -8.0);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(MagZ)->ValueList[1].Srcvalue1, 0.00286);
+}
+
+TEST_F(GefHeaderTest, TabSeparatedDataWithoutSeparatorLine)
+{
+    // tabs.gef: length, qc and depth split by tabs, and no COLUMNSEPARATOR.
+    ASSERT_TRUE(Read(Sample("tabs.gef")));
+    ASSERT_EQ(Count(qc), 16);
+    ASSERT_EQ(Count(Depth_Signal), 16);
+    const TValueRecord &first = sounding.getSignal(qc)->ValueList.front();
+    EXPECT_DOUBLE_EQ(first.Srcvalue1, 2.0);
+    EXPECT_DOUBLE_EQ(first.Length, 0.5);
+    EXPECT_DOUBLE_EQ(first.Depth, 0.5);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(PenetrationLength_Signal)->ValueList.front().Srcvalue1, 0.5);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(Depth_Signal)->ValueList.front().Srcvalue1, 0.5);
+    const TValueRecord &last = sounding.getSignal(qc)->ValueList.back();
+    EXPECT_DOUBLE_EQ(last.Srcvalue1, 35.0);
+    EXPECT_DOUBLE_EQ(last.Length, 30.0);
+    // The first step, 1.5 m, is taken for a gap: the step after it, 1 cm, is the interval.
+    EXPECT_NEAR(sounding.DepthInterval_cm, 1, 1e-9);
+}
+
+TEST_F(GefHeaderTest, LastScanFarPastTheDataReadsTheScansThere)
+{
+    // LASTSCAN 2000000000 over three scans; the sleeve is one scan above the tip.
+    ASSERT_TRUE(Read(Fixture("gef_cpt_lastscan_2000000000_three_scans.gef")));
+    EXPECT_EQ(Count(PenetrationLength_Signal), 3);
+    ASSERT_EQ(Count(qc), 3);
+    EXPECT_EQ(Count(fs), 2);
+    const TValueRecord &last = sounding.getSignal(qc)->ValueList.back();
+    EXPECT_DOUBLE_EQ(last.Srcvalue1, 5.4);
+    EXPECT_DOUBLE_EQ(last.Length, 1.04);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(fs)->ValueList.back().Srcvalue1, 0.06);
+}
+
 TEST_F(GefHeaderTest, AlignedKeywordsOpenWithAllScans)
 {
     ASSERT_TRUE(Read(Sample("AZZ158_gem_rotterdam.gef")));
@@ -316,17 +379,19 @@ TEST(GefRealSamples, EverySoundingSampleOpens)
         std::size_t signalCount;
         std::size_t qcSamples;
     };
-    // cpt.gef writes most COLUMNINFO lines without the blank after "=": those columns
-    // are not recognised and read as the default quantity, the penetration length.
+    // Three samples are cut-off excerpts whose LASTSCAN counts scans they no longer
+    // hold: only the lines there are read.
     const Row rows[] = {
         {"2323535_BR03.GEF", 5, 1700},
         {"AZZ158_gem_rotterdam.gef", 6, 2980},
         {"CPT-F3b-i3-23913-completion-CPT.GEF", 15, 586},
-        {"Exception_NoLength.gef", 5, 2519},
-        {"cpt.gef", 30, 76},
-        // LASTSCAN 1251 with 22 data lines: the missing scans read as zeros.
-        {"gef_file_short.gef", 2, 1251},
-        {"header.gef", 8, 3511},
+        // LASTSCAN 2519 with 20 data lines.
+        {"Exception_NoLength.gef", 5, 20},
+        {"cpt.gef", 15, 76},
+        // LASTSCAN 1251 with 22 data lines.
+        {"gef_file_short.gef", 2, 22},
+        // LASTSCAN 3511 with 12 data lines.
+        {"header.gef", 8, 12},
         {"minimal.gef", 3, 695},
         {"tabs.gef", 3, 16},
     };

@@ -103,11 +103,71 @@ TEST_F(MyGefReaderTest, HeaderQuestions)
         EXPECT_EQ(row.ask(), row.expected) << row.what;
 }
 
-TEST_F(MyGefReaderTest, ValueDirectlyBehindTheEqualsSignIsNotFound)
+TEST_F(MyGefReaderTest, ValueDirectlyBehindTheEqualsSignIsFound)
 {
-    Open("#PROJECTID=P123\r\n#LASTSCAN=5\r\n#EOH=\r\n");
-    EXPECT_EQ(reader.get_my_projectid_type(), "");
-    EXPECT_EQ(reader.get_my_lastscan(), 0);
+    // GEF writes a blank after "=", not every writer does.
+    Open("#PROJECTID=P123\r\n#LASTSCAN=5\r\n#FIRSTSCAN =2\r\n#COLUMNINFO=9, degrees, inclination N-S, 9\r\n"
+         "#COLUMNSEPARATOR=;\r\n#REPORTCODE=GEF-CPT-Report, 1, 1, 0\r\n#MEASUREMENTVAR=13, 1.5, m, depth\r\n"
+         "#MEASUREMENTTEXT=109, ja, dissipation test\r\n#CHILD=1, T001.dis, 1.50, m\r\n#EOH=\r\n"
+         "#TESTID=data\r\n");
+    struct Row {
+        const char *what;
+        std::function<QString()> ask;
+        QString expected;
+    };
+    const std::vector<Row> rows = {
+        {"text", [&] { return reader.get_my_projectid_type(); }, "P123"},
+        {"integer", [&] { return rtl::IntToStr(reader.get_my_lastscan()); }, "5"},
+        {"blank before = only", [&] { return rtl::IntToStr(reader.get_my_firstscan()); }, "2"},
+        {"column quantity", [&] { return rtl::IntToStr(reader.get_my_columninfo_nummer(9)); }, "9"},
+        {"separator", [&] { return reader.GetSeperatorStr(); }, ";"},
+        {"report code", [&] { return reader.get_my_REPORTCODE(); }, "GEF-CPT-Report"},
+        {"measurement variable", [&] { return rtl::FloatToStr(reader.get_my_measurementvar_waarde(13)); },
+         "1.5"},
+        {"measurement text", [&] { return reader.get_my_measurementtext_tekst(109, 1); }, " ja"},
+        {"child", [&] { return reader.get_my_child_reference(1); }, "T001.dis.GEF"},
+        // Keys after the header are not looked for, and data lines are left as they are.
+        {"after the header", [&] { return reader.get_my_testid(); }, ""},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(row.ask(), row.expected) << row.what;
+    ASSERT_TRUE(reader.get_my_BeginData());
+    EXPECT_EQ(reader.ReadLine(), "#TESTID=data");
+}
+
+TEST_F(MyGefReaderTest, ColumnInfoWithoutQuantityHasNone)
+{
+    // Only a line that is there and ends before its quantity field; one that is
+    // missing keeps the penetration length.
+    Open("#COLUMN= 3\n#COLUMNINFO= 1, m, length, 1\n#COLUMNINFO= 2, degrees, Temperature\n#EOH=\n");
+    EXPECT_EQ(reader.get_my_columninfo_nummer(1), 1);
+    EXPECT_EQ(reader.get_my_columninfo_nummer(2), TMyGefReader::NoQuantity);
+    EXPECT_EQ(reader.get_my_columninfo_nummer(3), 1);
+}
+
+TEST_F(MyGefReaderTest, DataLineCountEndsAtTheLastLineWithText)
+{
+    struct Row {
+        QByteArray file;
+        qsizetype expected;
+    };
+    const Row rows[] = {
+        {"#LASTSCAN= 9\n#EOH=\n1 2\n3 4\n", 2},
+        // A blank line between data lines counts, blank lines at the end do not.
+        {"#EOH=\r\n1 2\r\n\r\n3 4\r\n\r\n \t\r\n", 3},
+        {"#EOH=\n", 0},
+        {"#LASTSCAN= 9\n1 2\n", 0},
+    };
+    for (const Row &row : rows) {
+        Open(row.file);
+        EXPECT_EQ(reader.DataLineCount(), row.expected) << row.file.toStdString();
+        reader.close_my_gef_to_read();
+    }
+    // The read position stays where it was.
+    Open("#EOH=\n1 2\n3 4\n");
+    ASSERT_TRUE(reader.get_my_BeginData());
+    EXPECT_EQ(reader.DataLineCount(), 2);
+    EXPECT_EQ(reader.ReadLine(), "1 2");
 }
 
 TEST_F(MyGefReaderTest, KeysAfterTheEndOfTheHeaderAreNotFound)
@@ -184,6 +244,12 @@ TEST(MyGefReaderFields, DataFields)
         {"", 0, " ", 0},
         {"abc 1", 0, " ", 0},
         {"1e-3 2", 0, " ", 0.001},
+        // With the blank separator tabs separate as blanks do.
+        {"0.50\t2.00\t0.50", 1, " ", 2.0},
+        {"\t1.0\t\t2.5 \t3.75\t", 2, " ", 3.75},
+        {"\t1.0\t\t2.5 \t3.75\t", 3, " ", 3.75},
+        {"1.0\t2.5", 1, "\t", 2.5},
+        {"1.0\t2.5;3.5", 0, ";", 0},
     };
     for (const Row &row : rows)
         EXPECT_DOUBLE_EQ(TMyGefReader::get_my_data(row.line, row.field, row.separator), row.expected)
@@ -199,6 +265,7 @@ TEST_F(MyGefReaderTest, Separator)
     const Row rows[] = {
         {"#COLUMNSEPARATOR= ;\n", ";"}, {"#COLUMNSEPARATOR= ; \n", ";"},  {"#COLUMNSEPARATOR=   \n", " "},
         {"#COLUMNSEPARATOR= \n", " "},  {"#COLUMNSEPARATOR= \t\n", "\t"}, {"", " "},
+        {"#COLUMNSEPARATOR=;\n", ";"},  {"#COLUMNSEPARATOR=\t\n", "\t"},
     };
     for (const Row &row : rows) {
         Open("#GEFID= 1, 1, 0\n" + row.line + "#EOH=\n");
@@ -224,6 +291,7 @@ TEST_F(MyGefReaderTest, DepthInterval)
         {"1.00 1\n1.50 1\n", 0.02},
         {"0.00 1\n0.20 1\n0.40 1\n", 0.2},
         {"5.00 1\n5.00 1\n5.00 1\n", 0},
+        {"0.50\t2.00\n2.00\t2.00\n2.01\t4.00\n", 0.01},
     };
     for (const Row &row : rows) {
         Open("#COLUMN= 2\n#EOH=\n" + row.data);
@@ -302,6 +370,18 @@ TEST(MyGefReaderSamples, AlignedKeywordsOfRealFiles)
     reader.open_my_gef_to_read(Sample("cpt.gef"));
     EXPECT_EQ(reader.GetSeperatorStr(), " ");
     EXPECT_NEAR(reader.get_my_depthInterval(" "), 0.02, 1e-12);
+}
+
+TEST(MyGefReaderSamples, EveryColumnOfCptGefHasItsQuantity)
+{
+    // Columns 9 to 31 are written "#COLUMNINFO=9, ..."; 30 and 31 name no quantity.
+    const int expected[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                            17, 18, 19, 20, 21, 22, 23, 31, 32, 33, 34, 35, 36, 0,  0};
+    TMyGefReader reader;
+    reader.open_my_gef_to_read(Sample("cpt.gef"));
+    ASSERT_EQ(reader.get_my_column(), 31);
+    for (int n = 1; n <= 31; ++n)
+        EXPECT_EQ(reader.get_my_columninfo_nummer(n), expected[n - 1]) << "column " << n;
 }
 
 TEST(MyGefReaderFolders, FolderOfAPath)

@@ -1,0 +1,161 @@
+#include "gefio/GeoTechImport.h"
+
+#include "model/MainWindowState.h"
+#include "model/MySysUtils.h"
+#include "model/factors.h"
+#include "platform/TextFile.h"
+#include "platform/Translation.h"
+
+#include <QFileInfo>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+// What the equipment writes, and what this reader takes, for "no value".
+constexpr double kNoValue = -999999;
+
+// Lines of the file; none when it does not exist.
+QStringList ReadLinesIfExists(const QString &FileName)
+{
+    QStringList lines;
+    if (!QFileInfo::exists(FileName))
+        return lines;
+    QString error;
+    if (!textfile::readLines(FileName, lines, &error))
+        throw EInOutError(QStringLiteral("%1: %2").arg(FileName, error).toStdString());
+    return lines;
+}
+
+// The value of a key in a line: after the key, up to the next comma; empty without one.
+QString ValueInLine(const QString &Key, const QString &Line)
+{
+    const qsizetype key = Line.indexOf(Key);
+    if (key < 0)
+        return {};
+    const qsizetype start = key + Key.size();
+    const qsizetype comma = Line.indexOf(QLatin1Char(','), start);
+    if (comma < 0)
+        return {};
+    return Line.mid(start, comma - start);
+}
+
+// The record keys that make signals, in the order their signals are made.
+struct RecordChannel {
+    const char *Key;
+    // The sample is the value divided by this: kPa to MPa, mm/s to cm/s.
+    double Divisor;
+};
+constexpr std::array<RecordChannel, 5> kRecordChannels = {{
+    {"QC=", 1},
+    {"FS=", 1000},
+    {"U=", 1000},
+    {"TA=", 1},
+    {"B=", 10},
+}};
+
+} // namespace
+
+TGeoTechImport::TGeoTechImport(const QString &FileName, TCpt *ASounding)
+    : TImport(ASounding), FName(FileName), F_GefFactories(QString(), ASounding)
+{
+}
+
+TSignal *TGeoTechImport::CreateSoundingSpeed()
+{
+    auto signal = std::make_unique<TSignal>();
+    signal->SignalIdent = TSignalIdent::SoundingSpeed;
+    signal->CalcMethod = calcm10;
+    signal->Color = 0x7D3F00;
+    signal->FormatId = fi4_3;
+    signal->SignalUnitStr = i18n::DGetText(i18n::kCaptionDomain, "Sounding speed in cm/s");
+    signal->ShortSignalUnitStr = QStringLiteral("Sounding speed");
+    signal->StoreInFile = true;
+    F_Sounding->IdentSet.set(TSignalIdent::SoundingSpeed);
+    return F_Sounding->AddSignal(std::move(signal));
+}
+
+QString TGeoTechImport::GetValueStr(const QString &ParStr, const QString &GeotechFile)
+{
+    for (const QString &line : ReadLinesIfExists(GeotechFile)) {
+        if (line.contains(ParStr))
+            return ValueInLine(ParStr, line);
+    }
+    return {};
+}
+
+QString TGeoTechImport::GetMeasValueStr(const QString &ParStr, const QString &line)
+{
+    return ValueInLine(ParStr, line);
+}
+
+rtl::TDateTime TGeoTechImport::ExtractDateTime(const QString &TimeDate)
+{
+    return ::ExtractDateTime(TimeDate);
+}
+
+bool TGeoTechImport::import()
+{
+    F_Sounding->SetOneFileName(FName);
+    ReadHeader();
+    ReadRecords();
+
+    if (const TSignal *qcSignal = F_Sounding->getSignal(TSignalIdent::qc);
+        qcSignal && qcSignal->ValueList.size() >= 2)
+        F_Sounding->DepthInterval_cm = 100 * (qcSignal->ValueList[1].Length - qcSignal->ValueList[0].Length);
+    // The sleeve reads above the tip; this reader shifts whatever the constants say.
+    F_Sounding->ShiftFS(F_Sounding->factors->MeasureVar5);
+    return true;
+}
+
+void TGeoTechImport::ReadHeader()
+{
+    TCpt &cpt = *F_Sounding;
+    cpt.StartDate = ExtractDateTime(GetValueStr(QStringLiteral("HD="), FName));
+    cpt.Operator = GetValueStr(QStringLiteral("HQ="), FName);
+    const QString serial = GetValueStr(QStringLiteral("HN="), FName);
+    cpt.ConeInformation->SetConeSerialnr(serial);
+    cpt.ConeNumber = serial;
+    cpt.ConeInformation->Channel1Cal().Area = rtl::StrToFloat(GetValueStr(QStringLiteral("MC="), FName));
+    const double sleeveArea = rtl::StrToFloat(GetValueStr(QStringLiteral("MD="), FName));
+    cpt.ConeInformation->Channel2Cal().Area = sleeveArea;
+    // A 225 cm² sleeve sits further above the tip than the usual 150 cm² one.
+    if (sleeveArea == 225)
+        cpt.factors->MeasureVar5 = MainWindow->ConstValues->f_shiftfscm15;
+    cpt.factors->MeasureVar3 = rtl::StrToFloat(GetValueStr(QStringLiteral("MA="), FName));
+    cpt.SoundingNr = GetValueStr(QStringLiteral("HK="), FName);
+    cpt.JobNumber = GetValueStr(QStringLiteral("HJ="), FName);
+}
+
+void TGeoTechImport::ReadRecords()
+{
+    const QStringList lines = ReadLinesIfExists(FName);
+    const qsizetype endOfHeader = lines.indexOf(QStringLiteral("#"));
+    if (endOfHeader < 0)
+        return;
+
+    std::array<TSignal *, kRecordChannels.size()> channelSignals{};
+    const std::array<std::function<TSignal *()>, kRecordChannels.size()> factories = {
+        [this] { return F_GefFactories.Create_qc(); }, [this] { return F_GefFactories.Create_fs(); },
+        [this] { return F_GefFactories.Create_u2(); }, [this] { return F_GefFactories.Create_inc_res(); },
+        [this] { return CreateSoundingSpeed(); },
+    };
+
+    for (qsizetype l = endOfHeader + 1; l < lines.size(); ++l) {
+        const QString &line = lines[l];
+        const double depth = StrToFloatDef(GetMeasValueStr(QStringLiteral("D="), line), kNoValue);
+        if (depth == 0 || depth == kNoValue)
+            continue;
+        for (std::size_t c = 0; c < kRecordChannels.size(); ++c) {
+            const double value =
+                StrToFloatDef(GetMeasValueStr(QLatin1String(kRecordChannels[c].Key), line), kNoValue);
+            if (value == kNoValue)
+                continue;
+            if (!channelSignals[c])
+                channelSignals[c] = factories[c]();
+            channelSignals[c]->AddSignalValue(value / kRecordChannels[c].Divisor, 0, depth, depth);
+        }
+    }
+}

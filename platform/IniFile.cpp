@@ -1,0 +1,172 @@
+#include "platform/IniFile.h"
+
+#include "platform/RunTime.h"
+#include "platform/TextFile.h"
+
+#include <cstdint>
+
+namespace
+{
+
+bool SameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+int HexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// Optional blanks and sign, then decimal digits or "$"/"0x"/"0X" and hexadecimal
+// digits. Hexadecimal takes up to 32 bits and wraps into the signed range ("$FFFFFFFF"
+// is -1), decimal must fit in 32 bits.
+bool TryStrToIntHex(const QString &Text, int &Value)
+{
+    qsizetype i = 0;
+    const qsizetype n = Text.size();
+    while (i < n && Text[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < n && (Text[i] == QLatin1Char('-') || Text[i] == QLatin1Char('+'))) {
+        negative = Text[i] == QLatin1Char('-');
+        ++i;
+    }
+    bool hex = false;
+    if (i < n && Text[i] == QLatin1Char('$')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && Text[i] == QLatin1Char('0') &&
+               (Text[i + 1] == QLatin1Char('x') || Text[i + 1] == QLatin1Char('X'))) {
+        hex = true;
+        i += 2;
+    }
+    if (i == n)
+        return false;
+    std::uint64_t magnitude = 0;
+    for (; i < n; ++i) {
+        const int digit = hex ? HexDigit(Text[i]) : (Text[i].isDigit() ? HexDigit(Text[i]) : -1);
+        if (digit < 0)
+            return false;
+        magnitude = magnitude * (hex ? 16 : 10) + std::uint64_t(digit);
+        if (magnitude > 0xFFFFFFFFull)
+            return false;
+    }
+    if (hex) {
+        const auto bits = static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
+        Value = negative ? -bits : bits;
+        return true;
+    }
+    const std::int64_t signedValue = negative ? -std::int64_t(magnitude) : std::int64_t(magnitude);
+    if (signedValue < INT32_MIN || signedValue > INT32_MAX)
+        return false;
+    Value = int(signedValue);
+    return true;
+}
+
+} // namespace
+
+TMemIniFile::TMemIniFile(const QString &FileName) : F_FileName(FileName)
+{
+    QString text;
+    if (textfile::readText(FileName, text, &F_ErrorText))
+        Parse(text);
+}
+
+TMemIniFile TMemIniFile::FromText(const QString &Text)
+{
+    TMemIniFile ini;
+    ini.Parse(Text);
+    return ini;
+}
+
+void TMemIniFile::Parse(const QString &Text)
+{
+    Section *current = nullptr;
+    for (const QString &rawLine : textfile::splitLines(Text)) {
+        const QString line = rtl::Trim(rawLine);
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            F_Sections.push_back({rtl::Trim(line.mid(1, line.size() - 2)), {}});
+            current = &F_Sections.back();
+            continue;
+        }
+        if (!current)
+            continue;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            current->Entries.push_back({line, QString(), false});
+        else
+            current->Entries.push_back({rtl::Trim(line.left(equals)), rtl::Trim(line.mid(equals + 1)), true});
+    }
+}
+
+const TMemIniFile::Section *TMemIniFile::FindSection(const QString &Name) const
+{
+    for (const Section &section : F_Sections) {
+        if (SameName(section.Name, Name))
+            return &section;
+    }
+    return nullptr;
+}
+
+const TMemIniFile::Entry *TMemIniFile::FindEntry(const QString &Section, const QString &Ident) const
+{
+    const auto *section = FindSection(Section);
+    if (!section)
+        return nullptr;
+    for (const Entry &entry : section->Entries) {
+        if (entry.HasName && SameName(entry.Name, Ident))
+            return &entry;
+    }
+    return nullptr;
+}
+
+bool TMemIniFile::SectionExists(const QString &Section) const
+{
+    return FindSection(Section) != nullptr;
+}
+
+bool TMemIniFile::ValueExists(const QString &Section, const QString &Ident) const
+{
+    return FindEntry(Section, Ident) != nullptr;
+}
+
+QString TMemIniFile::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
+{
+    const Entry *entry = FindEntry(Section, Ident);
+    return entry ? entry->Value : Default;
+}
+
+int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const
+{
+    const Entry *entry = FindEntry(Section, Ident);
+    int value = 0;
+    if (entry && TryStrToIntHex(entry->Value, value))
+        return value;
+    return Default;
+}
+
+double TMemIniFile::ReadFloat(const QString &Section, const QString &Ident, double Default) const
+{
+    const Entry *entry = FindEntry(Section, Ident);
+    return entry ? rtl::StrToFloatDef(entry->Value, Default, QLatin1Char('.')) : Default;
+}
+
+QStringList TMemIniFile::ReadSectionValues(const QString &Section) const
+{
+    QStringList values;
+    if (const auto *section = FindSection(Section)) {
+        for (const Entry &entry : section->Entries)
+            values << (entry.HasName ? entry.Name + QLatin1Char('=') + entry.Value : entry.Name);
+    }
+    return values;
+}

@@ -1,0 +1,68 @@
+// INI-style text files read whole into memory: "[Section]" lines open a section,
+// "Key = Value" lines are its entries. Field equipment writes its logs in this form,
+// with lines of ";"-separated numbers among the entries.
+//
+// Rules: section and key names compare without regard to letter case; a line that
+// begins with ";" is a comment; empty lines are no entries; names and values are
+// trimmed; a line without "=" is an entry of its own, kept whole; entries keep the
+// order of the file; a value is the text after the first "=", its ";" and "," included.
+// Lines before the first section belong to none and cannot be read. When a section
+// name occurs twice, the first section of that name is the one read.
+//
+// QSettings is no substitute: it compares names case-sensitively and gives ";" and ","
+// in values a meaning of their own.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TMemIniFile
+{
+  public:
+    // Reads the whole file (Windows-1252, a UTF-8 byte-order mark skipped). A file that
+    // does not exist or cannot be read gives no sections; ErrorText says why.
+    explicit TMemIniFile(const QString &FileName);
+    // The same from text already in memory.
+    static TMemIniFile FromText(const QString &Text);
+
+    const QString &FileName() const { return F_FileName; }
+    const QString &ErrorText() const { return F_ErrorText; }
+
+    bool SectionExists(const QString &Section) const;
+    bool ValueExists(const QString &Section, const QString &Ident) const;
+
+    // The value of the first entry named Ident; Default when there is none. A key that
+    // is present with nothing after "=" gives the empty text.
+    QString ReadString(const QString &Section, const QString &Ident, const QString &Default) const;
+    // Decimal or hexadecimal ("$1F", "0x1F"), optionally signed; Default when the value
+    // is absent, is no integer or does not fit in 32 bits.
+    int ReadInteger(const QString &Section, const QString &Ident, int Default) const;
+    // A number with decimal "."; Default when absent or no number.
+    double ReadFloat(const QString &Section, const QString &Ident, double Default) const;
+
+    // Every entry of the section in file order: "Name=Value" (both trimmed), or the
+    // whole trimmed line for an entry without "=". Empty for a missing section.
+    QStringList ReadSectionValues(const QString &Section) const;
+
+  private:
+    TMemIniFile() = default;
+
+    struct Entry {
+        QString Name;
+        QString Value;
+        bool HasName = false;
+    };
+    struct Section {
+        QString Name;
+        std::vector<Entry> Entries;
+    };
+
+    void Parse(const QString &Text);
+    const Section *FindSection(const QString &Name) const;
+    const Entry *FindEntry(const QString &Section, const QString &Ident) const;
+
+    QString F_FileName;
+    QString F_ErrorText;
+    std::vector<Section> F_Sections;
+};
