@@ -136,11 +136,6 @@ void TSoundingForm::FormCreate()
     connect(TextSetTimeoutTimer, &QTimer::timeout, this, [this] { TextSetTimeoutTimerTimer(); });
     connect(DrawRecTimer, &QTimer::timeout, this, [this] { DrawRectangle = true; });
 
-    OpenXML =
-        OpenDialog(this, "OpenXML", QStringLiteral("SettingFile (.xml) (*.xml)"), QStringLiteral("xml"));
-    OpenExtendedGef =
-        OpenDialog(this, "OpenExtendedGef", QStringLiteral("Gef (*.GEF)"), QStringLiteral("GEF"));
-
     connect(PageControl_Charts_data, &QTabWidget::currentChanged, this,
             [this] { PageControl_Charts_dataChange(); });
     for (QTabBar *strip : {PlotsPageTabControl, PrintPreviewTabControl})
@@ -151,6 +146,22 @@ void TSoundingForm::FormCreate()
                 if (now.testFlag(Qt::WindowActive) && !old.testFlag(Qt::WindowActive))
                     FormActivate();
             });
+}
+
+QFileDialog *TSoundingForm::OpenXML()
+{
+    if (!FOpenXML)
+        FOpenXML =
+            OpenDialog(this, "OpenXML", QStringLiteral("SettingFile (.xml) (*.xml)"), QStringLiteral("xml"));
+    return FOpenXML;
+}
+
+QFileDialog *TSoundingForm::OpenExtendedGef()
+{
+    if (!FOpenExtendedGef)
+        FOpenExtendedGef =
+            OpenDialog(this, "OpenExtendedGef", QStringLiteral("Gef (*.GEF)"), QStringLiteral("GEF"));
+    return FOpenExtendedGef;
 }
 
 QWidget *TSoundingForm::CreateGraphTab()

@@ -106,8 +106,10 @@ class TSoundingForm : public QMdiSubWindow
     QImage CollapseImage;
     QTimer *TextSetTimeoutTimer;
     QTimer *DrawRecTimer;
-    QFileDialog *OpenXML;
-    QFileDialog *OpenExtendedGef;
+    // The window's open dialogs, made at their first use: settings files ("*.xml")
+    // for the load-plot-settings command, GEF files whose columns are pasted.
+    QFileDialog *OpenXML();
+    QFileDialog *OpenExtendedGef();
 
     // --- drawing into the previews
     // Fills the data table.
@@ -163,6 +165,8 @@ class TSoundingForm : public QMdiSubWindow
 
     std::unique_ptr<TCpt> F_Sounding;
     std::unique_ptr<TCpt> F_SoundingCorectedDepth;
+    QFileDialog *FOpenXML = nullptr;
+    QFileDialog *FOpenExtendedGef = nullptr;
     bool F_Bound = false;
 
     // Selection rectangle on the sheet preview, client pixels.

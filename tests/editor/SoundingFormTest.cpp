@@ -2,6 +2,7 @@
 // dissipation tests, activation.
 #include "SoundingFormFixture.h"
 
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QTabWidget>
 
@@ -269,6 +270,21 @@ TEST_F(SoundingFormTest, TextSetTimerClearsTheGuard)
     form.TextSetTimeoutTimerTimer();
     EXPECT_FALSE(form.TextSet);
     EXPECT_FALSE(form.TextSetTimeoutTimer->isActive());
+}
+
+TEST_F(SoundingFormTest, OpenDialogsMatchAnyLetterCase)
+{
+    TSoundingForm form;
+    QFileDialog *xml = form.OpenXML();
+    EXPECT_EQ(form.OpenXML(), xml);
+    EXPECT_EQ(xml->nameFilters(), QStringList{"SettingFile (.xml) (*.xml)"});
+    EXPECT_EQ(xml->defaultSuffix(), "xml");
+    EXPECT_EQ(form.OpenExtendedGef()->nameFilters(), QStringList{"Gef (*.GEF)"});
+    EXPECT_EQ(form.OpenExtendedGef()->defaultSuffix(), "GEF");
+    for (QFileDialog *dialog : {xml, form.OpenExtendedGef()}) {
+        EXPECT_FALSE(dialog->filter() & QDir::CaseSensitive);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    }
 }
 
 } // namespace
