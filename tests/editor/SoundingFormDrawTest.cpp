@@ -170,6 +170,70 @@ TEST_F(SoundingFormTest, ChoosingATabRedrawsTheSheetsAndTheDissipationTabItsShee
     EXPECT_EQ(form.PageLayout, 1);
 }
 
+// The sizes of the images drawn on the first dissipation sheet.
+std::vector<QSize> DissipationImages(TSoundingForm &form)
+{
+    std::vector<QSize> sizes;
+    for (const DrawCommand &c :
+         RecordingPaintDevice::record(form.DissipationPrintPreview->Store(), 0)->images())
+        sizes.push_back(c.imageSize);
+    return sizes;
+}
+
+TEST_F(SoundingFormTest, TheCompanyLogoFileWhenItExistsElseTheBuiltInLogo)
+{
+    TSoundingForm form;
+    form.sounding(MakeSounding(InFolder("x.GEF")));
+    auto test = std::make_unique<TDissipation>(form.fssounding());
+    test->addValue(1, 0.3, 5);
+    test->addValue(10, 0.2, 5);
+    form.sounding(std::move(test));
+
+    form.drawDispGraph();
+    EXPECT_EQ(DissipationImages(form), std::vector<QSize>{form.LogoToDisplay.size()});
+
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(InFolder("logo.png")));
+    State.CompanyLogo = InFolder("logo.png");
+    form.drawDispGraph();
+    EXPECT_EQ(DissipationImages(form), std::vector<QSize>{QSize(40, 20)});
+
+    State.CompanyLogo = InFolder("missing.png");
+    form.drawDispGraph();
+    EXPECT_EQ(DissipationImages(form), std::vector<QSize>{form.LogoToDisplay.size()});
+}
+
+// The standard sheets go on without the logo, on the paper the settings ask for; the
+// page-layout and dissipation sheets stop before they draw anything.
+TEST_F(SoundingFormTest, AnUnreadableLogoFile)
+{
+    QFile bad(InFolder("logo.bmp"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    TSoundingForm form;
+    form.sounding(MakeSounding(InFolder("x.GEF")));
+    auto test = std::make_unique<TDissipation>(form.fssounding());
+    test->addValue(1, 0.3, 5);
+    form.sounding(std::move(test));
+    form.drawDispGraph();
+    const int dissipationPages = form.DissipationPrintPreview->TotalPages();
+
+    State.CompanyLogo = InFolder("logo.bmp");
+    form.Settings.PlotSize = ps_a3_5;
+    EXPECT_NO_THROW(form.drawGraph());
+    EXPECT_EQ(form.PrintPreview1->PaperType(), pA3);
+    EXPECT_EQ(form.PrintPreview1->Store().PageSize(0), QSize(2970, 4200));
+    EXPECT_FALSE(form.PrintPreview1->Busy());
+
+    EXPECT_THROW(form.drawGraph2(), ELogoFileError);
+    EXPECT_FALSE(form.PrintPreview1->Busy());
+    EXPECT_THROW(form.drawDispGraph(), ELogoFileError);
+    EXPECT_EQ(form.DissipationPrintPreview->TotalPages(), dissipationPages);
+    EXPECT_EQ(form.DissipationTabControl->count(), 1);
+}
+
 TEST_F(SoundingFormTest, UnboundWindowDrawsNothing)
 {
     TSoundingForm form;
