@@ -174,8 +174,10 @@ void TSoundingForm::drawDispGraph()
 
 void TSoundingForm::drawData()
 {
+    if (!F_Bound)
+        return;
     const TCpt *cpt = F_Sounding.get();
-    if (!cpt || cpt->SignalList.empty()) {
+    if (cpt->SignalList.empty()) {
         DataGrid->hide();
         return;
     }

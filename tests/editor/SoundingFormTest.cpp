@@ -2,6 +2,8 @@
 // dissipation tests, activation.
 #include "SoundingFormFixture.h"
 
+#include "platform/widgets/StringGrid.h"
+
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QTabWidget>
@@ -211,6 +213,40 @@ TEST_F(SoundingFormTest, BindingSetsCaptionSaveAnswerDocumentNameAndSoundingFlag
     EXPECT_EQ(State.DocumentName(), "x.GEF");
     EXPECT_TRUE(form.fssounding()->StartAtGroundLevel);
     EXPECT_TRUE(form.fssounding()->PlotDblDepthAxes);
+}
+
+// Reading the settings sets the water/collapse box, whose command redraws the active
+// window: during a binding that redraw finds the window unbound and draws nothing.
+class RedrawingMainWindow : public TScriptedMainWindow
+{
+  public:
+    void SetWaterOrCollapseText(const QString &text) override
+    {
+        TScriptedMainWindow::SetWaterOrCollapseText(text);
+        if (Active) {
+            Active->drawGraph();
+            Active->drawData();
+            BoundWhenRedrawn.push_back(Active->Bound());
+            GridRowsWhenRedrawn.push_back(Active->DataGrid->rowCount());
+        }
+    }
+    TSoundingForm *Active = nullptr;
+    std::vector<bool> BoundWhenRedrawn;
+    std::vector<int> GridRowsWhenRedrawn;
+};
+
+TEST_F(SoundingFormTest, TheWaterBoxCommandDoesNotReenterABindingInProgress)
+{
+    WriteSettings(InFolder("XML/x.GEF.xml"), [](TSettings &s) { s.WaterCollapseIcon = wcCollapse; });
+    RedrawingMainWindow state;
+    TSoundingForm form;
+    state.Active = &form;
+    form.sounding(MakeSounding(InFolder("x.GEF")));
+    EXPECT_EQ(state.WaterOrCollapseText(), "Collapse level");
+    EXPECT_EQ(state.BoundWhenRedrawn, std::vector<bool>{false});
+    EXPECT_EQ(state.GridRowsWhenRedrawn, std::vector<int>{0});
+    EXPECT_EQ(form.Settings.WaterCollapseIcon, wcCollapse);
+    EXPECT_GT(form.DataGrid->rowCount(), 0);
 }
 
 TEST_F(SoundingFormTest, TheWindowIsBoundOnce)
