@@ -17,6 +17,7 @@
 #include "model/SettingsXML.h"
 #include "model/dissipation.h"
 #include "model/sounding.h"
+#include "plot/PlotRoutines.h"
 
 #include <QImage>
 #include <QMdiSubWindow>
@@ -42,7 +43,7 @@ class ELogoFileError : public std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-class TSoundingForm : public QMdiSubWindow
+class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
 {
     Q_OBJECT
   public:
@@ -125,6 +126,14 @@ class TSoundingForm : public QMdiSubWindow
     // The window's tabs changed.
     void PageControl_Charts_dataChange();
     void DissipationTabControlChange();
+
+    // --- the tabs the standard sheet driver reports: depth pages on the left strip,
+    // page kinds on the right.
+    void ClearDepthPageTabs() override;
+    void ShowDepthPageTabs() override;
+    void AddDepthPageTab(const QString &ACaption) override;
+    int AddPageKindTab(const QString &ACaption) override;
+    void SetTabindexMagXYZDutchPlot(int AIndex) override;
 
     // --- the ribbon and the header editor follow the window. These refresh what the
     // window shows of its settings elsewhere; the ribbon synchronisation and the header

@@ -10,6 +10,7 @@
 #include "platform/widgets/StringGrid.h"
 #include "plot/DispPlotRoutines.h"
 #include "plot/PlotPage.h"
+#include "plot/PlotRoutines.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -102,7 +103,36 @@ void TSoundingForm::drawGraph()
     DrawDocument(*PrintPreview1, [&] { DrawStandardSheets(logo, collapse); });
 }
 
-void TSoundingForm::DrawStandardSheets(const QImage &, const QImage &) {}
+void TSoundingForm::DrawStandardSheets(const QImage &logo, const QImage &collapse)
+{
+    PlotASounding(*F_Sounding, Settings, &logo, &collapse, PrintPreview1->Store(), *this);
+}
+
+void TSoundingForm::ClearDepthPageTabs()
+{
+    ClearTabs(PlotsPageTabControl);
+}
+
+void TSoundingForm::ShowDepthPageTabs()
+{
+    PlotsPageTabControl->setVisible(true);
+}
+
+void TSoundingForm::AddDepthPageTab(const QString &ACaption)
+{
+    AddTab(PlotsPageTabControl, ACaption);
+}
+
+int TSoundingForm::AddPageKindTab(const QString &ACaption)
+{
+    AddTab(PrintPreviewTabControl, ACaption);
+    return PrintPreviewTabControl->count() - 1;
+}
+
+void TSoundingForm::SetTabindexMagXYZDutchPlot(int AIndex)
+{
+    TabindexMagXYZDutchPlot = AIndex;
+}
 
 void TSoundingForm::drawGraph2()
 {

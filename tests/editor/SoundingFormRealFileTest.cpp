@@ -5,6 +5,7 @@
 #include "gefio/gefimport.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/StringGrid.h"
+#include "plot/PlotRoutines.h"
 
 #include <QCoreApplication>
 #include <QTabBar>
@@ -22,6 +23,31 @@ QString OutputDir()
     return dir;
 }
 
+// The tabs the driver reports, written down.
+class RecordedTabs : public TStandardSheetTabs
+{
+  public:
+    void ClearDepthPageTabs() override { DepthPages.clear(); }
+    void ShowDepthPageTabs() override {}
+    void AddDepthPageTab(const QString &ACaption) override { DepthPages << ACaption; }
+    int AddPageKindTab(const QString &ACaption) override
+    {
+        Kinds << ACaption;
+        return int(Kinds.size()) - 1;
+    }
+    void SetTabindexMagXYZDutchPlot(int) override {}
+    QStringList DepthPages;
+    QStringList Kinds;
+};
+
+QStringList TabTexts(const QTabBar &tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs.count(); ++i)
+        texts << tabs.tabText(i);
+    return texts;
+}
+
 // The sounding as the open routine leaves it.
 std::unique_ptr<TCpt> ReadSounding(const QString &fileName)
 {
@@ -37,6 +63,13 @@ std::unique_ptr<TCpt> ReadSounding(const QString &fileName)
 
 TEST_F(SoundingFormTest, RealSoundingsAreShownWithTheirSheetsAndData)
 {
+    // The user's default plot settings switch the pore pressures on besides qc, fs, Rf.
+    {
+        TSettings defaults;
+        defaults.fsplot = defaults.rfplot = defaults.uplot = true;
+        QDir().mkpath(QFileInfo(TSoundingForm::DefaultPlotSettingsFileName()).path());
+        defaults.exportXML(TSoundingForm::DefaultPlotSettingsFileName(), false);
+    }
     for (const char *name : {"minimal.gef", "CPT-F3b-i3-23913-completion-CPT.GEF"}) {
         SCOPED_TRACE(name);
         const QString fileName = QStringLiteral(TARVANE_SAMPLES_DIR "/") + name;
@@ -54,9 +87,19 @@ TEST_F(SoundingFormTest, RealSoundingsAreShownWithTheirSheetsAndData)
         form.sounding(std::move(cpt));
         EXPECT_EQ(form.windowTitle(), fileName);
 
+        // The preview holds what the driver draws for the window's sounding and settings.
+        PageStore store;
+        RecordedTabs driver;
+        store.BeginDoc();
+        PlotASounding(*form.fssounding(), form.Settings, nullptr, nullptr, store, driver);
+        store.EndDoc();
         EXPECT_FALSE(form.PrintPreview1->Busy());
-        EXPECT_GE(form.PrintPreview1->TotalPages(), 1);
+        EXPECT_EQ(form.PrintPreview1->TotalPages(), store.PageCount());
         EXPECT_EQ(form.PrintPreview1->CurrentPage(), 1);
+        EXPECT_EQ(TabTexts(*form.PrintPreviewTabControl), driver.Kinds);
+        EXPECT_EQ(TabTexts(*form.PlotsPageTabControl), driver.DepthPages);
+        EXPECT_EQ(driver.Kinds.value(0), "qc fs Rf ");
+        EXPECT_EQ(form.PrintPreview1->TotalPages(), driver.Kinds.size() * driver.DepthPages.size());
 
         EXPECT_EQ(form.DataGrid->RowCount(), samples + 1);
         EXPECT_GE(form.DataGrid->ColCount(), 2);
