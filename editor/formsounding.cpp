@@ -111,7 +111,6 @@ TSoundingForm::~TSoundingForm()
 void TSoundingForm::FormCreate()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowState(Qt::WindowMaximized);
     setWindowTitle(_("Opening CPT... Please wait..."));
     Settings.setPages(&Pages);
 
@@ -376,6 +375,18 @@ void TSoundingForm::FormClick()
     if (!F_Bound || !MainWindow)
         return;
     MainWindow->SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
+}
+
+// The window opens maximised in the document area; the state is set once it is there,
+// where it has a size to fill.
+void TSoundingForm::showEvent(QShowEvent *event)
+{
+    QMdiSubWindow::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    if (mdiArea())
+        showMaximized();
 }
 
 void TSoundingForm::mousePressEvent(QMouseEvent *event)

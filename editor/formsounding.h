@@ -157,6 +157,7 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
 
   protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
   private:
     void FormCreate();
@@ -177,6 +178,7 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     QFileDialog *FOpenXML = nullptr;
     QFileDialog *FOpenExtendedGef = nullptr;
     bool F_Bound = false;
+    bool FShown = false;
 
     // Selection rectangle on the sheet preview, client pixels.
     int XStart = 0;

@@ -34,10 +34,15 @@ TEST_F(ShellTest, SoundingWindowsNameTheirFileAndGuardCorrectDepth)
     TSoundingForm *plain = AddBoundWindow(*window, folder.path() + "/S2.GEF");
     EXPECT_EQ(window->TarvaneRibbon->DocumentName(), "S2.GEF");
 
+    // The active one fills the document area.
+    EXPECT_TRUE(plain->isMaximized());
+    EXPECT_EQ(plain->size(), window->MdiArea->viewport()->size());
+
     window->MdiArea->setActiveSubWindow(corrected);
     EXPECT_EQ(window->ActiveSoundingForm(), corrected);
     EXPECT_FALSE(window->CorrectDepthAction->isEnabled());
     EXPECT_EQ(window->TarvaneRibbon->DocumentName(), "S1.dc.GEF");
+    EXPECT_TRUE(corrected->isMaximized());
     window->MdiArea->setActiveSubWindow(plain);
     EXPECT_TRUE(window->CorrectDepthAction->isEnabled());
     EXPECT_EQ(window->TarvaneRibbon->DocumentName(), "S2.GEF");
