@@ -489,6 +489,18 @@ void TMainWindow::SetWaterOrCollapseText(const QString &text)
     WaterOrCollapseRibbonComboBox->setCurrentText(text);
 }
 
+void TMainWindow::SetDocumentName(const QString &name)
+{
+    TMainWindowState::SetDocumentName(name);
+    TarvaneRibbon->SetDocumentName(name);
+}
+
+void TMainWindow::SetCorrectDepthEnabled(bool enabled)
+{
+    TMainWindowState::SetCorrectDepthEnabled(enabled);
+    CorrectDepthAction->setEnabled(enabled);
+}
+
 void TMainWindow::SetFileDialogsFolder(const QString &folder)
 {
     TMainWindowState::SetFileDialogsFolder(folder);

@@ -80,6 +80,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void SetStatusText(const QString &text) override;
     void SetWaterOrCollapseText(const QString &text) override;
     void SetFileDialogsFolder(const QString &folder) override;
+    void SetDocumentName(const QString &name) override;
+    void SetCorrectDepthEnabled(bool enabled) override;
     // Throws EProgramSettingsError when the file cannot be written.
     void SaveProgramSettings() override;
     // Writes the active sounding window's plot settings, without remarks on depth, as
