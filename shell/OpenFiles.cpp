@@ -1,7 +1,9 @@
 #include "shell/OpenFiles.h"
 
 #include "editor/formsounding.h"
+#include "gefio/BRSImport.h"
 #include "gefio/DispImport.h"
+#include "gefio/GeoTechImport.h"
 #include "gefio/MyGEF_routines.h"
 #include "gefio/ZqmImport.h"
 #include "gefio/gefimport.h"
@@ -58,6 +60,8 @@ class TOpenRoutine
 
     void OpenZeroOneDissipationFile();
     void OpenZeroOneFile();
+    void OpenGeotechFile();
+    void OpenFieldLogFile();
     void OpenGefFile();
     void OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Sounding);
     void OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TCpt> Sounding);
@@ -76,6 +80,10 @@ void TOpenRoutine::Run()
         OpenZeroOneDissipationFile();
     else if (Matches(AFile, "*.0*") && Is_it_a_zeroFile(AFile))
         OpenZeroOneFile();
+    else if (Matches(AFile, "*.cpt"))
+        OpenGeotechFile();
+    else if (Matches(AFile, "*.BRS"))
+        OpenFieldLogFile();
     // APB magneto-cone files ("<APBTest xmlns:" in the first line) get their reader
     // later; until then they are passed over like any unknown file.
 }
@@ -169,6 +177,55 @@ void TOpenRoutine::OpenZeroOneFile()
         Status("Zero-One-file opened");
     } catch (...) {
         Status("This is not a valid GEF-file");
+    }
+}
+
+// ---------------------------------------------------------------- Geotech, field log
+
+void TOpenRoutine::OpenGeotechFile()
+{
+    auto owned = std::make_unique<TCpt>();
+    TCpt *sounding = owned.get();
+    TGeoTechImport reader(AFile, sounding);
+    try {
+        // A file the reader declines shows nothing, and the window gets no status.
+        if (!reader.import())
+            return;
+        AreasFromCone(*sounding);
+        Computations(reader, *sounding);
+        TSoundingForm *form = MakeWindow();
+        sounding->SetOneFileName(AFile);
+        form->sounding(std::move(owned));
+    } catch (...) {
+        Status("This is not a valid CPT-file");
+    }
+}
+
+void TOpenRoutine::OpenFieldLogFile()
+{
+    auto owned = std::make_unique<TCpt>();
+    TCpt *sounding = owned.get();
+    TBRSImport reader(AFile, sounding);
+    Main.SetStatusText(_("Opening file: ") + QFileInfo(AFile).fileName());
+    try {
+        if (!reader.import()) {
+            Status("Error opening a BRS-file");
+            return;
+        }
+        Computations(reader, *sounding);
+        sounding->CreateSignalStringList();
+        TSoundingForm *form = MakeWindow();
+        form->sounding(std::move(owned));
+        Cascade();
+        const QStringList tests = reader.NumberOfPPDsQXBlogfile(AFile);
+        for (int number = 1; number <= tests.size(); ++number) {
+            auto test = std::make_unique<TDissipation>(sounding);
+            reader.ImportPPDQXBLogfile(test.get(), sounding, AFile, number);
+            form->sounding(std::move(test));
+        }
+        Status("BRS-file opened");
+    } catch (...) {
+        Status("Error opening a BRS-file");
     }
 }
 

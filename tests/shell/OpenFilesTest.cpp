@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "editor/formsounding.h"
+#include "platform/widgets/PrintPreview.h"
 #include "editor/uViewPrjDockForm.h"
 #include "model/factors.h"
 #include "model/sounding.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <unistd.h>
@@ -116,7 +118,11 @@ TEST_F(OpenFilesTest, CptWithItsDissipationTestOpensWithTheTestAndCopiesOnlyItse
     ASSERT_EQ(w->SoundingForms().size(), 1);
     TSoundingForm *form = w->SoundingForms().first();
     EXPECT_EQ(form->fssounding()->FileName, cpt);
+    EXPECT_EQ(form->windowTitle(), cpt);
     EXPECT_EQ(form->DissipationList.size(), 1u);
+    const int dissipationTab = form->PageControl_Charts_data->indexOf(form->TabSheet_PPDChart);
+    EXPECT_EQ(form->PageControl_Charts_data->tabText(dissipationTab), "Dissipation graph");
+    EXPECT_TRUE(form->PageControl_Charts_data->isTabVisible(dissipationTab));
     EXPECT_EQ(w->StatusText(), "GEF-FILE & GEF-DISSIPATION-file opened");
     EXPECT_EQ(w->StatusPanel1->text(), "GEF-FILE & GEF-DISSIPATION-file opened");
     EXPECT_EQ(Entries(Path("ORG")), QStringList({"CPT-F3b-i3-23913-completion-CPT.GEF"}));
@@ -172,8 +178,11 @@ TEST_F(OpenFilesTest, CommandLineFilesOpenInTheirOrderEachItsOwnCommand)
     auto w = Start(files);
 
     EXPECT_EQ(OpenedFiles(*w), files);
-    for (TSoundingForm *form : w->SoundingForms())
+    for (TSoundingForm *form : w->SoundingForms()) {
         EXPECT_GT(form->fssounding()->GetSamplesCount(), 0) << form->fssounding()->FileName.toStdString();
+        EXPECT_GT(form->PrintPreview1->TotalPages(), 0) << form->fssounding()->FileName.toStdString();
+        EXPECT_EQ(form->windowTitle(), form->fssounding()->FileName);
+    }
     // The recent list shows the newest first.
     EXPECT_EQ(w->TarvaneRibbon->RecentItems(), QStringList({files[2], files[1], files[0]}));
     EXPECT_EQ(w->LastUsedDir, Folder() + "/");
@@ -203,6 +212,9 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
         WriteBytes(zeroOneFolder + "/" + name,
                    ReadBytes(Fixture(QStringLiteral("zero_one_cfip_sounding_with_dissipation/") + name)));
     WriteBytes(Path("x.txt"), "Client Name       :not a zero file by its name\r\n");
+    WriteBytes(Path("x.CPT"), ReadBytes(Fixture("geotech_cone_header_and_three_records.cpt")));
+    WriteBytes(Path("x.cpt.txt"), ReadBytes(Fixture("geotech_cone_header_and_three_records.cpt")));
+    WriteBytes(Path("log.BRS"), ReadBytes(Fixture("field_log_qc_fs_u2_and_one_dissipation_test.BRS")));
     Link("minimal.gef", "a.org.gef");
     Link("minimal.gef", "upper/SOUNDING.gef");
     Link("minimal.gef", "mixed/Sounding.GEF");
@@ -215,6 +227,9 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
     };
     const Case cases[] = {
         {Path("x.txt"), 0, "before", 0},
+        {Path("x.cpt.txt"), 0, "before", 0},
+        {Path("x.CPT"), 1, "before", 0},
+        {Path("log.BRS"), 1, "BRS-file opened", 1},
         {zeroOneFolder + "/S1.012", 1, "Zero-One-file opened", 1},
         {zeroOneFolder + "/S1.D01", 1, "*.D*-DISSIPATION-file opened", 1},
         {Path("a.org.gef"), 1, "GEF-file opened", 0},
@@ -231,6 +246,7 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
         EXPECT_TRUE(w->StatusText().startsWith(c.Status)) << w->StatusText().toStdString();
         if (c.Windows == 1) {
             TSoundingForm *form = w->SoundingForms().first();
+            EXPECT_EQ(form->fssounding()->FileName, c.File.endsWith(".D01") ? zeroOneFolder + "/S1.012" : c.File);
             EXPECT_EQ(form->DissipationList.size(), std::size_t(c.Tests));
             EXPECT_GT(form->fssounding()->GetSamplesCount(), 0);
         }
