@@ -174,6 +174,33 @@ TEST_F(DockingTest, ADropInTheMiddleMakesATabHost)
     EXPECT_TRUE(Projects->Floating());
 }
 
+TEST_F(DockingTest, ADragShowsWhereTheFormWouldLandAndDropsThere)
+{
+    Header->BeginDockDrag();
+    ASSERT_NE(Header->DragObject(), nullptr);
+    const QPoint overLeftFifth = Projects->mapToGlobal(QPoint(10, 100));
+    Header->MoveDockDrag(overLeftFifth);
+    EXPECT_EQ(Header->DragObject()->DragTarget, Projects.get());
+    EXPECT_TRUE(TransparentForm()->isVisible());
+    EXPECT_EQ(TransparentForm()->geometry(), QRect(Projects->mapToGlobal(QPoint(0, 0)), QSize(110, 341)));
+    // Over nothing: no target, no image.
+    Header->MoveDockDrag(QPoint(5000, 5000));
+    EXPECT_EQ(Header->DragObject()->DragTarget, nullptr);
+    EXPECT_FALSE(TransparentForm()->isVisible());
+
+    Header->MoveDockDrag(overLeftFifth);
+    Header->EndDockDrag(overLeftFifth);
+    EXPECT_EQ(Header->DragObject(), nullptr);
+    EXPECT_FALSE(TransparentForm()->isVisible());
+    EXPECT_NE(dynamic_cast<TConjoinDockHost *>(Header->HostDockSite()), nullptr);
+
+    // Dropped over nothing, a docked form floats where it was let go.
+    Header->BeginDockDrag();
+    Header->EndDockDrag(QPoint(3000, 3000));
+    EXPECT_TRUE(Header->Floating());
+    EXPECT_TRUE(Header->isWindow());
+}
+
 TEST_F(DockingTest, TheDragImageFollowsTheDockRectangle)
 {
     TTransparentDragDockObject drag(Header.get());

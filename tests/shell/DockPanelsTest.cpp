@@ -143,6 +143,21 @@ TEST_F(DockPanelsTest, ThePanelsTakeOnlyTheToolForms)
     EXPECT_EQ(header.DockRect, QRect(right.x() - 400, right.y(), 400, w->RightDockPanel->Dock()->height()));
 }
 
+TEST_F(DockPanelsTest, AHiddenPanelTakesADragAtItsEdge)
+{
+    auto w = Shown();
+    CPTHeaderDockForm->setGeometry(600, 100, 400, 600);
+    CPTHeaderDockForm->show();
+    QApplication::processEvents();
+    const QPoint edge = w->centralWidget()->mapToGlobal(QPoint(3, 300));
+    CPTHeaderDockForm->BeginDockDrag();
+    CPTHeaderDockForm->MoveDockDrag(edge);
+    EXPECT_EQ(CPTHeaderDockForm->DragObject()->DragTarget, w->LeftDockPanel);
+    CPTHeaderDockForm->EndDockDrag(edge);
+    EXPECT_EQ(CPTHeaderDockForm->HostDockSite(), w->LeftDockPanel);
+    EXPECT_EQ(w->LeftDockPanel->Width(), 350);
+}
+
 TEST_F(DockPanelsTest, ADropOntoAFormInAPanelDocksIntoThatPanel)
 {
     auto w = Shown();

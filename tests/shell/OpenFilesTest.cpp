@@ -4,10 +4,10 @@
 #include "ShellFixture.h"
 
 #include "editor/formsounding.h"
-#include "platform/widgets/PrintPreview.h"
 #include "editor/uViewPrjDockForm.h"
 #include "model/factors.h"
 #include "model/sounding.h"
+#include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/Ribbon.h"
 #include "shell/OrgCopy.h"
 
@@ -246,7 +246,8 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
         EXPECT_TRUE(w->StatusText().startsWith(c.Status)) << w->StatusText().toStdString();
         if (c.Windows == 1) {
             TSoundingForm *form = w->SoundingForms().first();
-            EXPECT_EQ(form->fssounding()->FileName, c.File.endsWith(".D01") ? zeroOneFolder + "/S1.012" : c.File);
+            EXPECT_EQ(form->fssounding()->FileName,
+                      c.File.endsWith(".D01") ? zeroOneFolder + "/S1.012" : c.File);
             EXPECT_EQ(form->DissipationList.size(), std::size_t(c.Tests));
             EXPECT_GT(form->fssounding()->GetSamplesCount(), 0);
         }
