@@ -30,6 +30,26 @@ inline void PrintTo(const Line &l, std::ostream *os)
     *os << "(" << l.from.x() << ", " << l.from.y() << ")-(" << l.to.x() << ", " << l.to.y() << ")";
 }
 
+// Page units of a sheet centimetre with the fixture's offset 0.5.
+inline int u(double cm)
+{
+    return GetcmX(cm + 0.5);
+}
+
+inline QPointF at(double x, double y)
+{
+    return QPointF(u(x), u(y));
+}
+
+// The first text command showing exactly that text; nullptr when none.
+inline const DrawCommand *findText(const RecordingPaintDevice &log, const QString &text)
+{
+    for (const DrawCommand &c : log.commands())
+        if (c.kind == DrawCommand::Text && c.text == text)
+            return &c;
+    return nullptr;
+}
+
 inline std::vector<Line> linesOf(const RecordingPaintDevice &log)
 {
     std::vector<Line> out;
