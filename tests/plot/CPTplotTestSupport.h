@@ -2,6 +2,7 @@
 // function, and the lines and texts of its command log.
 #pragma once
 
+#include "PlotTestCommon.h"
 #include "model/sounding.h"
 #include "platform/PageStore.h"
 #include "plot/CPTplot.h"
@@ -58,13 +59,7 @@ inline std::vector<Line> linesOf(const RecordingPaintDevice &log)
     return out;
 }
 
-inline std::vector<QString> textsOf(const RecordingPaintDevice &log)
-{
-    std::vector<QString> out;
-    for (const DrawCommand &c : log.texts())
-        out.push_back(c.text);
-    return out;
-}
+using plot_test::textsOf;
 
 // Rectangles and fills drawn as shapes: without the opaque cells the texts
 // paint under themselves (a fill right before its text).
@@ -80,12 +75,7 @@ inline std::vector<DrawCommand> shapesOf(const RecordingPaintDevice &log)
     return out;
 }
 
-inline QString outputDir()
-{
-    const QString dir = QStringLiteral(TARVANE_BUILD_DIR "/test-output/plot");
-    QDir().mkpath(dir);
-    return dir;
-}
+using plot_test::outputDir;
 
 // A standard sheet on a fresh A4 page: offsets 0.5, window 0-24, curve width
 // 17.5; the paper flags and the out-of-range count start as at program start

@@ -1,4 +1,5 @@
 #include "plot/DispPlot.h"
+#include "PlotTestCommon.h"
 #include "model/SettingsXML.h"
 #include "platform/PageStore.h"
 #include "plot/MyCanvasRout.h"
@@ -42,13 +43,7 @@ std::vector<Line> linesOf(const RecordingPaintDevice &log)
     return out;
 }
 
-std::vector<QString> textsOf(const RecordingPaintDevice &log)
-{
-    std::vector<QString> out;
-    for (const DrawCommand &c : log.texts())
-        out.push_back(c.text);
-    return out;
-}
+using plot_test::textsOf;
 
 bool hasText(const RecordingPaintDevice &log, const QString &text)
 {
