@@ -21,15 +21,7 @@
 namespace cptplot_test
 {
 
-struct Line {
-    QPointF from, to;
-    bool operator==(const Line &) const = default;
-};
-
-inline void PrintTo(const Line &l, std::ostream *os)
-{
-    *os << "(" << l.from.x() << ", " << l.from.y() << ")-(" << l.to.x() << ", " << l.to.y() << ")";
-}
+using plot_test::Line;
 
 // Page units of a sheet centimetre with the fixture's offset 0.5.
 inline int u(double cm)
@@ -51,13 +43,7 @@ inline const DrawCommand *findText(const RecordingPaintDevice &log, const QStrin
     return nullptr;
 }
 
-inline std::vector<Line> linesOf(const RecordingPaintDevice &log)
-{
-    std::vector<Line> out;
-    for (const DrawCommand &c : log.lines())
-        out.push_back({c.p1, c.p2});
-    return out;
-}
+using plot_test::linesOf;
 
 using plot_test::textsOf;
 

@@ -25,24 +25,8 @@ std::unique_ptr<RecordingPaintDevice> sheet(const std::function<void(PageCanvas 
     return RecordingPaintDevice::record(store, 0);
 }
 
-struct Line {
-    QPointF from, to;
-    bool operator==(const Line &) const = default;
-};
-
-void PrintTo(const Line &l, std::ostream *os)
-{
-    *os << "(" << l.from.x() << ", " << l.from.y() << ")-(" << l.to.x() << ", " << l.to.y() << ")";
-}
-
-std::vector<Line> linesOf(const RecordingPaintDevice &log)
-{
-    std::vector<Line> out;
-    for (const DrawCommand &c : log.lines())
-        out.push_back({c.p1, c.p2});
-    return out;
-}
-
+using plot_test::Line;
+using plot_test::linesOf;
 using plot_test::textsOf;
 
 bool hasText(const RecordingPaintDevice &log, const QString &text)

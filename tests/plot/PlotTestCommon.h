@@ -1,12 +1,14 @@
 // Shared by the sheet tests: the folder that keeps their PNGs for a look, and the
-// texts of a command log.
+// lines and texts of a command log.
 #pragma once
 
 #include "support/RecordingPaintDevice.h"
 
 #include <QDir>
+#include <QPointF>
 #include <QString>
 
+#include <ostream>
 #include <vector>
 
 namespace plot_test
@@ -17,6 +19,25 @@ inline QString outputDir()
     const QString dir = QStringLiteral(TARVANE_BUILD_DIR "/test-output/plot");
     QDir().mkpath(dir);
     return dir;
+}
+
+// A drawn line from one end to the other, as a test names it.
+struct Line {
+    QPointF from, to;
+    bool operator==(const Line &) const = default;
+};
+
+inline void PrintTo(const Line &l, std::ostream *os)
+{
+    *os << "(" << l.from.x() << ", " << l.from.y() << ")-(" << l.to.x() << ", " << l.to.y() << ")";
+}
+
+inline std::vector<Line> linesOf(const RecordingPaintDevice &log)
+{
+    std::vector<Line> out;
+    for (const DrawCommand &c : log.lines())
+        out.push_back({c.p1, c.p2});
+    return out;
 }
 
 inline std::vector<QString> textsOf(const RecordingPaintDevice &log)
