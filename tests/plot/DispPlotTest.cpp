@@ -282,3 +282,29 @@ TEST_F(DispPlotTest, DraftSheetShowsTheWatermark)
     EXPECT_EQ(mark[0].textColor, QColor(192, 192, 192));
     EXPECT_FALSE(hasText(*log, "Cone Resistance (qc) [MPa]"));
 }
+
+TEST_F(DispPlotTest, ScaleValuesFromBottomToTopInTheirColours)
+{
+    const auto log = sheet([](PageCanvas &c) {
+        TPPDPlot plot;
+        plot.ColorPlot = true;
+        plot.LeftScaleMin = 700;
+        plot.LeftScaleMax = 900;
+        plot.RightScaleMin = 0;
+        plot.RightScaleMax = 20;
+        plot.DrawLeftScale(c);
+        plot.DrawRightScale(c);
+    });
+    EXPECT_EQ(textsOf(*log),
+              (std::vector<QString>{"700", "750", "800", "850", "900", "0", "5", "10", "15", "20"}));
+    const std::vector<DrawCommand> texts = log->texts();
+    ASSERT_EQ(texts.size(), 10u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(texts[i].textColor, QColor(Qt::darkGreen)) << i;
+        EXPECT_EQ(texts[i + 5].textColor, QColor(Qt::blue)) << i;
+        EXPECT_EQ(texts[i].p1.y(), texts[i + 5].p1.y()) << i;
+        if (i > 0)
+            EXPECT_LT(texts[i].p1.y(), texts[i - 1].p1.y()) << i;
+    }
+    EXPECT_LT(texts[0].p1.x(), texts[5].p1.x());
+}
