@@ -1,5 +1,5 @@
-// The program's own GEF reader: header questions by keyword and the fields of data
-// lines. The GEF library is only used to write.
+// The program's own GEF reader (header questions by keyword and the fields of data
+// lines) and its own GEF line writer, which the BRO-delivery files are written with.
 //
 // A GEF file is a header of "#KEYWORD= value" lines that ends with "#EOH=", followed
 // by the data block, one scan per line, columns split by the COLUMNSEPARATOR (one
@@ -119,3 +119,68 @@ class TMyGefReader
 
 // The folder of a path, with its trailing delimiter ("" for a bare name).
 QString GefFolderOf(const QString &Path);
+
+// --- The own GEF line writer ------------------------------------------------------------
+//
+// One output file at a time: open_my_gef, the keyword lines in the order the file shall
+// have, set_my_EOH, the data lines (write_my_gef_line), close_my_gef. Each routine
+// formats its arguments into exactly one line, written in Windows-1252 with CR LF.
+// Fields are joined by ", " and nothing is quoted: a comma inside a text reads back as
+// two fields. A line break inside a text would split the line, so CR and LF are written
+// as blanks.
+//
+// The lines go to a new file beside the target, which replaces the target only when
+// close_my_gef completes it; a writer that fails midway calls discard_my_gef and the
+// old file keeps its bytes. Any failure raises EInOutError (model/MySysUtils.h).
+
+// The void value of the columns the own writer's files declare.
+inline constexpr double My_void_value = -9999;
+
+// Starts the file (replacing an existing one on close) with "#GEFID= 1, 1, 0".
+void open_my_gef(const QString &filename);
+// Completes the file and puts it in place of the target.
+void close_my_gef();
+// Drops the unfinished file; the target stays as it was. Nothing happens when no file
+// is open, so failure paths may always call it.
+void discard_my_gef();
+// One line as it is (the data lines).
+void write_my_gef_line(const QString &line);
+
+// Fixed-point text of the line writer: rounded to at most Precision significant digits,
+// then written with exactly Digits decimals and "." (the general form when the integer
+// part needs more than Precision digits).
+QString my_gef_fixed(double Value, int Precision, int Digits);
+
+// "#PROJECTID= kind[, nummer[, subproject]]"; an empty nummer drops subproject too.
+void set_my_projectid(const QString &kind, const QString &nummer, const QString &subproject);
+void set_my_PROJECTNAME(const QString &projectnaam);
+void set_my_TESTID(const QString &proefid);
+void set_my_FILEOWNER(const QString &AStr);
+void set_my_COMPANYID(const QString &naam, const QString &nummer, int landcode);
+// Year as it comes, month and day with two digits.
+void set_my_FILEDATE(rtl::TDateTime ADate);
+void set_my_STARTDATE(rtl::TDateTime ADate);
+// Each value of 9 or less with a leading "0".
+void set_my_STARTTIME(int uur, int minuut, int seconde);
+void set_my_PROCEDURECODE(const QString &code, int release, int versie, int update, const QString &isoref);
+void set_my_REPORTCODE(const QString &code, int release, int versie, int update);
+void set_my_child(int nr, const QString &reference, double value, const QString &unit_,
+                  const QString &quantity, int qn, const QString &explanation);
+void set_my_parent(const QString &ParentFileName, double Depth, const QString &unit_, const QString &quantity,
+                   int qn, const QString &explanation);
+// The accuracy only when it is not 0.
+void set_my_ZID(int hoogtetype, double z, double epsz);
+// The accuracies only when both are not 0.
+void set_my_XYID(int kaarttype, double x, double y, double epsx, double epsy);
+// toelichting2 only when it is not empty; an empty toelichting is an empty field.
+void set_my_MEASUREMENTTEXT(int nr, const QString &tekst, const QString &toelichting,
+                            const QString &toelichting2);
+// The caller formats the value.
+void set_my_MEASUREMENTVAR(int nr, const QString &waarde, const QString &eenheid, const QString &grootheid);
+void set_my_COLUMN(int ColCount);
+void set_my_COLUMNINFO(int nr, const QString &eenheid, const QString &grootheid, int nummer);
+void set_my_COLUMNVOID(int nr, double kolomgeenwaarde);
+void set_my_FIRSTSCAN(int eerstescan);
+void set_my_LASTSCAN(int laatstescan);
+void set_my_REPORTDATAFORMAT(const QString &format);
+void set_my_EOH();

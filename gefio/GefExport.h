@@ -1,0 +1,87 @@
+// The GEF writers: a sounding and its dissipation tests written as BRO-delivery GEF
+// (the own line writer of MyGEF_routines) or as standard GEF (through the GEF library's
+// C interface), and the tables they share: the GEF vocabulary of the signal kinds, the
+// positioning-method codes, stop criteria and application classes.
+//
+// Both variants write the same columns: column 1 the penetration length of every
+// sample of the sounding's first signal (one row per sample, plus a first row at 0 m
+// when the data start deeper), then the signals stored in files, then the depth. Each
+// signal's sample is put on the row of its own penetration length; a row where it has
+// none holds the void value -9999, which its COLUMNVOID declares.
+//
+// A save writes complete files or nothing: every failure raises (EInOutError for the
+// file and the library), and the file that was there keeps its bytes.
+#pragma once
+
+#include "model/sounding.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TDissipation;
+
+// The dissipation tests of a sounding window, in the order of the sounding's
+// ChildFileNames; an empty entry stands for a test that could not be read.
+using TDissipationList = std::vector<std::unique_ptr<TDissipation>>;
+
+// GEF vocabulary of a signal's kind: unit, quantity name and quantity number. A kind
+// that never becomes a GEF column has empty texts and 0.
+QString GetUnit(const TSignal &ASignal);
+QString GetQuantityName(const TSignal &ASignal);
+int GetQunatityNumber(const TSignal &ASignal);
+
+// Translated stop-criterion text (MEASUREMENTVAR 17); index 0's text for any index
+// outside 0 to 8.
+QString GetStopCriteriaString(int Index);
+// Translated application-class text (part of MEASUREMENTTEXT 6).
+QString GetCptClassStr(TApplicationclass AClass);
+
+// Number of data columns the writers write: the length column, each signal stored in
+// files (the i_res signal too while an i_x signal exists; the single magnetometer axes
+// not while a MagX2_X1_diff signal exists) whose kind has a GEF quantity, and the depth
+// signal when there is one. The BRO-delivery file also keeps stored signals of other
+// kinds, with empty column texts; this count is the standard file's.
+int GetColCount(const TCpt &ACpt);
+// Number of samples of the sounding's first signal, plus 1 for the row at 0 m.
+int GetScanCount(const TCpt &ACpt, bool VoidRow);
+
+// Names of the files the writers write. A CPT file keeps a name ending in ".GEF" (any
+// letter case) unless the sounding is depth-corrected, which adds ".dc.GEF" to a name
+// that does not already contain ".dc.GEF"; other names get ".GEF" added, the BRO
+// variant ".dc.GEF" for a depth-corrected sounding. A dissipation file keeps a ".GEF"
+// name and gets ".GEF" added otherwise.
+QString BroCptFileName(const QString &FileName, bool DepthCorrected);
+QString StandardCptFileName(const QString &FileName, bool DepthCorrected);
+QString DispFileName(const QString &FileName);
+
+class TExportGef
+{
+  public:
+    // Standard GEF through the GEF library. PPDList may be null.
+    bool WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissipationList *PPDList);
+    // ParentFileName is the sounding's file as passed to WriteGefFile.
+    bool WriteDispGefFile(const TDissipation &ADissipation, TCpt &ACpt, const QString &FileName,
+                          const QString &ParentFileName);
+    // BRO-delivery GEF with the own line writer.
+    bool Write_my_GefFile(TCpt &ACpt, const QString &FileName, const TDissipationList *PPDList);
+    bool Write_my_DispGefFile(const TDissipation &ADissipation, TCpt &ACpt, const QString &FileName,
+                              const QString &ParentFileName);
+
+    // Scan 1 of the library's data matrix as the row at 0 m: 0 in column 1, the void
+    // value (and its COLUMNVOID) in columns 2 to Cols.
+    void AddVoidRow(int Cols);
+
+    // "Unfortunately unknown" for an empty text, the text itself otherwise (blanks too).
+    static QString EmptyStrReplacement(const QString &CheckStr);
+    // BRO codes of MEASUREMENTTEXT 42 and 43; empty for the unknown method.
+    static QString GetVerPosMethodeStr(TMethVerPos AMethod);
+    static QString GetHorPosMethodeStr(TMethHorPos AMethod);
+
+    // Set by a CPT writer when the sounding's data start below 0 m; one instance serves
+    // one save, so it is never set back.
+    bool VoidRow = false;
+};
+
+// The instance of the running save command, when the shell keeps it here.
+extern TExportGef *ExportGef;

@@ -1,0 +1,248 @@
+// Soundings written with both GEF writers and read back with our own GEF import come
+// back with the same signals: real GEF files of others, and our fixture that holds one
+// column of every kind the import knows.
+#include "gefio/GefExport.h"
+
+#include "GefExportTestSounding.h"
+#include "gefio/gefimport.h"
+#include "sonvel/sonvel.h"
+#include "support/ScriptedMainWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace gef_export_test;
+
+namespace
+{
+
+enum class Writer { Bro, Standard };
+
+const char *NameOf(Writer writer)
+{
+    return writer == Writer::Bro ? "BRO" : "standard";
+}
+
+// The sounding and its dissipation tests as the program opens them.
+struct Opened {
+    std::unique_ptr<TCpt> Sounding = std::make_unique<TCpt>();
+    TDissipationList Tests;
+};
+
+bool Open(const QString &path, Opened &opened)
+{
+    TGefImport importer(path, opened.Sounding.get());
+    try {
+        if (!importer.my_GEF_import())
+            return false;
+    } catch (const std::exception &) {
+        return false;
+    }
+    importer.CalcSignals();
+    opened.Sounding->Calculate();
+    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    for (const QString &child : *opened.Sounding->ChildFileNames) {
+        auto test = std::make_unique<TDissipation>(opened.Sounding.get());
+        importer.SetFileName(folder + child);
+        if (QFileInfo(folder + child).isFile() && importer.my_GEF_ImportDisp(test.get()))
+            opened.Tests.push_back(std::move(test));
+        else
+            opened.Tests.push_back(nullptr);
+    }
+    return true;
+}
+
+// Writes the sounding and its tests as the save command does; returns the CPT file.
+QString Save(Writer writer, TCpt &sounding, const TDissipationList &tests, const QString &fileName)
+{
+    TExportGef exporter;
+    const QString folder = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
+    if (writer == Writer::Bro)
+        exporter.Write_my_GefFile(sounding, fileName, &tests);
+    else
+        exporter.WriteGefFile(sounding, fileName, &tests);
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (!tests[i])
+            continue;
+        const QString testFile = folder + textfile::fileNamePart(sounding.ChildFileNames->at(qsizetype(i)));
+        if (writer == Writer::Bro)
+            exporter.Write_my_DispGefFile(*tests[i], sounding, testFile, fileName);
+        else
+            exporter.WriteDispGefFile(*tests[i], sounding, testFile, fileName);
+    }
+    return writer == Writer::Bro ? BroCptFileName(fileName, sounding.DepthCorrected)
+                                 : StandardCptFileName(fileName, sounding.DepthCorrected);
+}
+
+bool Near(double expected, double actual, Writer writer, double absolute)
+{
+    const double tolerance = writer == Writer::Bro ? absolute : 5e-5 * std::fabs(expected);
+    return std::fabs(expected - actual) <= tolerance + 1e-12;
+}
+
+// Every signal stored in the first sounding comes back in the second with its kind
+// and, at each of its lengths, its value.
+void ExpectSameStoredSignals(const TCpt &original, const TCpt &reread, Writer writer, const std::string &what)
+{
+    std::map<TSignalIdent, int> seen;
+    for (const auto &signal : original.SignalList) {
+        if (!signal->StoreInFile)
+            continue;
+        // The n-th signal of a kind is matched with the n-th of that kind. Column 1 is
+        // the one length signal a file has (a reader that cannot read a column's
+        // quantity makes a length signal of it too).
+        const int n = seen[signal->SignalIdent]++;
+        if (signal->SignalIdent == TSignalIdent::PenetrationLength_Signal && n > 0)
+            continue;
+        const TSignal *back = nullptr;
+        int k = 0;
+        for (const auto &candidate : reread.SignalList) {
+            if (candidate->SignalIdent == signal->SignalIdent && k++ == n) {
+                back = candidate.get();
+                break;
+            }
+        }
+        ASSERT_NE(back, nullptr) << what << ": no signal of kind " << Ord(signal->SignalIdent);
+        // The row at 0 m in front of data that start deeper gives the length signal
+        // one more sample; nothing else is added.
+        const bool rowAtZero = signal.get() == original.SignalList.front().get() &&
+                               !signal->ValueList.empty() && signal->ValueList.front().Length > 0;
+        EXPECT_EQ(back->ValueList.size(), signal->ValueList.size() + (rowAtZero ? 1 : 0))
+            << what << " kind " << Ord(signal->SignalIdent);
+        std::size_t next = 0;
+        for (const TValueRecord &sample : signal->ValueList) {
+            while (next < back->ValueList.size() &&
+                   !Near(sample.Length, back->ValueList[next].Length, writer, 0.00005))
+                ++next;
+            ASSERT_LT(next, back->ValueList.size())
+                << what << " kind " << Ord(signal->SignalIdent) << ": no sample at " << sample.Length;
+            EXPECT_TRUE(Near(sample.Value, back->ValueList[next].Value, writer, 0.00005))
+                << what << " kind " << Ord(signal->SignalIdent) << " at " << sample.Length << ": "
+                << sample.Value << " became " << back->ValueList[next].Value;
+            ++next;
+        }
+    }
+}
+
+QString MeasurementText6(const QString &path)
+{
+    for (const QString &line : ReadLines(path))
+        if (line.startsWith(QLatin1String("#MEASUREMENTTEXT= 6,")))
+            return line;
+    return {};
+}
+
+class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
+{
+  protected:
+    GefExportRoundTripTest() { state.GefFileType = GetParam() == Writer::Bro ? GEF_Bro : GEFStandard; }
+
+    // Opens the file, saves it into the temporary folder, opens what was saved and
+    // compares; then saves and reopens twice more for the standard text.
+    void RoundTrip(const QString &source)
+    {
+        const Writer writer = GetParam();
+        const std::string what = QFileInfo(source).fileName().toStdString() + " " + NameOf(writer);
+        Opened original;
+        if (!Open(source, original))
+            return;
+        ++opened;
+        // A file without tests that open gets one, so every sounding is saved with a child.
+        if (std::none_of(original.Tests.begin(), original.Tests.end(),
+                         [](const auto &t) { return t != nullptr; })) {
+            original.Sounding->ChildFileNames->append(QStringLiteral("T1.D01"));
+            original.Tests.push_back(MakeTest(*original.Sounding, 1.5, QStringLiteral("1")));
+        }
+        const QString fileName = dir.filePath(QFileInfo(source).fileName());
+        const QString written = Save(writer, *original.Sounding, original.Tests, fileName);
+
+        Opened reread;
+        ASSERT_TRUE(Open(written, reread)) << what;
+        ExpectSameStoredSignals(*original.Sounding, *reread.Sounding, writer, what);
+
+        if (writer == Writer::Standard) {
+            ASSERT_TRUE(init_gef());
+            EXPECT_EQ(read_gef(textfile::toCp1252(written).constData()), 1)
+                << what << ": " << get_last_error_text();
+            free_gef();
+        }
+
+        // Each test opens by itself, bringing its sounding.
+        for (std::size_t i = 0; i < original.Tests.size(); ++i) {
+            if (!original.Tests[i])
+                continue;
+            const QString testFile = DispFileName(
+                dir.filePath(textfile::fileNamePart(original.Sounding->ChildFileNames->at(qsizetype(i)))));
+            TCpt sounding;
+            TDissipation test(&sounding);
+            TGefImport importer(testFile, &sounding);
+            ASSERT_TRUE(importer.my_GEF_ImportDisp(&test)) << what << " test " << i;
+            EXPECT_EQ(sounding.OneFileName(), written) << what;
+            EXPECT_FALSE(sounding.SignalList.empty()) << what;
+            const auto &values = original.Tests[i]->ValueList;
+            ASSERT_EQ(test.ValueList.size(), values.size()) << what;
+            for (std::size_t n = 0; n < values.size(); ++n) {
+                EXPECT_TRUE(Near(values[n].Time, test.ValueList[n].Time, writer, 0.005)) << what;
+                EXPECT_TRUE(Near(values[n].Value, test.ValueList[n].Value, writer, 0.00005)) << what;
+            }
+            EXPECT_TRUE(Near(original.Tests[i]->Depth, test.Depth, writer, 0.005)) << what;
+        }
+
+        // The standard text stays as it is over two more saves.
+        const QString text6 = MeasurementText6(written);
+        EXPECT_FALSE(text6.isEmpty()) << what;
+        QString previous = written;
+        for (int cycle = 1; cycle <= 2; ++cycle) {
+            Opened again;
+            ASSERT_TRUE(Open(previous, again)) << what;
+            const QString folder = dir.filePath(QStringLiteral("save%1").arg(cycle));
+            QDir().mkpath(folder);
+            previous = Save(writer, *again.Sounding, again.Tests,
+                            folder + QLatin1Char('/') + QFileInfo(previous).fileName());
+            EXPECT_EQ(MeasurementText6(previous), text6) << what << " save " << cycle + 1;
+        }
+    }
+
+    TScriptedMainWindow state;
+    QTemporaryDir dir;
+    int opened = 0;
+};
+
+TEST_P(GefExportRoundTripTest, RealSoundings)
+{
+    // The text the preferences give for the standard is the one a file of ours carries.
+    state.ConstValues->setStandardbool(true);
+    const QStringList files =
+        QDir(QStringLiteral(TARVANE_SAMPLES_DIR)).entryList({"*.gef", "*.GEF"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &file : files) {
+        // Dissipation reports come with their soundings.
+        TMyGefReader reader;
+        reader.open_my_gef_to_read(QStringLiteral(TARVANE_SAMPLES_DIR "/") + file);
+        const bool dissipation = reader.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
+        reader.close_my_gef_to_read();
+        if (dissipation)
+            continue;
+        RoundTrip(QStringLiteral(TARVANE_SAMPLES_DIR "/") + file);
+    }
+    EXPECT_GE(opened, 6);
+}
+
+TEST_P(GefExportRoundTripTest, EveryColumnKindWithVoids)
+{
+    RoundTrip(QStringLiteral(TARVANE_TEST_DATA_DIR "/gef_every_column_kind_from_60cm_with_voids.gef"));
+    EXPECT_EQ(opened, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWriters, GefExportRoundTripTest,
+                         ::testing::Values(Writer::Bro, Writer::Standard),
+                         [](const ::testing::TestParamInfo<Writer> &info) {
+                             return std::string(NameOf(info.param));
+                         });
+
+} // namespace
