@@ -4,6 +4,7 @@
 
 #include "ExchangeTestFiles.h"
 #include "exchange/XMLNode.h"
+#include "model/CPTUtilRouts.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QDir>
@@ -184,6 +185,16 @@ TEST_F(APBImportTest, FileThatIsNotWellFormedFails)
     TAPB_MAG_XMLImport importer(WriteFile(dir, QStringLiteral("t.xml"), whole.left(whole.size() - 20)),
                                 &sounding);
     EXPECT_THROW(importer.import(), EXMLDocError);
+}
+
+// The open routine knows the file by its first line alone: the fixture is one, the same
+// document behind an XML declaration is not.
+TEST_F(APBImportTest, FirstLineMakesTheFileKind)
+{
+    EXPECT_TRUE(Is_it_APB_mag_file(Fixture(kFile)));
+    const QString declared = WriteFile(dir, QStringLiteral("declared.xml"),
+                                       "<?xml version=\"1.0\"?>\n" + exchange_test::ReadFixture(kFile));
+    EXPECT_FALSE(Is_it_APB_mag_file(declared));
 }
 
 TEST(APBExtractDateTime, Table)
