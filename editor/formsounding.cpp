@@ -1,24 +1,105 @@
+// The window itself: its controls, binding a sounding and its tests, the plot-settings
+// file, activation. The drawing into the previews is in formsoundingDraw.cpp.
 #include "editor/formsounding.h"
 
+#include "model/MainWindowState.h"
+#include "platform/Translation.h"
+#include "platform/widgets/PrintPreview.h"
+#include "platform/widgets/StringGrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+using i18n::_;
+
+namespace
+{
+
+constexpr int TabGraph = 0;
+constexpr int TabData = 1;
+constexpr int TabDissipation = 2;
+
+// The logo printed on the sheets when the company logo file does not exist.
+QImage BuiltInLogo()
+{
+    QImage image(516, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor blue(0x1F, 0x3A, 0x68);
+    painter.setPen(QPen(blue, 8));
+    painter.drawRect(QRectF(4, 4, 508, 192));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(96);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 516, 200), Qt::AlignCenter, QStringLiteral("Tarvane"));
+    return image;
+}
+
+// The hole-collapse symbol: a hatched triangle pointing down at the level.
+QImage BuiltInCollapseSymbol()
+{
+    QImage image(51, 71, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF triangle({QPointF(2, 2), QPointF(49, 2), QPointF(25.5, 69)});
+    painter.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawPolygon(triangle);
+    return image;
+}
+
+QTabBar *SideTabBar(QWidget *parent, const char *name, QTabBar::Shape shape)
+{
+    auto *tabs = new QTabBar(parent);
+    tabs->setObjectName(QString::fromLatin1(name));
+    tabs->setShape(shape);
+    tabs->setExpanding(false);
+    tabs->setUsesScrollButtons(true);
+    tabs->setDrawBase(false);
+    return tabs;
+}
+
+// An open dialog for one existing file. Qt's own dialog compares the name filter
+// without regard to letter case, as files from the field need ("*.GEF", "*.gef").
+QFileDialog *OpenDialog(QWidget *parent, const char *name, const QString &filter, const QString &suffix)
+{
+    auto *dialog = new QFileDialog(parent);
+    dialog->setObjectName(QString::fromLatin1(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
+    dialog->setNameFilter(filter);
+    dialog->setDefaultSuffix(suffix);
+    return dialog;
+}
+
+bool IsGefExtension(const QFileInfo &file)
+{
+    return file.suffix().compare(QLatin1String("GEF"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
 
 TSoundingForm::TSoundingForm(QWidget *parent) : QMdiSubWindow(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    Settings.setPages(&Pages);
-
-    auto *content = new QWidget(this);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    PrintPreviewTabControl = new QTabBar(content);
-    PrintPreviewTabControl->setObjectName(QStringLiteral("PrintPreviewTabControl"));
-    PlotsPageTabControl = new QTabBar(content);
-    PlotsPageTabControl->setObjectName(QStringLiteral("PlotsPageTabControl"));
-    layout->addWidget(PrintPreviewTabControl);
-    layout->addWidget(PlotsPageTabControl);
-    layout->addStretch(1);
-    setWidget(content);
+    FormCreate();
 }
 
 // The tests refer to the sounding and are freed first.
@@ -27,24 +108,307 @@ TSoundingForm::~TSoundingForm()
     DissipationList.clear();
 }
 
+void TSoundingForm::FormCreate()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(_("Opening CPT... Please wait..."));
+    Settings.setPages(&Pages);
+
+    PageControl_Charts_data = new QTabWidget(this);
+    PageControl_Charts_data->setObjectName(QStringLiteral("PageControl_Charts_data"));
+    TabSheet_cptChart = CreateGraphTab();
+    TabSheet_cptData = CreateDataTab();
+    TabSheet_PPDChart = CreateDissipationTab();
+    PageControl_Charts_data->addTab(TabSheet_cptChart, _("Graph"));
+    PageControl_Charts_data->addTab(TabSheet_cptData, _("Data"));
+    PageControl_Charts_data->addTab(TabSheet_PPDChart, _("Dissipation graph"));
+    PageControl_Charts_data->setTabVisible(TabDissipation, false);
+    setWidget(PageControl_Charts_data);
+
+    LogoToDisplay = BuiltInLogo();
+    CollapseImage = BuiltInCollapseSymbol();
+
+    TextSetTimeoutTimer = new QTimer(this);
+    TextSetTimeoutTimer->setInterval(200);
+    DrawRecTimer = new QTimer(this);
+    DrawRecTimer->setInterval(250);
+    connect(TextSetTimeoutTimer, &QTimer::timeout, this, [this] { TextSetTimeoutTimerTimer(); });
+    connect(DrawRecTimer, &QTimer::timeout, this, [this] { DrawRectangle = true; });
+
+    connect(PageControl_Charts_data, &QTabWidget::currentChanged, this,
+            [this] { PageControl_Charts_dataChange(); });
+    for (QTabBar *strip : {PlotsPageTabControl, PrintPreviewTabControl})
+        connect(strip, &QTabBar::currentChanged, this, [this] { PrintPreviewTabControlChange(); });
+    connect(DissipationTabControl, &QTabBar::currentChanged, this, [this] { DissipationTabControlChange(); });
+    connect(this, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates old, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowActive) && !old.testFlag(Qt::WindowActive))
+                    FormActivate();
+            });
+}
+
+QFileDialog *TSoundingForm::OpenXML()
+{
+    if (!FOpenXML)
+        FOpenXML =
+            OpenDialog(this, "OpenXML", QStringLiteral("SettingFile (.xml) (*.xml)"), QStringLiteral("xml"));
+    return FOpenXML;
+}
+
+QFileDialog *TSoundingForm::OpenExtendedGef()
+{
+    if (!FOpenExtendedGef)
+        FOpenExtendedGef =
+            OpenDialog(this, "OpenExtendedGef", QStringLiteral("Gef (*.GEF)"), QStringLiteral("GEF"));
+    return FOpenExtendedGef;
+}
+
+QWidget *TSoundingForm::CreateGraphTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet_cptChart"));
+    auto *layout = new QGridLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    PlotsPageTabControl = SideTabBar(tab, "PlotsPageTabControl", QTabBar::RoundedWest);
+    PrintPreviewTabControl = SideTabBar(tab, "PrintPreviewTabControl", QTabBar::RoundedEast);
+    PrintPreview1 = new TPrintPreview(tab);
+    PrintPreview1->setObjectName(QStringLiteral("PrintPreview1"));
+
+    PlotAddButton = new QPushButton(QStringLiteral("+"), tab);
+    PlotAddButton->setObjectName(QStringLiteral("PlotAddButton"));
+    PlotAddButton->setToolTip(_("Add a plot page"));
+    PlotDelButton = new QPushButton(QStringLiteral("-"), tab);
+    PlotDelButton->setObjectName(QStringLiteral("PlotDelButton"));
+    PlotDelButton->setToolTip(_("Delete last plot page"));
+    for (QPushButton *button : {PlotAddButton, PlotDelButton}) {
+        button->setFixedWidth(32);
+        button->hide();
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(PlotAddButton);
+    buttons->addWidget(PlotDelButton);
+
+    layout->addWidget(PlotsPageTabControl, 0, 0, Qt::AlignTop);
+    layout->addWidget(PrintPreview1, 0, 1);
+    layout->addWidget(PrintPreviewTabControl, 0, 2, Qt::AlignTop);
+    layout->addLayout(buttons, 1, 0, 1, 3);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(0, 1);
+    return tab;
+}
+
+QWidget *TSoundingForm::CreateDataTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet_cptData"));
+    auto *layout = new QVBoxLayout(tab);
+    DataGroupBox = new QGroupBox(_("Data"), tab);
+    DataGroupBox->setObjectName(QStringLiteral("DataGroupBox"));
+    auto *inner = new QVBoxLayout(DataGroupBox);
+    EditButton = new QPushButton(_("Edit"), DataGroupBox);
+    EditButton->setObjectName(QStringLiteral("EditButton"));
+    DataGrid = new TStringGrid(DataGroupBox);
+    DataGrid->setObjectName(QStringLiteral("DataGrid"));
+    inner->addWidget(EditButton, 0, Qt::AlignLeft);
+    inner->addWidget(DataGrid, 1);
+    layout->addWidget(DataGroupBox);
+    return tab;
+}
+
+QWidget *TSoundingForm::CreateDissipationTab()
+{
+    auto *tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet_PPDChart"));
+    auto *layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    DissipationTabControl = new QTabBar(tab);
+    DissipationTabControl->setObjectName(QStringLiteral("DissipationTabControl"));
+    DissipationTabControl->setExpanding(false);
+    DissipationTabControl->setUsesScrollButtons(true);
+    DissipationPrintPreview = new TPrintPreview(tab);
+    DissipationPrintPreview->setObjectName(QStringLiteral("DissipationPrintPreview"));
+    // Dissipation sheets are landscape.
+    DissipationPrintPreview->SetOrientation(poLandscape);
+    layout->addWidget(DissipationTabControl);
+    layout->addWidget(DissipationPrintPreview, 1);
+    return tab;
+}
+
+// ------------------------------------------------------------------- binding
+
 void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
 {
+    // A window is bound once; a second sounding is not taken.
+    if (F_Sounding || !ASounding)
+        return;
+    // 1
     F_Sounding = std::move(ASounding);
+    UpdateClone();
+    // 2, 3
+    Pages.clear();
+    Settings = TSettings();
+    Settings.DraftPlot = MainWindow && MainWindow->OptionChecked(TMainOption::Preliminary);
+    Settings.setPages(&Pages);
+    auto qcOnly = std::make_unique<TPage>();
+    qcOnly->setSounding(F_Sounding.get());
+    qcOnly->setSignalArray(ArrayOfTSignalIdent{TSignalIdent::qc});
+    Pages.push_back(std::move(qcOnly));
+    // 4, 5
+    ReadPlotSettings();
+    // 6
+    const QString fileName = F_Sounding->FileName;
+    const bool dc = QFileInfo(fileName).fileName().contains(QLatin1String(".dc.GEF"));
+    Settings.DepthCorrected = dc;
+    F_Sounding->DepthCorrected = dc;
+    // 7 .. 9
+    F_Sounding->StartAtGroundLevel = Settings.StartPlotAt == QLatin1String("Groundlevel");
+    if (!F_Sounding->getSignal(TSignalIdent::fs)) {
+        Settings.rfplot = false;
+        Settings.fsplot = false;
+    }
+    F_Sounding->PlotDblDepthAxes = Settings.PlotDoubleDepthAxis;
+    // 10
+    SaveToGef = 4;
+    setWindowTitle(fileName);
+    // 11
+    drawSettings();
+    // From here on redraws are the window's own: the commands that reading the
+    // settings set off (the water/collapse box) found it unbound and did nothing.
+    F_Bound = true;
+    // 12
+    if (MainWindow && MainWindow->PlotType() == InternationalPlot)
+        drawGraph2();
+    else
+        drawGraph();
+    drawData();
+    // 13 .. 15: the header editor and the ribbon
+    drawHeader2();
+    drawScale();
+    drawParameters();
+    // 16
+    if (MainWindow)
+        MainWindow->SetDocumentName(QFileInfo(fileName).fileName());
 }
 
 void TSoundingForm::sounding(std::unique_ptr<TDissipation> ADissipation)
 {
+    if (!ADissipation)
+        return;
     DissipationList.push_back(std::move(ADissipation));
+    if (DissipationList.size() == 1)
+        PageControl_Charts_data->setTabVisible(TabDissipation, true);
 }
 
-void TSoundingForm::drawGraph()
+void TSoundingForm::UpdateClone()
 {
-    if (F_Sounding)
-        F_Sounding->CalculateDerived();
+    if (!F_Sounding)
+        return;
+    F_SoundingCorectedDepth = F_Sounding->clone();
+    F_SoundingCorectedDepth->CorrectDepth();
 }
 
-void TSoundingForm::drawGraph2()
+QString TSoundingForm::PlotSettingsFileName(const QString &SoundingFileName)
 {
-    if (F_Sounding)
-        F_Sounding->CalculateDerived();
+    const QFileInfo file(SoundingFileName);
+    const QString suffix = IsGefExtension(file) ? QStringLiteral(".xml") : QStringLiteral(".GEF.xml");
+    return file.path() + QStringLiteral("/XML/") + file.fileName() + suffix;
+}
+
+// The same file as the shell's default plot settings: "settings.xml" in the folder
+// "Tarvane" of the user's configuration folder.
+QString TSoundingForm::DefaultPlotSettingsFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tarvane/settings.xml");
+}
+
+void TSoundingForm::ReadPlotSettings()
+{
+    const QFileInfo file(F_Sounding->FileName);
+    const QString xmlFolder = file.path() + QStringLiteral("/XML");
+
+    // An older settings file beside the sounding moves into the XML folder under its
+    // own name. QFile::rename copies and deletes across file systems; a failed move
+    // leaves the file where it was and is not reported.
+    const QString older = F_Sounding->FileName + QStringLiteral(".xml");
+    if (QFile::exists(older)) {
+        QDir().mkpath(xmlFolder);
+        QFile::rename(older, xmlFolder + QLatin1Char('/') + file.fileName() + QStringLiteral(".xml"));
+    }
+
+    const QString asGef = xmlFolder + QLatin1Char('/') + file.fileName() + QStringLiteral(".xml");
+    const QString asOther = xmlFolder + QLatin1Char('/') + file.fileName() + QStringLiteral(".GEF.xml");
+    QString toRead;
+    if (!QFile::exists(asGef) && !QFile::exists(asOther))
+        toRead = DefaultPlotSettingsFileName();
+    else {
+        toRead = PlotSettingsFileName(F_Sounding->FileName);
+        // The older file of a sounding that is not a ".GEF" file arrives as x.012.xml,
+        // not as the x.012.GEF.xml its extension asks for: read the one that is there.
+        if (!QFile::exists(toRead))
+            toRead = toRead == asGef ? asOther : asGef;
+    }
+    try {
+        Settings.importXML(toRead, F_Sounding.get());
+    } catch (...) {
+        // What the read had set stays; the rest keeps the defaults.
+    }
+}
+
+// ------------------------------------------------------------------- activation
+
+void TSoundingForm::FormActivate()
+{
+    if (!F_Bound || !MainWindow)
+        return;
+    MainWindow->SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
+    drawParameters();
+    // The header editor shows this window's sounding once it is built.
+    MainWindow->SetCorrectDepthEnabled(!F_Sounding->DepthCorrected);
+}
+
+void TSoundingForm::FormClick()
+{
+    if (!F_Bound || !MainWindow)
+        return;
+    MainWindow->SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
+}
+
+// The window opens maximised in the document area; the state is set once it is there,
+// where it has a size to fill.
+void TSoundingForm::showEvent(QShowEvent *event)
+{
+    QMdiSubWindow::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    if (mdiArea())
+        showMaximized();
+}
+
+void TSoundingForm::mousePressEvent(QMouseEvent *event)
+{
+    QMdiSubWindow::mousePressEvent(event);
+    FormClick();
+}
+
+// ------------------------------------------------------------------- the ribbon
+
+void TSoundingForm::drawSettings() {}
+
+void TSoundingForm::drawParameters() {}
+
+void TSoundingForm::InitIntPlotSignals() {}
+
+void TSoundingForm::drawHeader2() {}
+
+void TSoundingForm::drawScale() {}
+
+void TSoundingForm::TextSetTimeoutTimerTimer()
+{
+    TextSet = false;
+    TextSetTimeoutTimer->stop();
 }

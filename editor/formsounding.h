@@ -2,23 +2,48 @@
 // and plot pages, shown as a child window of the main window's document area. A
 // document window is a sounding window when it is a TSoundingForm.
 //
-// So far the window holds what the preferences dialog and the signal toggles use: its
-// sounding, settings, the two rows of page tabs and the redraw entry points. Reading
-// the plot settings, the previews and the drawing arrive with the window's own work.
+// Three tabs: "Graph" holds the sheet preview between the depth-page tabs (left) and
+// the sheet-kind or plot-page tabs (right); "Data" the table of the samples;
+// "Dissipation graph", shown once a test is bound, the dissipation sheets.
+//
+// The shell creates the window, binds it once with sounding(TCpt) and then hands it
+// each dissipation test. Binding finds the plot-settings file (the XML folder beside
+// the sounding, an older file beside it moved in, else the user's default file, else
+// the built-in defaults) and draws. Until it is bound the window draws nothing and
+// activation changes nothing.
 #pragma once
 
 #include "model/PlotPage.h"
 #include "model/SettingsXML.h"
 #include "model/dissipation.h"
 #include "model/sounding.h"
+#include "plot/PlotRoutines.h"
 
+#include <QImage>
 #include <QMdiSubWindow>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
+class QFileDialog;
+class QGroupBox;
+class QPushButton;
 class QTabBar;
+class QTabWidget;
+class QTimer;
+class TPrintPreview;
+class TStringGrid;
 
-class TSoundingForm : public QMdiSubWindow
+// A company logo file that exists but cannot be read, where the drawing does not go
+// on without it.
+class ELogoFileError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
 {
     Q_OBJECT
   public:
@@ -27,27 +52,141 @@ class TSoundingForm : public QMdiSubWindow
 
     // The sounding shown; nullptr until one is given. Owned by the window.
     TCpt *fssounding() const { return F_Sounding.get(); }
-    // Gives the window its sounding; from then on the window owns it.
+    // The depth-corrected copy of the sounding; nullptr until one is given.
+    TCpt *SoundingCorectedDepth() const { return F_SoundingCorectedDepth.get(); }
+    // Gives the window its sounding, once; from then on the window owns it. Reads the
+    // plot settings, draws the sheets and the data table.
     void sounding(std::unique_ptr<TCpt> ASounding);
-    // Appends a dissipation test of the sounding; the window owns it.
+    // Appends a dissipation test of the sounding; the window owns it. The first one
+    // shows the "Dissipation graph" tab. Nothing is drawn.
     void sounding(std::unique_ptr<TDissipation> ADissipation);
+    // True once a sounding is bound.
+    bool Bound() const { return F_Bound; }
+
+    // Replaces the depth-corrected copy by a new copy of the sounding, depth-corrected.
+    void UpdateClone();
 
     // The window's plot settings; they use the window's page list.
     TSettings Settings;
-    // Dissipation tests in the order of the sounding's ChildFileNames.
+    // Dissipation tests in the order they were handed over.
     std::vector<std::unique_ptr<TDissipation>> DissipationList;
     // Plot pages of the page-layout plot.
     TPageList Pages;
 
-    // The two rows of page tabs above the plot preview; setting an index selects a tab.
-    QTabBar *PrintPreviewTabControl;
-    QTabBar *PlotsPageTabControl;
+    // Set while the window writes the ribbon's signal boxes; TextSetTimeoutTimer
+    // clears it.
+    bool TextSet = false;
+    // Index of the magnetometer tab among the sheet tabs, written by the sheet driver.
+    int TabindexMagXYZDutchPlot = 0;
+    // The answer that decides saving at close: 4 ask (set at binding), 2 Cancel, 6 Yes,
+    // 7 No, 13 No to all, 14 Yes to all.
+    std::uint16_t SaveToGef = 0;
 
+    // --- controls
+    QTabWidget *PageControl_Charts_data;
+    QWidget *TabSheet_cptChart;
+    QWidget *TabSheet_cptData;
+    QWidget *TabSheet_PPDChart;
+    // The two rows of page tabs around the sheet preview; setting an index selects a
+    // tab. Left: one tab per depth page ("1", "2", ...); right: one per sheet kind
+    // (standard plot) or plot page (page-layout plot).
+    QTabBar *PlotsPageTabControl;
+    QTabBar *PrintPreviewTabControl;
+    TPrintPreview *PrintPreview1;
+    // "+" and "-": shown only while the page-layout plot is drawn.
+    QPushButton *PlotAddButton;
+    QPushButton *PlotDelButton;
+    QGroupBox *DataGroupBox;
+    QPushButton *EditButton;
+    TStringGrid *DataGrid;
+    QTabBar *DissipationTabControl;
+    TPrintPreview *DissipationPrintPreview;
+    // Built-in logo (used when the company logo file does not exist) and the
+    // hole-collapse symbol.
+    QImage LogoToDisplay;
+    QImage CollapseImage;
+    QTimer *TextSetTimeoutTimer;
+    QTimer *DrawRecTimer;
+    // The window's open dialogs, made at their first use: settings files ("*.xml")
+    // for the load-plot-settings command, GEF files whose columns are pasted.
+    QFileDialog *OpenXML();
+    QFileDialog *OpenExtendedGef();
+
+    // --- drawing into the previews
+    // Fills the data table.
+    virtual void drawData();
     // Recompute the derived signals and redraw the standard sheets, respectively the
     // page-layout sheets (one per plot page).
     virtual void drawGraph();
     virtual void drawGraph2();
+    // One dissipation sheet per test.
+    void drawDispGraph();
+    // The tab strips of the Graph tab chose a page.
+    void PrintPreviewTabControlChange();
+    // The window's tabs changed.
+    void PageControl_Charts_dataChange();
+    void DissipationTabControlChange();
+
+    // --- the tabs the standard sheet driver reports: depth pages on the left strip,
+    // page kinds on the right.
+    void ClearDepthPageTabs() override;
+    void ShowDepthPageTabs() override;
+    void AddDepthPageTab(const QString &ACaption) override;
+    int AddPageKindTab(const QString &ACaption) override;
+    void SetTabindexMagXYZDutchPlot(int AIndex) override;
+
+    // --- the ribbon and the header editor follow the window. These refresh what the
+    // window shows of its settings elsewhere; the ribbon synchronisation and the header
+    // editor fill them in.
+    void drawSettings();
+    void drawParameters();
+    void InitIntPlotSignals();
+    void drawHeader2();
+    void drawScale();
+    void TextSetTimeoutTimerTimer();
+
+    // The window became the active one, respectively was clicked outside its controls.
+    void FormActivate();
+    void FormClick();
+
+    // The plot-settings file of a sounding file: "XML/" beside it, the file name with
+    // ".xml" after a ".GEF" extension (any letter case), else with ".GEF.xml".
+    static QString PlotSettingsFileName(const QString &SoundingFileName);
+    // The user's default plot-settings file.
+    static QString DefaultPlotSettingsFileName();
+
+  protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
   private:
+    void FormCreate();
+    QWidget *CreateGraphTab();
+    QWidget *CreateDataTab();
+    QWidget *CreateDissipationTab();
+    void ReadPlotSettings();
+    // The logo for one run: the company logo file when it exists, else the built-in
+    // one. A file that exists but cannot be read gives a null image.
+    QImage LoadLogo(bool &unreadable) const;
+    // Selects the first tab of both strips of the Graph tab.
+    void SelectFirstSheetTabs();
+    // The standard sheets on the open document of the sheet preview.
+    void DrawStandardSheets(const QImage &logo, const QImage &collapse);
+
     std::unique_ptr<TCpt> F_Sounding;
+    std::unique_ptr<TCpt> F_SoundingCorectedDepth;
+    QFileDialog *FOpenXML = nullptr;
+    QFileDialog *FOpenExtendedGef = nullptr;
+    bool F_Bound = false;
+    bool FShown = false;
+
+    // Selection rectangle on the sheet preview, client pixels.
+    int XStart = 0;
+    int YStart = 0;
+    int XEnd = 0;
+    int YEnd = 0;
+    bool FButtonDown = false;
+    Qt::MouseButton FButton = Qt::NoButton;
+    bool ControlPressed = false;
+    bool DrawRectangle = false;
 };

@@ -69,6 +69,16 @@ void TMainWindowState::SetWaterOrCollapseText(const QString &text)
     F_WaterOrCollapseText = text;
 }
 
+void TMainWindowState::SetDocumentName(const QString &name)
+{
+    F_DocumentName = name;
+}
+
+void TMainWindowState::SetCorrectDepthEnabled(bool enabled)
+{
+    F_CorrectDepthEnabled = enabled;
+}
+
 void TMainWindowState::SetFileDialogsFolder(const QString &folder)
 {
     F_FileDialogsFolder = folder;
@@ -132,7 +142,7 @@ void TMainWindowState::InitImportRfForm()
 
 void TMainWindowState::BeginOpenCommand()
 {
-    F_FsAreaUseForAll = false;
+    ClearFsAreaUseForAll();
     InitImportRfForm();
     OpenZeroOneWithMagSignalsXYZ = OptionChecked(TMainOption::Magnetometer);
 }

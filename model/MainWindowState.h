@@ -97,6 +97,14 @@ class TMainWindowState
     const QString &WaterOrCollapseText() const { return F_WaterOrCollapseText; }
     virtual void SetWaterOrCollapseText(const QString &text);
 
+    // The ribbon's document name: the file name of the active sounding, without folder.
+    const QString &DocumentName() const { return F_DocumentName; }
+    virtual void SetDocumentName(const QString &name);
+    // Whether "Correct depth with inclination" can be used: only for a sounding that is
+    // not depth-corrected already.
+    bool CorrectDepthEnabled() const { return F_CorrectDepthEnabled; }
+    virtual void SetCorrectDepthEnabled(bool enabled);
+
     // Start folder of the open and save dialogs of soundings and plot settings.
     const QString &FileDialogsFolder() const { return F_FileDialogsFolder; }
     virtual void SetFileDialogsFolder(const QString &folder);
@@ -132,6 +140,8 @@ class TMainWindowState
     bool ImportRfUseForAll() const { return F_ImportRfUseForAll; }
     // Forgets the friction-ratio answer.
     void InitImportRfForm();
+    // Forgets the sleeve-area question's "Use for all".
+    void ClearFsAreaUseForAll() { F_FsAreaUseForAll = false; }
     // The start of every Open command: the sleeve-area and friction-ratio questions
     // are asked again, the Magnetometer option is taken over for zero-one files. The
     // full-scale and temperature answers stay for the whole run.
@@ -156,6 +166,8 @@ class TMainWindowState
     bool F_Options[5] = {true, true, false, false, false};
     QString F_StatusText;
     QString F_WaterOrCollapseText;
+    QString F_DocumentName;
+    bool F_CorrectDepthEnabled = true;
     QString F_FileDialogsFolder;
 
     TChoiceAnswer F_FsArea{0, false, false};

@@ -21,25 +21,6 @@ void ResetOutOfRange()
 namespace
 {
 
-struct SoilClass {
-    TColor Color;
-    const char *Label;
-};
-
-// Soil behaviour classes 0 to 9. Their colours stay on a black-and-white sheet.
-constexpr SoilClass SoilClasses[] = {
-    {clWhite, "(0) not defined"},
-    {0x808040, "(1) sensitive, fine grained"},
-    {clGreen, "(2) organic soils-peats"},
-    {clMoneyGreen, "(3) clays-clay to silty clay"},
-    {0x57AE00, "(4) clayey silt to silty clay"},
-    {0x12DDED, "(5) sand mixtures"},
-    {clYellow, "(6) sands: clean sands to silty sands"},
-    {0xA4D0D2, "(7) gravelly sand to sand"},
-    {0x79D3DB, "(8) very stiff sand to clayey sand"},
-    {clGray, "(9) very stiff fine grained"},
-};
-
 // The soil sheet exists on A4 only: its rows always take 24 cm.
 constexpr double SoilPageRows = 24;
 
@@ -287,7 +268,7 @@ void TCPTPlot::PlotRightScaleBottom(double Depth, double Value, PageCanvas &ACan
     const std::int64_t soilClass = rtl::Round(Value);
     QString label;
     if (soilClass >= 0 && soilClass < std::int64_t(std::size(SoilClasses))) {
-        const SoilClass &known = SoilClasses[soilClass];
+        const CPTplot::SoilClass &known = SoilClasses[soilClass];
         ACanvas.Pen.Color = known.Color;
         label = i18n::dgettext(ASettings.PlotLanguage, known.Label);
     }

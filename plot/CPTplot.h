@@ -39,6 +39,25 @@ constexpr double RightScaleWidthA4 = 17.5;
 constexpr double RightScaleWidthA3 = 27;
 // Consecutive top-left samples beyond full scale that earn a note.
 constexpr int OutOfRangeNoteCount = 50;
+
+// Soil behaviour classes 0 to 9: the colour of their strokes (kept on a
+// black-and-white sheet) and their label, the English key of the plot texts.
+struct SoilClass {
+    TColor Color;
+    const char *Label;
+};
+inline constexpr SoilClass SoilClasses[] = {
+    {clWhite, "(0) not defined"},
+    {0x808040, "(1) sensitive, fine grained"},
+    {clGreen, "(2) organic soils-peats"},
+    {clMoneyGreen, "(3) clays-clay to silty clay"},
+    {0x57AE00, "(4) clayey silt to silty clay"},
+    {0x12DDED, "(5) sand mixtures"},
+    {clYellow, "(6) sands: clean sands to silty sands"},
+    {0xA4D0D2, "(7) gravelly sand to sand"},
+    {0x79D3DB, "(8) very stiff sand to clayey sand"},
+    {clGray, "(9) very stiff fine grained"},
+};
 } // namespace CPTplot
 
 // The count of consecutive top-left samples beyond full scale. It is shared
@@ -103,6 +122,48 @@ class TCPTPlot
     void DrawEndFsTextBox(PageCanvas &ACanvas);
     void DrawEndUTextBox(PageCanvas &ACanvas);
     void DrawEndI_resTextBox(PageCanvas &ACanvas);
+
+    // --- sheet form -------------------------------------------------------------------
+    // The printed form of every sheet but the soil sheet, drawn before the
+    // curves: watermark, depth labels, grid, metre lines, title block, frame,
+    // scale captions and scale labels. SignalID is the kind of the sounding's
+    // first signal (the magnetometer kinds label in thousands).
+    void DrawCPTPlotLayout(PageCanvas &ACanvas, TSignalIdent SignalID);
+    // After the curves: the reference-level box of the first page, then the
+    // casing and pre-drill bars.
+    void DrawCPTPlotLayoutAfter(PageCanvas &ACanvas, const TSettings &ASettings);
+    // The whole form of the soil-classification sheet (A4), in place of
+    // DrawCPTPlotLayout.
+    void DrawCPTSoilPlotLayout(PageCanvas &ACanvas, const TSettings &ASettings);
+    // LogoBitmap in proportion, centred in the logo cell of the title block.
+    void DrawLogoBitmap(PageCanvas &ACanvas);
+    // Cuts Remark and Remark2 to 35 characters (the properties keep the cut
+    // texts) and writes them in a box over the curves.
+    void DrawRemarks(PageCanvas &ACanvas);
+
+    // Legends: the soil-behaviour-index zones, the Su and Dr formulas with
+    // their constants, and the soil classes of the soil sheet.
+    void drawICIndex(PageCanvas &ACanvas);
+    void DrawLegendaSu(bool qt_based, PageCanvas &ACanvas, const TSettings &ASettings);
+    void DrawLegendaDr(PageCanvas &ACanvas, const TSettings &ASettings);
+    void DrawLegenda(PageCanvas &ACanvas, const TSettings &ASettings);
+
+    // Depth markers. The bars read the settings' casing depth and the
+    // pre-drill depth held in PreDrilledValueStr.
+    void DrawCasingInPlot(PageCanvas &ACanvas, const TSettings &ASettings);
+    void DrawPredrillBarInPlot(PageCanvas &ACanvas, const TSettings &ASettings);
+    // The pre-drill label of the soil sheet.
+    void DrawPreDrilledTextBox(PageCanvas &ACanvas, const TSettings &ASettings);
+    // WaterLevel is below ground, negative.
+    void DrawHoleCollapseDepth(PageCanvas &ACanvas, double WaterLevel, const TSettings &ASettings);
+    void DrawWaterLevel(PageCanvas &ACanvas, double WaterLevel);
+    // Depth is a level, positive upwards.
+    void DrawZeroLevelLine(PageCanvas &ACanvas, double Depth);
+    // XPos is the remark's place, 1 to 15.
+    void DrawRemarkonDepth(PageCanvas &ACanvas, const QString &Remark, double Depth, int XPos);
+    void DrawGroundLevel(PageCanvas &ACanvas);
+    // Tip and sleeve area in cm² and the pore-pressure filters of the cone.
+    void drawCone(PageCanvas &ACanvas, double Area1, double Area2, bool U1Bool, bool U2Bool, bool U3Bool);
 
     // --- data, in the order of the sheet's fields --------------------------------------
     TCpt *CPT;
@@ -194,6 +255,20 @@ class TCPTPlot
 
   private:
     QString tr(const char *text) const;
+
+    // Sheet form: the title block of A4, and of A3 and A3_5; the top-left
+    // caption with its colour sample and an arrow whose shaft runs from
+    // Lc + ShaftFrom to Lc + ShaftTo (Lc the caption's width).
+    void drawTitleBlockA4(PageCanvas &ACanvas);
+    void drawTitleBlockTall(PageCanvas &ACanvas, bool A3);
+    void drawTopLeftCaption(PageCanvas &ACanvas, double ShaftFrom, double ShaftTo, double HeadFrom,
+                            TColor ArrowColor);
+    // The title block shows a position row when either coordinate is not "0".
+    bool hasPosition() const;
+    // Depth markers: the offset of the ground surface on a reference-level
+    // series, and the row of depth d below the top of the curve area.
+    double referenceOffset(const TSettings &ASettings) const;
+    double rowOfDepth(double d, const TSettings &ASettings) const;
     // The top-left and bottom-left curves, which run along the left or right
     // edge where the value leaves the scale; the top-left one counts the
     // samples beyond full scale for its note.

@@ -31,6 +31,9 @@ std::unique_ptr<CountingSoundingForm> WindowWith(std::initializer_list<TSignalId
         sounding->AddSignal(std::move(signal));
     }
     form->sounding(std::move(sounding));
+    // Count the redraws after the binding's own.
+    form->Standard = 0;
+    form->PageLayout = 0;
     return form;
 }
 

@@ -46,6 +46,20 @@ inline std::vector<QString> textsOf(const RecordingPaintDevice &log)
     return out;
 }
 
+// Rectangles and fills drawn as shapes: without the opaque cells the texts
+// paint under themselves (a fill right before its text).
+inline std::vector<DrawCommand> shapesOf(const RecordingPaintDevice &log)
+{
+    std::vector<DrawCommand> out;
+    const auto &all = log.commands();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool textCell = all[i].isFill() && i + 1 < all.size() && all[i + 1].kind == DrawCommand::Text;
+        if (all[i].kind == DrawCommand::Rect && !textCell)
+            out.push_back(all[i]);
+    }
+    return out;
+}
+
 inline QString outputDir()
 {
     const QString dir = QStringLiteral(TARVANE_BUILD_DIR "/test-output/plot");

@@ -70,6 +70,9 @@ class PreferencesTest : public ShellTest
     {
         auto *form = new CountingSoundingForm;
         form->sounding(std::make_unique<TCpt>());
+        // Count the redraws after the binding's own.
+        form->Standard = 0;
+        form->PageLayout = 0;
         for (QTabBar *tabs : {form->PrintPreviewTabControl, form->PlotsPageTabControl}) {
             tabs->addTab("one");
             tabs->addTab("two");

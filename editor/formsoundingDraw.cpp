@@ -1,0 +1,276 @@
+// Drawing into the previews: the standard sheets, the page-layout sheets, the
+// dissipation sheets and the data table; the tab strips that choose a preview page.
+#include "editor/formsounding.h"
+
+#include "model/MainWindowState.h"
+#include "model/MySysUtils.h"
+#include "platform/RunTime.h"
+#include "platform/Translation.h"
+#include "platform/widgets/PrintPreview.h"
+#include "platform/widgets/StringGrid.h"
+#include "plot/DispPlotRoutines.h"
+#include "plot/PlotPage.h"
+#include "plot/PlotRoutines.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace
+{
+
+// The window's own changes of the strips are not the user's choices: they run no
+// change handler.
+void ClearTabs(QTabBar *tabs)
+{
+    const QSignalBlocker blocker(tabs);
+    while (tabs->count() > 0)
+        tabs->removeTab(tabs->count() - 1);
+}
+
+void AddTab(QTabBar *tabs, const QString &caption)
+{
+    const QSignalBlocker blocker(tabs);
+    tabs->addTab(caption);
+}
+
+void SelectTab(QTabBar *tabs, int index)
+{
+    const QSignalBlocker blocker(tabs);
+    tabs->setCurrentIndex(index);
+}
+
+bool PageLayoutPlot()
+{
+    return MainWindow && MainWindow->PlotType() == InternationalPlot;
+}
+
+// Opens a document on the preview and closes it however the drawing ends.
+template <typename Draw> void DrawDocument(TPrintPreview &preview, Draw draw)
+{
+    preview.BeginDoc();
+    try {
+        draw();
+    } catch (...) {
+        preview.EndDoc();
+        throw;
+    }
+    preview.EndDoc();
+}
+
+} // namespace
+
+QImage TSoundingForm::LoadLogo(bool &unreadable) const
+{
+    unreadable = false;
+    const QString file = MainWindow ? MainWindow->CompanyLogo : QString();
+    if (file.isEmpty() || !QFileInfo::exists(file))
+        return LogoToDisplay;
+    QImage logo(file);
+    unreadable = logo.isNull();
+    return logo;
+}
+
+void TSoundingForm::SelectFirstSheetTabs()
+{
+    SelectTab(PrintPreviewTabControl, 0);
+    SelectTab(PlotsPageTabControl, 0);
+}
+
+void TSoundingForm::drawGraph()
+{
+    PlotAddButton->hide();
+    PlotDelButton->hide();
+    if (PrintPreviewTabControl->count() > 0)
+        SelectFirstSheetTabs();
+    if (!F_Bound)
+        return;
+    F_Sounding->CalculateDerived();
+
+    // A logo file that cannot be read leaves the sheets without a logo; the paper is
+    // the settings' all the same.
+    bool unreadable = false;
+    const QImage logo = LoadLogo(unreadable);
+    const QImage collapse = CollapseImage;
+    const bool a3 = Settings.PlotSize == ps_a3 || Settings.PlotSize == ps_a3_5;
+
+    PrintPreview1->SetOrientation(poPortrait);
+    if (a3)
+        PrintPreview1->SetPaperType(pA3);
+    ClearTabs(PrintPreviewTabControl);
+    DrawDocument(*PrintPreview1, [&] { DrawStandardSheets(logo, collapse); });
+}
+
+void TSoundingForm::DrawStandardSheets(const QImage &logo, const QImage &collapse)
+{
+    PlotASounding(*F_Sounding, Settings, &logo, &collapse, PrintPreview1->Store(), *this);
+}
+
+void TSoundingForm::ClearDepthPageTabs()
+{
+    ClearTabs(PlotsPageTabControl);
+}
+
+void TSoundingForm::ShowDepthPageTabs()
+{
+    PlotsPageTabControl->setVisible(true);
+}
+
+void TSoundingForm::AddDepthPageTab(const QString &ACaption)
+{
+    AddTab(PlotsPageTabControl, ACaption);
+}
+
+int TSoundingForm::AddPageKindTab(const QString &ACaption)
+{
+    AddTab(PrintPreviewTabControl, ACaption);
+    return PrintPreviewTabControl->count() - 1;
+}
+
+void TSoundingForm::SetTabindexMagXYZDutchPlot(int AIndex)
+{
+    TabindexMagXYZDutchPlot = AIndex;
+}
+
+void TSoundingForm::drawGraph2()
+{
+    if (!F_Bound)
+        return;
+    PlotAddButton->show();
+    PlotDelButton->show();
+    if (PrintPreviewTabControl->count() > 0)
+        SelectFirstSheetTabs();
+    F_Sounding->CalculateDerived();
+    bool unreadable = false;
+    const QImage logo = LoadLogo(unreadable);
+    if (unreadable)
+        throw ELogoFileError("The logo file " + MainWindow->CompanyLogo.toStdString() + " cannot be read");
+    ClearTabs(PrintPreviewTabControl);
+    PrintPreview1->Clear();
+
+    const TPage none;
+    const TPlotPageFrame box = PlotPageFrame(Settings, PrintPreview1->PaperType(), none);
+    PrintPreview1->SetOrientation(box.Orientation);
+
+    DrawDocument(*PrintPreview1, [&] {
+        const int count = int(Pages.size());
+        for (int i = 0; i < count; ++i) {
+            const TPage &page = *Pages[std::size_t(i)];
+            const TPlotPageFrame frame = PlotPageFrame(Settings, PrintPreview1->PaperType(), page);
+            TPlotPage sheet(&PrintPreview1->Canvas(), *F_Sounding, Settings, page, frame.XPos, frame.YPos,
+                            frame.Width, frame.Heigth, &logo, PrintPreview1->Orientation(),
+                            PrintPreview1->PaperType());
+            const int n = sheet.getPages();
+            ClearTabs(PlotsPageTabControl);
+            if (PlotsPageTabControl->count() < n) {
+                PlotsPageTabControl->setVisible(true);
+                for (int p = 1; p <= n; ++p)
+                    AddTab(PlotsPageTabControl, rtl::IntToStr(p));
+            }
+            const QImage collapse = CollapseImage;
+            AddTab(PrintPreviewTabControl, page.getString());
+            for (int PageNr = 1; PageNr <= n; ++PageNr) {
+                sheet.Print(&collapse, PageNr, i * n + PageNr, n * count);
+                if (i + 1 < count || PageNr < n) {
+                    PrintPreview1->NewPage();
+                    sheet.setCanvas(&PrintPreview1->Canvas());
+                }
+            }
+        }
+    });
+}
+
+void TSoundingForm::drawDispGraph()
+{
+    if (!F_Bound)
+        return;
+    bool unreadable = false;
+    const QImage logo = LoadLogo(unreadable);
+    if (unreadable)
+        throw ELogoFileError("The logo file " + MainWindow->CompanyLogo.toStdString() + " cannot be read");
+    DrawDocument(*DissipationPrintPreview, [&] {
+        ClearTabs(DissipationTabControl);
+        for (std::size_t i = 0; i < DissipationList.size(); ++i) {
+            const TDissipation &test = *DissipationList[i];
+            PlotAPPD(DissipationPrintPreview->Canvas(), *F_Sounding, test, Settings, &logo);
+            AddTab(DissipationTabControl, rtl::FloatToStr(test.Depth));
+            if (i + 1 < DissipationList.size())
+                DissipationPrintPreview->NewPage();
+        }
+    });
+}
+
+void TSoundingForm::drawData()
+{
+    if (!F_Bound)
+        return;
+    const TCpt *cpt = F_Sounding.get();
+    if (cpt->SignalList.empty()) {
+        DataGrid->hide();
+        return;
+    }
+    DataGrid->show();
+    DataGrid->setUpdatesEnabled(false);
+    DataGrid->clear();
+    DataGrid->SetColCount(1);
+
+    const TSignal *reference = cpt->getSignal(TSignalIdent::PenetrationLength_Signal);
+    if (!reference)
+        reference = cpt->SignalList.front().get();
+    const int samples = int(reference->ValueList.size());
+    DataGrid->SetRowCount(samples > 0 ? samples + 1 : 2);
+    DataGrid->SetCells(0, 0, i18n::_("Length m").left(10));
+    for (int r = 0; r < samples; ++r)
+        DataGrid->SetCells(0, r + 1,
+                           MyFormatFloatToStrFixedDotSap(reference->ValueList[std::size_t(r)].Length, fi4_3));
+
+    int appended = 0;
+    for (const auto &signal : cpt->SignalList) {
+        if (!signal->StoreInFile || signal->SignalIdent == TSignalIdent::PenetrationLength_Signal ||
+            signal->SignalIdent == TSignalIdent::i_res)
+            continue;
+        const int col = DataGrid->ColCount();
+        DataGrid->SetColCount(col + 1);
+        ++appended;
+        DataGrid->SetCells(col, 0, i18n::dgettext(Settings.PlotLanguage, signal->ShortSignalUnitStr));
+        const int rows = std::min(int(signal->ValueList.size()), DataGrid->RowCount() - 1);
+        for (int r = 0; r < rows; ++r)
+            DataGrid->SetCells(
+                col, r + 1,
+                MyFormatFloatToStrFixedDotSap(signal->ValueList[std::size_t(r)].Value, signal->FormatId));
+    }
+    if (appended > 0)
+        DataGrid->SetDefaultColWidth(int(rtl::Round(double(DataGrid->width() - 110) / appended)));
+    DataGrid->SetColWidth(0, 75);
+    DataGrid->setUpdatesEnabled(true);
+}
+
+void TSoundingForm::PrintPreviewTabControlChange()
+{
+    for (QTabBar *strip : {PrintPreviewTabControl, PlotsPageTabControl})
+        if (strip->currentIndex() < 0 && strip->count() > 0)
+            SelectTab(strip, 0);
+    const int right = std::max(0, PrintPreviewTabControl->currentIndex());
+    const int left = std::max(0, PlotsPageTabControl->currentIndex());
+    PrintPreview1->SetCurrentPage(PlotsPageTabControl->count() * right + left + 1);
+    if (PageLayoutPlot())
+        InitIntPlotSignals();
+}
+
+void TSoundingForm::PageControl_Charts_dataChange()
+{
+    // Qt keeps the index of a hidden tab: the dissipation tab is the one to test.
+    if (PageControl_Charts_data->currentWidget() == TabSheet_PPDChart)
+        drawDispGraph();
+    if (PageLayoutPlot())
+        drawGraph2();
+    else
+        drawGraph();
+}
+
+void TSoundingForm::DissipationTabControlChange()
+{
+    DissipationPrintPreview->SetCurrentPage(DissipationTabControl->currentIndex() + 1);
+}
