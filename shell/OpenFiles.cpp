@@ -1,6 +1,7 @@
 #include "shell/OpenFiles.h"
 
 #include "editor/formsounding.h"
+#include "exchange/APB_MAG_XMLImport.h"
 #include "gefio/DispImport.h"
 #include "gefio/MyGEF_routines.h"
 #include "gefio/ZqmImport.h"
@@ -58,6 +59,7 @@ class TOpenRoutine
 
     void OpenZeroOneDissipationFile();
     void OpenZeroOneFile();
+    void OpenAPBFile();
     void OpenGefFile();
     void OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Sounding);
     void OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TCpt> Sounding);
@@ -76,8 +78,8 @@ void TOpenRoutine::Run()
         OpenZeroOneDissipationFile();
     else if (Matches(AFile, "*.0*") && Is_it_a_zeroFile(AFile))
         OpenZeroOneFile();
-    // APB magneto-cone files ("<APBTest xmlns:" in the first line) get their reader
-    // later; until then they are passed over like any unknown file.
+    else if (Is_it_APB_mag_file(AFile))
+        OpenAPBFile();
 }
 
 void TOpenRoutine::Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth)
@@ -169,6 +171,26 @@ void TOpenRoutine::OpenZeroOneFile()
         Status("Zero-One-file opened");
     } catch (...) {
         Status("This is not a valid GEF-file");
+    }
+}
+
+// ---------------------------------------------------------------- APB files
+
+void TOpenRoutine::OpenAPBFile()
+{
+    auto owned = std::make_unique<TCpt>();
+    TCpt *sounding = owned.get();
+    TAPB_MAG_XMLImport reader(AFile, sounding);
+    try {
+        if (!reader.import())
+            return;
+        AreasFromCone(*sounding);
+        Computations(reader, *sounding);
+        TSoundingForm *form = MakeWindow();
+        sounding->SetOneFileName(AFile);
+        form->sounding(std::move(owned));
+    } catch (...) {
+        Status("This is not a valid APB xml file");
     }
 }
 
