@@ -142,7 +142,7 @@ void TMainWindowState::InitImportRfForm()
 
 void TMainWindowState::BeginOpenCommand()
 {
-    F_FsAreaUseForAll = false;
+    ClearFsAreaUseForAll();
     InitImportRfForm();
     OpenZeroOneWithMagSignalsXYZ = OptionChecked(TMainOption::Magnetometer);
 }

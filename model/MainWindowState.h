@@ -140,6 +140,8 @@ class TMainWindowState
     bool ImportRfUseForAll() const { return F_ImportRfUseForAll; }
     // Forgets the friction-ratio answer.
     void InitImportRfForm();
+    // Forgets the sleeve-area question's "Use for all".
+    void ClearFsAreaUseForAll() { F_FsAreaUseForAll = false; }
     // The start of every Open command: the sleeve-area and friction-ratio questions
     // are asked again, the Magnetometer option is taken over for zero-one files. The
     // full-scale and temperature answers stay for the whole run.

@@ -1,17 +1,22 @@
 #include "shell/FormMainWindow.h"
 
 #include "editor/formsounding.h"
+#include "editor/uCPTHeaderDockForm.h"
+#include "editor/uViewPrjDockForm.h"
 #include "platform/Messages.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
 #include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/DockSites.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/SelectFsDialogForm.h"
 #include "platform/widgets/SelectMagFSDialogForm.h"
 #include "platform/widgets/SelectTempCalcMethodeForm.h"
 #include "shell/EditConstValuesForm.h"
+#include "shell/OpenFiles.h"
 #include "shell/ProgramSettings.h"
+#include "shell/ProjectTree.h"
 #include "shell/StartupScreen.h"
 
 #include <QAction>
@@ -19,12 +24,16 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -78,6 +87,14 @@ TMainWindow::TMainWindow(const TMainWindowOptions &options) : QMainWindow(nullpt
 TMainWindow::~TMainWindow()
 {
     qApp->removeEventFilter(this);
+    if (ViewPrjDockForm == FViewPrjDockForm)
+        ViewPrjDockForm = nullptr;
+    if (CPTHeaderDockForm == FCPTHeaderDockForm)
+        CPTHeaderDockForm = nullptr;
+    // Docked, a form is a child of its panel or host; it goes first, as the main
+    // window's own (unless a host has taken it with it).
+    delete FViewPrjDockForm.data();
+    delete FCPTHeaderDockForm.data();
 }
 
 void TMainWindow::FormCreate(const TMainWindowOptions &options)
@@ -99,7 +116,9 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
     MdiArea->setBackground(BackgroundColour);
     column->addWidget(MdiArea, 1);
     setCentralWidget(top);
-    setAcceptDrops(true);
+    // Project-view nodes are dropped on the document area.
+    MdiArea->viewport()->setAcceptDrops(true);
+    MdiArea->viewport()->installEventFilter(this);
     connect(TarvaneRibbon, &TRibbon::CaptionChanged, this, &QWidget::setWindowTitle);
 
     StatusPanel0 = new QLabel(this);
@@ -110,6 +129,7 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
     statusBar()->addWidget(StatusPanel1, 1);
 
     CreateDialogs();
+    CreateDockPanels();
     ConnectCommands();
     SetPlotType(DutchPlot);
 
@@ -134,7 +154,10 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
 
 void TMainWindow::CreateDialogs()
 {
-    OpenZQM = MakeFileDialog(this, "OpenZQM", QFileDialog::AcceptOpen);
+    OpenZQM = MakeFileDialog(this, "OpenZQM", QFileDialog::AcceptOpen,
+                             "All supported files |*.GEF;*.0*;*d*;*.cpt;*.BRS;*.xml|Gef file (*.GEF);*.gef|"
+                             "*.gef|Zero-One file (*.0*)|*.0*|Dissipation file (*.D*)|*.D*;*.gef|"
+                             "Geotech file (*.CPT)|*.cpt;*.gef|All file (*.*)|*.*");
     OpenZQM->setFileMode(QFileDialog::ExistingFiles);
     OpenZQM->setOption(QFileDialog::ReadOnly, false);
     SaveGef = MakeFileDialog(this, "SaveGef", QFileDialog::AcceptSave,
@@ -154,8 +177,40 @@ void TMainWindow::CreateDialogs()
     SelectTempCalcMethodeForm = new TSelectTempCalcMethodeForm(this);
 }
 
+void TMainWindow::CreateDockPanels()
+{
+    LeftDockPanel = new TDockPanel(this, Qt::LeftDockWidgetArea, QStringLiteral("LeftDockPanel"));
+    RightDockPanel = new TDockPanel(this, Qt::RightDockWidgetArea, QStringLiteral("RightDockPanel"));
+    LeftDockPanel->OnDockOver = [this](TDragDockObject &source, const QPoint &pos) {
+        return LeftDockPanelDockOver(source, pos);
+    };
+    RightDockPanel->OnDockOver = [this](TDragDockObject &source, const QPoint &pos) {
+        return RightDockPanelDockOver(source, pos);
+    };
+    for (TDockPanel *panel : {LeftDockPanel, RightDockPanel}) {
+        panel->OnDockDrop = [this, panel](TDockClient *) { LeftDockPanelDockDrop(panel); };
+        panel->OnGetSiteInfo = [this](TDockClient *client) { return LeftDockPanelGetSiteInfo(client); };
+        panel->OnUnDock = [this, panel](TDockClient *client, TDockSite *) {
+            LeftDockPanelUnDock(panel, client);
+        };
+        panel->ShowDockPanel = [this, panel](bool makeVisible, QWidget *client) {
+            ShowDockPanel(panel, makeVisible, client);
+        };
+    }
+
+    FViewPrjDockForm = new TViewPrjDockForm();
+    ViewPrjDockForm = FViewPrjDockForm;
+    FCPTHeaderDockForm = new TCPTHeaderDockForm();
+    CPTHeaderDockForm = FCPTHeaderDockForm;
+}
+
 void TMainWindow::ConnectCommands()
 {
+    ConnectCommand(ViewCPTInfoAction, this, [this] { ViewCPTInfoActionExecute(); });
+    ConnectCommand(ViewallprojectsAction, this, [this] { ViewallprojectsActionExecute(); });
+    ConnectCommand(Open, this, [this] { OpenFileClick(); });
+    connect(TarvaneRibbon, &TRibbon::RecentItemClicked, this,
+            [this](const QString &fileName) { RunCommand([this, fileName] { OpenCPTFile(fileName); }); });
     ConnectCommand(ChangeForAllAction, this, [this] { ChangeForAllActionExecute(); });
     ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
     ConnectCommand(SettingsFactorsAction, this, [this] { factors1Click(); });
@@ -230,7 +285,106 @@ void TMainWindow::FormShow()
 
 void TMainWindow::OpenFileClick()
 {
-    // The open routine comes with the readers; the start file waits in StartFile.
+    OpenFileCommand(*this);
+}
+
+void TMainWindow::OpenCPTFile(const QString &AFile)
+{
+    ::OpenCPTFile(*this, AFile);
+}
+
+// ---------------------------------------------------------------- tool forms, panels
+
+void TMainWindow::ViewCPTInfoActionExecute()
+{
+    CPTHeaderDockForm->show();
+    CPTHeaderDockForm->ManualDock(LeftDockPanel, alClient);
+}
+
+void TMainWindow::ViewallprojectsActionExecute()
+{
+    ViewallprojectsInTreeview(ViewPrjDockForm->CPTTreeView);
+    ViewPrjDockForm->show();
+    ViewPrjDockForm->ManualDock(RightDockPanel, alClient);
+}
+
+void TMainWindow::ViewallprojectsInTreeview(QTreeWidget *ATreeView)
+{
+    ::ViewallprojectsInTreeview(ProjectDir, ATreeView, this);
+}
+
+void TMainWindow::ShowDockPanel(TDockPanel *APanel, bool MakeVisible, QWidget *Client)
+{
+    if (!MakeVisible && APanel->VisibleDockClientCount() > 1)
+        return;
+    if (MakeVisible)
+        APanel->SetWidth(APanel == LeftDockPanel ? 350 : 200);
+    else
+        APanel->SetWidth(0);
+    if (MakeVisible && Client)
+        Client->show();
+}
+
+namespace
+{
+
+bool IsToolForm(const TDockClient *Client)
+{
+    return Client && (Client == ViewPrjDockForm || Client == CPTHeaderDockForm);
+}
+
+QRect PanelScreenRect(const TDockPanel *Panel)
+{
+    return QRect(Panel->Dock()->mapToGlobal(QPoint(0, 0)), Panel->Dock()->size());
+}
+
+} // namespace
+
+bool TMainWindow::LeftDockPanelDockOver(TDragDockObject &Source, const QPoint &)
+{
+    if (!IsToolForm(Source.Control()))
+        return false;
+    const QRect panel = PanelScreenRect(LeftDockPanel);
+    Source.DockRect = QRect(panel.topLeft(), QSize(400, LeftDockPanel->Dock()->height()));
+    return true;
+}
+
+bool TMainWindow::RightDockPanelDockOver(TDragDockObject &Source, const QPoint &)
+{
+    if (!IsToolForm(Source.Control()))
+        return false;
+    const QRect panel = PanelScreenRect(RightDockPanel);
+    const int width = Source.Control()->width();
+    Source.DockRect = QRect(panel.left() - width, panel.top(), width, RightDockPanel->Dock()->height());
+    return true;
+}
+
+void TMainWindow::LeftDockPanelDockDrop(TDockPanel *Panel)
+{
+    ShowDockPanel(Panel, true, nullptr);
+}
+
+bool TMainWindow::LeftDockPanelGetSiteInfo(TDockClient *Client) const
+{
+    return IsToolForm(Client);
+}
+
+void TMainWindow::LeftDockPanelUnDock(TDockPanel *Panel, TDockClient *)
+{
+    if (Panel->DockClientCount() == 1)
+        ShowDockPanel(Panel, false, nullptr);
+}
+
+bool TMainWindow::FormDragOver(const QMimeData *Data) const
+{
+    return Data && Data->hasFormat(CPTFileInfoMimeType);
+}
+
+void TMainWindow::FormDragDrop(const QMimeData *Data)
+{
+    for (const TCPTFileInfo &info : DecodeCPTFileInfos(Data))
+        if (info.IsFile)
+            OpenCPTFile(info.FilePath + info.FileName);
 }
 
 void TMainWindow::closeEvent(QCloseEvent *event)
@@ -455,6 +609,31 @@ bool TMainWindow::NumpadDecimalBecomesComma(const QKeyEvent &event, QChar progra
 
 bool TMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == MdiArea->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            if (FormDragOver(drag->mimeData())) {
+                drag->acceptProposedAction();
+                return true;
+            }
+            break;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (FormDragOver(drop->mimeData())) {
+                drop->acceptProposedAction();
+                const QMimeData *data = drop->mimeData();
+                RunCommand([this, data] { FormDragDrop(data); });
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_Comma &&

@@ -7,16 +7,26 @@
 #include "shell/MainActions.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
+#include <memory>
 
 class QFileDialog;
 class QKeyEvent;
 class QLabel;
+class QMimeData;
 class QMdiArea;
 class TSelectFsDialogForm;
 class TSelectMagFSDialogForm;
 class TSelectTempCalcMethodeForm;
 class TSoundingForm;
+class QTreeWidget;
+class TCPTHeaderDockForm;
+class TDockClient;
+class TDockPanel;
+class TDockSite;
+class TDragDockObject;
+class TViewPrjDockForm;
 
 struct TMainWindowOptions {
     // The splash is shown inside the creation; tests build the window without it.
@@ -54,6 +64,10 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QFileDialog *ImportCoorFileOpenDialog;
     QFileDialog *ExportCoorFileOpenDialog;
 
+    // The dock sites of the tool forms, one on each side; width 0 while hidden.
+    TDockPanel *LeftDockPanel;
+    TDockPanel *RightDockPanel;
+
     // The readers' choice dialogs, made hidden at start-up and kept for the whole run.
     TSelectFsDialogForm *SelectFsDialogForm;
     TSelectMagFSDialogForm *SelectMagFSDialogForm;
@@ -79,9 +93,35 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     TModalResult ShowConfirmation(const QString &text, TMsgDlgButtons buttons) override;
 
     // --- commands
-    // The Open command; opening files arrives with the open routine. Until then the
-    // file of StartFile is kept for it.
+    // The Open command (shell/OpenFiles.h): the file of StartFile, else the files
+    // chosen in the Open dialog.
     void OpenFileClick();
+    // Opens one file into a new sounding window (shell/OpenFiles.h).
+    void OpenCPTFile(const QString &AFile);
+    // "&CPT Info": the header editor docked into the left panel.
+    void ViewCPTInfoActionExecute();
+    // "&View all projects": the project tree filled, the project view docked into the
+    // right panel.
+    void ViewallprojectsActionExecute();
+    // Fills the tree with the project folder's files (shell/ProjectTree.h).
+    void ViewallprojectsInTreeview(QTreeWidget *ATreeView);
+    // Shows a panel (the left one 350, the right one 200 pixels wide) and Client with
+    // it, or hides it (width 0) unless more than one docked form still shows in it.
+    void ShowDockPanel(TDockPanel *APanel, bool MakeVisible, QWidget *Client);
+
+    // --- events of the dock panels (the right panel shares the left one's drop,
+    // site-information and undock handlers)
+    bool LeftDockPanelDockOver(TDragDockObject &Source, const QPoint &ScreenPos);
+    bool RightDockPanelDockOver(TDragDockObject &Source, const QPoint &ScreenPos);
+    void LeftDockPanelDockDrop(TDockPanel *Panel);
+    bool LeftDockPanelGetSiteInfo(TDockClient *Client) const;
+    void LeftDockPanelUnDock(TDockPanel *Panel, TDockClient *Client);
+
+    // --- drops of project-view nodes on the document area
+    // Accepts the project view's drag data.
+    bool FormDragOver(const QMimeData *Data) const;
+    // Opens each dropped file entry, in the order of the tree.
+    void FormDragDrop(const QMimeData *Data);
     void ChangeForAllActionExecute();
     // "Preferences...": the preferences dialog, then the active sounding window redrawn.
     void factors1Click();
@@ -116,9 +156,14 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void FormShow();
     void FormClose(QCloseEvent *event);
     void CreateDialogs();
+    void CreateDockPanels();
     void ConnectCommands();
     QAction *OptionAction(TMainOption option) const;
 
     QStringList FStartFiles;
     bool FShown = false;
+    // The two tool forms, made with the main window; floating they are windows of
+    // their own, so the main window frees them itself.
+    QPointer<TViewPrjDockForm> FViewPrjDockForm;
+    QPointer<TCPTHeaderDockForm> FCPTHeaderDockForm;
 };

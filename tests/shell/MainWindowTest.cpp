@@ -108,9 +108,12 @@ TEST_F(ShellTest, RibbonItemsWithoutACommandAreDisabled)
     EXPECT_TRUE(w->MagnetometerAction->isEnabled());
     EXPECT_TRUE(w->Ec_ConusAction->isEnabled());
     EXPECT_TRUE(w->ExitAction->isEnabled());
+    EXPECT_TRUE(w->Open->isEnabled());
+    EXPECT_TRUE(w->ViewCPTInfoAction->isEnabled());
+    EXPECT_TRUE(w->ViewallprojectsAction->isEnabled());
     // Commands that arrive later.
-    for (QAction *action : {w->Open, w->Save, w->NewAction, w->Print, w->qcCheckAction, w->GridAction,
-                            w->Centre, w->TileHAction, w->FitWidthAction})
+    for (QAction *action : {w->Save, w->NewAction, w->Print, w->qcCheckAction, w->GridAction, w->Centre,
+                            w->TileHAction, w->FitWidthAction})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_FALSE(w->PapersizeRibbonComboBox->isEnabled());
     // Every placed action appears once, "Open" and "Save" also in the application menu.
@@ -196,16 +199,21 @@ TEST_F(ShellTest, FirstShowSetsTheDialogFoldersToTheProjectFolder)
     EXPECT_EQ(w->FileDialogsFolder(), project.path());
 }
 
-TEST_F(ShellTest, StartFilesWaitForTheOpenCommand)
+TEST_F(ShellTest, StartFilesGoToTheOpenCommandUpToTheFirstEmptyOne)
 {
+    QTemporaryDir folder;
     TMainWindowOptions options;
     options.ShowSplash = false;
-    options.StartFiles = {"/data/a.gef", "", "/data/b.gef"};
+    options.StartFiles = {folder.path() + "/a.gef", "", folder.path() + "/b.gef"};
     TMainWindow w(options);
     EXPECT_TRUE(w.StartFile.isEmpty());
+    EXPECT_TRUE(w.TarvaneRibbon->RecentItems().isEmpty());
     w.show();
-    // Each file up to the first empty argument goes to the Open command in turn.
-    EXPECT_EQ(w.StartFile, "/data/a.gef");
+    // Each file up to the first empty argument goes to the Open command in turn, which
+    // takes it out of StartFile.
+    EXPECT_TRUE(w.StartFile.isEmpty());
+    EXPECT_EQ(w.TarvaneRibbon->RecentItems(), QStringList({folder.path() + "/a.gef"}));
+    EXPECT_TRUE(w.StatusText().startsWith("This is not a valid GEF-file")) << w.StatusText().toStdString();
 }
 
 TEST(NumpadDecimal, BecomesACommaOnlyUnderADecimalComma)

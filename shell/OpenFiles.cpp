@@ -1,0 +1,331 @@
+#include "shell/OpenFiles.h"
+
+#include "editor/formsounding.h"
+#include "exchange/APB_MAG_XMLImport.h"
+#include "gefio/DispImport.h"
+#include "gefio/MyGEF_routines.h"
+#include "gefio/ZqmImport.h"
+#include "gefio/gefimport.h"
+#include "model/CPTUtilRouts.h"
+#include "model/dissipation.h"
+#include "model/factors.h"
+#include "model/import.h"
+#include "model/sounding.h"
+#include "platform/BWFileFinder.h"
+#include "platform/TextFile.h"
+#include "platform/Translation.h"
+#include "platform/widgets/Ribbon.h"
+#include "platform/widgets/SelectFsDialogForm.h"
+#include "shell/FormMainWindow.h"
+#include "shell/OrgCopy.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <memory>
+
+using i18n::_;
+
+namespace
+{
+
+bool Matches(const QString &AFile, const char *mask)
+{
+    return TBWFileFinder::MatchesMask(AFile, QString::fromLatin1(mask));
+}
+
+// The folder of a file with its trailing separator.
+QString FolderOf(const QString &AFile)
+{
+    return QFileInfo(AFile).absolutePath() + QLatin1Char('/');
+}
+
+// One call of the open routine: the file, its main window and the roads.
+class TOpenRoutine
+{
+  public:
+    TOpenRoutine(TMainWindow &Main, const QString &AFile) : Main(Main), AFile(AFile) {}
+
+    void Run();
+
+  private:
+    void Status(const char *text) { Main.SetStatusText(_(text)); }
+    // The reader's derived signals, then the computations every import ends with.
+    void Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth = false);
+    // Tip and sleeve areas (mm²) from the cone's calibrations.
+    static void AreasFromCone(TCpt &Sounding);
+    TSoundingForm *MakeWindow();
+    void Cascade();
+
+    void OpenZeroOneDissipationFile();
+    void OpenZeroOneFile();
+    void OpenAPBFile();
+    void OpenGefFile();
+    void OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Sounding);
+    void OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TCpt> Sounding);
+
+    TMainWindow &Main;
+    const QString AFile;
+};
+
+void TOpenRoutine::Run()
+{
+    if (QFileInfo(AFile).suffix().compare(QLatin1String("GEF"), Qt::CaseInsensitive) == 0) {
+        OpenGefFile();
+        return;
+    }
+    if (Matches(AFile, "*.d*") && CheckIf_is_D_file(AFile))
+        OpenZeroOneDissipationFile();
+    else if (Matches(AFile, "*.0*") && Is_it_a_zeroFile(AFile))
+        OpenZeroOneFile();
+    else if (Is_it_APB_mag_file(AFile))
+        OpenAPBFile();
+}
+
+void TOpenRoutine::Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth)
+{
+    Reader.CalcSignals();
+    Sounding.Calculate();
+    if (UpdateDepth)
+        Sounding.UpdateDepthValues();
+    const TConstValues &constants = *Main.ConstValues;
+    if (constants.f_filterbool)
+        Sounding.Filter(constants.f_filterfactor);
+    Sounding.CalculateDerived();
+}
+
+void TOpenRoutine::AreasFromCone(TCpt &Sounding)
+{
+    Sounding.factors->MeasureVar1 = Sounding.ConeInformation->Channel1Cal().Area * 100;
+    Sounding.factors->MeasureVar2 = Sounding.ConeInformation->Channel2Cal().Area * 100;
+}
+
+TSoundingForm *TOpenRoutine::MakeWindow()
+{
+    auto *form = new TSoundingForm();
+    Main.MdiArea->addSubWindow(form);
+    form->show();
+    return form;
+}
+
+void TOpenRoutine::Cascade()
+{
+    if (Main.MdiArea->subWindowList().size() > 1)
+        Main.MdiArea->cascadeSubWindows();
+}
+
+// ---------------------------------------------------------------- zero-one files
+
+void TOpenRoutine::OpenZeroOneDissipationFile()
+{
+    auto sounding = std::make_unique<TCpt>();
+    auto test = std::make_unique<TDissipation>(sounding.get());
+    TDispImport reader(AFile, sounding.get(), test.get());
+    try {
+        if (reader.import()) {
+            Computations(reader, *sounding);
+            sounding->ChildFileNames->append(AFile);
+            TSoundingForm *form = MakeWindow();
+            form->sounding(std::move(sounding));
+            form->sounding(std::move(test));
+            Cascade();
+            Status("*.D*-DISSIPATION-file opened");
+        } else {
+            Status("This is not a valid *.D*-DISSIPATION-file");
+        }
+    } catch (...) {
+        Status("This is not a valid GEF-file");
+    }
+}
+
+void TOpenRoutine::OpenZeroOneFile()
+{
+    const QString oneFile = GetOneFileName(AFile);
+    auto owned = std::make_unique<TCpt>();
+    TCpt *sounding = owned.get();
+    sounding->Magnetometer = Main.OpenZeroOneWithMagSignalsXYZ;
+    sounding->Ec_Conus = Main.OptionChecked(TMainOption::ConductivityModule);
+    TZqmImport reader(AFile, oneFile, sounding, true);
+    try {
+        if (!reader.import()) {
+            Status("This is not a valid Zero-One-file");
+            return;
+        }
+        AreasFromCone(*sounding);
+        Computations(reader, *sounding, true);
+        TSoundingForm *form = MakeWindow();
+        sounding->SetOneFileName(AFile);
+        form->sounding(std::move(owned));
+
+        const QStringList tests = GetPPDFileList(AFile);
+        *sounding->ChildFileNames = tests;
+        for (const QString &name : tests) {
+            auto test = std::make_unique<TDissipation>(sounding);
+            TDispImport testReader(name, sounding, test.get());
+            if (testReader.import())
+                form->sounding(std::move(test));
+        }
+        // Zero-one cones measure no cone resistance during a dissipation test.
+        form->Settings.dispqcplot = false;
+        Cascade();
+        Status("Zero-One-file opened");
+    } catch (...) {
+        Status("This is not a valid GEF-file");
+    }
+}
+
+// ---------------------------------------------------------------- APB files
+
+void TOpenRoutine::OpenAPBFile()
+{
+    auto owned = std::make_unique<TCpt>();
+    TCpt *sounding = owned.get();
+    TAPB_MAG_XMLImport reader(AFile, sounding);
+    try {
+        if (!reader.import())
+            return;
+        AreasFromCone(*sounding);
+        Computations(reader, *sounding);
+        TSoundingForm *form = MakeWindow();
+        sounding->SetOneFileName(AFile);
+        form->sounding(std::move(owned));
+    } catch (...) {
+        Status("This is not a valid APB xml file");
+    }
+}
+
+// ---------------------------------------------------------------- GEF files
+
+void TOpenRoutine::OpenGefFile()
+{
+    auto sounding = std::make_unique<TCpt>();
+    TGefImport reader(AFile, sounding.get());
+
+    // A copy that cannot be made does not keep the file from opening; the status says so.
+    QString copyFailure;
+    try {
+        KeepOrgCopy(AFile, &Main);
+    } catch (const std::exception &e) {
+        copyFailure = _("No copy in ORG of ") + AFile + QStringLiteral(": ") + QString::fromUtf8(e.what());
+    }
+    if (!copyFailure.isEmpty())
+        Main.SetStatusText(QString());
+
+    QString reportCode;
+    if (QFileInfo::exists(AFile)) {
+        TMyGefReader header;
+        header.open_my_gef_to_read(AFile);
+        reportCode = header.get_my_REPORTCODE();
+        header.close_my_gef_to_read();
+    }
+    if (reportCode.contains(QLatin1String("GEF-DISS-Report")))
+        OpenGefDissipationFile(reader, std::move(sounding));
+    else
+        OpenGefSounding(reader, std::move(sounding));
+
+    if (!copyFailure.isEmpty()) {
+        const QString opened = Main.StatusText();
+        Main.SetStatusText(opened.isEmpty() ? copyFailure : opened + QStringLiteral(" - ") + copyFailure);
+    }
+}
+
+void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Owned)
+{
+    TCpt *sounding = Owned.get();
+    try {
+        if (!Reader.my_GEF_import())
+            return;
+        Computations(Reader, *sounding);
+        TSoundingForm *form = MakeWindow();
+        form->sounding(std::move(Owned));
+        Cascade();
+        Status("GEF-file opened");
+
+        // The children lie beside their sounding, whatever folders the file names.
+        const QStringList children = *sounding->ChildFileNames;
+        for (const QString &child : children) {
+            const QString fullName = FolderOf(sounding->OneFileName()) + textfile::fileNamePart(child);
+            Reader.SetFileName(fullName);
+            if (QFileInfo::exists(fullName)) {
+                auto test = std::make_unique<TDissipation>(sounding);
+                if (Reader.my_GEF_ImportDisp(test.get())) {
+                    form->sounding(std::move(test));
+                    Status("GEF-FILE & GEF-DISSIPATION-file opened");
+                } else {
+                    Status("This is not a valid GEF-file");
+                }
+            } else {
+                Main.ShowInformation(QStringLiteral("GEF-DISSIPATION-file (") + fullName +
+                                     QStringLiteral(") is not available"));
+            }
+        }
+    } catch (...) {
+        Status("This is not a valid GEF-file");
+    }
+}
+
+void TOpenRoutine::OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TCpt> Owned)
+{
+    TCpt *sounding = Owned.get();
+    try {
+        auto test = std::make_unique<TDissipation>(sounding);
+        if (!Reader.my_GEF_ImportDisp(test.get())) {
+            Status("This is not a valid GEF-file");
+            return;
+        }
+        // The test has named its sounding; read it.
+        Reader.SetFileName(sounding->OneFileName());
+        if (!Reader.my_GEF_import())
+            return;
+        Computations(Reader, *sounding);
+        TSoundingForm *form = MakeWindow();
+        form->sounding(std::move(Owned));
+        form->sounding(std::move(test));
+        Cascade();
+        Status("GEF-DISSIPATION-file opened");
+    } catch (...) {
+        Status("This is not a valid GEF-file");
+    }
+}
+
+} // namespace
+
+void OpenCPTFile(TMainWindow &Main, const QString &AFile)
+{
+    // The readers catch their own failures; what reaches here failed before any reader
+    // ran (the first line or the GEF header could not be read).
+    try {
+        TOpenRoutine(Main, AFile).Run();
+    } catch (...) {
+        Main.SetStatusText(_("Could not read the file ") + AFile);
+    }
+}
+
+void OpenFileCommand(TMainWindow &Main)
+{
+    Main.SelectFsDialogForm->SetUseForAll(false);
+    Main.ClearFsAreaUseForAll();
+    Main.OpenZQM->setWindowTitle(_("Open"));
+    Main.OpenZQM->setDirectory(Main.LastUsedDir);
+
+    QStringList files;
+    if (!Main.StartFile.isEmpty()) {
+        files << Main.StartFile;
+        Main.StartFile.clear();
+    } else {
+        if (Main.OpenZQM->exec() != QDialog::Accepted) {
+            Main.SetStatusText(_("open file(s) canceled"));
+            return;
+        }
+        files = Main.OpenZQM->selectedFiles();
+        files.sort(Qt::CaseInsensitive);
+    }
+
+    Main.InitImportRfForm();
+    Main.OpenZeroOneWithMagSignalsXYZ = Main.MagnetometerAction->isChecked();
+    for (const QString &name : files) {
+        Main.OpenCPTFile(name);
+        Main.LastUsedDir = FolderOf(name);
+        Main.TarvaneRibbon->AddRecentItem(name);
+    }
+}

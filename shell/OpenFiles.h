@@ -1,0 +1,30 @@
+// Opening files: the Open command and the open routine that turns one file into a
+// sounding window. The routine picks the reader by the name and, for most kinds, the
+// first line, in this order:
+//   "*.GEF" (extension, any case)        GEF sounding, or a GEF dissipation test when
+//                                        the report code holds "GEF-DISS-Report"
+//   "*.d*" + "Cpt :"/"Project filename ="  dissipation file of a zero-one sounding
+//   "*.0*" + "Client Name       :"       zero file of a zero-one sounding
+//   "*.cpt"                              Geotech cone file
+//   "*.BRS"                              the maker's field log file
+//   first line "<APBTest xmlns:"         APB magneto-cone file
+// Anything else is passed over without a word. The masks match the whole path in any
+// letter case, "*" running over folder separators: "*.d*" also matches a file in a
+// folder "data.dir", which the first-line test then sorts out.
+//
+// Each file is opened on its own: whatever goes wrong with one (an unreadable file, a
+// GEF file whose ORG copy cannot be made, a name that does not exist) ends that file
+// with a status text and the next file of the list is opened.
+#pragma once
+
+#include <QString>
+
+class TMainWindow;
+
+// The Open command: the Open dialog (or the main window's StartFile without it), then
+// each chosen file, in case-blind name order. Clears the "Use for all" answers of the
+// sleeve-area and friction-ratio questions and takes over the Magnetometer option.
+void OpenFileCommand(TMainWindow &Main);
+
+// Opens one file (a full path) into a new sounding window; never asks for a file.
+void OpenCPTFile(TMainWindow &Main, const QString &AFile);

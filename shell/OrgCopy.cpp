@@ -1,0 +1,157 @@
+#include "shell/OrgCopy.h"
+
+#include "model/MySysUtils.h"
+#include "platform/RunTime.h"
+#include "platform/Translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <memory>
+
+using i18n::_;
+
+namespace
+{
+
+const QString OrgFolder = QStringLiteral("ORG");
+
+[[noreturn]] void Fail(const QString &text)
+{
+    throw EInOutError(text.toStdString());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- progress dialog
+
+TCopyProgessDlg::TCopyProgessDlg(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CopyProgessDlg"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                   Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Only Cancel may run while the copy lets the event loop turn.
+    setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    setFixedSize(308, 93);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setGeometry(8, 31, 292, 16);
+    ProgressBar->setTextVisible(false);
+    CancelButton = new QPushButton(this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(128, 64, 60, 20);
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButtonClick(); });
+    FormCreate();
+}
+
+void TCopyProgessDlg::FormCreate()
+{
+    setWindowTitle(_("Copy progress"));
+    CancelButton->setText(_("&Cancel"));
+    fCancel = false;
+}
+
+void TCopyProgessDlg::CancelButtonClick()
+{
+    fCancel = true;
+}
+
+void TCopyProgessDlg::reject()
+{
+    CancelButtonClick();
+}
+
+// ---------------------------------------------------------------- the copy
+
+TFileCopy::TFileCopy(QObject *AOwner) : QObject(AOwner) {}
+
+void TFileCopy::CopyFile()
+{
+    DoCopyFile(FileSource, FileDestination);
+}
+
+void TFileCopy::DoCopyFile(const QString &SrcFile, const QString &DstFile)
+{
+    QFile source(SrcFile);
+    if (!source.open(QIODevice::ReadOnly))
+        Fail(QStringLiteral("Cannot open %1: %2").arg(SrcFile, source.errorString()));
+
+    auto dialog = std::make_unique<TCopyProgessDlg>(DialogParent);
+    dialog->ProgressBar->setRange(0, 100);
+    dialog->ProgressBar->setValue(0);
+    dialog->show();
+
+    const qint64 size = source.size();
+    // The bytes collect in a temporary file in ORG; only a complete copy gets the name.
+    QSaveFile destination(DstFile);
+    destination.setDirectWriteFallback(false);
+    if (!destination.open(QIODevice::WriteOnly))
+        Fail(QStringLiteral("Cannot create %1: %2").arg(DstFile, destination.errorString()));
+
+    QByteArray buffer(int(BufferSize), Qt::Uninitialized);
+    auto copyBlock = [&]() -> qint64 {
+        const qint64 read = source.read(buffer.data(), BufferSize);
+        if (read < 0)
+            Fail(QStringLiteral("Cannot read %1: %2").arg(SrcFile, source.errorString()));
+        const qint64 written = destination.write(buffer.constData(), read);
+        if (written != read)
+            Fail(QStringLiteral("Cannot write %1: %2").arg(DstFile, destination.errorString()));
+        return written;
+    };
+
+    qint64 total = 0;
+    qint64 last = copyBlock();
+    total += last;
+    while (last > 0) {
+        QCoreApplication::processEvents();
+        last = copyBlock();
+        total += last;
+        if (dialog->CancelIt())
+            break;
+        dialog->ProgressBar->setValue(int(rtl::Round(double(total) / double(size) * 100)));
+        dialog->ProgressBar->repaint();
+    }
+
+    if (dialog->CancelIt()) {
+        destination.cancelWriting();
+        destination.commit();
+    } else if (!destination.commit()) {
+        Fail(QStringLiteral("Cannot write %1: %2").arg(DstFile, destination.errorString()));
+    }
+    dialog->close();
+}
+
+// ---------------------------------------------------------------- the ORG copy
+
+QString OrgCopyName(const QString &AFile)
+{
+    const QFileInfo file(AFile);
+    return file.absolutePath() + QLatin1Char('/') + OrgFolder + QLatin1Char('/') + file.fileName();
+}
+
+bool IsOrgCopyName(const QString &AFile)
+{
+    return AFile.endsWith(QStringLiteral(".ORG.GEF"), Qt::CaseInsensitive);
+}
+
+void KeepOrgCopy(const QString &AFile, QWidget *DialogParent)
+{
+    if (IsOrgCopyName(AFile))
+        return;
+    const QFileInfo file(AFile);
+    QDir folder = file.absoluteDir();
+    if (!QFileInfo(folder.filePath(OrgFolder)).isDir() && !folder.mkdir(OrgFolder))
+        Fail(QStringLiteral("Cannot create the folder %1").arg(folder.filePath(OrgFolder)));
+    const QString copyName = OrgCopyName(AFile);
+    if (QFileInfo::exists(copyName))
+        return;
+    TFileCopy copy(QCoreApplication::instance());
+    copy.DialogParent = DialogParent;
+    copy.FileDestination = copyName;
+    copy.FileSource = AFile;
+    copy.CopyFile();
+}

@@ -1,0 +1,463 @@
+// Opening files from the command line, the Open dialog and the project view, with the
+// untouched copies in "ORG". The real samples are linked into a temporary folder, so
+// they are read in place while ORG/ is written beside the links.
+#include "ShellFixture.h"
+
+#include "editor/formsounding.h"
+#include "editor/uViewPrjDockForm.h"
+#include "model/factors.h"
+#include "model/sounding.h"
+#include "platform/widgets/Ribbon.h"
+#include "shell/OrgCopy.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+#include <unistd.h>
+
+namespace
+{
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+QString Sample(const QString &name)
+{
+    return QStringLiteral(TARVANE_SAMPLES_DIR) + QLatin1Char('/') + name;
+}
+
+QString Fixture(const QString &name)
+{
+    return QStringLiteral(TARVANE_TEST_DATA_DIR) + QLatin1Char('/') + name;
+}
+
+// The names in a folder, without "." and "..".
+QStringList Entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class OpenFilesTest : public ShellTest
+{
+  protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(FFolder.isValid());
+    }
+
+    QString Folder() const { return FFolder.path(); }
+    QString Path(const QString &name) const { return Folder() + QLatin1Char('/') + name; }
+
+    // A link in the temporary folder to a sample, named as the sample unless AsName.
+    QString Link(const QString &sample, const QString &AsName = QString())
+    {
+        const QString link = Path(AsName.isEmpty() ? sample : AsName);
+        QDir().mkpath(QFileInfo(link).absolutePath());
+        EXPECT_TRUE(QFile::link(Sample(sample), link)) << link.toStdString();
+        return link;
+    }
+
+    // The main window started with these command-line files.
+    std::unique_ptr<TMainWindow> Start(const QStringList &files)
+    {
+        TMainWindowOptions options;
+        options.ShowSplash = false;
+        options.StartFiles = files;
+        auto w = std::make_unique<TMainWindow>(options);
+        w->show();
+        return w;
+    }
+
+    static QStringList OpenedFiles(TMainWindow &w)
+    {
+        QStringList files;
+        for (TSoundingForm *form : w.SoundingForms())
+            files << (form->fssounding() ? form->fssounding()->FileName : QStringLiteral("<no sounding>"));
+        return files;
+    }
+
+    QStringList InformationTexts() const
+    {
+        QStringList texts;
+        for (const msg::TMessage &m : Messages.Messages())
+            if (m.Type == msg::mtInformation)
+                texts << m.Text;
+        return texts;
+    }
+
+  private:
+    QTemporaryDir FFolder;
+};
+
+// ---------------------------------------------------------------- command line, GEF
+
+TEST_F(OpenFilesTest, CptWithItsDissipationTestOpensWithTheTestAndCopiesOnlyItself)
+{
+    const QString cpt = Link("CPT-F3b-i3-23913-completion-CPT.GEF");
+    Link("CPT-F3b-i3-23913-completion-DISS.GEF");
+    auto w = Start({cpt});
+
+    ASSERT_EQ(w->SoundingForms().size(), 1);
+    TSoundingForm *form = w->SoundingForms().first();
+    EXPECT_EQ(form->fssounding()->FileName, cpt);
+    EXPECT_EQ(form->DissipationList.size(), 1u);
+    EXPECT_EQ(w->StatusText(), "GEF-FILE & GEF-DISSIPATION-file opened");
+    EXPECT_EQ(w->StatusPanel1->text(), "GEF-FILE & GEF-DISSIPATION-file opened");
+    EXPECT_EQ(Entries(Path("ORG")), QStringList({"CPT-F3b-i3-23913-completion-CPT.GEF"}));
+    EXPECT_EQ(ReadBytes(Path("ORG/CPT-F3b-i3-23913-completion-CPT.GEF")),
+              ReadBytes(Sample("CPT-F3b-i3-23913-completion-CPT.GEF")));
+    EXPECT_TRUE(Messages.Messages().empty());
+    EXPECT_EQ(w->LastUsedDir, Folder() + "/");
+}
+
+TEST_F(OpenFilesTest, DissipationTestOpenedByItselfBringsItsSounding)
+{
+    Link("CPT-F3b-i3-23913-completion-CPT.GEF");
+    const QString diss = Link("CPT-F3b-i3-23913-completion-DISS.GEF");
+    auto w = Start({diss});
+
+    ASSERT_EQ(w->SoundingForms().size(), 1);
+    TSoundingForm *form = w->SoundingForms().first();
+    EXPECT_EQ(form->fssounding()->FileName, Path("CPT-F3b-i3-23913-completion-CPT.GEF"));
+    EXPECT_EQ(form->DissipationList.size(), 1u);
+    EXPECT_EQ(w->StatusText(), "GEF-DISSIPATION-file opened");
+    EXPECT_EQ(Entries(Path("ORG")), QStringList({"CPT-F3b-i3-23913-completion-DISS.GEF"}));
+    EXPECT_EQ(ReadBytes(Path("ORG/CPT-F3b-i3-23913-completion-DISS.GEF")),
+              ReadBytes(Sample("CPT-F3b-i3-23913-completion-DISS.GEF")));
+}
+
+TEST_F(OpenFilesTest, MissingChildFilesAreNamedOneMessageEach)
+{
+    const QString cpt = Link("cpt.gef");
+    auto w = Start({cpt});
+
+    ASSERT_EQ(w->SoundingForms().size(), 1);
+    EXPECT_TRUE(w->SoundingForms().first()->DissipationList.empty());
+    EXPECT_EQ(InformationTexts(),
+              QStringList({"GEF-DISSIPATION-file (" + Path("dis1.gef") + ") is not available",
+                           "GEF-DISSIPATION-file (" + Path("dis2.gef") + ") is not available"}));
+    EXPECT_EQ(w->StatusText(), "GEF-file opened");
+}
+
+TEST_F(OpenFilesTest, DissipationTestWithoutItsSoundingOpensNothing)
+{
+    const QString diss = Link("example_diss.gef");
+    auto w = Start({diss});
+
+    EXPECT_TRUE(w->SoundingForms().isEmpty());
+    EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file");
+    EXPECT_TRUE(QFileInfo::exists(Path("ORG/example_diss.gef")));
+}
+
+TEST_F(OpenFilesTest, CommandLineFilesOpenInTheirOrderEachItsOwnCommand)
+{
+    const QStringList files = {Link("minimal.gef"), Link("AZZ158_gem_rotterdam.gef"),
+                               Link("2323535_BR03.GEF")};
+    auto w = Start(files);
+
+    EXPECT_EQ(OpenedFiles(*w), files);
+    for (TSoundingForm *form : w->SoundingForms())
+        EXPECT_GT(form->fssounding()->GetSamplesCount(), 0) << form->fssounding()->FileName.toStdString();
+    // The recent list shows the newest first.
+    EXPECT_EQ(w->TarvaneRibbon->RecentItems(), QStringList({files[2], files[1], files[0]}));
+    EXPECT_EQ(w->LastUsedDir, Folder() + "/");
+    EXPECT_TRUE(w->StartFile.isEmpty());
+    EXPECT_EQ(Entries(Path("ORG")),
+              QStringList({"2323535_BR03.GEF", "AZZ158_gem_rotterdam.gef", "minimal.gef"}));
+}
+
+TEST_F(OpenFilesTest, OpeningTheSameFileTwiceGivesTwoWindows)
+{
+    const QString file = Link("minimal.gef");
+    auto w = Start({file, file});
+
+    ASSERT_EQ(w->SoundingForms().size(), 2);
+    EXPECT_NE(w->SoundingForms()[0]->fssounding(), w->SoundingForms()[1]->fssounding());
+    EXPECT_EQ(w->TarvaneRibbon->RecentItems(), QStringList({file}));
+}
+
+// ---------------------------------------------------------------- roads, one table
+
+TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
+{
+    // A zero-one sounding in a folder whose name holds ".d": the dissipation mask
+    // matches the path, its first-line test does not, and the zero file still opens.
+    const QString zeroOneFolder = Path("data.dir");
+    for (const char *name : {"S1.012", "S1.112", "S1.D01"})
+        WriteBytes(zeroOneFolder + "/" + name,
+                   ReadBytes(Fixture(QStringLiteral("zero_one_cfip_sounding_with_dissipation/") + name)));
+    WriteBytes(Path("x.txt"), "Client Name       :not a zero file by its name\r\n");
+    Link("minimal.gef", "a.org.gef");
+    Link("minimal.gef", "upper/SOUNDING.gef");
+    Link("minimal.gef", "mixed/Sounding.GEF");
+
+    struct Case {
+        QString File;
+        int Windows;
+        QString Status;
+        int Tests;
+    };
+    const Case cases[] = {
+        {Path("x.txt"), 0, "before", 0},
+        {zeroOneFolder + "/S1.012", 1, "Zero-One-file opened", 1},
+        {zeroOneFolder + "/S1.D01", 1, "*.D*-DISSIPATION-file opened", 1},
+        {Path("a.org.gef"), 1, "GEF-file opened", 0},
+        {Path("upper/SOUNDING.gef"), 1, "GEF-file opened", 0},
+        {Path("mixed/Sounding.GEF"), 1, "GEF-file opened", 0},
+        {Path("gone/missing.gef"), 0, "This is not a valid GEF-file", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.File.toStdString());
+        auto w = MakeWindow();
+        w->SetStatusText("before");
+        w->OpenCPTFile(c.File);
+        ASSERT_EQ(w->SoundingForms().size(), c.Windows);
+        EXPECT_TRUE(w->StatusText().startsWith(c.Status)) << w->StatusText().toStdString();
+        if (c.Windows == 1) {
+            TSoundingForm *form = w->SoundingForms().first();
+            EXPECT_EQ(form->DissipationList.size(), std::size_t(c.Tests));
+            EXPECT_GT(form->fssounding()->GetSamplesCount(), 0);
+        }
+    }
+    // Only the GEF files named by their own name were copied; the copy of a copy was not.
+    EXPECT_FALSE(QFileInfo::exists(Path("ORG/a.org.gef")));
+    EXPECT_FALSE(QFileInfo::exists(Path("ORG")));
+    EXPECT_TRUE(QFileInfo::exists(Path("upper/ORG/SOUNDING.gef")));
+    EXPECT_TRUE(QFileInfo::exists(Path("mixed/ORG/Sounding.GEF")));
+    EXPECT_FALSE(QFileInfo::exists(zeroOneFolder + "/ORG"));
+}
+
+TEST_F(OpenFilesTest, ZeroOneSoundingGetsItsTestsAndNoConeResistanceOnTheDissipationSheet)
+{
+    for (const char *name : {"S1.012", "S1.112", "S1.D01"})
+        WriteBytes(Path(name),
+                   ReadBytes(Fixture(QStringLiteral("zero_one_cfip_sounding_with_dissipation/") + name)));
+    auto w = Start({Path("S1.012")});
+
+    ASSERT_EQ(w->SoundingForms().size(), 1);
+    TSoundingForm *form = w->SoundingForms().first();
+    TCpt *sounding = form->fssounding();
+    EXPECT_EQ(sounding->FileName, Path("S1.012"));
+    EXPECT_EQ(*sounding->ChildFileNames, QStringList({Path("S1.D01")}));
+    ASSERT_EQ(form->DissipationList.size(), 1u);
+    EXPECT_EQ(form->DissipationList[0]->Sounding(), sounding);
+    EXPECT_FALSE(form->Settings.dispqcplot);
+    EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar1, sounding->ConeInformation->Channel1Cal().Area * 100);
+    EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar2, sounding->ConeInformation->Channel2Cal().Area * 100);
+    EXPECT_EQ(w->StatusText(), "Zero-One-file opened");
+}
+
+TEST_F(OpenFilesTest, TheMagnetometerOptionIsTakenOverByTheOpenCommandOnly)
+{
+    for (const char *name : {"S1.012", "S1.112"})
+        WriteBytes(Path(name),
+                   ReadBytes(Fixture(QStringLiteral("zero_one_cfip_sounding_with_dissipation/") + name)));
+    auto w = MakeWindow();
+    w->MagnetometerAction->setChecked(true);
+    // The magnetometer cone's full-scale question: closed, it keeps its preset.
+    int questions = 0;
+    QTimer answers;
+    QObject::connect(&answers, &QTimer::timeout, [&] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            ++questions;
+            dialog->close();
+        }
+    });
+    answers.start(10);
+    // A recent item or a drop keeps what the last Open command took over.
+    w->OpenCPTFile(Path("S1.012"));
+    EXPECT_FALSE(w->OpenZeroOneWithMagSignalsXYZ);
+    w->StartFile = Path("S1.012");
+    w->OpenFileClick();
+    EXPECT_TRUE(w->OpenZeroOneWithMagSignalsXYZ);
+    ASSERT_EQ(w->SoundingForms().size(), 2);
+    EXPECT_FALSE(w->SoundingForms()[0]->fssounding()->Magnetometer);
+    EXPECT_TRUE(w->SoundingForms()[1]->fssounding()->Magnetometer);
+    EXPECT_EQ(questions, 1);
+}
+
+// ---------------------------------------------------------------- failures end one file
+
+TEST_F(OpenFilesTest, AFailedCopyIsReportedAndTheFileAndTheNextOneStillOpen)
+{
+    // A file named ORG where the folder belongs: the copy cannot be made.
+    const QString blocked = Link("minimal.gef", "blocked/minimal.gef");
+    WriteBytes(Path("blocked/ORG"), "not a folder");
+    const QString next = Link("tabs.gef");
+    auto w = Start({blocked, next});
+
+    EXPECT_EQ(OpenedFiles(*w), QStringList({blocked, next}));
+    EXPECT_EQ(ReadBytes(Path("blocked/ORG")), "not a folder");
+    EXPECT_TRUE(QFileInfo::exists(Path("ORG/tabs.gef")));
+
+    auto single = MakeWindow();
+    single->OpenCPTFile(blocked);
+    EXPECT_TRUE(single->StatusText().startsWith("GEF-file opened - ")) << single->StatusText().toStdString();
+    EXPECT_TRUE(single->StatusText().contains(blocked)) << single->StatusText().toStdString();
+}
+
+TEST_F(OpenFilesTest, AGefFileInAReadOnlyFolderOpensWithoutItsCopy)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the super-user writes into read-only folders";
+    const QString file = Link("minimal.gef", "readonly/minimal.gef");
+    ASSERT_TRUE(QFile::setPermissions(Path("readonly"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QString next = Link("tabs.gef");
+    auto w = Start({file, next});
+    QFile::setPermissions(Path("readonly"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    EXPECT_EQ(OpenedFiles(*w), QStringList({file, next}));
+    EXPECT_FALSE(QFileInfo::exists(Path("readonly/ORG")));
+}
+
+TEST_F(OpenFilesTest, AnUnreadableFileEndsOnlyItselfWithAStatusNamingIt)
+{
+    // A folder named like a GEF file: its header cannot be read.
+    QDir().mkpath(Path("S9.GEF"));
+    auto w = MakeWindow();
+    w->OpenCPTFile(Path("S9.GEF"));
+    EXPECT_TRUE(w->SoundingForms().isEmpty());
+    EXPECT_TRUE(w->StatusText().contains(Path("S9.GEF"))) << w->StatusText().toStdString();
+
+    const QString next = Link("tabs.gef");
+    w->OpenCPTFile(next);
+    EXPECT_EQ(OpenedFiles(*w), QStringList({next}));
+}
+
+// ---------------------------------------------------------------- the Open dialog
+
+TEST_F(OpenFilesTest, TheChosenFilesOpenInNameOrderWithoutRegardToCase)
+{
+    const QString b = Link("minimal.gef", "b.gef");
+    const QString a = Link("tabs.gef", "A.gef");
+    auto w = MakeWindow();
+    w->LastUsedDir = Folder();
+    QTimer::singleShot(0, w.get(), [&] {
+        w->OpenZQM->selectFile("\"b.gef\" \"A.gef\"");
+        QMetaObject::invokeMethod(w->OpenZQM, "accept");
+    });
+    w->OpenFileClick();
+    EXPECT_EQ(OpenedFiles(*w), QStringList({a, b}));
+    EXPECT_EQ(w->OpenZQM->windowTitle(), "Open");
+}
+
+TEST_F(OpenFilesTest, ACancelledOpenDialogOnlySaysSo)
+{
+    auto w = MakeWindow();
+    QTimer::singleShot(0, w.get(), [&] { w->OpenZQM->reject(); });
+    w->OpenFileClick();
+    EXPECT_TRUE(w->SoundingForms().isEmpty());
+    EXPECT_EQ(w->StatusText(), "open file(s) canceled");
+}
+
+// ---------------------------------------------------------------- ORG copies
+
+TEST_F(OpenFilesTest, CopiesAreByteIdenticalAndNeverReplaced)
+{
+    for (int size : {0, 16384, 40000}) {
+        SCOPED_TRACE(size);
+        QByteArray bytes(size, '\0');
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char((i * 7 + size) % 251);
+        const QString file = Path(QStringLiteral("S%1.GEF").arg(size));
+        WriteBytes(file, bytes);
+        KeepOrgCopy(file, nullptr);
+        EXPECT_EQ(ReadBytes(OrgCopyName(file)), bytes);
+        WriteBytes(file, "changed by a later save");
+        KeepOrgCopy(file, nullptr);
+        EXPECT_EQ(ReadBytes(OrgCopyName(file)), bytes);
+    }
+    EXPECT_EQ(Entries(Path("ORG")), QStringList({"S0.GEF", "S16384.GEF", "S40000.GEF"}));
+    EXPECT_EQ(OrgCopyName("/d/cpt/S1.GEF"), "/d/cpt/ORG/S1.GEF");
+    EXPECT_TRUE(IsOrgCopyName("/d/cpt/ORG/S1.ORG.GEF"));
+    EXPECT_TRUE(IsOrgCopyName("/d/cpt/s1.org.gef"));
+    EXPECT_FALSE(IsOrgCopyName("/d/cpt/org.gef"));
+}
+
+TEST_F(OpenFilesTest, CancelLeavesNoCopyAndTheSoundingStillOpens)
+{
+    // 18581 bytes: the Cancel arrives after the first block.
+    const QString file = Link("minimal.gef");
+    auto w = MakeWindow();
+    int cancels = 0;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<TCopyProgessDlg *>(top); dialog && dialog->isVisible()) {
+                EXPECT_EQ(dialog->windowTitle(), "Copy progress");
+                EXPECT_EQ(dialog->CancelButton->text(), "&Cancel");
+                EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+                dialog->CancelButton->click();
+                ++cancels;
+                clicker.stop();
+            }
+    });
+    clicker.start(0);
+    w->OpenCPTFile(file);
+    clicker.stop();
+
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(OpenedFiles(*w), QStringList({file}));
+    EXPECT_EQ(w->StatusText(), "GEF-file opened");
+    EXPECT_TRUE(QFileInfo(Path("ORG")).isDir());
+    EXPECT_TRUE(Entries(Path("ORG")).isEmpty());
+
+    // The next opening copies it after all.
+    w->OpenCPTFile(file);
+    EXPECT_EQ(ReadBytes(Path("ORG/minimal.gef")), ReadBytes(Sample("minimal.gef")));
+}
+
+TEST_F(OpenFilesTest, AFailedCopyLeavesNothingBehind)
+{
+    TFileCopy copy;
+    EXPECT_THROW(copy.DoCopyFile(Path("missing.gef"), Path("copy.gef")), std::exception);
+    EXPECT_THROW(copy.DoCopyFile(Link("tabs.gef"), Path("no/such/folder/tabs.gef")), std::exception);
+    EXPECT_EQ(Entries(Folder()), QStringList({"tabs.gef"}));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- APB files
+TEST_F(OpenFilesTest, ApbFileOpensItsWindowAndBrokenOnesSaySo)
+{
+    const QByteArray apb = ReadBytes(Fixture(QStringLiteral("apb_mag_x_z_incl_x_two_data_lines.xml")));
+    WriteBytes(Path("t.xml"), apb);
+    WriteBytes(Path("badnr.xml"), QByteArray(apb).replace("TestNr=\"17\"", "TestNr=\"x\""));
+    WriteBytes(Path("cut.xml"), apb.left(apb.size() / 2));
+
+    {
+        auto w = MakeWindow();
+        w->SetStatusText("before");
+        w->OpenCPTFile(Path("t.xml"));
+        ASSERT_EQ(w->SoundingForms().size(), 1);
+        EXPECT_EQ(w->StatusText(), "before");
+        const TCpt *sounding = w->SoundingForms().first()->fssounding();
+        EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar1, 1000);
+        EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar2, 15000);
+        EXPECT_EQ(sounding->FileName, Path("t.xml"));
+    }
+    for (const char *name : {"badnr.xml", "cut.xml"}) {
+        SCOPED_TRACE(name);
+        auto w = MakeWindow();
+        w->OpenCPTFile(Path(QString::fromLatin1(name)));
+        EXPECT_EQ(w->SoundingForms().size(), 0);
+        EXPECT_EQ(w->StatusText(), "This is not a valid APB xml file");
+    }
+}
