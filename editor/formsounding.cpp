@@ -244,10 +244,9 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     // A window is bound once; a second sounding is not taken.
     if (F_Sounding || !ASounding)
         return;
-    // 1
     F_Sounding = std::move(ASounding);
     UpdateClone();
-    // 2, 3
+    // Built-in settings and one page showing qc, unless a settings file says more.
     Pages.clear();
     Settings = TSettings();
     Settings.DraftPlot = MainWindow && MainWindow->OptionChecked(TMainOption::Preliminary);
@@ -256,39 +255,33 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     qcOnly->setSounding(F_Sounding.get());
     qcOnly->setSignalArray(ArrayOfTSignalIdent{TSignalIdent::qc});
     Pages.push_back(std::move(qcOnly));
-    // 4, 5
     ReadPlotSettings();
-    // 6
+    // A depth-corrected file says so in its name, in exactly this letter case.
     const QString fileName = F_Sounding->FileName;
     const bool dc = QFileInfo(fileName).fileName().contains(QLatin1String(".dc.GEF"));
     Settings.DepthCorrected = dc;
     F_Sounding->DepthCorrected = dc;
-    // 7 .. 9
     F_Sounding->StartAtGroundLevel = Settings.StartPlotAt == QLatin1String("Groundlevel");
     if (!F_Sounding->getSignal(TSignalIdent::fs)) {
         Settings.rfplot = false;
         Settings.fsplot = false;
     }
     F_Sounding->PlotDblDepthAxes = Settings.PlotDoubleDepthAxis;
-    // 10
     SaveToGef = 4;
     setWindowTitle(fileName);
-    // 11
     drawSettings();
     // From here on redraws are the window's own: the commands that reading the
     // settings set off (the water/collapse box) found it unbound and did nothing.
     F_Bound = true;
-    // 12
     if (MainWindow && MainWindow->PlotType() == InternationalPlot)
         drawGraph2();
     else
         drawGraph();
     drawData();
-    // 13 .. 15: the header editor and the ribbon
+    // The header editor and the ribbon show this window.
     drawHeader2();
     drawScale();
     drawParameters();
-    // 16
     if (MainWindow)
         MainWindow->SetDocumentName(QFileInfo(fileName).fileName());
 }

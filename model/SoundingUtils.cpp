@@ -66,3 +66,45 @@ QString GetUnit_TypeStr(TUnit_type AUnitType)
     }
     return QString();
 }
+
+QString CoordinateSystemText(const TCpt &ACpt)
+{
+    switch (ACpt.XYIDSystemCode) {
+    case OwnC:
+        return ACpt.XYIDSystem;
+    case GCS:
+        return QStringLiteral("GCS");
+    case SPCS:
+        return QStringLiteral("SPCS");
+    case RD:
+        return QStringLiteral("RD");
+    case UTM3N:
+        return QStringLiteral("UTM3N");
+    case UTM9N:
+        return QStringLiteral("UTM9N");
+    case BB:
+        return QStringLiteral("BB");
+    case GK:
+        return QStringLiteral("GK");
+    }
+    return QString();
+}
+
+QString HeightSystemText(const TCpt &ACpt, int AOwnMaxLength)
+{
+    switch (ACpt.Zid) {
+    case NAP:
+        return QStringLiteral("NAP");
+    case LLWS:
+        return QStringLiteral("LLWS");
+    case OstL:
+        return QStringLiteral("OstL");
+    case TAW:
+        return QStringLiteral("TAW");
+    case NNULL:
+        return QStringLiteral("NNULL");
+    case Own:
+        return ACpt.ZidSystem.left(AOwnMaxLength);
+    }
+    return QString();
+}

@@ -1,6 +1,6 @@
 // Sounding routines shared by readers, writers, sheets and the shell: signal lookup,
 // pore-pressure presence, the first sample below the pre-drill depth and the texts of
-// the rig types.
+// the rig types and of the coordinate and height systems.
 #pragma once
 
 #include "model/sounding.h"
@@ -21,3 +21,9 @@ int GetStartIndexPreDrill(const TCpt &ACpt, double Predrill_m);
 int GetStartIndexPreDrill_OnSignal(const TSignal *ASignal, double Predrill_m);
 // The rig type as translated text; empty for ut_OtherTypeOfRig.
 QString GetUnit_TypeStr(TUnit_type AUnitType);
+// The coordinate system as shown in title blocks: the code's name, or the sounding's
+// own text for OwnC.
+QString CoordinateSystemText(const TCpt &ACpt);
+// The height system as shown in title blocks: the code's name, or the sounding's own
+// text cut to AOwnMaxLength characters for Own (the room differs per title block).
+QString HeightSystemText(const TCpt &ACpt, int AOwnMaxLength);

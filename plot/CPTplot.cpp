@@ -7,6 +7,7 @@
 #include "plot/MyCanvasRout.h"
 #include "plot/PrintLine.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace CPTplot;
@@ -228,8 +229,9 @@ void TCPTPlot::PlotRightScaleTop(double Depth, double Value, PageCanvas &ACanvas
     const double x = xR - (Value - RightScaleTopFSStartValue) / RightScaleTopFSValue * 5;
     auto point = [&](double to, int &X, int &Y) { return CurvePoint(to, Ycm, X, Y); };
     int X, Y;
-    if (x >= xF && x <= xR) {
-        if (!point(x, X, Y))
+    if (x >= xF) {
+        // Below the start value the curve runs along the right border.
+        if (!point(std::min(x, xR), X, Y))
             return;
         if (TopScaleRightFirtsPoint) {
             ACanvas.MoveTo(X, Y);
@@ -249,16 +251,6 @@ void TCPTPlot::PlotRightScaleTop(double Depth, double Value, PageCanvas &ACanvas
         else
             ACanvas.LineTo(X, Y);
         RightTopBorderReached = true;
-    } else if (x > xR) {
-        if (!point(xR, X, Y))
-            return;
-        if (TopScaleRightFirtsPoint) {
-            ACanvas.MoveTo(X, Y);
-            TopScaleRightFirtsPoint = false;
-        } else {
-            ACanvas.LineTo(X, Y);
-        }
-        RightTopBorderReached = false;
     }
 }
 

@@ -37,6 +37,20 @@ bool insideAxis(double y)
     return !(y < GraphTop || y > GraphBottom);
 }
 
+// The five values of a vertical scale, from Min at the bottom of the graph to Max
+// at its top, right-aligned at x.
+void drawScaleValues(PageCanvas &ACanvas, double Min, double Max, double x, TColor Colour, double XOffcm,
+                     double YOffcm)
+{
+    ACanvas.Brush.Style = bsSolid;
+    ACanvas.Brush.Color = clWhite;
+    for (int i = 0; i <= 4; ++i) {
+        const double value = i * (Max - Min) / 4 + Min;
+        TextoutRightMidCM(ACanvas, rtl::FloatToStr(value), x, GraphBottom - 3.317303 * i, 9, {}, Colour,
+                          XOffcm, YOffcm);
+    }
+}
+
 } // namespace
 
 TPPDPlot::TPPDPlot() : DateValueStr(rtl::DateToStr(rtl::Date()))
@@ -290,26 +304,14 @@ void TPPDPlot::PlotTLine(double X, double Y, const QString &TLabel, PageCanvas &
 
 void TPPDPlot::DrawLeftScale(PageCanvas &ACanvas)
 {
-    ACanvas.Brush.Style = bsSolid;
-    ACanvas.Brush.Color = clWhite;
-    const TColor colour = ColorPlot ? LeftScaleColor : clBlack;
-    for (int i = 0; i <= 4; ++i) {
-        const double value = i * (LeftScaleMax - LeftScaleMin) / 4 + LeftScaleMin;
-        TextoutRightMidCM(ACanvas, rtl::FloatToStr(value), 1.852470, GraphBottom - 3.317303 * i, 9, {},
-                          colour, XOffcm, YOffcm);
-    }
+    drawScaleValues(ACanvas, LeftScaleMin, LeftScaleMax, 1.852470, ColorPlot ? LeftScaleColor : clBlack,
+                    XOffcm, YOffcm);
 }
 
 void TPPDPlot::DrawRightScale(PageCanvas &ACanvas)
 {
-    ACanvas.Brush.Style = bsSolid;
-    ACanvas.Brush.Color = clWhite;
-    const TColor colour = ColorPlot ? clBlue : clBlack;
-    for (int i = 0; i <= 4; ++i) {
-        const double value = i * (RightScaleMax - RightScaleMin) / 4 + RightScaleMin;
-        TextoutRightMidCM(ACanvas, rtl::FloatToStr(value), 26.506661, GraphBottom - 3.317303 * i, 9, {},
-                          colour, XOffcm, YOffcm);
-    }
+    drawScaleValues(ACanvas, RightScaleMin, RightScaleMax, 26.506661, ColorPlot ? clBlue : clBlack, XOffcm,
+                    YOffcm);
 }
 
 void TPPDPlot::DrawBottomScale(PageCanvas &ACanvas)

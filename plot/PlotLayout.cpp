@@ -1,58 +1,12 @@
 #include "plot/PlotLayout.h"
 
+#include "model/SoundingUtils.h"
 #include "model/factors.h"
 #include "model/sounding.h"
 #include "platform/PageCanvas.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
 #include "plot/MyCanvasRout.h"
-
-namespace
-{
-
-QString coordinateSystemText(const TCpt &ACpt)
-{
-    switch (ACpt.XYIDSystemCode) {
-    case OwnC:
-        return ACpt.XYIDSystem;
-    case GCS:
-        return QStringLiteral("GCS");
-    case SPCS:
-        return QStringLiteral("SPCS");
-    case RD:
-        return QStringLiteral("RD");
-    case UTM3N:
-        return QStringLiteral("UTM3N");
-    case UTM9N:
-        return QStringLiteral("UTM9N");
-    case BB:
-        return QStringLiteral("BB");
-    case GK:
-        return QStringLiteral("GK");
-    }
-    return QString();
-}
-
-QString heightSystemText(const TCpt &ACpt)
-{
-    switch (ACpt.Zid) {
-    case NAP:
-        return QStringLiteral("NAP");
-    case LLWS:
-        return QStringLiteral("LLWS");
-    case OstL:
-        return QStringLiteral("OstL");
-    case TAW:
-        return QStringLiteral("TAW");
-    case NNULL:
-        return QStringLiteral("NNULL");
-    case Own:
-        return ACpt.ZidSystem.left(15);
-    }
-    return QString();
-}
-
-} // namespace
 
 TPlotLayout::TPlotLayout(PageCanvas *ACanvas, const TCpt *ASounding, double XPos, double YPos,
                          const QImage *ABitmap, TPrinterOrientation APrinterOrientation,
@@ -94,10 +48,10 @@ TPlotLayout::TPlotLayout(PageCanvas *ACanvas, const TCpt *ASounding, double XPos
         // Geographic coordinates read latitude first.
         PositionValue =
             (cpt.XYIDSystemCode == GCS ? y + QStringLiteral(", ") + x : x + QStringLiteral(", ") + y) +
-            QStringLiteral(" ") + coordinateSystemText(cpt);
+            QStringLiteral(" ") + CoordinateSystemText(cpt);
     }
-    GLValue =
-        rtl::FloatToStrF(cpt.GroundLevel, rtl::ffGeneral, 4, 2) + QStringLiteral(" ") + heightSystemText(cpt);
+    GLValue = rtl::FloatToStrF(cpt.GroundLevel, rtl::ffGeneral, 4, 2) + QStringLiteral(" ") +
+              HeightSystemText(cpt, 15);
     WLValue = rtl::FloatToStrF(cpt.Waterlevel, rtl::ffGeneral, 3, 2);
     PDValue = rtl::FloatToStrF(cpt.PreDrill, rtl::ffGeneral, 3, 2);
 }

@@ -3,6 +3,7 @@
 #include "plot/PlotRoutines.h"
 
 #include "model/SettingsXML.h"
+#include "model/SoundingUtils.h"
 #include "model/sounding.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
@@ -15,49 +16,6 @@
 
 namespace
 {
-
-QString coordinateSystemName(const TCpt &ACpt)
-{
-    switch (ACpt.XYIDSystemCode) {
-    case OwnC:
-        return ACpt.XYIDSystem;
-    case GCS:
-        return QStringLiteral("GCS");
-    case SPCS:
-        return QStringLiteral("SPCS");
-    case RD:
-        return QStringLiteral("RD");
-    case UTM3N:
-        return QStringLiteral("UTM3N");
-    case UTM9N:
-        return QStringLiteral("UTM9N");
-    case BB:
-        return QStringLiteral("BB");
-    case GK:
-        return QStringLiteral("GK");
-    }
-    return QString();
-}
-
-QString heightSystemName(const TCpt &ACpt)
-{
-    switch (ACpt.Zid) {
-    case NAP:
-        return QStringLiteral("NAP");
-    case LLWS:
-        return QStringLiteral("LLWS");
-    case OstL:
-        return QStringLiteral("OstL");
-    case TAW:
-        return QStringLiteral("TAW");
-    case NNULL:
-        return QStringLiteral("NNULL");
-    case Own:
-        // The A3 title block has room for a longer name.
-        return ACpt.ZidSystem.left(PaperSizeFlags.PlotA3Bool ? 80 : 48);
-    }
-    return QString();
-}
 
 // The pre-drill depth as the depth markers read it back: a whole number
 // plainly, else two decimals of three significant digits (12.345 is "12.30").
@@ -88,8 +46,9 @@ void SetInfoOnPlot(TCPTPlot &ACPTPlot, const TCpt &ACpt, PageCanvas &ACanvas, co
     const bool geographic = ACpt.XYIDSystemCode == GCS;
     ACPTPlot.CoordinateX = geographic ? northSouth : eastWest;
     ACPTPlot.CoordinateY = geographic ? eastWest : northSouth;
-    ACPTPlot.CoordinateSystem = coordinateSystemName(ACpt);
-    ACPTPlot.RefLevelStandardStr = heightSystemName(ACpt);
+    ACPTPlot.CoordinateSystem = CoordinateSystemText(ACpt);
+    // The A3 title block has room for a longer own height-system name.
+    ACPTPlot.RefLevelStandardStr = HeightSystemText(ACpt, PaperSizeFlags.PlotA3Bool ? 80 : 48);
     ACPTPlot.RefLevelValueStr = rtl::Format(QStringLiteral("%2.2f"), {ACpt.GroundLevel});
     if (ABitMap) {
         ACPTPlot.LogoBitmap = ABitMap;

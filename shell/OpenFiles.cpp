@@ -1,6 +1,7 @@
 #include "shell/OpenFiles.h"
 
 #include "editor/formsounding.h"
+#include "exchange/APB_MAG_XMLImport.h"
 #include "gefio/BRSImport.h"
 #include "gefio/DispImport.h"
 #include "gefio/GeoTechImport.h"
@@ -62,6 +63,7 @@ class TOpenRoutine
     void OpenZeroOneFile();
     void OpenGeotechFile();
     void OpenFieldLogFile();
+    void OpenAPBFile();
     void OpenGefFile();
     void OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Sounding);
     void OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TCpt> Sounding);
@@ -84,8 +86,8 @@ void TOpenRoutine::Run()
         OpenGeotechFile();
     else if (Matches(AFile, "*.BRS"))
         OpenFieldLogFile();
-    // APB magneto-cone files ("<APBTest xmlns:" in the first line) get their reader
-    // later; until then they are passed over like any unknown file.
+    else if (Is_it_APB_mag_file(AFile))
+        OpenAPBFile();
 }
 
 void TOpenRoutine::Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth)
@@ -226,6 +228,26 @@ void TOpenRoutine::OpenFieldLogFile()
         Status("BRS-file opened");
     } catch (...) {
         Status("Error opening a BRS-file");
+    }
+}
+
+// ---------------------------------------------------------------- APB files
+
+void TOpenRoutine::OpenAPBFile()
+{
+    auto owned = std::make_unique<TCpt>();
+    TCpt *sounding = owned.get();
+    TAPB_MAG_XMLImport reader(AFile, sounding);
+    try {
+        if (!reader.import())
+            return;
+        AreasFromCone(*sounding);
+        Computations(reader, *sounding);
+        TSoundingForm *form = MakeWindow();
+        sounding->SetOneFileName(AFile);
+        form->sounding(std::move(owned));
+    } catch (...) {
+        Status("This is not a valid APB xml file");
     }
 }
 

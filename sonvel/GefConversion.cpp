@@ -2,6 +2,7 @@
 
 #include "GefDataBlock.h"
 #include "GefNumbers.h"
+#include "GefText.h"
 #include "sonvel_conversion.h"
 
 #include <algorithm>
@@ -20,16 +21,6 @@ namespace
 
 enum Method { kUser = 0, kAdd = 1, kSubstract = 2, kMultiply = 3, kRatio = 4, kPolynomial = 5, kOffset = 6 };
 constexpr int kUnknownMethod = -1;
-
-std::string upperCopy(const char *text)
-{
-    std::string out = text != nullptr ? text : "";
-    for (char &c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    }
-    return out;
-}
 
 int methodCode(const char *method)
 {

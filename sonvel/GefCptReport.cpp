@@ -1,5 +1,7 @@
 #include "GefCptReport.h"
 
+#include "GefText.h"
+
 #include <string>
 
 namespace sonvel
@@ -7,16 +9,6 @@ namespace sonvel
 
 namespace
 {
-
-std::string upperCopy(const char *text)
-{
-    std::string out = text != nullptr ? text : "";
-    for (char &c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    }
-    return out;
-}
 
 // "GEF-CPT-REPORT" or "GEF_CPT_REPORT" in any letter case.
 bool isCptCode(const char *code)

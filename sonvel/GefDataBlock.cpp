@@ -53,41 +53,6 @@ bool equalsIgnoringCase(const char *a, const char *b)
     return *a == *b;
 }
 
-// For a number from_chars found out of range: true when it is too large
-// (rather than too small), judged by the decimal exponent of its first
-// significant digit.
-bool overflows(const char *p, const char *end)
-{
-    long long exponent = 0;
-    bool seenPoint = false, seenDigit = false;
-    const char *q = p;
-    for (; q < end && (isDigit(*q) || *q == '.'); ++q) {
-        if (*q == '.') {
-            seenPoint = true;
-        } else if (!seenDigit && *q == '0') {
-            if (seenPoint)
-                --exponent;
-        } else {
-            if (!seenDigit && seenPoint)
-                --exponent;
-            if (seenDigit && !seenPoint)
-                ++exponent;
-            seenDigit = true;
-        }
-    }
-    if (q < end && (*q == 'e' || *q == 'E')) {
-        ++q;
-        bool negativeExponent = false;
-        if (q < end && (*q == '+' || *q == '-'))
-            negativeExponent = *q++ == '-';
-        long long e = 0;
-        for (; q < end && isDigit(*q); ++q)
-            e = e < 100000 ? e * 10 + (*q - '0') : e;
-        exponent += negativeExponent ? -e : e;
-    }
-    return exponent >= 0;
-}
-
 // A temporary file of this reader: a unique name in the folder named by TMP
 // (or /tmp), so that two readers never share one, and removed whatever
 // happens to the read.

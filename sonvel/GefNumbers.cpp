@@ -37,9 +37,26 @@ const char *numberStart(const char *text, bool &negative)
     return nullptr;
 }
 
-// For a number that from_chars found out of range: true when it is too large
-// (rather than too small). Decides by the decimal exponent of its first
-// significant digit.
+template <typename T> T parseReal(const char *text)
+{
+    if (text == nullptr)
+        return 0;
+    bool negative = false;
+    const char *p = numberStart(text, negative);
+    if (p == nullptr)
+        return 0;
+    const char *end = p + std::strlen(p);
+    T value = 0;
+    auto [ptr, ec] = std::from_chars(p, end, value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range)
+        value = overflows(p, ptr) ? std::numeric_limits<T>::infinity() : T(0);
+    else if (ec != std::errc())
+        value = 0;
+    return negative ? -value : value;
+}
+
+} // namespace
+
 bool overflows(const char *p, const char *end)
 {
     long long exponent = 0;
@@ -62,7 +79,7 @@ bool overflows(const char *p, const char *end)
     if (q < end && (*q == 'e' || *q == 'E')) {
         ++q;
         bool negativeExponent = false;
-        if (*q == '+' || *q == '-')
+        if (q < end && (*q == '+' || *q == '-'))
             negativeExponent = *q++ == '-';
         long long e = 0;
         for (; q < end && isDigit(*q); ++q)
@@ -71,26 +88,6 @@ bool overflows(const char *p, const char *end)
     }
     return exponent >= 0;
 }
-
-template <typename T> T parseReal(const char *text)
-{
-    if (text == nullptr)
-        return 0;
-    bool negative = false;
-    const char *p = numberStart(text, negative);
-    if (p == nullptr)
-        return 0;
-    const char *end = p + std::strlen(p);
-    T value = 0;
-    auto [ptr, ec] = std::from_chars(p, end, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range)
-        value = overflows(p, ptr) ? std::numeric_limits<T>::infinity() : T(0);
-    else if (ec != std::errc())
-        value = 0;
-    return negative ? -value : value;
-}
-
-} // namespace
 
 int32_t parseInt(const char *text)
 {

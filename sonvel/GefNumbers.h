@@ -21,6 +21,11 @@ int32_t parseInt(const char *text);
 double parseDouble(const char *text);
 float parseFloat(const char *text);
 
+// For the digits [p, end) of a number that from_chars found out of range: true
+// when it is too large (rather than too small), judged by the decimal exponent
+// of its first significant digit.
+bool overflows(const char *p, const char *end);
+
 // All bits apart from the sign bit are zero.
 bool isZero(double x);
 

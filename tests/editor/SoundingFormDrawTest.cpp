@@ -234,6 +234,41 @@ TEST_F(SoundingFormTest, AnUnreadableLogoFile)
     EXPECT_EQ(form.DissipationTabControl->count(), 1);
 }
 
+TEST_F(SoundingFormTest, StandardSheetsFillBothStripsAndTheTabsChooseThePage)
+{
+    auto cpt = MakeSounding(InFolder("x.GEF"), 30);
+    AddSamples(AddSignal(*cpt, TSignalIdent::u2, "u2 [MPa]", fi4_3), 30, 0.1);
+    TSoundingForm form;
+    form.sounding(std::move(cpt));
+    form.Settings.fsplot = true;
+    form.Settings.uplot = true;
+    form.drawGraph();
+
+    EXPECT_TRUE(form.PlotAddButton->isHidden());
+    ASSERT_EQ(form.PrintPreviewTabControl->count(), 2);
+    EXPECT_EQ(form.PrintPreviewTabControl->tabText(0), "qc fs ");
+    EXPECT_EQ(form.PrintPreviewTabControl->tabText(1), "u ");
+    ASSERT_EQ(form.PlotsPageTabControl->count(), 2);
+    EXPECT_EQ(form.PlotsPageTabControl->tabText(1), "2");
+    EXPECT_EQ(form.PrintPreview1->TotalPages(), 4);
+    EXPECT_EQ(form.PrintPreview1->Store().PageOrientation(0), poPortrait);
+
+    form.PrintPreviewTabControl->setCurrentIndex(1);
+    form.PlotsPageTabControl->setCurrentIndex(1);
+    EXPECT_EQ(form.PrintPreview1->CurrentPage(), 4);
+    form.PlotsPageTabControl->setCurrentIndex(0);
+    EXPECT_EQ(form.PrintPreview1->CurrentPage(), 3);
+
+    // A redraw selects the first tabs again and keeps the tabs it made.
+    form.Settings.PlotSize = ps_a3;
+    form.drawGraph();
+    EXPECT_EQ(form.PrintPreviewTabControl->currentIndex(), 0);
+    EXPECT_EQ(form.PlotsPageTabControl->currentIndex(), 0);
+    EXPECT_EQ(form.PrintPreviewTabControl->count(), 2);
+    EXPECT_EQ(form.PrintPreview1->PaperType(), pA3);
+    EXPECT_EQ(form.PrintPreview1->CurrentPage(), 1);
+}
+
 TEST_F(SoundingFormTest, UnboundWindowDrawsNothing)
 {
     TSoundingForm form;

@@ -63,10 +63,11 @@ std::unique_ptr<TCpt> ReadSounding(const QString &fileName)
 
 TEST_F(SoundingFormTest, RealSoundingsAreShownWithTheirSheetsAndData)
 {
-    // The user's default plot settings switch the pore pressures on besides qc, fs, Rf.
+    // The user's default plot settings switch the pore pressures and the magnetometer on
+    // besides qc, fs and Rf.
     {
         TSettings defaults;
-        defaults.fsplot = defaults.rfplot = defaults.uplot = true;
+        defaults.fsplot = defaults.rfplot = defaults.uplot = defaults.MagnetoXYZplot = true;
         QDir().mkpath(QFileInfo(TSoundingForm::DefaultPlotSettingsFileName()).path());
         defaults.exportXML(TSoundingForm::DefaultPlotSettingsFileName(), false);
     }
@@ -100,6 +101,14 @@ TEST_F(SoundingFormTest, RealSoundingsAreShownWithTheirSheetsAndData)
         EXPECT_EQ(TabTexts(*form.PlotsPageTabControl), driver.DepthPages);
         EXPECT_EQ(driver.Kinds.value(0), "qc fs Rf ");
         EXPECT_EQ(form.PrintPreview1->TotalPages(), driver.Kinds.size() * driver.DepthPages.size());
+        int magnetometer = -1;
+        for (int i = 0; i < driver.Kinds.size(); ++i)
+            if (driver.Kinds[i].startsWith("Mx "))
+                magnetometer = i;
+        if (form.fssounding()->getSignal(TSignalIdent::MagX)) {
+            ASSERT_GT(magnetometer, 0);
+            EXPECT_EQ(form.TabindexMagXYZDutchPlot, magnetometer);
+        }
 
         EXPECT_EQ(form.DataGrid->RowCount(), samples + 1);
         EXPECT_GE(form.DataGrid->ColCount(), 2);

@@ -42,20 +42,6 @@ class GefExportBroTest : public ::testing::Test
         exporter.Write_my_GefFile(sounding, path, tests);
         return ReadLines(path);
     }
-    // The lines of the file that start with the text.
-    static QStringList Starting(const QStringList &lines, const QString &start)
-    {
-        QStringList found;
-        for (const QString &line : lines)
-            if (line.startsWith(start))
-                found << line;
-        return found;
-    }
-    static QStringList DataLines(const QStringList &lines)
-    {
-        const qsizetype eoh = lines.indexOf(QStringLiteral("#EOH="));
-        return eoh < 0 ? QStringList() : lines.mid(eoh + 1);
-    }
 
     TScriptedMainWindow state;
     TCpt sounding;

@@ -39,19 +39,6 @@ class GefExportStandardTest : public ::testing::Test
         exporter.WriteGefFile(sounding, path, tests);
         return ReadLines(path);
     }
-    static QStringList Starting(const QStringList &lines, const QString &start)
-    {
-        QStringList found;
-        for (const QString &line : lines)
-            if (line.startsWith(start))
-                found << line;
-        return found;
-    }
-    static QStringList DataLines(const QStringList &lines)
-    {
-        const qsizetype eoh = lines.indexOf(QStringLiteral("#EOH="));
-        return eoh < 0 ? QStringList() : lines.mid(eoh + 1);
-    }
 
     TScriptedMainWindow state;
     TCpt sounding;

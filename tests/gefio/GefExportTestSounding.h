@@ -113,6 +113,23 @@ inline QStringList ReadLines(const QString &path)
     return textfile::splitLines(textfile::fromCp1252(ReadBytes(path)));
 }
 
+// The lines of a file that start with the text.
+inline QStringList Starting(const QStringList &lines, const QString &start)
+{
+    QStringList found;
+    for (const QString &line : lines)
+        if (line.startsWith(start))
+            found << line;
+    return found;
+}
+
+// The lines after "#EOH="; none when the header has no end.
+inline QStringList DataLines(const QStringList &lines)
+{
+    const qsizetype eoh = lines.indexOf(QStringLiteral("#EOH="));
+    return eoh < 0 ? QStringList() : lines.mid(eoh + 1);
+}
+
 // Compares a written file with one of our fixtures byte for byte. After a deliberate
 // change of the output, run the test once with TARVANE_REGENERATE_FIXTURES=1 to write
 // the fixture anew, and review its diff before committing it.

@@ -13,17 +13,6 @@ using namespace cptplot_test;
 namespace
 {
 
-// Page units of a sheet centimetre with the fixture's offset 0.5.
-int u(double cm)
-{
-    return GetcmX(cm + 0.5);
-}
-
-QPointF at(double x, double y)
-{
-    return QPointF(u(x), u(y));
-}
-
 std::vector<DrawCommand> linesWhere(const RecordingPaintDevice &log,
                                     const std::function<bool(const DrawCommand &)> &keep)
 {
@@ -40,14 +29,6 @@ bool hasLine(const RecordingPaintDevice &log, QPointF from, QPointF to)
         if ((c.p1 == from && c.p2 == to) || (c.p1 == to && c.p2 == from))
             return true;
     return false;
-}
-
-const DrawCommand *findText(const RecordingPaintDevice &log, const QString &text)
-{
-    for (const DrawCommand &c : log.commands())
-        if (c.kind == DrawCommand::Text && c.text == text)
-            return &c;
-    return nullptr;
 }
 
 double lengthCM(const QString &text, int size)

@@ -10,24 +10,6 @@ using namespace cptplot_test;
 namespace
 {
 
-int u(double cm)
-{
-    return GetcmX(cm + 0.5);
-}
-
-QPointF at(double x, double y)
-{
-    return QPointF(u(x), u(y));
-}
-
-const DrawCommand *findText(const RecordingPaintDevice &log, const QString &text)
-{
-    for (const DrawCommand &c : log.commands())
-        if (c.kind == DrawCommand::Text && c.text == text)
-            return &c;
-    return nullptr;
-}
-
 class CPTplotLegendsTest : public CPTplotFixture
 {
   protected:

@@ -9,16 +9,6 @@ using namespace cptplot_test;
 namespace
 {
 
-int u(double cm)
-{
-    return GetcmX(cm + 0.5);
-}
-
-QPointF at(double x, double y)
-{
-    return QPointF(u(x), u(y));
-}
-
 Line lineAt(double x1, double y1, double x2, double y2)
 {
     return {at(x1, y1), at(x2, y2)};

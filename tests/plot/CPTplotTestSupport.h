@@ -2,6 +2,7 @@
 // function, and the lines and texts of its command log.
 #pragma once
 
+#include "PlotTestCommon.h"
 #include "model/sounding.h"
 #include "platform/PageStore.h"
 #include "plot/CPTplot.h"
@@ -20,31 +21,31 @@
 namespace cptplot_test
 {
 
-struct Line {
-    QPointF from, to;
-    bool operator==(const Line &) const = default;
-};
+using plot_test::Line;
 
-inline void PrintTo(const Line &l, std::ostream *os)
+// Page units of a sheet centimetre with the fixture's offset 0.5.
+inline int u(double cm)
 {
-    *os << "(" << l.from.x() << ", " << l.from.y() << ")-(" << l.to.x() << ", " << l.to.y() << ")";
+    return GetcmX(cm + 0.5);
 }
 
-inline std::vector<Line> linesOf(const RecordingPaintDevice &log)
+inline QPointF at(double x, double y)
 {
-    std::vector<Line> out;
-    for (const DrawCommand &c : log.lines())
-        out.push_back({c.p1, c.p2});
-    return out;
+    return QPointF(u(x), u(y));
 }
 
-inline std::vector<QString> textsOf(const RecordingPaintDevice &log)
+// The first text command showing exactly that text; nullptr when none.
+inline const DrawCommand *findText(const RecordingPaintDevice &log, const QString &text)
 {
-    std::vector<QString> out;
-    for (const DrawCommand &c : log.texts())
-        out.push_back(c.text);
-    return out;
+    for (const DrawCommand &c : log.commands())
+        if (c.kind == DrawCommand::Text && c.text == text)
+            return &c;
+    return nullptr;
 }
+
+using plot_test::linesOf;
+
+using plot_test::textsOf;
 
 // Rectangles and fills drawn as shapes: without the opaque cells the texts
 // paint under themselves (a fill right before its text).
@@ -60,12 +61,7 @@ inline std::vector<DrawCommand> shapesOf(const RecordingPaintDevice &log)
     return out;
 }
 
-inline QString outputDir()
-{
-    const QString dir = QStringLiteral(TARVANE_BUILD_DIR "/test-output/plot");
-    QDir().mkpath(dir);
-    return dir;
-}
+using plot_test::outputDir;
 
 // A standard sheet on a fresh A4 page: offsets 0.5, window 0-24, curve width
 // 17.5; the paper flags and the out-of-range count start as at program start

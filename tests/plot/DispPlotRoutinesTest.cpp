@@ -1,4 +1,5 @@
 #include "plot/DispPlotRoutines.h"
+#include "PlotTestCommon.h"
 #include "model/SettingsXML.h"
 #include "model/dissipation.h"
 #include "model/sounding.h"
@@ -21,12 +22,7 @@
 namespace
 {
 
-QString outputDir()
-{
-    const QString dir = QStringLiteral(TARVANE_BUILD_DIR "/test-output/plot");
-    QDir().mkpath(dir);
-    return dir;
-}
+using plot_test::outputDir;
 
 class PlotAPPDTest : public ::testing::Test
 {

@@ -1,4 +1,5 @@
 #include "plot/DispPlot.h"
+#include "PlotTestCommon.h"
 #include "model/SettingsXML.h"
 #include "platform/PageStore.h"
 #include "plot/MyCanvasRout.h"
@@ -24,31 +25,9 @@ std::unique_ptr<RecordingPaintDevice> sheet(const std::function<void(PageCanvas 
     return RecordingPaintDevice::record(store, 0);
 }
 
-struct Line {
-    QPointF from, to;
-    bool operator==(const Line &) const = default;
-};
-
-void PrintTo(const Line &l, std::ostream *os)
-{
-    *os << "(" << l.from.x() << ", " << l.from.y() << ")-(" << l.to.x() << ", " << l.to.y() << ")";
-}
-
-std::vector<Line> linesOf(const RecordingPaintDevice &log)
-{
-    std::vector<Line> out;
-    for (const DrawCommand &c : log.lines())
-        out.push_back({c.p1, c.p2});
-    return out;
-}
-
-std::vector<QString> textsOf(const RecordingPaintDevice &log)
-{
-    std::vector<QString> out;
-    for (const DrawCommand &c : log.texts())
-        out.push_back(c.text);
-    return out;
-}
+using plot_test::Line;
+using plot_test::linesOf;
+using plot_test::textsOf;
 
 bool hasText(const RecordingPaintDevice &log, const QString &text)
 {
@@ -302,4 +281,30 @@ TEST_F(DispPlotTest, DraftSheetShowsTheWatermark)
     EXPECT_TRUE(mark[0].bold);
     EXPECT_EQ(mark[0].textColor, QColor(192, 192, 192));
     EXPECT_FALSE(hasText(*log, "Cone Resistance (qc) [MPa]"));
+}
+
+TEST_F(DispPlotTest, ScaleValuesFromBottomToTopInTheirColours)
+{
+    const auto log = sheet([](PageCanvas &c) {
+        TPPDPlot plot;
+        plot.ColorPlot = true;
+        plot.LeftScaleMin = 700;
+        plot.LeftScaleMax = 900;
+        plot.RightScaleMin = 0;
+        plot.RightScaleMax = 20;
+        plot.DrawLeftScale(c);
+        plot.DrawRightScale(c);
+    });
+    EXPECT_EQ(textsOf(*log),
+              (std::vector<QString>{"700", "750", "800", "850", "900", "0", "5", "10", "15", "20"}));
+    const std::vector<DrawCommand> texts = log->texts();
+    ASSERT_EQ(texts.size(), 10u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(texts[i].textColor, QColor(Qt::darkGreen)) << i;
+        EXPECT_EQ(texts[i + 5].textColor, QColor(Qt::blue)) << i;
+        EXPECT_EQ(texts[i].p1.y(), texts[i + 5].p1.y()) << i;
+        if (i > 0)
+            EXPECT_LT(texts[i].p1.y(), texts[i - 1].p1.y()) << i;
+    }
+    EXPECT_LT(texts[0].p1.x(), texts[5].p1.x());
 }

@@ -1,4 +1,5 @@
 // Dissipation tests of real GEF files read by the importer and drawn as sheets.
+#include "PlotTestCommon.h"
 #include "gefio/gefimport.h"
 #include "model/SettingsXML.h"
 #include "model/dissipation.h"
@@ -17,12 +18,7 @@
 namespace
 {
 
-QString outputDir()
-{
-    const QString dir = QStringLiteral(TARVANE_BUILD_DIR "/test-output/plot");
-    QDir().mkpath(dir);
-    return dir;
-}
+using plot_test::outputDir;
 
 // Samples are never written: the test works on copies.
 QString copySample(const QTemporaryDir &dir, const char *name)

@@ -2,6 +2,7 @@
 // page-layout sheet tests.
 #pragma once
 
+#include "PlotTestCommon.h"
 #include "model/sounding.h"
 #include "platform/PageStore.h"
 #include "platform/RunTime.h"
@@ -16,12 +17,7 @@
 namespace layout_test
 {
 
-inline QString outputDir()
-{
-    const QString dir = QStringLiteral(TARVANE_BUILD_DIR "/test-output/plot");
-    QDir().mkpath(dir);
-    return dir;
-}
+using plot_test::outputDir;
 
 // A signal of that kind added to the sounding (and its set of kinds).
 inline TSignal &addSignal(TCpt &cpt, TSignalIdent kind, const QString &caption, const QString &shortCaption,
@@ -97,13 +93,7 @@ inline std::vector<DrawCommand> fillsIn(const RecordingPaintDevice &log, const Q
     return out;
 }
 
-inline std::vector<QString> textsOf(const RecordingPaintDevice &log)
-{
-    std::vector<QString> out;
-    for (const DrawCommand &c : log.texts())
-        out.push_back(c.text);
-    return out;
-}
+using plot_test::textsOf;
 
 inline bool hasText(const RecordingPaintDevice &log, const QString &text)
 {

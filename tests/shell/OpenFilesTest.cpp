@@ -450,3 +450,31 @@ TEST_F(OpenFilesTest, AFailedCopyLeavesNothingBehind)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- APB files
+TEST_F(OpenFilesTest, ApbFileOpensItsWindowAndBrokenOnesSaySo)
+{
+    const QByteArray apb = ReadBytes(Fixture(QStringLiteral("apb_mag_x_z_incl_x_two_data_lines.xml")));
+    WriteBytes(Path("t.xml"), apb);
+    WriteBytes(Path("badnr.xml"), QByteArray(apb).replace("TestNr=\"17\"", "TestNr=\"x\""));
+    WriteBytes(Path("cut.xml"), apb.left(apb.size() / 2));
+
+    {
+        auto w = MakeWindow();
+        w->SetStatusText("before");
+        w->OpenCPTFile(Path("t.xml"));
+        ASSERT_EQ(w->SoundingForms().size(), 1);
+        EXPECT_EQ(w->StatusText(), "before");
+        const TCpt *sounding = w->SoundingForms().first()->fssounding();
+        EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar1, 1000);
+        EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar2, 15000);
+        EXPECT_EQ(sounding->FileName, Path("t.xml"));
+    }
+    for (const char *name : {"badnr.xml", "cut.xml"}) {
+        SCOPED_TRACE(name);
+        auto w = MakeWindow();
+        w->OpenCPTFile(Path(QString::fromLatin1(name)));
+        EXPECT_EQ(w->SoundingForms().size(), 0);
+        EXPECT_EQ(w->StatusText(), "This is not a valid APB xml file");
+    }
+}
