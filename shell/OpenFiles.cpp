@@ -62,6 +62,7 @@ class TOpenRoutine
     void OpenZeroOneDissipationFile();
     void OpenZeroOneFile();
     void OpenGeotechFile();
+    void OpenSingleSounding(TImport &Reader, std::unique_ptr<TCpt> Owned, const char *FailureText);
     void OpenFieldLogFile();
     void OpenAPBFile();
     void OpenGefFile();
@@ -187,19 +188,25 @@ void TOpenRoutine::OpenZeroOneFile()
 void TOpenRoutine::OpenGeotechFile()
 {
     auto owned = std::make_unique<TCpt>();
-    TCpt *sounding = owned.get();
-    TGeoTechImport reader(AFile, sounding);
+    TGeoTechImport reader(AFile, owned.get());
+    OpenSingleSounding(reader, std::move(owned), "This is not a valid CPT-file");
+}
+
+// Geotech and APB files: one sounding whose cone areas come from its cone. A file the
+// reader declines shows nothing, and the window gets no status.
+void TOpenRoutine::OpenSingleSounding(TImport &Reader, std::unique_ptr<TCpt> Owned, const char *FailureText)
+{
+    TCpt *sounding = Owned.get();
     try {
-        // A file the reader declines shows nothing, and the window gets no status.
-        if (!reader.import())
+        if (!Reader.import())
             return;
         AreasFromCone(*sounding);
-        Computations(reader, *sounding);
+        Computations(Reader, *sounding);
         TSoundingForm *form = MakeWindow();
         sounding->SetOneFileName(AFile);
-        form->sounding(std::move(owned));
+        form->sounding(std::move(Owned));
     } catch (...) {
-        Status("This is not a valid CPT-file");
+        Status(FailureText);
     }
 }
 
@@ -236,19 +243,8 @@ void TOpenRoutine::OpenFieldLogFile()
 void TOpenRoutine::OpenAPBFile()
 {
     auto owned = std::make_unique<TCpt>();
-    TCpt *sounding = owned.get();
-    TAPB_MAG_XMLImport reader(AFile, sounding);
-    try {
-        if (!reader.import())
-            return;
-        AreasFromCone(*sounding);
-        Computations(reader, *sounding);
-        TSoundingForm *form = MakeWindow();
-        sounding->SetOneFileName(AFile);
-        form->sounding(std::move(owned));
-    } catch (...) {
-        Status("This is not a valid APB xml file");
-    }
+    TAPB_MAG_XMLImport reader(AFile, owned.get());
+    OpenSingleSounding(reader, std::move(owned), "This is not a valid APB xml file");
 }
 
 // ---------------------------------------------------------------- GEF files
