@@ -9,7 +9,7 @@ namespace
 
 using enum TSignalIdent;
 
-const char *const kNoName = "??";
+constexpr const char *kNoName = "??";
 
 enum CaptionKind { NoPiece, Plain, Translated };
 

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace textfile
@@ -85,7 +86,12 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-bool readText(const QString &path, QString &text, QString *errorText)
+QString tooLargeText(const QString &path)
+{
+    return QStringLiteral("%1 is larger than 1 GiB and is not read.").arg(QFileInfo(path).fileName());
+}
+
+bool readBytes(const QString &path, QByteArray &bytes, QString *errorText)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -94,11 +100,26 @@ bool readText(const QString &path, QString &text, QString *errorText)
         }
         return false;
     }
-    QByteArray bytes = file.readAll();
+    if (file.size() > MaxReadableFileSize) {
+        if (errorText) {
+            *errorText = tooLargeText(path);
+        }
+        return false;
+    }
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (errorText) {
             *errorText = file.errorString();
         }
+        return false;
+    }
+    return true;
+}
+
+bool readText(const QString &path, QString &text, QString *errorText)
+{
+    QByteArray bytes;
+    if (!readBytes(path, bytes, errorText)) {
         return false;
     }
     if (isBom(bytes)) {

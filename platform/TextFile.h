@@ -20,6 +20,15 @@ QByteArray toCp1252(const QString &text);
 // does not add an empty line.
 QStringList splitLines(const QString &text);
 
+// No reader takes in a file larger than this: a size no sounding or settings file
+// comes near, and the memory a text or document built from it would need.
+constexpr qint64 MaxReadableFileSize = qint64(1) << 30;
+// The reason given for a file above MaxReadableFileSize.
+QString tooLargeText(const QString &path);
+
+// The whole file as bytes, refused above MaxReadableFileSize. False with a reason
+// when it cannot be read.
+bool readBytes(const QString &path, QByteArray &bytes, QString *errorText = nullptr);
 // The whole file as text (BOM skipped). False with a reason when it cannot be read.
 bool readText(const QString &path, QString &text, QString *errorText = nullptr);
 // The file as lines (see splitLines).

@@ -11,6 +11,7 @@ packages=(
   libjpeg-dev zlib1g-dev libxlsxwriter-dev
   gettext fonts-liberation2 locales
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -105,6 +105,27 @@ TEST(TextFileRead, FirstLineOnlyFromTheFirstKilobytes)
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST(TextFileRead, FileAboveOneGibibyteIsRefusedWithItsName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("huge.gef");
+    {
+        // A sparse file: its size is above the limit without using the disk.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(MaxReadableFileSize + 1));
+    }
+    QString error;
+    QStringList lines{QStringLiteral("kept")};
+    EXPECT_FALSE(readLines(path, lines, &error));
+    EXPECT_EQ(error, QStringLiteral("huge.gef is larger than 1 GiB and is not read."));
+    EXPECT_EQ(lines, QStringList{QStringLiteral("kept")});
+    QByteArray bytes("kept");
+    EXPECT_FALSE(readBytes(path, bytes, &error));
+    EXPECT_EQ(bytes, QByteArray("kept"));
+}
+
 TEST(TextFileWrite, LinesEndInCrLfInTheCodePage)
 {
     QTemporaryDir dir;

@@ -1,0 +1,71 @@
+// One fuzz target per reader of outside files. A target takes the raw bytes of
+// one input, puts them where the reader expects a file and reads it the way the
+// program does. The same target runs under libFuzzer (each target its own
+// program, built with clang by fuzz/run.sh) and inside the reader tests, which
+// replay the seed corpus and every input of fuzz/crashes through it.
+//
+//   TARVANE_FUZZ_TARGET(plot_settings_xml)
+//   {
+//       const QString file = fuzz::writeInput("settings.xml", data, size);
+//       ...
+//   }
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+class TScriptedMainWindow;
+
+namespace fuzz {
+
+using TargetFunction = void (*)(const uint8_t *data, size_t size);
+
+// Called by TARVANE_FUZZ_TARGET; the replay tests look targets up by name.
+bool registerTarget(const char *name, TargetFunction function);
+const std::map<std::string, TargetFunction> &targets();
+
+// A folder of this process for the files the targets make; removed at exit.
+// Targets never write anywhere else.
+QString workFolder();
+
+// Writes the input into the work folder under fileName (a bare name; folders
+// below the work folder are made as needed) and returns its full path.
+QString writeInput(const QString &fileName, const uint8_t *data, size_t size);
+
+// Removes every file and folder below the work folder, so one input never sees
+// the files of the one before.
+void clearWorkFolder();
+
+// The program-wide state of a test run, becoming MainWindow while it lives. The
+// choice questions (sleeve area, magneto full scale, temperature sensor, friction
+// ratio) are answered from the input's first bytes, so every branch is reachable.
+std::unique_ptr<TScriptedMainWindow> stateAnsweringFrom(const uint8_t *data, size_t size);
+
+} // namespace fuzz
+
+#define TARVANE_FUZZ_CONCAT_(a, b) a##b
+#define TARVANE_FUZZ_CONCAT(a, b) TARVANE_FUZZ_CONCAT_(a, b)
+
+#ifdef TARVANE_FUZZ_ENTRY
+// A libFuzzer program: the target is its entry point.
+#define TARVANE_FUZZ_TARGET(name)                                                            \
+    static void TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(const uint8_t *data, size_t size);    \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)                 \
+    {                                                                                        \
+        TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(data, size);                                  \
+        return 0;                                                                            \
+    }                                                                                        \
+    static void TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(const uint8_t *data, size_t size)
+#else
+// Inside the reader tests: the target registers itself by name.
+#define TARVANE_FUZZ_TARGET(name)                                                            \
+    static void TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(const uint8_t *data, size_t size);    \
+    [[maybe_unused]] static const bool TARVANE_FUZZ_CONCAT(fuzzRegistered_, name) =          \
+        ::fuzz::registerTarget(#name, TARVANE_FUZZ_CONCAT(fuzzTarget_, name));               \
+    static void TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(const uint8_t *data, size_t size)
+#endif

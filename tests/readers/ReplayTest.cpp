@@ -1,0 +1,113 @@
+// Every fuzz target replays its seed corpus (our own fixtures and the GEF files
+// made by others) and every input that once crashed a reader. Passing means: no
+// crash, no exception the program would not catch, and, in the sanitizer build,
+// no sanitizer report.
+#include "fuzz/FuzzTarget.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+const QString SourceDir = QStringLiteral(TARVANE_SOURCE_DIR);
+const QString SamplesDir = QStringLiteral(TARVANE_SAMPLES_DIR);
+
+QStringList filesMatching(const QString &pattern)
+{
+    QString path = pattern;
+    path.replace(QStringLiteral("$SAMPLES"), SamplesDir);
+    if (QDir::isRelativePath(path))
+        path = SourceDir + "/" + path;
+    const QFileInfo info(path);
+    QStringList files;
+    for (const QFileInfo &file : QDir(info.path()).entryInfoList({info.fileName()}, QDir::Files, QDir::Name))
+        files << file.absoluteFilePath();
+    return files;
+}
+
+// The seeds of one target as fuzz/seeds.txt lists them.
+QStringList seedsOf(const QString &target)
+{
+    QFile list(SourceDir + "/fuzz/seeds.txt");
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList files;
+    QTextStream in(&list);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
+        if (fields.size() == 2 && fields[0] == target)
+            files << filesMatching(fields[1]);
+    }
+    return files;
+}
+
+QStringList crashInputsOf(const QString &target)
+{
+    QStringList files;
+    for (const QFileInfo &file : QDir(SourceDir + "/fuzz/crashes/" + target).entryInfoList(QDir::Files, QDir::Name))
+        files << file.absoluteFilePath();
+    return files;
+}
+
+void replay(const std::string &target, const QStringList &files)
+{
+    const fuzz::TargetFunction run = fuzz::targets().at(target);
+    for (const QString &path : files) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        run(reinterpret_cast<const uint8_t *>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    }
+}
+
+std::vector<std::string> targetNames()
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fuzz::targets())
+        names.push_back(entry.first);
+    return names;
+}
+
+class FuzzTargetReplay : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(FuzzTargetReplay, EverySeedReadsWithoutFault)
+{
+    const QStringList seeds = seedsOf(QString::fromStdString(GetParam()));
+    EXPECT_FALSE(seeds.isEmpty()) << "fuzz/seeds.txt lists no seed for this target";
+    replay(GetParam(), seeds);
+}
+
+TEST_P(FuzzTargetReplay, EveryKeptCrashInputReadsWithoutFault)
+{
+    replay(GetParam(), crashInputsOf(QString::fromStdString(GetParam())));
+}
+
+TEST_P(FuzzTargetReplay, EmptyAndTinyInputsReadWithoutFault)
+{
+    const fuzz::TargetFunction run = fuzz::targets().at(GetParam());
+    const uint8_t bytes[] = {0x00, 0xFF, '#', '\n'};
+    run(bytes, 0);
+    for (size_t size = 1; size <= sizeof bytes; ++size)
+        run(bytes, size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FuzzTargetReplay, ::testing::ValuesIn(targetNames()),
+                         [](const ::testing::TestParamInfo<std::string> &info) { return info.param; });
+
+TEST(FuzzTargets, EveryTargetHasASourceFile)
+{
+    for (const std::string &name : targetNames())
+        EXPECT_TRUE(QFile::exists(SourceDir + "/fuzz/targets/" + QString::fromStdString(name) + ".cpp")) << name;
+}
+
+} // namespace
