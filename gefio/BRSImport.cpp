@@ -1,5 +1,7 @@
 #include "gefio/BRSImport.h"
 
+#include "gefio/ScratchSounding.h"
+
 #include "gefio/gefimport.h"
 #include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
@@ -171,6 +173,25 @@ TSignal *NewSignal(TCpt &Cpt, TSignalIdent Kind, std::uint32_t Color, const QStr
     signal->ShortSignalUnitStr = ShortCaption;
     signal->StoreInFile = true;
     return Cpt.AddSignal(std::move(signal));
+}
+
+// The numbers n from 1 to Count of the sections "<Prefix>n" the file really holds, in
+// ascending order. Count comes from the file and may be anything up to 2^31 - 1; the
+// sections are what is there to read.
+std::vector<int> NumberedSections(const TMemIniFile &I, const QString &Prefix, int Count)
+{
+    std::vector<int> numbers;
+    for (const QString &name : I.ReadSections()) {
+        if (!name.startsWith(Prefix, Qt::CaseInsensitive))
+            continue;
+        bool ok = false;
+        const int n = name.mid(Prefix.size()).toInt(&ok);
+        // "Signal01" is no "Signal1": only the name a number is written as counts.
+        if (ok && n >= 1 && n <= Count && name.compare(Prefix + QString::number(n), Qt::CaseInsensitive) == 0)
+            numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 // The order in which the kinds take their samples from a data line.
@@ -520,7 +541,8 @@ void TBRSImport::Getsignals(const TMemIniFile &I, bool UseU)
     if (format.contains(QLatin1String("Depth [m]")))
         Create_Depth_Signal();
 
-    for (int n = 1; n <= count; ++n) {
+    // A channel whose section is missing has no type and makes no signal.
+    for (const int n : NumberedSections(I, QStringLiteral("Signal"), count)) {
         const QString section = QStringLiteral("Signal%1").arg(n);
         const int type = I.ReadInteger(section, QStringLiteral("Type"), kAbsentInteger);
         const int area = I.ReadInteger(section, QStringLiteral("Area"), kAbsentInteger);
@@ -697,6 +719,25 @@ void TBRSImport::AddResultantInclination()
 
 bool TBRSImport::import()
 {
+    // Read into a scratch sounding: a file that fails halfway (a Ground_level that is
+    // no number) leaves the target as it was.
+    TCpt *const target = F_Sounding;
+    const std::unique_ptr<TCpt> read = scratch::SoundingFor(*target);
+    F_Sounding = read.get();
+    struct Restore {
+        TCpt *&Sounding;
+        TCpt *Target;
+        ~Restore() { Sounding = Target; }
+    } restore{F_Sounding, target};
+    if (!ImportInto())
+        return false;
+    scratch::MoveInto(*read, *target);
+    MainWindow->SetStatusText(i18n::_("BRS cpt file imported"));
+    return true;
+}
+
+bool TBRSImport::ImportInto()
+{
     if (!ReadCPT_BRISEL_LOGFile_header(F_Sounding, FName))
         return false;
     TCpt &cpt = *F_Sounding;
@@ -723,8 +764,6 @@ bool TBRSImport::import()
         cpt.ShiftFS(cpt.factors->MeasureVar5);
     cpt.factors->MeasureVar42 = double(rtl::Round(extraSensorDistance / 10.0));
     cpt.ShiftMagEc(cpt.factors->MeasureVar42);
-
-    MainWindow->SetStatusText(i18n::_("BRS cpt file imported"));
     return true;
 }
 
@@ -733,7 +772,10 @@ bool TBRSImport::import()
 QStringList TBRSImport::NumberOfPPDsQXBlogfile(const QString &FileName) const
 {
     const TMemIniFile I(FileName);
-    const int count = I.ReadInteger(QStringLiteral("PPDT"), QStringLiteral("Count"), 0);
+    // No file holds more tests than it has sections: a Count beyond that would list
+    // empty tests by the billion.
+    const int count = std::min(I.ReadInteger(QStringLiteral("PPDT"), QStringLiteral("Count"), 0),
+                               int(I.ReadSections().size()));
     QStringList lines;
     for (int n = 1; n <= count; ++n) {
         const double depth = I.ReadFloat(QStringLiteral("PPDT%1").arg(n), QStringLiteral("Length"), 0);
@@ -746,27 +788,19 @@ QStringList TBRSImport::NumberOfPPDsQXBlogfile(const QString &FileName) const
 bool TBRSImport::ImportPPDQXBLogfile(TDissipation *APPDTest, TCpt *ACpt, const QString &FileName,
                                      int TstNumber) const
 {
-    ACpt->SetOneFileName(FileName);
     const TMemIniFile I(FileName);
     if (SoftwareVersion(I).isEmpty())
         return false;
 
-    const QString testFile =
-        FileName + QStringLiteral(".D") + rtl::IntToStr(TstNumber) + QStringLiteral(".GEF");
-    ACpt->ChildFileNames->append(testFile);
-    APPDTest->DFileName = testFile;
-
-    ACpt->JobNumber = I.ReadString(Project, QStringLiteral("Project_number"), QString());
-    ACpt->ProjectName = I.ReadString(Project, QStringLiteral("Project_name"), QString());
-    ACpt->SoundingNr = I.ReadString(TestInfo, QStringLiteral("Test_number"), QString());
-    ACpt->StartDate = ExtractDateTime(I.ReadString(TestInfo, QStringLiteral("Date"), QString()));
-    if (const QString start = I.ReadString(TestInfo, QStringLiteral("Start_time"), QString());
-        !start.isEmpty())
-        ACpt->StartTime = StartTimeOf(start);
-
+    // Everything is read before the sounding and the test change: a Start_time that is
+    // no time leaves both as they were.
+    const QString startText = I.ReadString(TestInfo, QStringLiteral("Start_time"), QString());
+    const double startTime = startText.isEmpty() ? ACpt->StartTime : StartTimeOf(startText);
     const QString section = QStringLiteral("PPDT%1").arg(TstNumber);
-    APPDTest->TestNumber = rtl::IntToStr(TstNumber);
-    APPDTest->Depth = I.ReadFloat(section, QStringLiteral("Length"), 0);
+    TDissipation test(ACpt);
+    test.DFileName = FileName + QStringLiteral(".D") + rtl::IntToStr(TstNumber) + QStringLiteral(".GEF");
+    test.TestNumber = rtl::IntToStr(TstNumber);
+    test.Depth = I.ReadFloat(section, QStringLiteral("Length"), 0);
 
     // Pore pressure and cone resistance carry over to the next sample when it has none.
     double u = 0;
@@ -782,9 +816,21 @@ bool TBRSImport::ImportPPDQXBLogfile(TDissipation *APPDTest, TCpt *ACpt, const Q
         if (entry.contains(sample + QStringLiteral("qc")))
             qcValue = StrToFloatDef(value, 0);
         if (entry.contains(sample + QLatin1Char('T'))) {
-            APPDTest->addValue(rtl::StrToIntDef(value, 0), u, qcValue);
+            test.addValue(rtl::StrToIntDef(value, 0), u, qcValue);
             ++k;
         }
     }
+
+    ACpt->SetOneFileName(FileName);
+    ACpt->ChildFileNames->append(test.DFileName);
+    ACpt->JobNumber = I.ReadString(Project, QStringLiteral("Project_number"), QString());
+    ACpt->ProjectName = I.ReadString(Project, QStringLiteral("Project_name"), QString());
+    ACpt->SoundingNr = I.ReadString(TestInfo, QStringLiteral("Test_number"), QString());
+    ACpt->StartDate = ExtractDateTime(I.ReadString(TestInfo, QStringLiteral("Date"), QString()));
+    ACpt->StartTime = startTime;
+    APPDTest->DFileName = test.DFileName;
+    APPDTest->TestNumber = test.TestNumber;
+    APPDTest->Depth = test.Depth;
+    APPDTest->ValueList = std::move(test.ValueList);
     return true;
 }

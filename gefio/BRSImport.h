@@ -44,14 +44,17 @@ class TBRSImport : public TImport
     // Header, instrument settings, one signal per recorded channel with its samples,
     // the resultant inclination; shows "BRS cpt file imported". False when the file has
     // no Software_version (a file that cannot be read has none). A Ground_level or a
-    // non-empty Start_time that is no number or time throws rtl::EConvertError.
+    // non-empty Start_time that is no number or time throws rtl::EConvertError. The
+    // sounding changes only when the whole file was read.
     bool import() override;
 
-    // One line per dissipation test of the file: "1 At depth 5.00".
+    // One line per dissipation test of the file: "1 At depth 5.00"; no more tests than
+    // the file has sections, however many PPDT/Count names.
     QStringList NumberOfPPDsQXBlogfile(const QString &FileName) const;
     // Reads dissipation test TstNumber (from 1) of the file into APPDTest, a test of
     // ACpt, and adds the test's file name (FileName + ".D<n>.GEF") to ACpt's children.
     // False when the file has no Software_version; a bad Start_time throws as in import.
+    // Sounding and test change only when the test was read.
     bool ImportPPDQXBLogfile(TDissipation *APPDTest, TCpt *ACpt, const QString &FileName,
                              int TstNumber) const;
 
@@ -85,6 +88,7 @@ class TBRSImport : public TImport
     TSignal *Create_inc_res();
 
   private:
+    bool ImportInto();
     void ReadInstrument(const TMemIniFile &I);
     TSignal *AddChannelSignal(TSignalIdent Kind, const QString &SignalUnitStr);
     void ReadData(const TMemIniFile &I);

@@ -1,5 +1,7 @@
 #include "gefio/DispImport.h"
 
+#include "gefio/ScratchSounding.h"
+
 #include "model/CPTUtilRouts.h"
 #include "model/dissipation.h"
 #include "platform/TextFile.h"
@@ -32,7 +34,49 @@ TDispImport::~TDispImport() = default;
 
 bool TDispImport::import()
 {
-    return ImportHeader() && ImportDFile();
+    // The test, and a sounding not read before, are read into scratch objects and
+    // handed over only when both were read: a failed read leaves them as they were.
+    TCpt *const sounding = F_Sounding;
+    TDissipation *const test = F_Dissipation;
+    const QString soundingFile = sounding->OneFileName();
+    std::unique_ptr<TCpt> readSounding;
+    if (sounding->SignalList.empty()) {
+        readSounding = scratch::SoundingFor(*sounding);
+        F_Sounding = readSounding.get();
+    }
+    TDissipation readTest(F_Sounding);
+    readTest.DFileName = test->DFileName;
+    readTest.UMax = test->UMax;
+    readTest.UMin = test->UMin;
+    F_Dissipation = &readTest;
+    struct Restore {
+        TDispImport &Reader;
+        TCpt *Sounding;
+        TDissipation *Test;
+        ~Restore()
+        {
+            // The sounding reader must not outlive the scratch sounding it reads into.
+            if (Reader.F_Sounding != Sounding)
+                Reader.AZqmImport.reset();
+            Reader.F_Sounding = Sounding;
+            Reader.F_Dissipation = Test;
+        }
+    } restore{*this, sounding, test};
+
+    if (!ImportHeader() || !ImportDFile()) {
+        sounding->SetOneFileName(soundingFile);
+        return false;
+    }
+    if (readSounding)
+        scratch::MoveInto(*readSounding, *sounding);
+    else
+        sounding->SetOneFileName(F_Sounding->OneFileName());
+    test->ValueList = std::move(readTest.ValueList);
+    test->Depth = readTest.Depth;
+    test->TestNumber = readTest.TestNumber;
+    test->UMax = readTest.UMax;
+    test->UMin = readTest.UMin;
+    return true;
 }
 
 bool TDispImport::ImportHeader()

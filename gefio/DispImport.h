@@ -26,7 +26,8 @@ class TDispImport : public TImport
     ~TDispImport() override;
 
     // The sounding when its signal list is empty, then the test. Errors of the
-    // sounding's zero file pass to the caller (see TZqmImport::import).
+    // sounding's zero file pass to the caller (see TZqmImport::import). The sounding
+    // and the test change only when both were read.
     bool import() override;
 
     // The zero and one file named in line 1; reads the sounding unless it has signals.
@@ -39,7 +40,8 @@ class TDispImport : public TImport
 
     QString DFileName;
     TDissipation *F_Dissipation;
-    // The reader of the sounding, made by ImportHeader.
+    // The reader of the sounding, made by ImportHeader; import drops it again when it
+    // read into a sounding of its own.
     std::unique_ptr<TZqmImport> AZqmImport;
 };
 

@@ -1,5 +1,7 @@
 #include "gefio/ZqmImport.h"
 
+#include "gefio/ScratchSounding.h"
+
 #include "model/ImportSignals.h"
 #include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
@@ -134,6 +136,25 @@ TZqmImport::TZqmImport(const QString &AFilenameZeroFile, const QString &AFilenam
 }
 
 bool TZqmImport::import()
+{
+    // Both files are read into a scratch sounding; the target gets it only when both
+    // were read, so a header without its data, or a file that fails halfway, leaves
+    // the target as it was.
+    TCpt *const target = F_Sounding;
+    const std::unique_ptr<TCpt> read = scratch::SoundingFor(*target);
+    F_Sounding = read.get();
+    struct Restore {
+        TCpt *&Sounding;
+        TCpt *Target;
+        ~Restore() { Sounding = Target; }
+    } restore{F_Sounding, target};
+    if (!ImportBoth())
+        return false;
+    scratch::MoveInto(*read, *target);
+    return true;
+}
+
+bool TZqmImport::ImportBoth()
 {
     if (!ImportZeroFile())
         return false;
@@ -443,14 +464,21 @@ bool Is_it_a_zeroFile(const QString &AFile)
 
 int GetValueFromDigitiserLine(const QString &Line, int Position)
 {
-    QString rest = Line;
-    for (int k = 1; k < Position; ++k)
-        rtl::Delete(rest, 1, Pos(QStringLiteral("|"), rest));
-    const int bar = Pos(QStringLiteral("|"), rest);
-    if (bar == 0)
+    // Walks the line once: the time field of a long line lies after as many fields as
+    // the line has characters, and cutting off one field at a time would copy the rest
+    // of the line for each.
+    qsizetype start = 0;
+    for (int k = 1; k < Position; ++k) {
+        const qsizetype bar = Line.indexOf(QLatin1Char('|'), start);
+        if (bar < 0)
+            return 0;
+        start = bar + 1;
+    }
+    const qsizetype bar = Line.indexOf(QLatin1Char('|'), start);
+    if (bar < 0)
         return 0;
     int value = 0;
-    return rtl::TryStrToInt(Copy(rest, 1, bar - 1), value) ? value : 0;
+    return rtl::TryStrToInt(Line.mid(start, bar - start), value) ? value : 0;
 }
 
 int GetTimepos(const QString &Line)

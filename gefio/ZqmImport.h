@@ -40,6 +40,7 @@ class TZqmImport : public TImport
     // a missing one file, or a disc cone whose signals are fewer than the lines of its
     // step. Throws EInOutError for a zero file that cannot be read and
     // rtl::EConvertError for a start time (line 8) or channel count that is no number.
+    // The sounding changes only when both files were read.
     bool import() override;
 
     // --- The steps of import, public for their tests ---------------------------------
@@ -66,6 +67,8 @@ class TZqmImport : public TImport
     TSignal *Create_Depth_Signal();
 
   private:
+    bool ImportBoth();
+
     QString F_FilenameZeroFile;
     QString F_FilenameOneFile;
     bool F_StoreFirstDataLine_at_zero_cm;

@@ -171,6 +171,8 @@ TCpt::TCpt()
     MT114 = created;
 }
 
+TCpt::TCpt(TCpt &&) noexcept = default;
+TCpt &TCpt::operator=(TCpt &&) noexcept = default;
 TCpt::~TCpt() = default;
 
 TSignal *TCpt::getSignal(TSignalIdent ASignalIdent) const

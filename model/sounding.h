@@ -307,6 +307,9 @@ class TCpt
     TCpt();
     TCpt(const TCpt &) = delete;
     TCpt &operator=(const TCpt &) = delete;
+    // Readers read into a scratch sounding and move it onto their target on success.
+    TCpt(TCpt &&) noexcept;
+    TCpt &operator=(TCpt &&) noexcept;
     ~TCpt();
 
     TSignal *getSignal(TSignalIdent ASignalIdent) const;

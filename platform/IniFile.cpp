@@ -97,6 +97,9 @@ void TMemIniFile::Parse(const QString &Text)
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             F_Sections.push_back({rtl::Trim(line.mid(1, line.size() - 2)), {}});
             current = &F_Sections.back();
+            const QString key = current->Name.toCaseFolded();
+            if (!F_SectionIndex.contains(key))
+                F_SectionIndex.insert(key, F_Sections.size() - 1);
             continue;
         }
         if (!current)
@@ -111,11 +114,8 @@ void TMemIniFile::Parse(const QString &Text)
 
 const TMemIniFile::Section *TMemIniFile::FindSection(const QString &Name) const
 {
-    for (const Section &section : F_Sections) {
-        if (SameName(section.Name, Name))
-            return &section;
-    }
-    return nullptr;
+    const auto found = F_SectionIndex.constFind(Name.toCaseFolded());
+    return found == F_SectionIndex.constEnd() ? nullptr : &F_Sections[*found];
 }
 
 const TMemIniFile::Entry *TMemIniFile::FindEntry(const QString &Section, const QString &Ident) const
@@ -159,6 +159,16 @@ double TMemIniFile::ReadFloat(const QString &Section, const QString &Ident, doub
 {
     const Entry *entry = FindEntry(Section, Ident);
     return entry ? rtl::StrToFloatDef(entry->Value, Default, QLatin1Char('.')) : Default;
+}
+
+QStringList TMemIniFile::ReadSections() const
+{
+    QStringList names;
+    for (const Section &section : F_Sections) {
+        if (FindSection(section.Name) == &section)
+            names << section.Name;
+    }
+    return names;
 }
 
 QStringList TMemIniFile::ReadSectionValues(const QString &Section) const

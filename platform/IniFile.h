@@ -13,6 +13,7 @@
 // in values a meaning of their own.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -44,6 +45,8 @@ class TMemIniFile
     // Every entry of the section in file order: "Name=Value" (both trimmed), or the
     // whole trimmed line for an entry without "=". Empty for a missing section.
     QStringList ReadSectionValues(const QString &Section) const;
+    // The names of the sections in file order, a repeated name once.
+    QStringList ReadSections() const;
 
   private:
     TMemIniFile() = default;
@@ -65,4 +68,7 @@ class TMemIniFile
     QString F_FileName;
     QString F_ErrorText;
     std::vector<Section> F_Sections;
+    // Position in F_Sections of the first section of each case-folded name: a file can
+    // hold thousands of sections, and readers look names up one by one.
+    QHash<QString, std::size_t> F_SectionIndex;
 };

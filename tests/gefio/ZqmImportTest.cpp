@@ -519,10 +519,11 @@ TEST_F(ZqmImportTest, Failures)
     EXPECT_TRUE(Is_it_a_zeroFile(FixtureDir() + "/S1.012"));
     EXPECT_FALSE(Is_it_a_zeroFile(Files.Path("missing.012")));
 
-    // A missing one file leaves the header read.
+    // A missing one file leaves the sounding as it was, header included.
     cpt = Read(FixtureDir() + "/S1.012", Files.Path("missing.112"), &ok);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(cpt->ClientName, "Acme");
+    EXPECT_EQ(cpt->ClientName, "");
+    EXPECT_TRUE(cpt->SignalList.empty());
 
     // A missing zero file and a start time that is no time end the read with an error.
     TCpt missing;
