@@ -1,5 +1,7 @@
 #include "gefio/GeoTechImport.h"
 
+#include "gefio/ScratchSounding.h"
+
 #include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
 #include "model/factors.h"
@@ -58,8 +60,7 @@ constexpr std::array<RecordChannel, 5> kRecordChannels = {{
 
 } // namespace
 
-TGeoTechImport::TGeoTechImport(const QString &FileName, TCpt *ASounding)
-    : TImport(ASounding), FName(FileName), F_GefFactories(QString(), ASounding)
+TGeoTechImport::TGeoTechImport(const QString &FileName, TCpt *ASounding) : TImport(ASounding), FName(FileName)
 {
 }
 
@@ -98,6 +99,23 @@ rtl::TDateTime TGeoTechImport::ExtractDateTime(const QString &TimeDate)
 
 bool TGeoTechImport::import()
 {
+    // Read into a scratch sounding: a cone area that is no number, found after the
+    // first header values were taken, leaves the target as it was.
+    TCpt *const target = F_Sounding;
+    const std::unique_ptr<TCpt> read = scratch::SoundingFor(*target);
+    F_Sounding = read.get();
+    struct Restore {
+        TCpt *&Sounding;
+        TCpt *Target;
+        ~Restore() { Sounding = Target; }
+    } restore{F_Sounding, target};
+    ImportInto();
+    scratch::MoveInto(*read, *target);
+    return true;
+}
+
+void TGeoTechImport::ImportInto()
+{
     F_Sounding->SetOneFileName(FName);
     ReadHeader();
     ReadRecords();
@@ -107,7 +125,6 @@ bool TGeoTechImport::import()
         F_Sounding->DepthInterval_cm = 100 * (qcSignal->ValueList[1].Length - qcSignal->ValueList[0].Length);
     // The sleeve reads above the tip; this reader shifts whatever the constants say.
     F_Sounding->ShiftFS(F_Sounding->factors->MeasureVar5);
-    return true;
 }
 
 void TGeoTechImport::ReadHeader()
@@ -136,10 +153,12 @@ void TGeoTechImport::ReadRecords()
     if (endOfHeader < 0)
         return;
 
+    // Makes the qc, fs, u2 and i_res signals exactly as GEF files have them.
+    TGefImport gef(QString(), F_Sounding);
     std::array<TSignal *, kRecordChannels.size()> channelSignals{};
     const std::array<std::function<TSignal *()>, kRecordChannels.size()> factories = {
-        [this] { return F_GefFactories.Create_qc(); }, [this] { return F_GefFactories.Create_fs(); },
-        [this] { return F_GefFactories.Create_u2(); }, [this] { return F_GefFactories.Create_inc_res(); },
+        [&gef] { return gef.Create_qc(); },       [&gef] { return gef.Create_fs(); },
+        [&gef] { return gef.Create_u2(); },       [&gef] { return gef.Create_inc_res(); },
         [this] { return CreateSoundingSpeed(); },
     };
 

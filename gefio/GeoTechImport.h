@@ -31,7 +31,8 @@ class TGeoTechImport : public TImport
     // Reads header and records into the sounding and shifts the sleeve friction by the
     // tip-to-sleeve distance. Returns True; a missing or unreadable cone area ("MC=",
     // "MD=", "MA="), which includes a file that does not exist, throws
-    // rtl::EConvertError; a file that cannot be read throws EInOutError.
+    // rtl::EConvertError; a file that cannot be read throws EInOutError. The sounding
+    // changes only when the whole file was read.
     bool import() override;
 
     // Sounding speed in cm/s, stored in files.
@@ -47,10 +48,9 @@ class TGeoTechImport : public TImport
     static rtl::TDateTime ExtractDateTime(const QString &TimeDate);
 
   private:
+    void ImportInto();
     void ReadHeader();
     void ReadRecords();
 
     QString FName;
-    // Makes the qc, fs, u2 and i_res signals exactly as GEF files have them.
-    TGefImport F_GefFactories;
 };
