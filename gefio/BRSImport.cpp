@@ -658,10 +658,18 @@ double TBRSImport::GetValueFromBrsDataline(const QString &DataLine, int Position
 {
     if (Position < 1)
         return 0;
-    const QStringList fields = DataLine.split(QLatin1Char(';'));
-    if (Position > fields.size())
-        return 0;
-    return StrToFloatDef(fields[Position - 1], 0);
+    // Walks to the field instead of splitting the line: every kind reads every line.
+    qsizetype start = 0;
+    for (int k = 1; k < Position; ++k) {
+        const qsizetype separator = DataLine.indexOf(QLatin1Char(';'), start);
+        if (separator < 0)
+            return 0;
+        start = separator + 1;
+    }
+    qsizetype end = DataLine.indexOf(QLatin1Char(';'), start);
+    if (end < 0)
+        end = DataLine.size();
+    return StrToFloatDef(DataLine.mid(start, end - start), 0);
 }
 
 double TBRSImport::GetPenetrationLength() const

@@ -114,6 +114,7 @@ bool TDispImport::ImportDFile()
         F_Dissipation->TestNumber = GetPPDNumberFromFName();
         const double calibration = F_Sounding->ConeInformation->Channel3Cal().SingleCalValue;
         int samples = 0;
+        double qcAtDepth = 0;
         for (int i = 2; i < lines.size(); ++i) {
             const QString &line = lines[i];
             // Files often end in a blank line; it is no sample.
@@ -133,7 +134,14 @@ bool TDispImport::ImportDFile()
             int time = 0;
             if (!rtl::TryStrToInt(timeText, time))
                 return false;
-            F_Dissipation->addValue(time, u);
+            // The cone resistance at the test depth is the same for every sample: the
+            // sounding is searched for it once, not once per line.
+            if (samples == 0) {
+                F_Dissipation->addValue(time, u);
+                qcAtDepth = F_Dissipation->ValueList.back().QcValue;
+            } else {
+                F_Dissipation->ValueList.push_back({double(time), u, qcAtDepth});
+            }
             ++samples;
         }
         // A test without a single sample is no test.
