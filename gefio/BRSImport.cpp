@@ -11,6 +11,7 @@
 #include "platform/IniFile.h"
 #include "platform/Translation.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -685,6 +686,9 @@ void TBRSImport::ReadData(const TMemIniFile &I)
     TCpt &cpt = *F_Sounding;
     const QStringList entries = I.ReadSectionValues(Data);
     const int depthColumn = F_Columns[Ord(Depth_Signal)];
+    for (const auto &signal : cpt.SignalList)
+        signal->ValueList.reserve(signal->ValueList.size() +
+                                  std::size_t(std::max<qsizetype>(entries.size(), 0)));
     for (qsizetype e = kFirstDataEntry; e < entries.size(); ++e) {
         const QString &line = entries[e];
         const double length = GetValueFromBrsDataline(line, 2);
@@ -729,17 +733,10 @@ bool TBRSImport::import()
 {
     // Read into a scratch sounding: a file that fails halfway (a Ground_level that is
     // no number) leaves the target as it was.
-    TCpt *const target = F_Sounding;
-    const std::unique_ptr<TCpt> read = scratch::SoundingFor(*target);
-    F_Sounding = read.get();
-    struct Restore {
-        TCpt *&Sounding;
-        TCpt *Target;
-        ~Restore() { Sounding = Target; }
-    } restore{F_Sounding, target};
+    scratch::TRead read(F_Sounding);
     if (!ImportInto())
         return false;
-    scratch::MoveInto(*read, *target);
+    read.Commit();
     MainWindow->SetStatusText(i18n::_("BRS cpt file imported"));
     return true;
 }
@@ -777,9 +774,21 @@ bool TBRSImport::ImportInto()
 
 // --- Dissipation tests -------------------------------------------------------------------
 
+const TMemIniFile &TBRSImport::IniOf(const QString &FileName) const
+{
+    const QFileInfo file(FileName);
+    if (!F_TestsIni || F_TestsIni->FileName() != FileName || F_TestsIniModified != file.lastModified() ||
+        F_TestsIniSize != file.size()) {
+        F_TestsIni = std::make_shared<const TMemIniFile>(FileName);
+        F_TestsIniModified = file.lastModified();
+        F_TestsIniSize = file.size();
+    }
+    return *F_TestsIni;
+}
+
 QStringList TBRSImport::NumberOfPPDsQXBlogfile(const QString &FileName) const
 {
-    const TMemIniFile I(FileName);
+    const TMemIniFile &I = IniOf(FileName);
     // No file holds more tests than it has sections: a Count beyond that would list
     // empty tests by the billion.
     const int count = std::min(I.ReadInteger(QStringLiteral("PPDT"), QStringLiteral("Count"), 0),
@@ -796,7 +805,7 @@ QStringList TBRSImport::NumberOfPPDsQXBlogfile(const QString &FileName) const
 bool TBRSImport::ImportPPDQXBLogfile(TDissipation *APPDTest, TCpt *ACpt, const QString &FileName,
                                      int TstNumber) const
 {
-    const TMemIniFile I(FileName);
+    const TMemIniFile &I = IniOf(FileName);
     if (SoftwareVersion(I).isEmpty())
         return false;
 

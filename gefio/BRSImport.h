@@ -23,10 +23,12 @@
 #include "model/import.h"
 #include "model/sounding.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class TDissipation;
@@ -94,7 +96,14 @@ class TBRSImport : public TImport
     void ReadData(const TMemIniFile &I);
     void AddResultantInclination();
 
+    // The file as last read for its dissipation tests: the open routine asks for each
+    // test on its own, and a log holds thousands of sections.
+    const TMemIniFile &IniOf(const QString &FileName) const;
+
     QString FName;
+    mutable std::shared_ptr<const TMemIniFile> F_TestsIni;
+    mutable QDateTime F_TestsIniModified;
+    mutable qint64 F_TestsIniSize = -1;
     // The second "TEMP." title, looked for while the conductivity temperature's column
     // is searched.
     int Locpos2 = 0;

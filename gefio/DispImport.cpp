@@ -38,7 +38,6 @@ bool TDispImport::import()
     // handed over only when both were read: a failed read leaves them as they were.
     TCpt *const sounding = F_Sounding;
     TDissipation *const test = F_Dissipation;
-    const QString soundingFile = sounding->OneFileName();
     std::unique_ptr<TCpt> readSounding;
     if (sounding->SignalList.empty()) {
         readSounding = scratch::SoundingFor(*sounding);
@@ -53,6 +52,8 @@ bool TDispImport::import()
         TDispImport &Reader;
         TCpt *Sounding;
         TDissipation *Test;
+        QString SoundingFile;
+        bool Read = false;
         ~Restore()
         {
             // The sounding reader must not outlive the scratch sounding it reads into.
@@ -60,17 +61,17 @@ bool TDispImport::import()
                 Reader.AZqmImport.reset();
             Reader.F_Sounding = Sounding;
             Reader.F_Dissipation = Test;
+            // A sounding read before is only named by the header.
+            if (!Read)
+                Sounding->SetOneFileName(SoundingFile);
         }
-    } restore{*this, sounding, test};
+    } restore{*this, sounding, test, sounding->OneFileName()};
 
-    if (!ImportHeader() || !ImportDFile()) {
-        sounding->SetOneFileName(soundingFile);
+    if (!ImportHeader() || !ImportDFile())
         return false;
-    }
+    restore.Read = true;
     if (readSounding)
         scratch::MoveInto(*readSounding, *sounding);
-    else
-        sounding->SetOneFileName(F_Sounding->OneFileName());
     test->ValueList = std::move(readTest.ValueList);
     test->Depth = readTest.Depth;
     test->TestNumber = readTest.TestNumber;

@@ -101,16 +101,9 @@ bool TGeoTechImport::import()
 {
     // Read into a scratch sounding: a cone area that is no number, found after the
     // first header values were taken, leaves the target as it was.
-    TCpt *const target = F_Sounding;
-    const std::unique_ptr<TCpt> read = scratch::SoundingFor(*target);
-    F_Sounding = read.get();
-    struct Restore {
-        TCpt *&Sounding;
-        TCpt *Target;
-        ~Restore() { Sounding = Target; }
-    } restore{F_Sounding, target};
+    scratch::TRead read(F_Sounding);
     ImportInto();
-    scratch::MoveInto(*read, *target);
+    read.Commit();
     return true;
 }
 

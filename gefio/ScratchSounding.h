@@ -20,4 +20,27 @@ std::unique_ptr<TCpt> SoundingFor(const TCpt &Target);
 // and take over the scratch's contents.
 void MoveInto(TCpt &Scratch, TCpt &Target);
 
+// For the length of a read, points a reader's sounding at a scratch copy of its
+// target; Commit moves what was read onto the target. Without Commit (a read that
+// returns False or throws) the target stays as it was.
+class TRead
+{
+  public:
+    explicit TRead(TCpt *&ReaderSounding)
+        : F_ReaderSounding(ReaderSounding), F_Target(ReaderSounding), F_Scratch(SoundingFor(*ReaderSounding))
+    {
+        F_ReaderSounding = F_Scratch.get();
+    }
+    ~TRead() { F_ReaderSounding = F_Target; }
+    TRead(const TRead &) = delete;
+    TRead &operator=(const TRead &) = delete;
+
+    void Commit() { MoveInto(*F_Scratch, *F_Target); }
+
+  private:
+    TCpt *&F_ReaderSounding;
+    TCpt *const F_Target;
+    const std::unique_ptr<TCpt> F_Scratch;
+};
+
 } // namespace scratch

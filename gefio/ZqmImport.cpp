@@ -140,17 +140,10 @@ bool TZqmImport::import()
     // Both files are read into a scratch sounding; the target gets it only when both
     // were read, so a header without its data, or a file that fails halfway, leaves
     // the target as it was.
-    TCpt *const target = F_Sounding;
-    const std::unique_ptr<TCpt> read = scratch::SoundingFor(*target);
-    F_Sounding = read.get();
-    struct Restore {
-        TCpt *&Sounding;
-        TCpt *Target;
-        ~Restore() { Sounding = Target; }
-    } restore{F_Sounding, target};
+    scratch::TRead read(F_Sounding);
     if (!ImportBoth())
         return false;
-    scratch::MoveInto(*read, *target);
+    read.Commit();
     return true;
 }
 
@@ -261,6 +254,8 @@ bool TZqmImport::ImportOneFile()
     // An empty file still gives one (empty) line.
     if (lines.isEmpty())
         lines << QString();
+    for (const std::unique_ptr<TSignal> &signal : F_Sounding->SignalList)
+        signal->ValueList.reserve(signal->ValueList.size() + std::size_t(lines.size()));
     for (const QString &line : lines)
         AddDigitiserLine(line);
     return true;

@@ -31,6 +31,8 @@ int SampleLimit(int count, std::int64_t trimmed, bool trim)
 void AppendPlaceholders(TSignal &ASignal, const TSignal &AReference, int limit)
 {
     const std::vector<TValueRecord> &reference = AReference.ValueList;
+    if (limit > static_cast<int>(ASignal.ValueList.size()))
+        ASignal.ValueList.reserve(static_cast<std::size_t>(limit));
     for (int i = static_cast<int>(ASignal.ValueList.size()); i < limit; ++i)
         ASignal.AddSignalValue(1.0, 1.0, reference[i].Length, reference[i].Depth);
 }
