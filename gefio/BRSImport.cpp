@@ -686,9 +686,6 @@ void TBRSImport::ReadData(const TMemIniFile &I)
     TCpt &cpt = *F_Sounding;
     const QStringList entries = I.ReadSectionValues(Data);
     const int depthColumn = F_Columns[Ord(Depth_Signal)];
-    for (const auto &signal : cpt.SignalList)
-        signal->ValueList.reserve(signal->ValueList.size() +
-                                  std::size_t(std::max<qsizetype>(entries.size(), 0)));
     for (qsizetype e = kFirstDataEntry; e < entries.size(); ++e) {
         const QString &line = entries[e];
         const double length = GetValueFromBrsDataline(line, 2);

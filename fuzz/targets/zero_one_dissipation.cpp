@@ -21,9 +21,17 @@ namespace
 // The zero file's name as the reader takes it from the first line.
 QString namedZeroFile(const QByteArray &DissipationFile)
 {
-    QString line = textfile::fromCp1252(DissipationFile.left(DissipationFile.indexOf('\n')));
-    if (line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
+    // The first line as the reader takes it: within the first 4 kB, up to CR or LF.
+    QByteArray first = DissipationFile.left(4096);
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        if (first[i] == '\r' || first[i] == '\n') {
+            first.truncate(i);
+            break;
+        }
+    }
+    if (first.startsWith("\xEF\xBB\xBF"))
+        first.remove(0, 3);
+    QString line = textfile::fromCp1252(first);
     line.remove(0, line.left(3).toUpper().contains(QLatin1String("CPT")) ? 6 : 19);
     return textfile::fileNamePart(line);
 }
