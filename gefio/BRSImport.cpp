@@ -746,7 +746,7 @@ bool TBRSImport::ImportInto()
     cpt.SetOneFileName(FName);
     cpt.DepthInterval_cm = 1;
 
-    const TMemIniFile I(FName);
+    const TMemIniFile &I = IniOf(FName);
     ReadInstrument(I);
     const int extraSensorDistance =
         I.ReadInteger(Instrument, QStringLiteral("Distance between tip and extra sensor module"), 36);

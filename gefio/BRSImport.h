@@ -96,8 +96,9 @@ class TBRSImport : public TImport
     void ReadData(const TMemIniFile &I);
     void AddResultantInclination();
 
-    // The file as last read for its dissipation tests: the open routine asks for each
-    // test on its own, and a log holds thousands of sections.
+    // The file as last parsed, read again only when it changed: the open routine
+    // reads the sounding, then asks for each test on its own, and a log can hold
+    // thousands of sections.
     const TMemIniFile &IniOf(const QString &FileName) const;
 
     QString FName;

@@ -8,11 +8,6 @@
 namespace
 {
 
-bool SameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 int HexDigit(QChar c)
 {
     const char16_t u = c.unicode();
@@ -95,7 +90,7 @@ void TMemIniFile::Parse(const QString &Text)
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            F_Sections.push_back({rtl::Trim(line.mid(1, line.size() - 2)), {}});
+            F_Sections.push_back({rtl::Trim(line.mid(1, line.size() - 2)), {}, {}});
             current = &F_Sections.back();
             const QString key = current->Name.toCaseFolded();
             if (!F_SectionIndex.contains(key))
@@ -105,10 +100,14 @@ void TMemIniFile::Parse(const QString &Text)
         if (!current)
             continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0)
+        if (equals < 0) {
             current->Entries.push_back({line, QString(), false});
-        else
-            current->Entries.push_back({rtl::Trim(line.left(equals)), rtl::Trim(line.mid(equals + 1)), true});
+            continue;
+        }
+        current->Entries.push_back({rtl::Trim(line.left(equals)), rtl::Trim(line.mid(equals + 1)), true});
+        const QString key = current->Entries.back().Name.toCaseFolded();
+        if (!current->EntryIndex.contains(key))
+            current->EntryIndex.insert(key, current->Entries.size() - 1);
     }
 }
 
@@ -123,11 +122,8 @@ const TMemIniFile::Entry *TMemIniFile::FindEntry(const QString &Section, const Q
     const auto *section = FindSection(Section);
     if (!section)
         return nullptr;
-    for (const Entry &entry : section->Entries) {
-        if (entry.HasName && SameName(entry.Name, Ident))
-            return &entry;
-    }
-    return nullptr;
+    const auto found = section->EntryIndex.constFind(Ident.toCaseFolded());
+    return found == section->EntryIndex.constEnd() ? nullptr : &section->Entries[*found];
 }
 
 bool TMemIniFile::SectionExists(const QString &Section) const

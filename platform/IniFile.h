@@ -59,6 +59,8 @@ class TMemIniFile
     struct Section {
         QString Name;
         std::vector<Entry> Entries;
+        // Position in Entries of the first entry of each case-folded name.
+        QHash<QString, std::size_t> EntryIndex;
     };
 
     void Parse(const QString &Text);
