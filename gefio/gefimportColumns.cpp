@@ -112,7 +112,10 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             offset = SleeveOffset();
         TSignal *signal = (this->*factory)();
         const double Void = reader.get_my_Columnvoid(r);
-        const std::int64_t lines = (q == kFsQuantity || q == kRfQuantity) ? scans - offset : scans;
+        // The sleeve offset drops lines; a negative one (a negative tip-to-sleeve
+        // distance) adds none the file does not have.
+        const std::int64_t lines =
+            (q == kFsQuantity || q == kRfQuantity) ? std::min(scans, scans - offset) : scans;
         columns.push_back({r - 1, signal, Void, q == kDepthQuantity, lines});
     }
     if (!reader.get_my_BeginData())

@@ -184,6 +184,19 @@ TEST_F(GefImportMalformedTest, ZeroAndFfBytesReachTheHeaderAsCharacters)
     EXPECT_EQ(sounding.SoundingNr, QStringLiteral("A") + QChar(0) + QStringLiteral("B") + QChar(0xFF));
 }
 
+TEST_F(GefImportMalformedTest, NegativeSleeveDistanceAddsNoScansToFs)
+{
+    // A sleeve a million kilometres below the tip: the offset that would drop the last
+    // fs scans is negative, and must not read scans the file does not have.
+    const QString path = WriteFile(dir, "sleeve.gef",
+                                   "#COLUMN= 3\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n"
+                                   "#COLUMNINFO= 3, MPa, fs, 3\r\n#MEASUREMENTVAR= 5, -1000000000000, mm, d\r\n"
+                                   "#LASTSCAN= 3\r\n#EOH=\r\n0.00 1 0.1\r\n0.02 1 0.2\r\n0.04 1 0.3\r\n");
+    ASSERT_EQ(Import(path), Outcome::Opened);
+    ASSERT_EQ(sounding.getSignal(fs)->ValueList.size(), 3u);
+    EXPECT_DOUBLE_EQ(sounding.getSignal(fs)->ValueList.back().Srcvalue1, 0.3);
+}
+
 TEST_F(GefImportMalformedTest, FileAboveOneGibibyteIsRefusedWithItsSize)
 {
     const QString path = WriteHugeFile(dir, "huge.gef");
