@@ -348,7 +348,7 @@ double TMyGefReader::get_my_xyid_y()
 
 QString TMyGefReader::get_my_child_reference(int n)
 {
-    QString name = GetSubItem(GetLineFromGef(QStringLiteral("#CHILD= ") + IntToStr(n), false), 1);
+    QString name = GetSubItem(GetNumberedLine(QStringLiteral("#CHILD= "), n), 1);
     if (name.isEmpty())
         return name;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

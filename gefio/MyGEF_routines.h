@@ -126,8 +126,8 @@ class TMyGefReader
     // Three comma fields of the key's value as year, month and day.
     rtl::TDateTime ExtractDate(const QString &Key);
     // GetLineFromGef of Stem followed by the number n, for the keys asked once per
-    // column: a file may declare thousands of columns, and a pass over the header for
-    // each would take the square of its size.
+    // column or child: a file may declare thousands of them, and a pass over the
+    // header for each would take the square of its size.
     QString GetNumberedLine(const QString &Stem, int n);
     // The first header line of every key Stem + digits (see GetNumberedLine).
     const QHash<QString, qsizetype> &NumberedKeys(const QString &Stem);
