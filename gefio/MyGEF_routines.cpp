@@ -463,7 +463,8 @@ QString TMyGefReader::GetNumberedLine(const QString &Stem, int n)
         return {};
     }
     F_Position = found.value() + 1;
-    return Copy(F_Lines[found.value()], int(Stem.size() + number.size()) + 1, std::numeric_limits<int>::max());
+    return Copy(F_Lines[found.value()], int(Stem.size() + number.size()) + 1,
+                std::numeric_limits<int>::max());
 }
 
 const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)

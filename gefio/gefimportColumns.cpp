@@ -128,7 +128,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
     };
     for (std::int64_t i = 0; i < lines; ++i) {
-        const std::vector<double> fields = TMyGefReader::get_my_data_fields(reader.ReadLine(), Pass.Separator);
+        const std::vector<double> fields =
+            TMyGefReader::get_my_data_fields(reader.ReadLine(), Pass.Separator);
         const double depth = field(fields, Pass.DepthColumn - 1);
         const double length = field(fields, Pass.LengthColumn - 1);
         for (const ColumnRead &column : columns) {

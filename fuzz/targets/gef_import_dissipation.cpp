@@ -80,8 +80,7 @@ void openSoundingWithTests(const QString &file)
 TARVANE_FUZZ_TARGET(gef_import_dissipation)
 {
     auto state = fuzz::stateAnsweringFrom(data, size);
-    const uint8_t *marker = static_cast<const uint8_t *>(
-        memmem(data, size, kMarker, sizeof kMarker - 1));
+    const uint8_t *marker = static_cast<const uint8_t *>(memmem(data, size, kMarker, sizeof kMarker - 1));
     const size_t firstSize = marker ? size_t(marker - data) : size;
     const QString file = fuzz::writeInput("opened.gef", data, firstSize);
     try {

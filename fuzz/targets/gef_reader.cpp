@@ -41,8 +41,8 @@ void askHeader(TMyGefReader &reader)
 // An impossible date or time of day is an error the importers pass on.
 void askDates(TMyGefReader &reader)
 {
-    for (auto question : {&TMyGefReader::get_my_startdate, &TMyGefReader::get_my_filedate,
-                          &TMyGefReader::get_my_starttime}) {
+    for (auto question :
+         {&TMyGefReader::get_my_startdate, &TMyGefReader::get_my_filedate, &TMyGefReader::get_my_starttime}) {
         try {
             (reader.*question)();
         } catch (const rtl::EConvertError &) {

@@ -422,9 +422,11 @@ TEST(MyGefReaderNumberedKeys, AnswerAsTheLineByLineLookup)
                                  ? TMyGefReader::NoQuantity
                                  : rtl::StrToIntDef(TMyGefReader::GetSubItem(info, 3), 1);
         EXPECT_EQ(reader.get_my_columninfo_nummer(n), expected);
-        const QString voidLine = reader.GetLineFromGef(QStringLiteral("#COLUMNVOID= ") + rtl::IntToStr(n), false);
-        EXPECT_DOUBLE_EQ(reader.get_my_Columnvoid(n),
-                         rtl::StrToFloatDef(TMyGefReader::GetSubItem(voidLine, 1), TMyGefReader::NoColumnVoid));
+        const QString voidLine =
+            reader.GetLineFromGef(QStringLiteral("#COLUMNVOID= ") + rtl::IntToStr(n), false);
+        EXPECT_DOUBLE_EQ(
+            reader.get_my_Columnvoid(n),
+            rtl::StrToFloatDef(TMyGefReader::GetSubItem(voidLine, 1), TMyGefReader::NoColumnVoid));
         const QString child = reader.GetLineFromGef(QStringLiteral("#CHILD= ") + rtl::IntToStr(n), false);
         EXPECT_EQ(reader.get_my_child_reference(n).startsWith(TMyGefReader::GetSubItem(child, 1)), true);
         EXPECT_EQ(reader.get_my_child_reference(n).isEmpty(), TMyGefReader::GetSubItem(child, 1).isEmpty());

@@ -133,27 +133,29 @@ TEST_F(GefImportMalformedTest, EachBrokenFileEndsAsTheOpenRoutineExpects)
          Sounding("#LASTSCAN= 2000000000\r\n", kThreeScans), Outcome::Opened, 3, 1.2},
         {"2,000,000,000 columns and scans", Sounding("#LASTSCAN= 2000000000\r\n", kThreeScans, "2000000000"),
          Outcome::NotValid, 0, 0},
-        {"more columns than the scans hold", Sounding("#LASTSCAN= 3\r\n", kThreeScans, "100"), Outcome::NotValid, 0,
-         0},
-        {"a data line cut within its last field", Sounding("#LASTSCAN= 3\r\n", "0.00 1.0\r\n0.02 1.1\r\n0.04 1."),
-         Outcome::Opened, 3, 1.0},
+        {"more columns than the scans hold", Sounding("#LASTSCAN= 3\r\n", kThreeScans, "100"),
+         Outcome::NotValid, 0, 0},
+        {"a data line cut within its last field",
+         Sounding("#LASTSCAN= 3\r\n", "0.00 1.0\r\n0.02 1.1\r\n0.04 1."), Outcome::Opened, 3, 1.0},
         {"a data line cut before its last field: the first field again",
          Sounding("#LASTSCAN= 3\r\n", "0.00 1.0\r\n0.02 1.1\r\n0.04"), Outcome::Opened, 3, 0.04},
         {"a header line of 100,000 characters",
-         Sounding("#LASTSCAN= 3\r\n#MEASUREMENTTEXT= 3, " + longLine + "\r\n", kThreeScans), Outcome::Opened, 3,
-         1.2},
+         Sounding("#LASTSCAN= 3\r\n#MEASUREMENTTEXT= 3, " + longLine + "\r\n", kThreeScans), Outcome::Opened,
+         3, 1.2},
         {"a data line of 100,000 characters",
-         Sounding("#LASTSCAN= 3\r\n", "0.00 1.0\r\n0.02 1.1\r\n" + longDataLine + "\r\n"), Outcome::Opened, 3, 1.3},
+         Sounding("#LASTSCAN= 3\r\n", "0.00 1.0\r\n0.02 1.1\r\n" + longDataLine + "\r\n"), Outcome::Opened, 3,
+         1.3},
         {"bytes 0x00 and 0xFF in a header value",
-         Sounding("#LASTSCAN= 3\r\n" + WithZeroAndFf("#TESTID= A", "B", "\r\n"), kThreeScans), Outcome::Opened, 3,
-         1.2},
-        {"bytes 0x00 and 0xFF in the LASTSCAN keyword", Sounding(WithZeroAndFf("#LAST", "SCAN", "= 3\r\n"), kThreeScans),
-         Outcome::Declined, 0, 0},
+         Sounding("#LASTSCAN= 3\r\n" + WithZeroAndFf("#TESTID= A", "B", "\r\n"), kThreeScans),
+         Outcome::Opened, 3, 1.2},
+        {"bytes 0x00 and 0xFF in the LASTSCAN keyword",
+         Sounding(WithZeroAndFf("#LAST", "SCAN", "= 3\r\n"), kThreeScans), Outcome::Declined, 0, 0},
         {"an impossible start date", Sounding("#LASTSCAN= 3\r\n#STARTDATE= 2019, 02, 31\r\n", kThreeScans),
          Outcome::NotValid, 0, 0},
         {"an empty file", QByteArray(), Outcome::Declined, 0, 0},
         {"no header end: the signals stay without samples",
-         "#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n#LASTSCAN= 3\r\n0.00 1.0\r\n",
+         "#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n#LASTSCAN= 3\r\n0.00 "
+         "1.0\r\n",
          Outcome::Opened, 0, 0},
     };
     for (const Case &c : cases) {
@@ -179,7 +181,8 @@ TEST_F(GefImportMalformedTest, EachBrokenFileEndsAsTheOpenRoutineExpects)
 TEST_F(GefImportMalformedTest, ZeroAndFfBytesReachTheHeaderAsCharacters)
 {
     const QString path =
-        WriteFile(dir, "bytes.gef", Sounding("#LASTSCAN= 3\r\n" + WithZeroAndFf("#TESTID= A", "B", "\r\n"), kThreeScans));
+        WriteFile(dir, "bytes.gef",
+                  Sounding("#LASTSCAN= 3\r\n" + WithZeroAndFf("#TESTID= A", "B", "\r\n"), kThreeScans));
     ASSERT_EQ(Import(path), Outcome::Opened);
     EXPECT_EQ(sounding.SoundingNr, QStringLiteral("A") + QChar(0) + QStringLiteral("B") + QChar(0xFF));
 }
@@ -188,10 +191,11 @@ TEST_F(GefImportMalformedTest, NegativeSleeveDistanceAddsNoScansToFs)
 {
     // A sleeve a million kilometres below the tip: the offset that would drop the last
     // fs scans is negative, and must not read scans the file does not have.
-    const QString path = WriteFile(dir, "sleeve.gef",
-                                   "#COLUMN= 3\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n"
-                                   "#COLUMNINFO= 3, MPa, fs, 3\r\n#MEASUREMENTVAR= 5, -1000000000000, mm, d\r\n"
-                                   "#LASTSCAN= 3\r\n#EOH=\r\n0.00 1 0.1\r\n0.02 1 0.2\r\n0.04 1 0.3\r\n");
+    const QString path =
+        WriteFile(dir, "sleeve.gef",
+                  "#COLUMN= 3\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n"
+                  "#COLUMNINFO= 3, MPa, fs, 3\r\n#MEASUREMENTVAR= 5, -1000000000000, mm, d\r\n"
+                  "#LASTSCAN= 3\r\n#EOH=\r\n0.00 1 0.1\r\n0.02 1 0.2\r\n0.04 1 0.3\r\n");
     ASSERT_EQ(Import(path), Outcome::Opened);
     ASSERT_EQ(sounding.getSignal(fs)->ValueList.size(), 3u);
     EXPECT_DOUBLE_EQ(sounding.getSignal(fs)->ValueList.back().Srcvalue1, 0.3);
@@ -260,16 +264,18 @@ TEST_F(GefDissipationMalformedTest, EachBrokenTestEndsAsTheOpenRoutineExpects)
     };
     const QByteArray twoLines = "0 0.30 4.5\r\n10 0.25 4.4\r\n";
     const Case cases[] = {
-        {"LASTSCAN 2,000,000,000 over two lines reads the two", DissipationTest("#LASTSCAN= 2000000000\r\n", twoLines),
+        {"LASTSCAN 2,000,000,000 over two lines reads the two",
+         DissipationTest("#LASTSCAN= 2000000000\r\n", twoLines), Outcome::Opened, 2},
+        {"2,000,000,000 columns", DissipationTest("#LASTSCAN= 2\r\n", twoLines, "2000000000"),
          Outcome::Opened, 2},
-        {"2,000,000,000 columns", DissipationTest("#LASTSCAN= 2\r\n", twoLines, "2000000000"), Outcome::Opened, 2},
         {"a data line cut before its last field: the field before again",
          DissipationTest("#LASTSCAN= 2\r\n", "0 0.30 4.5\r\n10 0.2"), Outcome::Opened, 2, 0.2},
         {"a data line of 100,000 characters",
-         DissipationTest("#LASTSCAN= 2\r\n", "0 0.30 4.5\r\n10 0.2" + QByteArray(100000 - 10, ' ') + "4.4\r\n"), Outcome::Opened,
-         2},
-        {"bytes 0x00 and 0xFF in a header", DissipationTest("#LASTSCAN= 2\r\n" + WithZeroAndFf("#", "", "\r\n"), twoLines),
+         DissipationTest("#LASTSCAN= 2\r\n",
+                         "0 0.30 4.5\r\n10 0.2" + QByteArray(100000 - 10, ' ') + "4.4\r\n"),
          Outcome::Opened, 2},
+        {"bytes 0x00 and 0xFF in a header",
+         DissipationTest("#LASTSCAN= 2\r\n" + WithZeroAndFf("#", "", "\r\n"), twoLines), Outcome::Opened, 2},
         {"an empty file", QByteArray(), Outcome::Declined, 0},
     };
     for (const Case &c : cases) {
@@ -324,14 +330,16 @@ TEST_F(GefDissipationMalformedTest, TestWhoseSoundingFailsKeepsItsValues)
     const Case cases[] = {
         {"a sounding declaring 2,000,000,000 columns",
          Sounding("#LASTSCAN= 3\r\n", kThreeScans, "2000000000")},
-        {"a sounding without signals", "#GEFID= 1, 1, 0\r\n#COLUMN= 0\r\n#LASTSCAN= 3\r\n#EOH=\r\n1\r\n2\r\n3\r\n"},
+        {"a sounding without signals",
+         "#GEFID= 1, 1, 0\r\n#COLUMN= 0\r\n#LASTSCAN= 3\r\n#EOH=\r\n1\r\n2\r\n3\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile(dir, "S01.GEF", c.parent);
         // Two columns: every value takes its cone resistance from the sounding.
-        const QString path =
-            WriteFile(dir, "T9.GEF", "#COLUMN= 2\r\n#PARENT= S01.GEF, 5.0, m\r\n#LASTSCAN= 2\r\n#EOH=\r\n0 0.3\r\n10 0.2\r\n");
+        const QString path = WriteFile(
+            dir, "T9.GEF",
+            "#COLUMN= 2\r\n#PARENT= S01.GEF, 5.0, m\r\n#LASTSCAN= 2\r\n#EOH=\r\n0 0.3\r\n10 0.2\r\n");
         TGefImport importer(path, &empty);
         EXPECT_ANY_THROW(importer.my_GEF_ImportDisp(&alone));
         EXPECT_EQ(alone.TestNumber, "before");
