@@ -43,7 +43,6 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
 {
     TMyGefReader &reader = Reader();
     const int Colcount = reader.get_my_column();
-    CheckColumnCount(Colcount, FirstScan, LastScan);
     ColumnPass pass;
     pass.Separator = reader.GetSeperatorStr();
     F_Sounding->DepthInterval_cm = 100 * reader.get_my_depthInterval(pass.Separator);
