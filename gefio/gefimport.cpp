@@ -6,6 +6,8 @@
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -464,14 +466,19 @@ void TGefImport::ReadHeaderItems()
     S.XYIDSystem = MeasurementText(7);
 
     // Child names are joined to the sounding's folder later: only their file-name part
-    // is kept, whatever folders the file gives.
+    // is kept, whatever folders the file gives. A test named again is the same file,
+    // read once: a file naming one test thousands of times would otherwise have it
+    // read thousands of times.
+    QSet<QString> named(S.ChildFileNames->cbegin(), S.ChildFileNames->cend());
     for (int n = 1;; ++n) {
         const QString child = reader.get_my_child_reference(n);
         if (child.isEmpty())
             break;
         const QString name = textfile::fileNamePart(child);
-        if (!name.isEmpty())
+        if (!name.isEmpty() && !named.contains(name)) {
+            named.insert(name);
             S.ChildFileNames->append(name);
+        }
     }
 }
 

@@ -298,12 +298,15 @@ void TGefImport::ReadDissipationValues(TDissipation &ADissipation, int FirstScan
     if (!reader.get_my_BeginData())
         return;
     const std::int64_t lines = ScansToRead(reader, FirstScan, LastScan);
+    const auto field = [](const std::vector<double> &fields, int number) {
+        return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
+    };
     for (std::int64_t i = 0; i < lines; ++i) {
-        const QString line = reader.ReadLine();
-        const double time = TMyGefReader::get_my_data(line, timeField, S);
-        const double u = uField >= 0 ? TMyGefReader::get_my_data(line, uField, S) : 0;
+        const std::vector<double> fields = TMyGefReader::get_my_data_fields(reader.ReadLine(), S);
+        const double time = field(fields, timeField);
+        const double u = uField >= 0 ? field(fields, uField) : 0;
         if (qcField >= 0)
-            ADissipation.addValue(time, u, TMyGefReader::get_my_data(line, qcField, S));
+            ADissipation.addValue(time, u, field(fields, qcField));
         else
             ADissipation.addValue(time, u);
     }

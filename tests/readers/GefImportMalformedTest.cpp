@@ -201,6 +201,16 @@ TEST_F(GefImportMalformedTest, NegativeSleeveDistanceAddsNoScansToFs)
     EXPECT_DOUBLE_EQ(sounding.getSignal(fs)->ValueList.back().Srcvalue1, 0.3);
 }
 
+TEST_F(GefImportMalformedTest, TestNamedAgainIsOneChild)
+{
+    QByteArray children;
+    for (int n = 1; n <= 2000; ++n)
+        children += "#CHILD= " + QByteArray::number(n) + (n % 2 ? ", T1.GEF\r\n" : ", sub\\T2.GEF\r\n");
+    const QString path = WriteFile(dir, "children.gef", Sounding("#LASTSCAN= 3\r\n" + children, kThreeScans));
+    ASSERT_EQ(Import(path), Outcome::Opened);
+    EXPECT_EQ(*sounding.ChildFileNames, (QStringList{"T1.GEF", "T2.GEF"}));
+}
+
 TEST_F(GefImportMalformedTest, FileAboveOneGibibyteIsRefusedWithItsSize)
 {
     const QString path = WriteHugeFile(dir, "huge.gef");
