@@ -76,7 +76,8 @@ void lookAtHeader()
         note(get_measurementvar_waarde(n));
         touch(get_dataconversion_method(n));
     }
-    const int32_t columns = std::min(get_column(), 250);
+    // Only the columns there are: each getter past them records an error.
+    const int32_t columns = get_column_flag() != 0 ? std::min(get_column(), 250) : 0;
     for (int32_t c = 1; c <= columns; ++c) {
         touch(get_columninfo_eenheid(c));
         touch(get_columninfo_grootheid(c));
