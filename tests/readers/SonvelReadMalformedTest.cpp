@@ -201,6 +201,18 @@ TEST_F(SonvelReadMalformed, ReadsTheFieldsAroundStrayBytes)
     EXPECT_EQ(get_data(1, 1), 7.0);
 }
 
+// Every comment line past the last slot looks for a free one and is dropped;
+// a header of nothing else reads in about the time its data would.
+TEST_F(SonvelReadMalformed, DropsTheCommentsPastTheLastSlot)
+{
+    ASSERT_EQ(read(write(Gef + "#COLUMN= 1\r\n" + repeated("#COMMENT= note\r\n", 100000) + "#EOH=\r\n1\r\n"))
+                  .result,
+              1);
+    EXPECT_STREQ(get_comment(1500), "note");
+    EXPECT_EQ(get_comment_flag(1501), 0);
+    EXPECT_EQ(get_data(1, 1), 1.0);
+}
+
 // A file above 1 GiB is refused before anything is read from it. The file is
 // sparse: it takes no room on the disk.
 TEST_F(SonvelReadMalformed, RefusesAFileAboveOneGibibyte)
