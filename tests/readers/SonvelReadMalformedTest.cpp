@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -169,6 +170,8 @@ TEST_F(SonvelReadMalformed, EndsInTheLibrarysErrorsAndKeepsWhatWasStored)
         EXPECT_EQ(outcome.codes, c.codes);
         EXPECT_EQ(get_column(), c.column);
         EXPECT_EQ(get_nr_scans(), c.scans);
+        // The temporary files of the data block are gone, whatever happened.
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"input.gef"});
     }
 }
 
