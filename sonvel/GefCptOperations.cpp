@@ -336,9 +336,11 @@ int32_t orderColumnsByQuantity(GefRecord &record)
 {
     if (!haveData(record))
         return 0;
+    // COLUMN may be any number when the data block holds no scan; only the
+    // columns that can have COLUMNINFO (at most 250) are looked at one by one.
     const int32_t columns = record.columnCount();
-    const int32_t withEntries = std::min(columns, record.lastNumber(GefKey::COLUMNINFO));
-    std::vector<int32_t> quantity(size_t(std::max(columns, 0)), -1);
+    const int32_t withEntries = std::max(std::min(columns, record.lastNumber(GefKey::COLUMNINFO)), 0);
+    std::vector<int32_t> quantity(size_t(withEntries), -1);
     for (int32_t c = 1; c <= withEntries; ++c) {
         const GefInstance &info = record.instance(GefKey::COLUMNINFO, c);
         if (info.given)
@@ -351,31 +353,54 @@ int32_t orderColumnsByQuantity(GefRecord &record)
     std::stable_sort(order.begin(), order.end(),
                      [&](int32_t a, int32_t b) { return quantity[size_t(a - 1)] < quantity[size_t(b - 1)]; });
 
-    const int64_t scans = record.data.scans;
-    std::vector<double> matrix;
-    try {
-        matrix.resize(size_t(int64_t(columns) * scans));
-    } catch (const std::bad_alloc &) {
-        record.errors.record(22, GefKey::None, int64_t(columns) * scans / 128, 0, kGefSevere);
-        return 0;
-    }
-    for (size_t n = 0; n < order.size(); ++n) {
-        const double *from = record.data.matrix.data() + int64_t(order[n] - 1) * scans;
-        std::copy(from, from + scans, matrix.begin() + int64_t(n) * scans);
-    }
-    std::copy(matrix.begin(), matrix.end(), record.data.matrix.begin());
-
-    std::vector<int32_t> newNumber(order.size() + 1, 0);
+    // The columns past those have no COLUMNINFO, so they sort as -1 and keep
+    // their order: they move as one block, placed behind the columns whose
+    // quantity number is -1 or less.
+    const int64_t rest = int64_t(columns) - withEntries;
+    const size_t blockAt =
+        size_t(std::partition_point(order.begin(), order.end(),
+                                    [&](int32_t c) { return quantity[size_t(c - 1)] <= -1; }) -
+               order.begin());
+    std::vector<int64_t> positionOf(order.size() + 1, 0); // new place of columns 1..withEntries
     for (size_t n = 0; n < order.size(); ++n)
-        newNumber[size_t(order[n])] = int32_t(n + 1);
+        positionOf[size_t(order[n])] = int64_t(n) + 1 + (n >= blockAt ? rest : 0);
+    auto newPosition = [&](int64_t c) {
+        return c <= withEntries ? positionOf[size_t(c)] : int64_t(blockAt) + (c - withEntries);
+    };
+    // The old column now at place n, 0 for a place in the block.
+    auto oldColumnAt = [&](int64_t n) -> int32_t {
+        if (n <= int64_t(blockAt))
+            return order[size_t(n - 1)];
+        if (n <= int64_t(blockAt) + rest)
+            return 0;
+        return order[size_t(n - 1 - rest)];
+    };
+
+    const int64_t scans = record.data.scans;
+    if (scans > 0) {
+        // Here the matrix bounds COLUMN.
+        std::vector<double> matrix;
+        try {
+            matrix.resize(size_t(int64_t(columns) * scans));
+        } catch (const std::bad_alloc &) {
+            record.errors.record(22, GefKey::None, int64_t(columns) * scans / 128, 0, kGefSevere);
+            return 0;
+        }
+        for (int64_t c = 1; c <= columns; ++c) {
+            const double *from = record.data.matrix.data() + (c - 1) * scans;
+            std::copy(from, from + scans, matrix.begin() + (newPosition(c) - 1) * scans);
+        }
+        std::copy(matrix.begin(), matrix.end(), record.data.matrix.begin());
+    }
+
     for (GefKey key : {GefKey::COLUMNINFO, GefKey::COLUMNVOID, GefKey::COLUMNMINMAX, GefKey::COLUMNOFFSET,
                        GefKey::COLUMNAMPLIFIER, GefKey::COLUMNPOWERSUPPLY}) {
         std::vector<GefInstance> saved;
         for (int32_t c = 1; c <= withEntries; ++c)
             saved.push_back(record.instance(key, c));
         for (int32_t n = 1; n <= withEntries; ++n) {
-            const int32_t old = order[size_t(n - 1)];
-            if (old <= withEntries && saved[size_t(old - 1)].given)
+            const int32_t old = oldColumnAt(n);
+            if (old != 0 && saved[size_t(old - 1)].given)
                 *record.writableInstance(key, n) = saved[size_t(old - 1)];
             else
                 record.clearInstance(key, n);
@@ -384,7 +409,7 @@ int32_t orderColumnsByQuantity(GefRecord &record)
     auto renumber = [&](GefInstance *in, int field) {
         const int32_t c = in->intValue(field);
         if (c >= 1 && c <= columns)
-            in->fields[size_t(field - 1)].number = newNumber[size_t(c)];
+            in->fields[size_t(field - 1)].number = double(newPosition(c));
     };
     for (int32_t n = 1; n <= withEntries; ++n) {
         if (record.given(GefKey::COLUMNPOWERSUPPLY, n))

@@ -261,6 +261,40 @@ TEST_F(CptOperationsTest, ColumnsSortedByQuantityNumberWithTheirKeywords)
     EXPECT_EQ(get_timecolumn_kolom(), 2);
 }
 
+// Past column 250 no column has COLUMNINFO: those columns sort as -1 and keep
+// their order among the others that do.
+TEST_F(CptOperationsTest, ColumnsPastTheLastColumnInfoSortAsMinusOne)
+{
+    ASSERT_EQ(init_gef_for_editing(252, 1), 1);
+    for (int32_t c = 1; c <= 252; ++c)
+        set_data(c, 1, c);
+    set_columninfo(1, "-", "a", 3);
+    set_columninfo(2, "-", "b", 1);
+    set_columninfo(3, "-", "c", -5);
+    ASSERT_EQ(gcr_shift_columns(), 1);
+    const std::vector<std::pair<int32_t, double>> placeAndOldColumn = {
+        {1, 3}, {2, 4}, {248, 250}, {249, 251}, {250, 252}, {251, 2}, {252, 1}};
+    for (const auto &[place, old] : placeAndOldColumn)
+        EXPECT_EQ(get_data(place, 1), old) << "place " << place;
+    EXPECT_STREQ(get_columninfo_grootheid(1), "c");
+    EXPECT_EQ(get_columninfo_flag(2), 0);
+}
+
+// A data block of fewer values than one record leaves no scan, whatever
+// COLUMN says; the column operations then finish at once.
+TEST_F(CptOperationsTest, ColumnOperationsOnTwoBillionColumnsWithoutScans)
+{
+    ASSERT_EQ(readText(gefFile("#COLUMN= 2000000000\n#COLUMNINFO= 1, m, lengte, 1\n"
+                               "#COLUMNINFO= 2, MPa, conus, -3\n",
+                               "1 2\n")),
+              1);
+    ASSERT_EQ(get_nr_scans(), 0);
+    EXPECT_EQ(calc_all_columnminmax(), 2000000001);
+    ASSERT_EQ(gcr_shift_columns(), 1);
+    EXPECT_STREQ(get_columninfo_grootheid(1), "conus");
+    EXPECT_EQ(get_columninfo_flag(2), 0);
+}
+
 TEST_F(CptOperationsTest, ColumnOrderRefusesQuantityNumberZero)
 {
     ASSERT_EQ(init_gef_for_editing(2, 1), 1);
