@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <numeric>
 #include <span>
@@ -87,6 +88,8 @@ double tipToSleeve(GefRecord &record, const char *quantity)
 int32_t appendWithVoid(GefRecord &record, const char *unit, const char *quantity, int32_t quantityNumber,
                        std::span<const double> newValues, std::optional<double> voidValue)
 {
+    if (record.columnCount() == std::numeric_limits<int32_t>::max())
+        return 0; // no column past the largest count (appendColumn refuses it too)
     const int32_t column = record.columnCount() + 1;
     if (voidValue)
         setVoid(record, column, *voidValue);
@@ -449,9 +452,9 @@ int32_t addTimeColumn(GefRecord &record, int32_t quantityNumber)
     std::vector<double> time(size_t(scans), 0.0);
     double total = 0;
     size_t inForce = 0;
-    for (int64_t s = entries[0].intValue(2); s <= scans; ++s) {
-        if (s < 1)
-            continue;
+    // A first entry may begin at any scan down to -2147483648; the time runs
+    // from scan 1.
+    for (int64_t s = std::max<int64_t>(entries[0].intValue(2), 1); s <= scans; ++s) {
         while (inForce + 1 < entries.size() && entries[inForce + 1].intValue(2) <= s)
             ++inForce;
         time[size_t(s - 1)] = total;

@@ -340,6 +340,36 @@ TEST_F(CptOperationsTest, TimeColumnWithScanTimesOutOfOrder)
     EXPECT_EQ(get_scantime_flag(3), 0);
 }
 
+// A scan time of a file may begin at any scan number; the time runs from
+// scan 1 all the same, without a walk from minus two billion up to it.
+TEST_F(CptOperationsTest, TimeColumnFromAScanTimeBeginningFarBeforeScanOne)
+{
+    ASSERT_EQ(readText(gefFile("#COLUMN= 1\n#SCANTIME= 0.5, -2000000000\n#STARTDATE= 2020, 1, 2\n"
+                               "#STARTTIME= 10, 0, 0\n",
+                               "1\n2\n3\n")),
+              1);
+    ASSERT_EQ(maak_tijdkolom(12), 1);
+    const double expected[] = {0.0, 0.5, 1.0};
+    for (int32_t s = 1; s <= 3; ++s)
+        EXPECT_DOUBLE_EQ(get_data(2, s), expected[s - 1]) << s;
+}
+
+// COLUMN of the largest count, with a data block too short for one record:
+// no column can be appended, and COLUMN stays what the file said.
+TEST_F(CptOperationsTest, NoColumnIsAppendedPastTheLargestColumnCount)
+{
+    ASSERT_EQ(
+        readText(gefFile("#COLUMN= 2147483647\n#COLUMNINFO= 1, m, lengte, 1\n#COLUMNINFO= 2, MPa, qc, 2\n"
+                         "#COLUMNINFO= 3, MPa, fs, 3\n#COLUMNINFO= 4, graden, helling, 8\n",
+                         "1 2\n")),
+        1);
+    ASSERT_EQ(get_nr_scans(), 0);
+    EXPECT_EQ(calc_rf(0), 0);
+    EXPECT_EQ(gca_add_diepte(), 0);
+    EXPECT_EQ(add_data_column("-", "extra", 20, 0.0), 0);
+    EXPECT_EQ(get_column(), 2147483647);
+}
+
 TEST_F(CptOperationsTest, TimeColumnNeedsScanTimesBeforeTheLastScanAndAStart)
 {
     columns({1}, steps(3, 0.02));
