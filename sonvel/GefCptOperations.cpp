@@ -13,6 +13,7 @@
 #include <new>
 #include <numeric>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace sonvel
@@ -41,6 +42,9 @@ constexpr double kDegrees = 0.017453292519943295;
 constexpr double kDefaultSleeveLength = 0.134; // m
 constexpr double kDefaultTipToSleeve = 0.1;    // m
 constexpr double kVoid = -10000000.0;
+// A friction-ratio window of more scans than this (only a sounding whose
+// lengths hardly change has one) takes its sum from running sums.
+constexpr size_t kWindowAddedUp = 256;
 
 bool haveData(const GefRecord &record)
 {
@@ -134,15 +138,78 @@ void makePositive(GefRecord &record, int32_t column, bool inform)
 }
 
 // For calc_rf: k + 1 for the first scan k (from 0) whose length is at most
-// the bound while the next one's is above it; 0 when there is none.
-size_t boundaryIndex(std::span<const double> length, double bound)
+// a bound while the next one's is above it; 0 when there is none. Asked twice
+// for every scan, so the answer comes from a segment tree over the lengths
+// rather than from a walk from the first scan, which made a long sounding
+// take minutes.
+class SleeveBoundaries
 {
-    for (size_t k = 0; k + 1 < length.size(); ++k) {
-        if (std::fabs(length[k]) <= bound && bound < std::fabs(length[k + 1]))
-            return k + 1;
+  public:
+    explicit SleeveBoundaries(std::span<const double> length)
+    {
+        // A pair of scans k, k + 1 holds the bounds from |length k| up to,
+        // not including, |length k + 1|; only a rising pair holds any.
+        std::vector<std::pair<double, double>> pairs;
+        for (size_t k = 0; k + 1 < length.size(); ++k)
+            pairs.emplace_back(std::fabs(length[k]), std::fabs(length[k + 1]));
+        for (const auto &[low, high] : pairs) {
+            if (low < high) {
+                coordinates_.push_back(low);
+                coordinates_.push_back(high);
+            }
+        }
+        std::sort(coordinates_.begin(), coordinates_.end());
+        coordinates_.erase(std::unique(coordinates_.begin(), coordinates_.end()), coordinates_.end());
+        slots_ = coordinates_.size();
+        firstPair_.assign(2 * slots_, kNone);
+        for (size_t k = 0; k < pairs.size(); ++k) {
+            const auto &[low, high] = pairs[k];
+            if (low < high)
+                mark(slotOf(low), slotOf(high), k);
+        }
     }
-    return 0;
-}
+
+    size_t operator()(double bound) const
+    {
+        // Slot j holds the bounds from coordinate j up to coordinate j + 1.
+        const size_t above =
+            size_t(std::upper_bound(coordinates_.begin(), coordinates_.end(), bound) - coordinates_.begin());
+        if (above == 0 || std::isnan(bound))
+            return 0;
+        size_t first = kNone;
+        for (size_t p = above - 1 + slots_; p > 0; p /= 2)
+            first = std::min(first, firstPair_[p]);
+        return first == kNone ? 0 : first + 1;
+    }
+
+  private:
+    static constexpr size_t kNone = std::numeric_limits<size_t>::max();
+
+    size_t slotOf(double coordinate) const
+    {
+        return size_t(std::lower_bound(coordinates_.begin(), coordinates_.end(), coordinate) -
+                      coordinates_.begin());
+    }
+
+    // Pair k holds slots from .. to - 1.
+    void mark(size_t from, size_t to, size_t k)
+    {
+        for (from += slots_, to += slots_; from < to; from /= 2, to /= 2) {
+            if (from & 1) {
+                firstPair_[from] = std::min(firstPair_[from], k);
+                ++from;
+            }
+            if (to & 1) {
+                --to;
+                firstPair_[to] = std::min(firstPair_[to], k);
+            }
+        }
+    }
+
+    std::vector<double> coordinates_;
+    size_t slots_ = 0;
+    std::vector<size_t> firstPair_;
+};
 
 } // namespace
 
@@ -204,19 +271,30 @@ int32_t calcRf(GefRecord &record, int32_t correct)
     const std::span<const double> friction = values(record, frictionColumn);
     std::vector<double> ratio(length.size(), 0.0);
     const double half = sleeve / 2;
+    const SleeveBoundaries boundaryIndex(length);
+    // The cone values that count, and running sums of them for windows too
+    // long to add up one by one.
+    std::vector<double> counted(cone.size(), 0.0), sums(cone.size() + 1, 0.0);
+    std::vector<int64_t> counts(cone.size() + 1, 0);
+    for (size_t k = 0; k < cone.size(); ++k) {
+        const bool valid = !isVoidRuleA(cone[k], coneVoid) && cone[k] > 0;
+        counted[k] = valid ? cone[k] : 0.0;
+        sums[k + 1] = sums[k] + counted[k];
+        counts[k + 1] = counts[k] + (valid ? 1 : 0);
+    }
     for (size_t i = 0; i < length.size(); ++i) {
         const double centre = std::fabs(length[i]) - offset;
-        const size_t opening = boundaryIndex(length, centre - half);
-        const size_t closing = boundaryIndex(length, centre + half);
+        const size_t opening = boundaryIndex(centre - half);
+        const size_t closing = boundaryIndex(centre + half);
         if (opening == 0 || closing == 0 || closing < opening)
             continue;
         double sum = 0;
-        int64_t count = 0;
-        for (size_t k = opening; k <= closing; ++k) {
-            if (!isVoidRuleA(cone[k], coneVoid) && cone[k] > 0) {
-                sum += cone[k];
-                ++count;
-            }
+        const int64_t count = counts[closing + 1] - counts[opening];
+        if (closing - opening < kWindowAddedUp) {
+            for (size_t k = opening; k <= closing; ++k)
+                sum += counted[k];
+        } else {
+            sum = sums[closing + 1] - sums[opening];
         }
         if (count > 0 && friction[i] > 0)
             ratio[i] = friction[i] * 100 / (sum / double(count));

@@ -67,6 +67,28 @@ TEST_F(CptOperationsTest, FrictionRatioOverTheSleeveWindow)
     EXPECT_TRUE(takeErrors().empty());
 }
 
+// Lengths 1/4096 m apart put 550 scans in each sleeve window of 0.134 m; the
+// cone values of scan 1001 on are twice as high. The same for 20000 scans,
+// which once took seconds.
+TEST_F(CptOperationsTest, FrictionRatioOverWindowsOfManyScans)
+{
+    for (const int scans : {3000, 20000}) {
+        SCOPED_TRACE(scans);
+        columns({1, 2, 3}, steps(scans, 1.0 / 4096));
+        fill(2, 10.0);
+        fill(3, 0.1);
+        for (int32_t s = 1001; s <= scans; ++s)
+            set_data(2, s, 20.0);
+        ASSERT_EQ(calc_rf(0), 1);
+        // Scan 1001 averages scans 727 to 1276: 274 of them hold 10, 276 hold 20.
+        EXPECT_NEAR(get_data(4, 1001), 0.1 * 100 / ((274 * 10.0 + 276 * 20.0) / 550), 1e-9);
+        EXPECT_NEAR(get_data(4, 2001), 0.5, 1e-9);
+        EXPECT_EQ(get_data(4, 10), 0.0);
+        free_gef();
+        ASSERT_EQ(init_gef(), 1);
+    }
+}
+
 TEST_F(CptOperationsTest, FrictionRatioLeavesVoidAndNegativeConeValuesOut)
 {
     columns({1, 2, 3}, steps(51, 0.02));
