@@ -322,6 +322,12 @@ int32_t shiftFrictionColumn(GefRecord &record, int32_t quantityNumber)
         setVoid(record, column, kVoid);
 
     const std::span<const double> length = values(record, lengthColumn);
+    // Where the length stands still (the rods halted), a search need not walk
+    // through the scans of the run one by one: runEnd holds the last scan of
+    // the run of equal lengths that each scan belongs to.
+    std::vector<size_t> runEnd(length.size());
+    for (size_t j = length.size(); j-- > 0;)
+        runEnd[j] = j + 1 < length.size() && length[j + 1] == length[j] ? runEnd[j + 1] : j;
     for (size_t i = 0; i < length.size(); ++i) {
         for (size_t j = i; j < length.size(); ++j) {
             const double s = std::fabs(length[j] - length[i]);
@@ -332,6 +338,15 @@ int32_t shiftFrictionColumn(GefRecord &record, int32_t quantityNumber)
             }
             if (j > 0 && e >= std::fabs(std::fabs(length[j - 1] - length[i]) - offset) && s > offset + 0.021)
                 break;
+            // The scans after j in its run repeat its distance, each with the
+            // scan before it at that distance too: the first of them ends the
+            // search (void) exactly when the distance is beyond offset +
+            // 0.021, and none of the others can end it.
+            if (runEnd[j] > j) {
+                if (s > offset + 0.021)
+                    break;
+                j = runEnd[j];
+            }
         }
     }
     if (record.given(GefKey::COLUMNMINMAX, column))

@@ -146,6 +146,27 @@ TEST_F(CptOperationsTest, FrictionShiftMovesValuesUpByTheSleeveDistance)
     EXPECT_EQ(gca_shift_rf(), 0);
 }
 
+// The rods halt at 0.2 m for 2000 scans: every scan there takes the friction
+// of the first scan at 0.3 m, and the search through the halt stays quick.
+TEST_F(CptOperationsTest, FrictionShiftThroughALongHalt)
+{
+    std::vector<double> lengths;
+    for (int k = 0; k <= 10; ++k)
+        lengths.push_back(k * 0.02);
+    lengths.insert(lengths.end(), 2000, 0.2);
+    for (int k = 1; k <= 20; ++k)
+        lengths.push_back(0.2 + k * 0.02);
+    columns({1, 2, 3}, lengths);
+    for (int32_t s = 1; s <= get_nr_scans(); ++s)
+        set_data(3, s, s);
+    ASSERT_EQ(gca_shift_friction(), 1);
+    EXPECT_EQ(get_data(3, 6), 11.0);    // 0.1 m takes 0.2 m, the halt's first scan
+    EXPECT_EQ(get_data(3, 11), 2016.0); // 0.2 m takes 0.3 m
+    EXPECT_EQ(get_data(3, 1000), 2016.0);
+    EXPECT_EQ(get_data(3, 2011), 2016.0);
+    EXPECT_EQ(get_data(3, 2031), -10000000.0); // nothing 0.1 m further
+}
+
 TEST_F(CptOperationsTest, FrictionRatioShiftUsesMeasurementVar5)
 {
     columns({1, 4}, steps(11, 0.02));
