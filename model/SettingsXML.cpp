@@ -669,14 +669,15 @@ void TSettings::importXML(const QString &FileName, const TCpt *ACpt)
 {
     if (!QFile::exists(FileName))
         return;
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ESettingsFileError(file.errorString().toStdString());
+    QByteArray bytes;
+    QString reason;
+    if (!textfile::readBytes(FileName, bytes, &reason))
+        throw ESettingsFileError(reason.toStdString());
     QDomDocument document;
     QString parseError;
     int line = 0;
     int column = 0;
-    if (!document.setContent(file.readAll(), true, &parseError, &line, &column))
+    if (!document.setContent(bytes, true, &parseError, &line, &column))
         throw ESettingsFileError(
             QStringLiteral("%1 (line %2, column %3)").arg(parseError).arg(line).arg(column).toStdString());
 

@@ -346,11 +346,11 @@ void MakeProgramSettingsFolder()
 
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!QFile::exists(fileName) || !textfile::readBytes(fileName, bytes))
         return;
     QDomDocument document;
-    if (!document.setContent(file.readAll(), true))
+    if (!document.setContent(bytes, true))
         return;
     const QDomElement root = document.documentElement();
     if (root.localName() != QLatin1String("Tarvane"))
