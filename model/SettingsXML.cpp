@@ -8,6 +8,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QHash>
 #include <QXmlStreamWriter>
 
 // ---------------------------------------------------------------------------------------
@@ -531,9 +532,18 @@ class SettingsReader
     // when the sounding has a signal of its kind; a page left without one shows qc.
     std::vector<QStringList> pages(const TCpt *ACpt)
     {
+        // The page elements by name, gathered in one pass: looking each number up among
+        // all the root's children takes time that grows with the square of the pages.
+        QHash<QString, QDomElement> pageElements;
+        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            const QString name = e.localName();
+            if (name.startsWith(QLatin1String("Page")) && e.namespaceURI() == root.namespaceURI() &&
+                !pageElements.contains(name))
+                pageElements.insert(name, e);
+        }
         std::vector<QStringList> result;
         for (int j = 1;; ++j) {
-            const QDomElement page = child(root, QStringLiteral("Page%1").arg(j));
+            const QDomElement page = pageElements.value(QStringLiteral("Page%1").arg(j));
             if (page.isNull())
                 break;
             QStringList names;

@@ -143,18 +143,18 @@ TEST_F(PlotSettingsMalformed, ElementsOf100000Characters)
     EXPECT_THROW(settings.importXML(path("number.xml"), &sounding), rtl::EConvertError);
 }
 
-// Many pages of many columns: the page lookup must not turn a small file into a long
-// wait.
+// The pages are found in one pass over the file: a lookup of each page number among
+// all elements made 12,000 pages take a quarter of a minute.
 TEST_F(PlotSettingsMalformed, ManyPagesReadInGoodTime)
 {
     QByteArray children;
-    for (int j = 1; j <= 4000; ++j)
+    for (int j = 1; j <= 12000; ++j)
         children += "<Page" + QByteArray::number(j) + "><fs/></Page" + QByteArray::number(j) + ">";
     xml_malformed::writeFile(path("many.xml"), document(children));
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(read(path("many.xml")), "");
-    EXPECT_EQ(pages.size(), 4000u);
+    EXPECT_EQ(pages.size(), 12000u);
     EXPECT_LT(timer.elapsed(), 5000);
 }
 
