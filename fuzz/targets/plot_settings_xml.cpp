@@ -8,7 +8,8 @@
 #include "platform/RunTime.h"
 #include "support/ScriptedMainWindow.h"
 
-namespace {
+namespace
+{
 
 // A sounding with the signals a plain piezocone sounding has.
 void addSignals(TCpt &sounding)

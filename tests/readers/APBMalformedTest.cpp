@@ -16,8 +16,9 @@ namespace
 
 using enum TSignalIdent;
 
-const QByteArray Opening = "<APBTest TestOperator=\"Piet\" ReferenceLevel=\"3\" DiamTip=\"10\" DiamMantle=\"150\" "
-                           "TestNr=\"17\" DateAndTime=\"2016-03-21T14:05:37\" MagnetoNr=\"MG-0815\">";
+const QByteArray Opening =
+    "<APBTest TestOperator=\"Piet\" ReferenceLevel=\"3\" DiamTip=\"10\" DiamMantle=\"150\" "
+    "TestNr=\"17\" DateAndTime=\"2016-03-21T14:05:37\" MagnetoNr=\"MG-0815\">";
 
 QByteArray line(int number, const QByteArray &depth, const QByteArray &readings)
 {
@@ -27,8 +28,9 @@ QByteArray line(int number, const QByteArray &depth, const QByteArray &readings)
 
 QByteArray document(const QByteArray &children)
 {
-    return Opening + "\r\n<ChannelId ChannelCode=\"MAG X\" Value=\"37\" />\r\n"
-                     "<ChannelId ChannelCode=\"MAG INCLINATION X\" Value=\"40\" />\r\n" +
+    return Opening +
+           "\r\n<ChannelId ChannelCode=\"MAG X\" Value=\"37\" />\r\n"
+           "<ChannelId ChannelCode=\"MAG INCLINATION X\" Value=\"40\" />\r\n" +
            children + "</APBTest>\r\n";
 }
 
@@ -44,8 +46,8 @@ struct Snapshot {
 
     explicit Snapshot(const TCpt &cpt)
         : FileName(cpt.OneFileName()), Operator(cpt.Operator), SoundingNr(cpt.SoundingNr),
-          JobNumber(cpt.JobNumber), ConeNumber(cpt.ConeNumber), GroundLevel(cpt.GroundLevel), StartDate(cpt.StartDate),
-          Signals(cpt.SignalList.size()), Samples(0)
+          JobNumber(cpt.JobNumber), ConeNumber(cpt.ConeNumber), GroundLevel(cpt.GroundLevel),
+          StartDate(cpt.StartDate), Signals(cpt.SignalList.size()), Samples(0)
     {
         for (const auto &signal : cpt.SignalList)
             Samples += signal->ValueList.size();
@@ -121,9 +123,11 @@ TEST_F(APBMalformed, ABadNumberAnywhereLeavesTheSounding)
     const xml_malformed::Case cases[] = {
         {"SeqNr of the last line not an integer",
          document(good + "<DataLine SeqNr=\"two\"><BaseData Id=\"1\" Value=\"0.04\" /></DataLine>")},
-        {"BaseData without its Id", document(good + "<DataLine SeqNr=\"2\"><BaseData Value=\"0.04\" /></DataLine>")},
+        {"BaseData without its Id",
+         document(good + "<DataLine SeqNr=\"2\"><BaseData Value=\"0.04\" /></DataLine>")},
         {"ChannelData Id of 100,000 digits",
-         document(good + line(2, "0.04", "<ChannelData Id=\"" + QByteArray(100000, '9') + "\" Value=\"1\" />"))},
+         document(good +
+                  line(2, "0.04", "<ChannelData Id=\"" + QByteArray(100000, '9') + "\" Value=\"1\" />"))},
         {"SeqNr declaring more lines than an integer holds",
          document(good + line(2, "0.04", "").replace("SeqNr=\"2\"", "SeqNr=\"99999999999\""))},
         {"TestNr missing", document(good).replace("TestNr=\"17\" ", "")},
@@ -154,10 +158,11 @@ TEST_F(APBMalformed, HugeCountsAndNumbersArePassedOver)
 // Long texts are taken whole; a long reading is no reading.
 TEST_F(APBMalformed, ValuesOf100000Characters)
 {
-    xml_malformed::writeFile(path("long.xml"),
-                             document(line(1, QByteArray(100000, '1'),
-                                           "<ChannelData Id=\"40\" Value=\"" + QByteArray(100000, '7') + "x\" />"))
-                                 .replace("TestOperator=\"Piet\"", "TestOperator=\"" + QByteArray(100000, 'P') + "\""));
+    xml_malformed::writeFile(
+        path("long.xml"),
+        document(line(1, QByteArray(100000, '1'),
+                      "<ChannelData Id=\"40\" Value=\"" + QByteArray(100000, '7') + "x\" />"))
+            .replace("TestOperator=\"Piet\"", "TestOperator=\"" + QByteArray(100000, 'P') + "\""));
     EXPECT_EQ(read(path("long.xml")), "");
     EXPECT_EQ(sounding.Operator.size(), 100000);
     ASSERT_EQ(sounding.getSignal(i_x)->ValueList.size(), 1u);

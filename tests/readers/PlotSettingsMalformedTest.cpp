@@ -25,11 +25,12 @@ QByteArray document(const QByteArray &children)
 }
 
 // A file that changes every kind of value, so that a read that got anywhere shows.
-const QByteArray Good = document("<Color>False</Color><WaterCollapseIcon>wcWater</WaterCollapseIcon>"
-                                 "<RemarkOnDepth>Klei</RemarkOnDepth><RemarkOnDepth_Depth>-2</RemarkOnDepth_Depth>"
-                                 "<Signals><fs/></Signals>"
-                                 "<PlotRange><Start>0</Start><End>-30</End><qcmin>1</qcmin></PlotRange>"
-                                 "<Page1><fs/></Page1><Page2><qc/></Page2>");
+const QByteArray Good =
+    document("<Color>False</Color><WaterCollapseIcon>wcWater</WaterCollapseIcon>"
+             "<RemarkOnDepth>Klei</RemarkOnDepth><RemarkOnDepth_Depth>-2</RemarkOnDepth_Depth>"
+             "<Signals><fs/></Signals>"
+             "<PlotRange><Start>0</Start><End>-30</End><qcmin>1</qcmin></PlotRange>"
+             "<Page1><fs/></Page1><Page2><qc/></Page2>");
 
 class PlotSettingsMalformed : public ::testing::Test
 {
@@ -132,7 +133,8 @@ TEST_F(PlotSettingsMalformed, ElementsOf100000Characters)
 {
     const QByteArray letters(100000, 'x');
     xml_malformed::writeFile(path("long.xml"),
-                             document("<PredrillText>" + letters + "</PredrillText><Page1><" + QByteArray(1000, 'x') + "/></Page1>"));
+                             document("<PredrillText>" + letters + "</PredrillText><Page1><" +
+                                      QByteArray(1000, 'x') + "/></Page1>"));
     EXPECT_EQ(read(path("long.xml")), "");
     EXPECT_EQ(settings.PredrillText.size(), 100000);
     ASSERT_EQ(pages.size(), 1u);

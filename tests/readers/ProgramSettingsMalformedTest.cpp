@@ -86,14 +86,16 @@ TEST_F(ProgramSettingsMalformed, NoDocumentIsPassedOverAndChangesNothing)
 TEST_F(ProgramSettingsMalformed, HugeFilterFactors)
 {
     const QByteArray required = "<ProjectDir></ProjectDir><Taskbar>True</Taskbar>";
-    xml_malformed::writeFile(path("Tarvane.xml"),
-                             document(required + "<ConstValues><filterfactor>2000000000</filterfactor></ConstValues>"));
+    xml_malformed::writeFile(
+        path("Tarvane.xml"),
+        document(required + "<ConstValues><filterfactor>2000000000</filterfactor></ConstValues>"));
     ReadProgramSettings(state, path("Tarvane.xml"));
     EXPECT_EQ(state.ConstValues->f_filterfactor, 2000000000);
 
     xml_malformed::writeFile(path("Tarvane.xml"),
-                             document(required + "<PlotType>InternationalPlot</PlotType><ConstValues>"
-                                                 "<filterfactor>99999999999999999999</filterfactor></ConstValues>"));
+                             document(required +
+                                      "<PlotType>InternationalPlot</PlotType><ConstValues>"
+                                      "<filterfactor>99999999999999999999</filterfactor></ConstValues>"));
     ReadProgramSettings(state, path("Tarvane.xml"));
     EXPECT_EQ(state.ConstValues->f_filterfactor, 2000000000);
     EXPECT_EQ(state.PlotType(), DutchPlot);
@@ -135,10 +137,9 @@ TEST_F(ProgramSettingsMalformed, ALanguageThatIsAPathFindsNoCatalogue)
 TEST_F(ProgramSettingsMalformed, TextsOf100000Characters)
 {
     const QByteArray letters(100000, 'x');
-    xml_malformed::writeFile(path("Tarvane.xml"),
-                             document("<companyid_CompanyName>" + letters +
-                                      "</companyid_CompanyName><ProjectDir>" + letters +
-                                      "</ProjectDir><Taskbar>True</Taskbar>"));
+    xml_malformed::writeFile(path("Tarvane.xml"), document("<companyid_CompanyName>" + letters +
+                                                           "</companyid_CompanyName><ProjectDir>" + letters +
+                                                           "</ProjectDir><Taskbar>True</Taskbar>"));
     ReadProgramSettings(state, path("Tarvane.xml"));
     EXPECT_EQ(state.ConstValues->f_CompanyName.size(), 100000);
     EXPECT_TRUE(state.ProjectDir.endsWith("/project"));
