@@ -1,7 +1,7 @@
 #include "exchange/XMLNode.h"
 
 #include "platform/RunTime.h"
-#include "platform/TextFile.h"
+#include "platform/XmlFile.h"
 
 #include <QDomNamedNodeMap>
 
@@ -69,20 +69,10 @@ QList<QDomElement> TXMLNode::ChildElements(const char *Name) const
 
 QDomElement LoadXMLDocumentElement(const QString &FileName, bool NamespaceProcessing)
 {
-    QByteArray bytes;
-    QString reason;
-    if (!textfile::readBytes(FileName, bytes, &reason))
-        throw EXMLDocError(QStringLiteral("%1: %2").arg(FileName, reason).toStdString());
     QDomDocument document;
-    QString parseError;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(bytes, NamespaceProcessing, &parseError, &line, &column))
-        throw EXMLDocError(QStringLiteral("%1: %2 (line %3, column %4)")
-                               .arg(FileName, parseError)
-                               .arg(line)
-                               .arg(column)
-                               .toStdString());
+    QString reason;
+    if (!xmlfile::load(FileName, NamespaceProcessing, document, &reason))
+        throw EXMLDocError(QStringLiteral("%1: %2").arg(FileName, reason).toStdString());
     if (document.documentElement().isNull())
         throw EXMLDocError(QStringLiteral("%1: no document element").arg(FileName).toStdString());
     return document.documentElement();

@@ -5,6 +5,7 @@
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "platform/XmlFile.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -679,17 +680,10 @@ void TSettings::importXML(const QString &FileName, const TCpt *ACpt)
 {
     if (!QFile::exists(FileName))
         return;
-    QByteArray bytes;
-    QString reason;
-    if (!textfile::readBytes(FileName, bytes, &reason))
-        throw ESettingsFileError(reason.toStdString());
     QDomDocument document;
-    QString parseError;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(bytes, true, &parseError, &line, &column))
-        throw ESettingsFileError(
-            QStringLiteral("%1 (line %2, column %3)").arg(parseError).arg(line).arg(column).toStdString());
+    QString reason;
+    if (!xmlfile::load(FileName, true, document, &reason))
+        throw ESettingsFileError(reason.toStdString());
 
     const QDomElement root = document.documentElement();
     if (root.isNull() || root.localName() != QLatin1String("Settings")) {

@@ -98,7 +98,7 @@ TEST_F(APBMalformed, TheGoodFileIsRead)
 TEST_F(APBMalformed, NoDocumentFailsAndLeavesTheSounding)
 {
     const Snapshot before(sounding);
-    for (const xml_malformed::Case &c : xml_malformed::notWellFormed(Good, Opening)) {
+    for (const xml_malformed::Case &c : xml_malformed::unreadable(Good, Opening)) {
         SCOPED_TRACE(c.name);
         xml_malformed::writeFile(path("bad.xml"), c.bytes);
         EXPECT_EQ(read(path("bad.xml")).rfind("EXMLDocError: " + path("bad.xml").toStdString(), 0), 0u);

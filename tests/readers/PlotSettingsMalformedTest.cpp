@@ -98,7 +98,7 @@ TEST_F(PlotSettingsMalformed, TheGoodFileIsRead)
 TEST_F(PlotSettingsMalformed, NoDocumentEndsInAnErrorAndChangesNothing)
 {
     const QByteArray before = stored();
-    for (const xml_malformed::Case &c : xml_malformed::notWellFormed(Good, Opening)) {
+    for (const xml_malformed::Case &c : xml_malformed::unreadable(Good, Opening)) {
         SCOPED_TRACE(c.name);
         xml_malformed::writeFile(path("bad.xml"), c.bytes);
         // The parser's reason and where it stopped.

@@ -64,7 +64,7 @@ TEST_F(ProgramSettingsMalformed, TheGoodFileIsRead)
 
 TEST_F(ProgramSettingsMalformed, NoDocumentIsPassedOverAndChangesNothing)
 {
-    std::vector<xml_malformed::Case> cases = xml_malformed::notWellFormed(good(), Opening);
+    std::vector<xml_malformed::Case> cases = xml_malformed::unreadable(good(), Opening);
     cases.push_back({"a file above 1 GiB", QByteArray()}); // made below
     const QByteArray before = snapshot();
     for (const xml_malformed::Case &c : cases) {

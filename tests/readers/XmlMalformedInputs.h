@@ -15,14 +15,23 @@
 namespace xml_malformed
 {
 
+inline QByteArray manyAttributes(int count)
+{
+    QByteArray attributes;
+    for (int k = 0; k < count; ++k)
+        attributes += " a" + QByteArray::number(k) + "=\"\"";
+    return attributes;
+}
+
 struct Case {
     const char *name;
     QByteArray bytes;
 };
 
-// Variants that no XML parser accepts. `openingTag` is the good document's root start
-// tag exactly as it appears in it; the bad bytes go right behind it, in the header.
-inline std::vector<Case> notWellFormed(const QByteArray &good, const QByteArray &openingTag)
+// Variants that are no XML, or XML of a shape that would hold the parser for minutes
+// at a larger size. `openingTag` is the good document's root start tag exactly as it
+// appears in it; the bad bytes go right behind it, in the header.
+inline std::vector<Case> unreadable(const QByteArray &good, const QByteArray &openingTag)
 {
     const qsizetype head = good.indexOf(openingTag) + openingTag.size();
     EXPECT_GT(head, openingTag.size() - 1) << "the root's start tag is not in the document";
@@ -37,6 +46,9 @@ inline std::vector<Case> notWellFormed(const QByteArray &good, const QByteArray 
         {"byte 0x00 in the header", before + QByteArray(1, '\0') + after},
         {"byte 0xFF in the header", before + "\xFF" + after},
         {"bytes 0x00 and 0xFF only", QByteArray("\x00\xFF\x00\xFF", 4)},
+        {"elements nested 100,000 deep",
+         before + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) + after},
+        {"an element with 100,000 attributes", before + "<a" + manyAttributes(100000) + "/>" + after},
     };
 }
 
