@@ -48,6 +48,8 @@ inline std::vector<Case> unreadable(const QByteArray &good, const QByteArray &op
         {"bytes 0x00 and 0xFF only", QByteArray("\x00\xFF\x00\xFF", 4)},
         {"elements nested 100,000 deep",
          before + QByteArray("<a>").repeated(100000) + QByteArray("</a>").repeated(100000) + after},
+        // Qt's document model runs out of stack on this one.
+        {"elements nested 200,000 deep, never closed", before + QByteArray("<a>").repeated(200000)},
         {"an element with 100,000 attributes", before + "<a" + manyAttributes(100000) + "/>" + after},
     };
 }
