@@ -11,7 +11,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 const QString SourceDir = QStringLiteral(TARVANE_SOURCE_DIR);
 const QString SamplesDir = QStringLiteral(TARVANE_SAMPLES_DIR);
@@ -51,7 +52,8 @@ QStringList seedsOf(const QString &target)
 QStringList crashInputsOf(const QString &target)
 {
     QStringList files;
-    for (const QFileInfo &file : QDir(SourceDir + "/fuzz/crashes/" + target).entryInfoList(QDir::Files, QDir::Name))
+    for (const QFileInfo &file :
+         QDir(SourceDir + "/fuzz/crashes/" + target).entryInfoList(QDir::Files, QDir::Name))
         files << file.absoluteFilePath();
     return files;
 }
@@ -107,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Readers, FuzzTargetReplay, ::testing::ValuesIn(targetNa
 TEST(FuzzTargets, EveryTargetHasASourceFile)
 {
     for (const std::string &name : targetNames())
-        EXPECT_TRUE(QFile::exists(SourceDir + "/fuzz/targets/" + QString::fromStdString(name) + ".cpp")) << name;
+        EXPECT_TRUE(QFile::exists(SourceDir + "/fuzz/targets/" + QString::fromStdString(name) + ".cpp"))
+            << name;
 }
 
 } // namespace
