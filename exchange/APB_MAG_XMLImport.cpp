@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -72,66 +73,126 @@ TSignal *TAPB_MAG_XMLImport::Create_inc_y()
     return F_GefFactories.Create_inc_y();
 }
 
-bool TAPB_MAG_XMLImport::import()
+// A file that fails halfway must not leave a half-filled sounding behind, so every
+// value that can fail is read before the sounding is touched.
+struct TAPB_MAG_XMLImport::TContents {
+    struct TReading {
+        int Channel;
+        double Value;
+    };
+    struct TLine {
+        double Depth;
+        std::vector<TReading> Readings;
+    };
+
+    QString DateAndTime;
+    QString Operator;
+    QString MagnetoNr;
+    int TestNr = 0;
+    int DiamTip = 0;
+    int DiamMantle = 0;
+    int ReferenceLevel = 0;
+    // The known channels the file declares, in its order; one listed twice is here twice.
+    std::vector<const Channel *> Declared;
+    std::vector<TLine> Lines;
+};
+
+namespace
 {
-    TCpt &cpt = *F_Sounding;
-    cpt.SetOneFileName(FName);
-    const TXMLAPBTestType test = LoadAPBTest(FName);
 
-    cpt.StartDate = ExtractDateTime(test.Get_DateAndTime());
-    cpt.StartTime = cpt.StartDate;
-    cpt.Operator = test.Get_TestOperator();
-    cpt.ConeInformation->SetConeSerialnr(test.Get_MagnetoNr());
-    cpt.ConeNumber = cpt.ConeInformation->ConeSerialnr();
-    cpt.SoundingNr = rtl::IntToStr(test.Get_TestNr());
-    // The file gives diameters; the program has always kept them as the areas.
-    cpt.ConeInformation->Channel1Cal().Area = test.Get_DiamTip();
-    cpt.ConeInformation->Channel2Cal().Area = test.Get_DiamMantle();
-    cpt.GroundLevel = test.Get_ReferenceLevel();
-    cpt.JobNumber = QFileInfo(FName).fileName();
-
-    CreateSignals(test);
-    ReadDataLines(test);
-    return true;
-}
-
-void TAPB_MAG_XMLImport::CreateSignals(const TXMLAPBTestType &Test)
+std::vector<const Channel *> DeclaredChannels(const TXMLAPBTestType &Test)
 {
+    std::vector<const Channel *> declared;
     const TXMLChannelIdTypeList ids = Test.Get_ChannelId();
     for (int i = 0; i < ids.Count(); ++i) {
         const TXMLChannelIdType id = ids.Get_Item(i);
         const QString code = id.Get_ChannelCode();
-        const int number = id.Get_Value();
-        const Channel *channel = ChannelOfNumber(number);
+        const Channel *channel = ChannelOfNumber(id.Get_Value());
         if (channel && code == QLatin1String(channel->Code))
-            (this->*channel->Factory)();
+            declared.push_back(channel);
     }
+    return declared;
 }
 
-void TAPB_MAG_XMLImport::ReadDataLines(const TXMLAPBTestType &Test)
+} // namespace
+
+bool TAPB_MAG_XMLImport::import()
 {
+    const TXMLAPBTestType test = LoadAPBTest(FName);
+    const TContents contents = ReadContents(test);
+
+    TCpt &cpt = *F_Sounding;
+    cpt.SetOneFileName(FName);
+    cpt.StartDate = ExtractDateTime(contents.DateAndTime);
+    cpt.StartTime = cpt.StartDate;
+    cpt.Operator = contents.Operator;
+    cpt.ConeInformation->SetConeSerialnr(contents.MagnetoNr);
+    cpt.ConeNumber = cpt.ConeInformation->ConeSerialnr();
+    cpt.SoundingNr = rtl::IntToStr(contents.TestNr);
+    // The file gives diameters; the program has always kept them as the areas.
+    cpt.ConeInformation->Channel1Cal().Area = contents.DiamTip;
+    cpt.ConeInformation->Channel2Cal().Area = contents.DiamMantle;
+    cpt.GroundLevel = contents.ReferenceLevel;
+    cpt.JobNumber = QFileInfo(FName).fileName();
+
+    CreateSignals(contents);
+    AddSamples(contents);
+    return true;
+}
+
+TAPB_MAG_XMLImport::TContents TAPB_MAG_XMLImport::ReadContents(const TXMLAPBTestType &Test)
+{
+    TContents contents;
+    contents.DateAndTime = Test.Get_DateAndTime();
+    contents.Operator = Test.Get_TestOperator();
+    contents.MagnetoNr = Test.Get_MagnetoNr();
+    contents.TestNr = Test.Get_TestNr();
+    contents.DiamTip = Test.Get_DiamTip();
+    contents.DiamMantle = Test.Get_DiamMantle();
+    contents.ReferenceLevel = Test.Get_ReferenceLevel();
+    contents.Declared = DeclaredChannels(Test);
+
     const TXMLDataLineTypeList lines = Test.Get_DataLine();
+    contents.Lines.reserve(std::size_t(lines.Count()));
     for (int l = 0; l < lines.Count(); ++l) {
         const TXMLDataLineType line = lines.Get_Item(l);
         // Not used, but a line without them is no line of this format.
         line.Get_SeqNr();
         const TXMLBaseDataType base = line.Get_BaseData();
         base.Get_Id();
-        const double depth = StrToFloatDef(base.Get_Value(), 0);
+        TContents::TLine &read = contents.Lines.emplace_back();
+        read.Depth = StrToFloatDef(base.Get_Value(), 0);
 
         const TXMLChannelDataTypeList readings = line.Get_ChannelData();
+        read.Readings.reserve(std::size_t(readings.Count()));
         for (int r = 0; r < readings.Count(); ++r) {
             const TXMLChannelDataType data = readings.Get_Item(r);
             const int number = data.Get_Id();
-            const double reading = StrToFloatDef(data.Get_Value(), kMissing);
-            const Channel *channel = ChannelOfNumber(number);
+            read.Readings.push_back({number, StrToFloatDef(data.Get_Value(), kMissing)});
+        }
+    }
+    return contents;
+}
+
+void TAPB_MAG_XMLImport::CreateSignals(const TContents &Contents)
+{
+    for (const Channel *channel : Contents.Declared)
+        (this->*channel->Factory)();
+}
+
+void TAPB_MAG_XMLImport::AddSamples(const TContents &Contents)
+{
+    for (const TContents::TLine &line : Contents.Lines) {
+        for (const TContents::TReading &reading : line.Readings) {
+            const Channel *channel = ChannelOfNumber(reading.Channel);
             if (!channel)
                 continue;
             TSignal *signal = F_Sounding->getSignal(channel->Ident);
             if (!signal)
                 continue;
-            const double value = reading == kMissing ? signal->GetLastMeasValue() : reading * channel->Factor;
-            signal->AddSignalValue(value, 0, depth, depth);
+            const double value =
+                reading.Value == kMissing ? signal->GetLastMeasValue() : reading.Value * channel->Factor;
+            signal->AddSignalValue(value, 0, line.Depth, line.Depth);
         }
     }
 }

@@ -24,7 +24,8 @@ class TAPB_MAG_XMLImport : public TImport
 
     // Reads the file into the sounding and returns True. Throws EXMLDocError for a file
     // that cannot be read or is not well-formed, and rtl::EConvertError when an integer
-    // attribute it reads is absent, empty or not an integer.
+    // attribute it reads is absent, empty or not an integer; the sounding is then left
+    // as it was.
     bool import() override;
 
     // A date and time written year first ("2016-03-21T14:05:37", "2016-03-21 14:05:37"),
@@ -39,8 +40,11 @@ class TAPB_MAG_XMLImport : public TImport
     TSignal *Create_inc_y();
 
   private:
-    void CreateSignals(const TXMLAPBTestType &Test);
-    void ReadDataLines(const TXMLAPBTestType &Test);
+    // Everything import takes from the file, read whole before the sounding changes.
+    struct TContents;
+    static TContents ReadContents(const TXMLAPBTestType &Test);
+    void CreateSignals(const TContents &Contents);
+    void AddSamples(const TContents &Contents);
 
     QString FName;
     // The signals are those of GEF files, with the file's own short caption for the

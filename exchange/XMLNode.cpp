@@ -1,9 +1,9 @@
 #include "exchange/XMLNode.h"
 
 #include "platform/RunTime.h"
+#include "platform/XmlFile.h"
 
 #include <QDomNamedNodeMap>
-#include <QFile>
 
 namespace
 {
@@ -69,19 +69,10 @@ QList<QDomElement> TXMLNode::ChildElements(const char *Name) const
 
 QDomElement LoadXMLDocumentElement(const QString &FileName, bool NamespaceProcessing)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EXMLDocError(QStringLiteral("%1: %2").arg(FileName, file.errorString()).toStdString());
     QDomDocument document;
-    QString parseError;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(file.readAll(), NamespaceProcessing, &parseError, &line, &column))
-        throw EXMLDocError(QStringLiteral("%1: %2 (line %3, column %4)")
-                               .arg(FileName, parseError)
-                               .arg(line)
-                               .arg(column)
-                               .toStdString());
+    QString reason;
+    if (!xmlfile::load(FileName, NamespaceProcessing, document, &reason))
+        throw EXMLDocError(QStringLiteral("%1: %2").arg(FileName, reason).toStdString());
     if (document.documentElement().isNull())
         throw EXMLDocError(QStringLiteral("%1: no document element").arg(FileName).toStdString());
     return document.documentElement();

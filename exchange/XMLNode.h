@@ -71,5 +71,6 @@ template <class TItem> class TXMLNodeCollection
 
 // The document element of an XML file. With NamespaceProcessing, names are split into
 // prefix and local name. External entities are never fetched. Throws EXMLDocError when
-// the file cannot be read or is not well-formed.
+// the file cannot be read, is above the size or outside the shape xmlfile::load takes
+// in, or is not well-formed.
 QDomElement LoadXMLDocumentElement(const QString &FileName, bool NamespaceProcessing);

@@ -99,13 +99,30 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
     if (!textfile::readLines(FileName, lines, &reason))
         throw EInOutError(QStringLiteral("Cannot open %1: %2").arg(FileName, reason).toStdString());
     // Header lines only: the data block is read as it stands.
-    for (QString &line : lines) {
-        line = WithKeywordInKeyForm(line);
-        if (line.contains(kEndOfHeader))
-            break;
+    qsizetype endOfHeader = -1;
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        characters += lines[i].size() + 1;
+        if (endOfHeader >= 0)
+            continue;
+        lines[i] = WithKeywordInKeyForm(lines[i]);
+        if (lines[i].contains(kEndOfHeader))
+            endOfHeader = i;
+    }
+    // The data lines end at the last line that is not blank.
+    qsizetype dataLines = 0;
+    if (endOfHeader >= 0) {
+        qsizetype end = lines.size();
+        while (end > endOfHeader + 1 && Trim(lines[end - 1]).isEmpty())
+            --end;
+        dataLines = end - (endOfHeader + 1);
     }
     F_Lines = std::move(lines);
     F_Position = 0;
+    F_EndOfHeader = endOfHeader;
+    F_DataLineCount = dataLines;
+    F_Characters = characters;
+    F_NumberedKeys.clear();
     F_Open = true;
 }
 
@@ -116,16 +133,21 @@ void TMyGefReader::close_my_gef_to_read()
     F_Open = false;
     F_Lines.clear();
     F_Position = 0;
+    F_EndOfHeader = -1;
+    F_DataLineCount = 0;
+    F_Characters = 0;
+    F_NumberedKeys.clear();
 }
 
 bool TMyGefReader::get_my_BeginData()
 {
-    Rewind();
-    while (!AtEnd()) {
-        if (ReadLine().contains(kEndOfHeader))
-            return true;
+    // The header end was found when the file was opened; the lines don't change.
+    if (F_EndOfHeader < 0) {
+        F_Position = F_Lines.size();
+        return false;
     }
-    return false;
+    F_Position = F_EndOfHeader + 1;
+    return true;
 }
 
 QString TMyGefReader::ReadLine()
@@ -137,16 +159,7 @@ QString TMyGefReader::ReadLine()
 
 qsizetype TMyGefReader::DataLineCount() const
 {
-    qsizetype first = 0;
-    while (first < F_Lines.size() && !F_Lines[first].contains(kEndOfHeader))
-        ++first;
-    if (first == F_Lines.size())
-        return 0;
-    ++first;
-    qsizetype end = F_Lines.size();
-    while (end > first && Trim(F_Lines[end - 1]).isEmpty())
-        --end;
-    return end - first;
+    return F_DataLineCount;
 }
 
 QString TMyGefReader::GetLineFromGef(const QString &Key, bool AddBlank)
@@ -174,7 +187,13 @@ QString TMyGefReader::GetSubItem(const QString &Str, int ItemNr)
 
 double TMyGefReader::get_my_data(const QString &Line, int ItemNr, const QString &Separator)
 {
-    QString text = Trim(WithTabsAsBlanks(Line, Separator));
+    const std::vector<double> fields = get_my_data_fields(Line, Separator);
+    return fields[std::size_t(std::clamp<qsizetype>(ItemNr, 0, qsizetype(fields.size()) - 1))];
+}
+
+std::vector<double> TMyGefReader::get_my_data_fields(const QString &Line, const QString &Separator)
+{
+    const QString text = Trim(WithTabsAsBlanks(Line, Separator));
     // Runs of blanks count as one, so blank-separated columns may be aligned.
     QString single;
     single.reserve(text.size());
@@ -183,17 +202,18 @@ double TMyGefReader::get_my_data(const QString &Line, int ItemNr, const QString 
             continue;
         single += c;
     }
-    text = single;
-    for (int i = 0; i < ItemNr; ++i) {
-        const int p = Pos(Separator, text);
-        if (p > 0)
-            Delete(text, 1, p + int(Separator.size()) - 1);
+    std::vector<double> fields;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype next = single.indexOf(Separator, start);
+        QString field = single.mid(start, next < 0 ? -1 : next - start);
+        field.remove(QLatin1Char(' '));
+        fields.push_back(NumberOr(field, 0));
+        if (next < 0)
+            break;
+        start = next + Separator.size();
     }
-    const int p = Pos(Separator, text);
-    if (p > 0)
-        text = Copy(text, 1, p - 1);
-    text.remove(QLatin1Char(' '));
-    return NumberOr(text, 0);
+    return fields;
 }
 
 QString TMyGefReader::GetSeperatorStr()
@@ -328,7 +348,7 @@ double TMyGefReader::get_my_xyid_y()
 
 QString TMyGefReader::get_my_child_reference(int n)
 {
-    QString name = GetSubItem(GetLineFromGef(QStringLiteral("#CHILD= ") + IntToStr(n), false), 1);
+    QString name = GetSubItem(GetNumberedLine(QStringLiteral("#CHILD= "), n), 1);
     if (name.isEmpty())
         return name;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
@@ -363,7 +383,7 @@ QString TMyGefReader::get_my_REPORTCODE()
 
 int TMyGefReader::get_my_columninfo_nummer(int n)
 {
-    const QString value = GetLineFromGef(QStringLiteral("#COLUMNINFO= ") + IntToStr(n), false);
+    const QString value = GetNumberedLine(QStringLiteral("#COLUMNINFO= "), n);
     // Some writers leave the quantity out ("#COLUMNINFO=30, degrees, Temperatuur"):
     // such a column is no penetration length, it has no quantity at all.
     if (!value.isEmpty() && value.count(QLatin1Char(',')) < 3)
@@ -383,7 +403,7 @@ double TMyGefReader::get_my_parent_value()
 
 double TMyGefReader::get_my_Columnvoid(int n)
 {
-    const QString value = GetLineFromGef(QStringLiteral("#COLUMNVOID= ") + IntToStr(n), false);
+    const QString value = GetNumberedLine(QStringLiteral("#COLUMNVOID= "), n);
     return NumberOr(GetSubItem(value, 1), NoColumnVoid);
 }
 
@@ -414,6 +434,64 @@ QString TMyGefReader::get_my_measurementtext_tekst(int nr, int Subnr)
     const QString value =
         GetLineFromGef(QStringLiteral("#MEASUREMENTTEXT= ") + IntToStr(nr) + QLatin1Char(','), false);
     return GetSubItem(value, std::max(Subnr - 1, 0));
+}
+
+int TMyGefReader::LastDescribedColumn()
+{
+    int last = 0;
+    const QHash<QString, qsizetype> &keys = NumberedKeys(QStringLiteral("#COLUMNINFO= "));
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        bool ok = false;
+        const int n = it.key().toInt(&ok);
+        // Only the form IntToStr gives ("7", not "07") is ever asked.
+        if (ok && n > last && IntToStr(n) == it.key())
+            last = n;
+    }
+    return last;
+}
+
+QString TMyGefReader::GetNumberedLine(const QString &Stem, int n)
+{
+    if (n < 0)
+        return GetLineFromGef(Stem + IntToStr(n), false);
+    const QString number = IntToStr(n);
+    const QHash<QString, qsizetype> &keys = NumberedKeys(Stem);
+    const auto found = keys.constFind(number);
+    // Where the line-by-line lookup would have stopped.
+    if (found == keys.cend()) {
+        F_Position = F_EndOfHeader >= 0 ? F_EndOfHeader + 1 : F_Lines.size();
+        return {};
+    }
+    F_Position = found.value() + 1;
+    return Copy(F_Lines[found.value()], int(Stem.size() + number.size()) + 1,
+                std::numeric_limits<int>::max());
+}
+
+const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)
+{
+    const auto known = F_NumberedKeys.find(Stem);
+    if (known != F_NumberedKeys.end())
+        return known->second;
+    // A line contains Stem + n exactly where Stem is followed by the digits of n, so
+    // every run of digits behind Stem gives the keys of each of its beginnings. The
+    // first line wins, and no line after "#EOH=" is looked at, as in GetLineFromGef.
+    QHash<QString, qsizetype> keys;
+    const qsizetype last = F_EndOfHeader >= 0 ? F_EndOfHeader : F_Lines.size() - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const QString &line = F_Lines[i];
+        for (qsizetype at = line.indexOf(Stem); at >= 0; at = line.indexOf(Stem, at + 1)) {
+            const qsizetype digits = at + Stem.size();
+            // Ten digits hold every int.
+            for (qsizetype end = digits; end < line.size() && end - digits < 10; ++end) {
+                if (line[end] < QLatin1Char('0') || line[end] > QLatin1Char('9'))
+                    break;
+                const QString key = line.mid(digits, end + 1 - digits);
+                if (!keys.contains(key))
+                    keys.insert(key, i);
+            }
+        }
+    }
+    return F_NumberedKeys.emplace(Stem, std::move(keys)).first->second;
 }
 
 QString GefFolderOf(const QString &Path)

@@ -18,8 +18,12 @@
 
 #include "platform/RunTime.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <map>
+#include <vector>
 
 class TMyGefReader
 {
@@ -56,6 +60,10 @@ class TMyGefReader
     // Field ItemNr (from 0) of a data line as a number, 0 when it is not one. When the
     // line has fewer separators the last field is given again.
     static double get_my_data(const QString &Line, int ItemNr, const QString &Separator);
+    // Every field of a data line as get_my_data reads it, in one pass over the line
+    // (never empty: a line without a separator is one field). Field k of a line is
+    // element min(k, size - 1).
+    static std::vector<double> get_my_data_fields(const QString &Line, const QString &Separator);
     // The data separator; one blank when none is given.
     QString GetSeperatorStr();
     // The step of the first column between the first data lines, in metres.
@@ -93,6 +101,12 @@ class TMyGefReader
     QString get_my_get_parent_reference();
     double get_my_parent_value();
     double get_my_Columnvoid(int n);
+    // The highest n whose "#COLUMNINFO= n" key finds a header line, 0 when none does:
+    // every column past it has no description (quantity 1, penetration length).
+    int LastDescribedColumn();
+    // The number of characters of the file, line ends counted once: what a count
+    // taken from the file can be checked against.
+    qsizetype CharacterCount() const { return F_Characters; }
     // -9999 when the variable is absent (callers take -9999 as absent).
     double get_my_measurementvar_waarde(int nr);
     QString get_my_measurementvar_grootheid(int nr);
@@ -111,10 +125,21 @@ class TMyGefReader
     bool AtEnd() const { return F_Position >= F_Lines.size(); }
     // Three comma fields of the key's value as year, month and day.
     rtl::TDateTime ExtractDate(const QString &Key);
+    // GetLineFromGef of Stem followed by the number n, for the keys asked once per
+    // column or child: a file may declare thousands of them, and a pass over the
+    // header for each would take the square of its size.
+    QString GetNumberedLine(const QString &Stem, int n);
+    // The first header line of every key Stem + digits (see GetNumberedLine).
+    const QHash<QString, qsizetype> &NumberedKeys(const QString &Stem);
 
     bool F_Open = false;
     QStringList F_Lines;
     qsizetype F_Position = 0;
+    // The first line containing "#EOH=", -1 when there is none.
+    qsizetype F_EndOfHeader = -1;
+    qsizetype F_DataLineCount = 0;
+    qsizetype F_Characters = 0;
+    std::map<QString, QHash<QString, qsizetype>> F_NumberedKeys;
 };
 
 // The folder of a path, with its trailing delimiter ("" for a bare name).

@@ -6,6 +6,9 @@
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -238,7 +241,10 @@ TMyGefReader &TGefImport::Reader()
 
 int TGefImport::FirstColumnWithQuantity(int Colcount, int Quantity)
 {
-    for (int r = 1; r <= Colcount; ++r) {
+    // A column without a COLUMNINFO line is a penetration length: any other quantity
+    // is found among the described columns only, however many the file declares.
+    const int last = Quantity == 1 ? Colcount : std::min(Colcount, Reader().LastDescribedColumn());
+    for (int r = 1; r <= last; ++r) {
         if (Reader().get_my_columninfo_nummer(r) == Quantity)
             return r;
     }
@@ -332,18 +338,34 @@ bool TGefImport::my_GEF_import()
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
     reader.open_my_gef_to_read(FName);
-    F_Sounding->SetOneFileName(FName);
-    ReadHeaderItems();
+    // Whatever can refuse the file is asked before the sounding is touched, so a file
+    // that is refused, or has no scans, leaves the sounding as it was.
+    CheckDates();
     const int FirstScan = reader.get_my_firstscan();
     const int LastScan = reader.get_my_lastscan();
     if (LastScan == 0) {
         reader.close_my_gef_to_read();
         return false;
     }
+    CheckColumnCount(reader.get_my_column(), FirstScan, LastScan);
+
+    F_Sounding->SetOneFileName(FName);
+    ReadHeaderItems();
     ReadMeasurementVars();
     ReadDataColumns(FirstScan, LastScan);
     reader.close_my_gef_to_read();
     return true;
+}
+
+void TGefImport::CheckDates()
+{
+    // The header reads these again; here only an impossible one raises.
+    TMyGefReader &reader = Reader();
+    if (reader.get_my_startdate() == NoDate())
+        reader.get_my_filedate();
+    reader.get_my_starttime();
+    for (const int number : {105, 107, 112, 113, 114})
+        BroDate(number);
 }
 
 QString TGefImport::MeasurementText(int Number, int SubNumber)
@@ -444,14 +466,19 @@ void TGefImport::ReadHeaderItems()
     S.XYIDSystem = MeasurementText(7);
 
     // Child names are joined to the sounding's folder later: only their file-name part
-    // is kept, whatever folders the file gives.
+    // is kept, whatever folders the file gives. A test named again is the same file,
+    // read once: a file naming one test thousands of times would otherwise have it
+    // read thousands of times.
+    QSet<QString> named(S.ChildFileNames->cbegin(), S.ChildFileNames->cend());
     for (int n = 1;; ++n) {
         const QString child = reader.get_my_child_reference(n);
         if (child.isEmpty())
             break;
         const QString name = textfile::fileNamePart(child);
-        if (!name.isEmpty())
+        if (!name.isEmpty() && !named.contains(name)) {
+            named.insert(name);
             S.ChildFileNames->append(name);
+        }
     }
 }
 
@@ -487,12 +514,17 @@ void TGefImport::ReadBroItems()
     S.MT114 = ReadBroDate(114);
 }
 
-rtl::TDateTime TGefImport::ReadBroDate(int Number)
+rtl::TDateTime TGefImport::BroDate(int Number)
 {
     const int year = rtl::StrToIntDef(MeasurementText(Number, 1), 1980);
     const int month = rtl::StrToIntDef(MeasurementText(Number, 2), 1);
     const int day = rtl::StrToIntDef(MeasurementText(Number, 3), 1);
-    const rtl::TDateTime date = rtl::EncodeDate(year, month, day);
+    return rtl::EncodeDate(year, month, day);
+}
+
+rtl::TDateTime TGefImport::ReadBroDate(int Number)
+{
+    const rtl::TDateTime date = BroDate(Number);
     return date == NoDate() ? F_Sounding->StartDate : date;
 }
 

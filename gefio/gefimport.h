@@ -35,11 +35,13 @@ class TGefImport : public TImport
 
     // Reads the CPT report FileName into the sounding: header, measurement variables,
     // data columns. False when the file has no data scans (LASTSCAN absent or 0).
-    // Errors (unreadable file, impossible date or time) pass to the caller; the file
-    // is closed on every path.
+    // Errors (unreadable file, impossible date or time, more columns declared than the
+    // file holds) pass to the caller; the file is closed on every path. A file that
+    // gives False or an error leaves the sounding as it was.
     bool my_GEF_import();
     // Reads the dissipation report FileName into ADissipation, a test of this
-    // importer's sounding. A test opened by itself is read before its sounding: the
+    // importer's sounding; a test that fails keeps its values (a test without scans
+    // gets the file name). A test opened by itself is read before its sounding: the
     // sounding named by PARENT is then read first, and the next my_GEF_import of that
     // file returns True without reading it again. False when the file is missing (with
     // an error message), has no scans, or its sounding's file is missing.
@@ -102,7 +104,13 @@ class TGefImport : public TImport
     void ReadHeaderItems();
     void ReadBroItems();
     void ReadRigText(const QString &Text);
+    // BRO date item Number; rtl::EConvertError for an impossible date.
+    rtl::TDateTime BroDate(int Number);
+    // BroDate, or the start date when the item gives none.
     rtl::TDateTime ReadBroDate(int Number);
+    // Raises the conversion error of an impossible start or file date, start time or
+    // BRO date, before anything is read into the sounding.
+    void CheckDates();
     void ReadMeasurementVars();
     QString MeasurementText(int Number, int SubNumber = 1);
 
@@ -117,6 +125,8 @@ class TGefImport : public TImport
         bool Paste = false;
     };
     void ReadDataColumns(int FirstScan, int LastScan);
+    // EInOutError when the file declares more columns than it can hold.
+    void CheckColumnCount(int Colcount, int FirstScan, int LastScan);
     void ReadColumns(const ColumnPass &Pass);
     int SleeveOffset() const;
     void AddResultantInclination();

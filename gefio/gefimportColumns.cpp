@@ -67,10 +67,37 @@ int TGefImport::SleeveOffset() const
     return ClampToInt(rtl::Round(F_Sounding->factors->MeasureVar5 / interval));
 }
 
+void TGefImport::CheckColumnCount(int Colcount, int FirstScan, int LastScan)
+{
+    // Every column has a character on each scan it is read from, and its description
+    // in the header: a count beyond that is no count of this file's columns, and each
+    // column would otherwise become a signal with a sample for every scan.
+    const TMyGefReader &reader = Reader();
+    const std::int64_t scans = std::max<std::int64_t>(ScansToRead(reader, FirstScan, LastScan), 0);
+    if (Colcount > 0 && std::int64_t(Colcount) * (scans + 1) > reader.CharacterCount())
+        throw EInOutError(QStringLiteral("The file declares %1 columns, more than its %2 scans hold")
+                              .arg(Colcount)
+                              .arg(scans)
+                              .toStdString());
+}
+
 void TGefImport::ReadColumns(const ColumnPass &Pass)
 {
     TMyGefReader &reader = Reader();
     const int Colcount = reader.get_my_column();
+    CheckColumnCount(Colcount, Pass.FirstScan, Pass.LastScan);
+
+    // The signals first, in column order (the questions are asked in that order too),
+    // then one pass over the data lines fills them all.
+    struct ColumnRead {
+        int Field;
+        TSignal *Signal;
+        double Void;
+        bool IsDepth;
+        std::int64_t Lines;
+    };
+    std::vector<ColumnRead> columns;
+    const std::int64_t scans = ScansToRead(reader, Pass.FirstScan, Pass.LastScan);
     // An Rf column before the fs column drops nothing.
     int offset = 0;
     for (int r = 1; r <= Colcount; ++r) {
@@ -84,19 +111,33 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             offset = SleeveOffset();
         TSignal *signal = (this->*factory)();
         const double Void = reader.get_my_Columnvoid(r);
-        if (!reader.get_my_BeginData())
-            continue;
-        std::int64_t lines = ScansToRead(reader, Pass.FirstScan, Pass.LastScan);
-        if (q == kFsQuantity || q == kRfQuantity)
-            lines -= offset;
-        for (std::int64_t i = 0; i < lines; ++i) {
-            const QString line = reader.ReadLine();
-            const double X = TMyGefReader::get_my_data(line, r - 1, Pass.Separator);
-            if (X == Void)
+        // The sleeve offset drops lines; a negative one (a negative tip-to-sleeve
+        // distance) adds none the file does not have.
+        const std::int64_t lines =
+            (q == kFsQuantity || q == kRfQuantity) ? std::min(scans, scans - offset) : scans;
+        columns.push_back({r - 1, signal, Void, q == kDepthQuantity, lines});
+    }
+    if (!reader.get_my_BeginData())
+        return;
+
+    std::int64_t lines = 0;
+    for (const ColumnRead &column : columns)
+        lines = std::max(lines, column.Lines);
+    const auto field = [](const std::vector<double> &fields, int number) {
+        return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
+    };
+    for (std::int64_t i = 0; i < lines; ++i) {
+        const std::vector<double> fields =
+            TMyGefReader::get_my_data_fields(reader.ReadLine(), Pass.Separator);
+        const double depth = field(fields, Pass.DepthColumn - 1);
+        const double length = field(fields, Pass.LengthColumn - 1);
+        for (const ColumnRead &column : columns) {
+            if (i >= column.Lines)
                 continue;
-            const double depth = TMyGefReader::get_my_data(line, Pass.DepthColumn - 1, Pass.Separator);
-            const double length = TMyGefReader::get_my_data(line, Pass.LengthColumn - 1, Pass.Separator);
-            signal->AddSignalValue(q == kDepthQuantity ? depth : X, 0, length, depth);
+            const double X = field(fields, column.Field);
+            if (X == column.Void)
+                continue;
+            column.Signal->AddSignalValue(column.IsDepth ? depth : X, 0, length, depth);
         }
     }
 }
@@ -152,14 +193,17 @@ bool TGefImport::my_GEF_ImportExtended(const QString &AFileName)
     ColumnPass pass;
     pass.Paste = true;
     pass.Separator = reader.GetSeperatorStr();
-    // The pasted file's interval replaces the sounding's.
-    F_Sounding->DepthInterval_cm = 100 * reader.get_my_depthInterval(pass.Separator);
+    const double interval = 100 * reader.get_my_depthInterval(pass.Separator);
     pass.FirstScan = reader.get_my_firstscan();
     pass.LastScan = reader.get_my_lastscan();
     if (pass.LastScan == 0) {
         reader.close_my_gef_to_read();
         return false;
     }
+    // A file refused for its column count leaves the sounding as it was.
+    CheckColumnCount(reader.get_my_column(), pass.FirstScan, pass.LastScan);
+    // The pasted file's interval replaces the sounding's.
+    F_Sounding->DepthInterval_cm = interval;
     ReadColumns(pass);
     F_Sounding->PenetrationLength += F_Sounding->DepthInterval_cm / 100 * (pass.LastScan - pass.FirstScan);
     reader.close_my_gef_to_read();
@@ -177,6 +221,7 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
     reader.open_my_gef_to_read(FName);
+    // A test without scans still names its file.
     ADissipation->DFileName = FName;
     const int FirstScan = reader.get_my_firstscan();
     const int LastScan = reader.get_my_lastscan();
@@ -187,13 +232,15 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
     // The sounding lies beside its test, whatever folders the PARENT line names.
     const QString parentFile =
         GefFolderOf(FName) + textfile::fileNamePart(reader.get_my_get_parent_reference());
-    if (F_Sounding->OneFileName().isEmpty())
-        F_Sounding->SetOneFileName(parentFile);
-    ADissipation->Depth = reader.get_my_parent_value();
-    ADissipation->TestNumber = reader.get_my_testid();
+    // The test is read into a copy that takes its place only when the whole file has
+    // been read: a test that fails halfway keeps what it had.
+    TDissipation test = *ADissipation;
+    test.Depth = reader.get_my_parent_value();
+    test.TestNumber = reader.get_my_testid();
 
     // A test opened by itself comes before its sounding, and its values may need the
     // sounding's cone resistance: read the sounding first.
+    bool soundingRead = false;
     if (F_Sounding->SignalList.empty()) {
         if (!QFileInfo(parentFile).isFile()) {
             reader.close_my_gef_to_read();
@@ -201,7 +248,6 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
         }
         const QString testFile = FName;
         FName = parentFile;
-        bool soundingRead = false;
         try {
             soundingRead = my_GEF_import();
         } catch (...) {
@@ -214,11 +260,15 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
             return false;
         }
         F_Sounding->Calculate();
-        F_SoundingReadByTest = parentFile;
     }
 
-    ReadDissipationValues(*ADissipation, FirstScan, LastScan);
+    ReadDissipationValues(test, FirstScan, LastScan);
     reader.close_my_gef_to_read();
+    if (F_Sounding->OneFileName().isEmpty())
+        F_Sounding->SetOneFileName(parentFile);
+    if (soundingRead)
+        F_SoundingReadByTest = parentFile;
+    *ADissipation = std::move(test);
     return true;
 }
 
@@ -248,12 +298,15 @@ void TGefImport::ReadDissipationValues(TDissipation &ADissipation, int FirstScan
     if (!reader.get_my_BeginData())
         return;
     const std::int64_t lines = ScansToRead(reader, FirstScan, LastScan);
+    const auto field = [](const std::vector<double> &fields, int number) {
+        return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
+    };
     for (std::int64_t i = 0; i < lines; ++i) {
-        const QString line = reader.ReadLine();
-        const double time = TMyGefReader::get_my_data(line, timeField, S);
-        const double u = uField >= 0 ? TMyGefReader::get_my_data(line, uField, S) : 0;
+        const std::vector<double> fields = TMyGefReader::get_my_data_fields(reader.ReadLine(), S);
+        const double time = field(fields, timeField);
+        const double u = uField >= 0 ? field(fields, uField) : 0;
         if (qcField >= 0)
-            ADissipation.addValue(time, u, TMyGefReader::get_my_data(line, qcField, S));
+            ADissipation.addValue(time, u, field(fields, qcField));
         else
             ADissipation.addValue(time, u);
     }

@@ -5,9 +5,11 @@
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "platform/XmlFile.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QHash>
 #include <QXmlStreamWriter>
 
 // ---------------------------------------------------------------------------------------
@@ -531,9 +533,18 @@ class SettingsReader
     // when the sounding has a signal of its kind; a page left without one shows qc.
     std::vector<QStringList> pages(const TCpt *ACpt)
     {
+        // The page elements by name, gathered in one pass: looking each number up among
+        // all the root's children takes time that grows with the square of the pages.
+        QHash<QString, QDomElement> pageElements;
+        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            const QString name = e.localName();
+            if (name.startsWith(QLatin1String("Page")) && e.namespaceURI() == root.namespaceURI() &&
+                !pageElements.contains(name))
+                pageElements.insert(name, e);
+        }
         std::vector<QStringList> result;
         for (int j = 1;; ++j) {
-            const QDomElement page = child(root, QStringLiteral("Page%1").arg(j));
+            const QDomElement page = pageElements.value(QStringLiteral("Page%1").arg(j));
             if (page.isNull())
                 break;
             QStringList names;
@@ -669,16 +680,10 @@ void TSettings::importXML(const QString &FileName, const TCpt *ACpt)
 {
     if (!QFile::exists(FileName))
         return;
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ESettingsFileError(file.errorString().toStdString());
     QDomDocument document;
-    QString parseError;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(file.readAll(), true, &parseError, &line, &column))
-        throw ESettingsFileError(
-            QStringLiteral("%1 (line %2, column %3)").arg(parseError).arg(line).arg(column).toStdString());
+    QString reason;
+    if (!xmlfile::load(FileName, true, document, &reason))
+        throw ESettingsFileError(reason.toStdString());
 
     const QDomElement root = document.documentElement();
     if (root.isNull() || root.localName() != QLatin1String("Settings")) {

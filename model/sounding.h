@@ -23,8 +23,9 @@ class TFactors;
 // Vertical reference of the levels of a sounding.
 enum TZidLevel { NAP, LLWS, OstL, TAW, NNULL, Own };
 
-// Horizontal coordinate system.
-enum TCoordinateLevel { OwnC, GCS, SPCS, RD, UTM3N, UTM9N, BB, GK };
+// Horizontal coordinate system. A fixed underlying type: a code read from a file
+// that names no system here must still be a value the writers can test for.
+enum TCoordinateLevel : int { OwnC, GCS, SPCS, RD, UTM3N, UTM9N, BB, GK };
 
 // Kind of a project file: GEF sounding, GEF dissipation test, zero-one sounding,
 // zero-one dissipation file, the maker's field log file.

@@ -122,8 +122,19 @@ QString languageOfDomain(const QString &domain, const QString &programLanguage)
     return programLanguage;
 }
 
+// The language code comes from the program settings file, so it names a folder of
+// the locale folder only when it is a plain folder name ("nl", "pt_BR"), never a path.
+bool isLanguageFolderName(const QString &language)
+{
+    return !language.isEmpty() && language != QLatin1String(".") && language != QLatin1String("..") &&
+           !language.contains(QLatin1Char('/')) && !language.contains(QLatin1Char('\\'));
+}
+
 const Catalogue &catalogue(State &s, const QString &language, const QString &domain)
 {
+    static const Catalogue none;
+    if (!isLanguageFolderName(language))
+        return none;
     const QString key = language + QLatin1Char('/') + domain;
     auto it = s.catalogues.find(key);
     if (it == s.catalogues.end()) {

@@ -5,6 +5,7 @@
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "platform/XmlFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -346,11 +347,8 @@ void MakeProgramSettingsFolder()
 
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
     QDomDocument document;
-    if (!document.setContent(file.readAll(), true))
+    if (!QFile::exists(fileName) || !xmlfile::load(fileName, true, document, nullptr))
         return;
     const QDomElement root = document.documentElement();
     if (root.localName() != QLatin1String("Tarvane"))

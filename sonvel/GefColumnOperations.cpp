@@ -130,8 +130,10 @@ int32_t calcAllColumnMinMax(GefRecord &record)
     for (int32_t c = 1; c <= columns; ++c) {
         calcColumnMinMax(record, c);
         // Beyond 250 there is nothing to store; once the error store is full
-        // the remaining columns could not even be reported.
-        if (c >= kMaxGefColumns && record.errors.size() >= GefErrorStore::kCapacity)
+        // the remaining columns could not even be reported, and without a
+        // scan they do nothing at all (COLUMN may then be any number).
+        const bool noScans = record.data.scansKnown && record.data.scans == 0;
+        if (c >= kMaxGefColumns && (noScans || record.errors.size() >= GefErrorStore::kCapacity))
             break;
     }
     return columns < INT32_MAX ? columns + 1 : columns;

@@ -4,6 +4,7 @@
 #include "GefLifecycle.h"
 
 #include <cmath>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -120,8 +121,10 @@ int32_t appendColumn(GefRecord &record, const char *unit, const char *quantity, 
     const int32_t columns = record.columnCount();
     const int64_t scans = data.scans;
     const int64_t oldCells = int64_t(columns) * scans;
-    const int64_t newCells = int64_t(columns + 1) * scans;
-    if (columns < 0 || oldCells > data.cells())
+    const int64_t newCells = (int64_t(columns) + 1) * scans;
+    // A data block without scans takes any COLUMN, the largest count too;
+    // that one cannot grow.
+    if (columns < 0 || columns == std::numeric_limits<int32_t>::max() || oldCells > data.cells())
         return 0;
     std::vector<double> matrix;
     bool allocated = newCells <= kMaxMatrixCells;

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <numeric>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace sonvel
@@ -40,6 +42,9 @@ constexpr double kDegrees = 0.017453292519943295;
 constexpr double kDefaultSleeveLength = 0.134; // m
 constexpr double kDefaultTipToSleeve = 0.1;    // m
 constexpr double kVoid = -10000000.0;
+// A friction-ratio window of more scans than this (only a sounding whose
+// lengths hardly change has one) takes its sum from running sums.
+constexpr size_t kWindowAddedUp = 256;
 
 bool haveData(const GefRecord &record)
 {
@@ -87,6 +92,8 @@ double tipToSleeve(GefRecord &record, const char *quantity)
 int32_t appendWithVoid(GefRecord &record, const char *unit, const char *quantity, int32_t quantityNumber,
                        std::span<const double> newValues, std::optional<double> voidValue)
 {
+    if (record.columnCount() == std::numeric_limits<int32_t>::max())
+        return 0; // no column past the largest count (appendColumn refuses it too)
     const int32_t column = record.columnCount() + 1;
     if (voidValue)
         setVoid(record, column, *voidValue);
@@ -131,15 +138,78 @@ void makePositive(GefRecord &record, int32_t column, bool inform)
 }
 
 // For calc_rf: k + 1 for the first scan k (from 0) whose length is at most
-// the bound while the next one's is above it; 0 when there is none.
-size_t boundaryIndex(std::span<const double> length, double bound)
+// a bound while the next one's is above it; 0 when there is none. Asked twice
+// for every scan, so the answer comes from a segment tree over the lengths
+// rather than from a walk from the first scan, which made a long sounding
+// take minutes.
+class SleeveBoundaries
 {
-    for (size_t k = 0; k + 1 < length.size(); ++k) {
-        if (std::fabs(length[k]) <= bound && bound < std::fabs(length[k + 1]))
-            return k + 1;
+  public:
+    explicit SleeveBoundaries(std::span<const double> length)
+    {
+        // A pair of scans k, k + 1 holds the bounds from |length k| up to,
+        // not including, |length k + 1|; only a rising pair holds any.
+        std::vector<std::pair<double, double>> pairs;
+        for (size_t k = 0; k + 1 < length.size(); ++k)
+            pairs.emplace_back(std::fabs(length[k]), std::fabs(length[k + 1]));
+        for (const auto &[low, high] : pairs) {
+            if (low < high) {
+                coordinates_.push_back(low);
+                coordinates_.push_back(high);
+            }
+        }
+        std::sort(coordinates_.begin(), coordinates_.end());
+        coordinates_.erase(std::unique(coordinates_.begin(), coordinates_.end()), coordinates_.end());
+        slots_ = coordinates_.size();
+        firstPair_.assign(2 * slots_, kNone);
+        for (size_t k = 0; k < pairs.size(); ++k) {
+            const auto &[low, high] = pairs[k];
+            if (low < high)
+                mark(slotOf(low), slotOf(high), k);
+        }
     }
-    return 0;
-}
+
+    size_t operator()(double bound) const
+    {
+        // Slot j holds the bounds from coordinate j up to coordinate j + 1.
+        const size_t above =
+            size_t(std::upper_bound(coordinates_.begin(), coordinates_.end(), bound) - coordinates_.begin());
+        if (above == 0 || std::isnan(bound))
+            return 0;
+        size_t first = kNone;
+        for (size_t p = above - 1 + slots_; p > 0; p /= 2)
+            first = std::min(first, firstPair_[p]);
+        return first == kNone ? 0 : first + 1;
+    }
+
+  private:
+    static constexpr size_t kNone = std::numeric_limits<size_t>::max();
+
+    size_t slotOf(double coordinate) const
+    {
+        return size_t(std::lower_bound(coordinates_.begin(), coordinates_.end(), coordinate) -
+                      coordinates_.begin());
+    }
+
+    // Pair k holds slots from .. to - 1.
+    void mark(size_t from, size_t to, size_t k)
+    {
+        for (from += slots_, to += slots_; from < to; from /= 2, to /= 2) {
+            if (from & 1) {
+                firstPair_[from] = std::min(firstPair_[from], k);
+                ++from;
+            }
+            if (to & 1) {
+                --to;
+                firstPair_[to] = std::min(firstPair_[to], k);
+            }
+        }
+    }
+
+    std::vector<double> coordinates_;
+    size_t slots_ = 0;
+    std::vector<size_t> firstPair_;
+};
 
 } // namespace
 
@@ -201,19 +271,30 @@ int32_t calcRf(GefRecord &record, int32_t correct)
     const std::span<const double> friction = values(record, frictionColumn);
     std::vector<double> ratio(length.size(), 0.0);
     const double half = sleeve / 2;
+    const SleeveBoundaries boundaryIndex(length);
+    // The cone values that count, and running sums of them for windows too
+    // long to add up one by one.
+    std::vector<double> counted(cone.size(), 0.0), sums(cone.size() + 1, 0.0);
+    std::vector<int64_t> counts(cone.size() + 1, 0);
+    for (size_t k = 0; k < cone.size(); ++k) {
+        const bool valid = !isVoidRuleA(cone[k], coneVoid) && cone[k] > 0;
+        counted[k] = valid ? cone[k] : 0.0;
+        sums[k + 1] = sums[k] + counted[k];
+        counts[k + 1] = counts[k] + (valid ? 1 : 0);
+    }
     for (size_t i = 0; i < length.size(); ++i) {
         const double centre = std::fabs(length[i]) - offset;
-        const size_t opening = boundaryIndex(length, centre - half);
-        const size_t closing = boundaryIndex(length, centre + half);
+        const size_t opening = boundaryIndex(centre - half);
+        const size_t closing = boundaryIndex(centre + half);
         if (opening == 0 || closing == 0 || closing < opening)
             continue;
         double sum = 0;
-        int64_t count = 0;
-        for (size_t k = opening; k <= closing; ++k) {
-            if (!isVoidRuleA(cone[k], coneVoid) && cone[k] > 0) {
-                sum += cone[k];
-                ++count;
-            }
+        const int64_t count = counts[closing + 1] - counts[opening];
+        if (closing - opening < kWindowAddedUp) {
+            for (size_t k = opening; k <= closing; ++k)
+                sum += counted[k];
+        } else {
+            sum = sums[closing + 1] - sums[opening];
         }
         if (count > 0 && friction[i] > 0)
             ratio[i] = friction[i] * 100 / (sum / double(count));
@@ -241,6 +322,12 @@ int32_t shiftFrictionColumn(GefRecord &record, int32_t quantityNumber)
         setVoid(record, column, kVoid);
 
     const std::span<const double> length = values(record, lengthColumn);
+    // Where the length stands still (the rods halted), a search need not walk
+    // through the scans of the run one by one: runEnd holds the last scan of
+    // the run of equal lengths that each scan belongs to.
+    std::vector<size_t> runEnd(length.size());
+    for (size_t j = length.size(); j-- > 0;)
+        runEnd[j] = j + 1 < length.size() && length[j + 1] == length[j] ? runEnd[j + 1] : j;
     for (size_t i = 0; i < length.size(); ++i) {
         for (size_t j = i; j < length.size(); ++j) {
             const double s = std::fabs(length[j] - length[i]);
@@ -251,6 +338,15 @@ int32_t shiftFrictionColumn(GefRecord &record, int32_t quantityNumber)
             }
             if (j > 0 && e >= std::fabs(std::fabs(length[j - 1] - length[i]) - offset) && s > offset + 0.021)
                 break;
+            // The scans after j in its run repeat its distance, each with the
+            // scan before it at that distance too: the first of them ends the
+            // search (void) exactly when the distance is beyond offset +
+            // 0.021, and none of the others can end it.
+            if (runEnd[j] > j) {
+                if (s > offset + 0.021)
+                    break;
+                j = runEnd[j];
+            }
         }
     }
     if (record.given(GefKey::COLUMNMINMAX, column))
@@ -336,9 +432,11 @@ int32_t orderColumnsByQuantity(GefRecord &record)
 {
     if (!haveData(record))
         return 0;
+    // COLUMN may be any number when the data block holds no scan; only the
+    // columns that can have COLUMNINFO (at most 250) are looked at one by one.
     const int32_t columns = record.columnCount();
-    const int32_t withEntries = std::min(columns, record.lastNumber(GefKey::COLUMNINFO));
-    std::vector<int32_t> quantity(size_t(std::max(columns, 0)), -1);
+    const int32_t withEntries = std::max(std::min(columns, record.lastNumber(GefKey::COLUMNINFO)), 0);
+    std::vector<int32_t> quantity(size_t(withEntries), -1);
     for (int32_t c = 1; c <= withEntries; ++c) {
         const GefInstance &info = record.instance(GefKey::COLUMNINFO, c);
         if (info.given)
@@ -351,31 +449,54 @@ int32_t orderColumnsByQuantity(GefRecord &record)
     std::stable_sort(order.begin(), order.end(),
                      [&](int32_t a, int32_t b) { return quantity[size_t(a - 1)] < quantity[size_t(b - 1)]; });
 
-    const int64_t scans = record.data.scans;
-    std::vector<double> matrix;
-    try {
-        matrix.resize(size_t(int64_t(columns) * scans));
-    } catch (const std::bad_alloc &) {
-        record.errors.record(22, GefKey::None, int64_t(columns) * scans / 128, 0, kGefSevere);
-        return 0;
-    }
-    for (size_t n = 0; n < order.size(); ++n) {
-        const double *from = record.data.matrix.data() + int64_t(order[n] - 1) * scans;
-        std::copy(from, from + scans, matrix.begin() + int64_t(n) * scans);
-    }
-    std::copy(matrix.begin(), matrix.end(), record.data.matrix.begin());
-
-    std::vector<int32_t> newNumber(order.size() + 1, 0);
+    // The columns past those have no COLUMNINFO, so they sort as -1 and keep
+    // their order: they move as one block, placed behind the columns whose
+    // quantity number is -1 or less.
+    const int64_t rest = int64_t(columns) - withEntries;
+    const size_t blockAt =
+        size_t(std::partition_point(order.begin(), order.end(),
+                                    [&](int32_t c) { return quantity[size_t(c - 1)] <= -1; }) -
+               order.begin());
+    std::vector<int64_t> positionOf(order.size() + 1, 0); // new place of columns 1..withEntries
     for (size_t n = 0; n < order.size(); ++n)
-        newNumber[size_t(order[n])] = int32_t(n + 1);
+        positionOf[size_t(order[n])] = int64_t(n) + 1 + (n >= blockAt ? rest : 0);
+    auto newPosition = [&](int64_t c) {
+        return c <= withEntries ? positionOf[size_t(c)] : int64_t(blockAt) + (c - withEntries);
+    };
+    // The old column now at place n, 0 for a place in the block.
+    auto oldColumnAt = [&](int64_t n) -> int32_t {
+        if (n <= int64_t(blockAt))
+            return order[size_t(n - 1)];
+        if (n <= int64_t(blockAt) + rest)
+            return 0;
+        return order[size_t(n - 1 - rest)];
+    };
+
+    const int64_t scans = record.data.scans;
+    if (scans > 0) {
+        // Here the matrix bounds COLUMN.
+        std::vector<double> matrix;
+        try {
+            matrix.resize(size_t(int64_t(columns) * scans));
+        } catch (const std::bad_alloc &) {
+            record.errors.record(22, GefKey::None, int64_t(columns) * scans / 128, 0, kGefSevere);
+            return 0;
+        }
+        for (int64_t c = 1; c <= columns; ++c) {
+            const double *from = record.data.matrix.data() + (c - 1) * scans;
+            std::copy(from, from + scans, matrix.begin() + (newPosition(c) - 1) * scans);
+        }
+        std::copy(matrix.begin(), matrix.end(), record.data.matrix.begin());
+    }
+
     for (GefKey key : {GefKey::COLUMNINFO, GefKey::COLUMNVOID, GefKey::COLUMNMINMAX, GefKey::COLUMNOFFSET,
                        GefKey::COLUMNAMPLIFIER, GefKey::COLUMNPOWERSUPPLY}) {
         std::vector<GefInstance> saved;
         for (int32_t c = 1; c <= withEntries; ++c)
             saved.push_back(record.instance(key, c));
         for (int32_t n = 1; n <= withEntries; ++n) {
-            const int32_t old = order[size_t(n - 1)];
-            if (old <= withEntries && saved[size_t(old - 1)].given)
+            const int32_t old = oldColumnAt(n);
+            if (old != 0 && saved[size_t(old - 1)].given)
                 *record.writableInstance(key, n) = saved[size_t(old - 1)];
             else
                 record.clearInstance(key, n);
@@ -384,7 +505,7 @@ int32_t orderColumnsByQuantity(GefRecord &record)
     auto renumber = [&](GefInstance *in, int field) {
         const int32_t c = in->intValue(field);
         if (c >= 1 && c <= columns)
-            in->fields[size_t(field - 1)].number = newNumber[size_t(c)];
+            in->fields[size_t(field - 1)].number = double(newPosition(c));
     };
     for (int32_t n = 1; n <= withEntries; ++n) {
         if (record.given(GefKey::COLUMNPOWERSUPPLY, n))
@@ -424,9 +545,9 @@ int32_t addTimeColumn(GefRecord &record, int32_t quantityNumber)
     std::vector<double> time(size_t(scans), 0.0);
     double total = 0;
     size_t inForce = 0;
-    for (int64_t s = entries[0].intValue(2); s <= scans; ++s) {
-        if (s < 1)
-            continue;
+    // A first entry may begin at any scan down to -2147483648; the time runs
+    // from scan 1.
+    for (int64_t s = std::max<int64_t>(entries[0].intValue(2), 1); s <= scans; ++s) {
         while (inForce + 1 < entries.size() && entries[inForce + 1].intValue(2) <= s)
             ++inForce;
         time[size_t(s - 1)] = total;

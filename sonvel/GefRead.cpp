@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace sonvel
@@ -187,24 +188,49 @@ bool scanInt(const std::string &text, size_t &p, int32_t &value)
     return true;
 }
 
-bool readWholeFile(const char *fileName, std::vector<char> &bytes)
+// The whole file is held in memory while it is read; anything larger than
+// this is no GEF file the library could sensibly hold.
+constexpr int64_t kMaxFileSize = int64_t(1) << 30;
+
+enum class FileRead { Read, CannotOpen, TooLarge };
+
+// The file's bytes. A file above kMaxFileSize is refused before its bytes are
+// read; one that only grows past it while being read (a device, a pipe, a file
+// still being written) is refused when it gets there. size tells how far.
+FileRead readWholeFile(const char *fileName, std::vector<char> &bytes, int64_t &size)
 {
     std::FILE *file = fileName != nullptr ? std::fopen(fileName, "rb") : nullptr;
     if (file == nullptr)
-        return false;
+        return FileRead::CannotOpen;
+    struct stat status {
+    };
+    if (::fstat(::fileno(file), &status) == 0 && status.st_size > kMaxFileSize) {
+        std::fclose(file);
+        size = status.st_size;
+        return FileRead::TooLarge;
+    }
+    if (status.st_size > 0)
+        bytes.reserve(size_t(status.st_size));
     char block[65536];
     size_t got = 0;
-    bool ok = true;
+    FileRead result = FileRead::Read;
     try {
-        while ((got = std::fread(block, 1, sizeof block, file)) > 0)
+        while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+            if (int64_t(bytes.size() + got) > kMaxFileSize) {
+                size = int64_t(bytes.size() + got);
+                result = FileRead::TooLarge;
+                break;
+            }
             bytes.insert(bytes.end(), block, block + got);
-        ok = !std::ferror(file);
+        }
+        if (result == FileRead::Read && std::ferror(file))
+            result = FileRead::CannotOpen;
     } catch (const std::bad_alloc &) {
         std::fclose(file);
         throw;
     }
     std::fclose(file);
-    return ok;
+    return result;
 }
 
 int32_t levelOrError(GefRecord &record)
@@ -279,8 +305,14 @@ int32_t readGef(GefRecord &record, const char *fileName)
     const char *name = fileName != nullptr ? fileName : "";
     std::vector<char> bytes;
     try {
-        if (!readWholeFile(fileName, bytes)) {
+        int64_t size = 0;
+        const FileRead read = readWholeFile(fileName, bytes, size);
+        if (read == FileRead::CannotOpen) {
             record.errors.recordText(5, name, 0, 0, kGefSevere);
+            return 0;
+        }
+        if (read == FileRead::TooLarge) {
+            record.errors.record(22, GefKey::None, size / 1024, 0, kGefSevere);
             return 0;
         }
     } catch (const std::bad_alloc &) {

@@ -129,9 +129,15 @@ void GefRecord::swapInstances(GefKey key, int32_t a, int32_t b)
 
 int32_t GefRecord::firstFreeSlot(GefKey key) const
 {
+    // Straight through the storage: every COMMENT line of a header looks for
+    // its slot here, and a file may hold millions of them once the slots are
+    // all taken.
     const int32_t last = lastNumber(key);
+    if (last <= 0)
+        return 0;
+    const auto &slots = instances_[storageIndex(key)];
     for (int32_t n = 1; n <= last; ++n) {
-        if (!given(key, n))
+        if (size_t(n) >= slots.size() || !slots[size_t(n)] || !slots[size_t(n)]->given)
             return n;
     }
     return 0;

@@ -346,10 +346,12 @@ TEST_F(GefHeaderTest, NoScansReturnsFalseWithoutSignals)
                                    "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n"
                                    "#COLUMNINFO= 2, MPa, qc, 2\r\n#LASTSCAN= 0\r\n#TESTID= E1\r\n"
                                    "#EOH=\r\n0.00 1.0\r\n");
+    sounding.SoundingNr = "before";
     EXPECT_FALSE(Read(path));
     EXPECT_TRUE(sounding.SignalList.empty());
-    // The header was read before the scans were looked at.
-    EXPECT_EQ(sounding.SoundingNr, "E1");
+    // A file without scans is not opened: the sounding keeps its header.
+    EXPECT_EQ(sounding.SoundingNr, "before");
+    EXPECT_EQ(sounding.OneFileName(), "");
     // The file was let go: it can be opened again at once.
     EXPECT_FALSE(Read(path));
 }

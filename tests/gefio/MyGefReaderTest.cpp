@@ -392,3 +392,52 @@ TEST(MyGefReaderFolders, FolderOfAPath)
 }
 
 } // namespace
+
+namespace
+{
+
+// Column and child questions are answered from an index of the header; the answers
+// are those of the line-by-line lookup, loose matching included: the key of column 1
+// finds column 12's line when no line of column 1 comes before it, a key anywhere on a
+// line counts, and nothing after "#EOH=" does.
+TEST(MyGefReaderNumberedKeys, AnswerAsTheLineByLineLookup)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("keys.gef"),
+                                   "#COLUMNINFO= 12, MPa, qc, 2\r\n"
+                                   "#COLUMNINFO= 2, m, length, 1\r\n"
+                                   "x #COLUMNINFO= 3, s, time, 12 #COLUMNINFO= 4, -, a, 9\r\n"
+                                   "#COLUMNINFO= 007, m, depth, 11\r\n"
+                                   "#COLUMNINFO=5, m, depth, 11\r\n"
+                                   "#COLUMNVOID= 2, -1\r\n#COLUMNVOID= 21, -2\r\n"
+                                   "#CHILD= 3, T3.dis\r\n#CHILD= 31, T31.gef\r\n"
+                                   "#EOH= #COLUMNINFO= 6, m, x, 8\r\n"
+                                   "#COLUMNINFO= 7, m, after, 2\r\n#CHILD= 1, after\r\n");
+    TMyGefReader reader;
+    reader.open_my_gef_to_read(path);
+    for (int n = 0; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        const QString info = reader.GetLineFromGef(QStringLiteral("#COLUMNINFO= ") + rtl::IntToStr(n), false);
+        const int expected = !info.isEmpty() && info.count(QLatin1Char(',')) < 3
+                                 ? TMyGefReader::NoQuantity
+                                 : rtl::StrToIntDef(TMyGefReader::GetSubItem(info, 3), 1);
+        EXPECT_EQ(reader.get_my_columninfo_nummer(n), expected);
+        const QString voidLine =
+            reader.GetLineFromGef(QStringLiteral("#COLUMNVOID= ") + rtl::IntToStr(n), false);
+        EXPECT_DOUBLE_EQ(
+            reader.get_my_Columnvoid(n),
+            rtl::StrToFloatDef(TMyGefReader::GetSubItem(voidLine, 1), TMyGefReader::NoColumnVoid));
+        const QString child = reader.GetLineFromGef(QStringLiteral("#CHILD= ") + rtl::IntToStr(n), false);
+        EXPECT_EQ(reader.get_my_child_reference(n).startsWith(TMyGefReader::GetSubItem(child, 1)), true);
+        EXPECT_EQ(reader.get_my_child_reference(n).isEmpty(), TMyGefReader::GetSubItem(child, 1).isEmpty());
+    }
+    EXPECT_EQ(reader.get_my_columninfo_nummer(1), 2);
+    EXPECT_EQ(reader.get_my_columninfo_nummer(6), 8);
+    EXPECT_EQ(reader.get_my_columninfo_nummer(7), 1);
+    EXPECT_EQ(reader.get_my_child_reference(3), "T3.dis.GEF");
+    EXPECT_EQ(reader.get_my_child_reference(1), "");
+    EXPECT_EQ(reader.LastDescribedColumn(), 12);
+    reader.close_my_gef_to_read();
+}
+
+} // namespace

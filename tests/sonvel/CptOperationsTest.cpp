@@ -67,6 +67,28 @@ TEST_F(CptOperationsTest, FrictionRatioOverTheSleeveWindow)
     EXPECT_TRUE(takeErrors().empty());
 }
 
+// Lengths 1/4096 m apart put 550 scans in each sleeve window of 0.134 m; the
+// cone values of scan 1001 on are twice as high. The same for 20000 scans,
+// which once took seconds.
+TEST_F(CptOperationsTest, FrictionRatioOverWindowsOfManyScans)
+{
+    for (const int scans : {3000, 20000}) {
+        SCOPED_TRACE(scans);
+        columns({1, 2, 3}, steps(scans, 1.0 / 4096));
+        fill(2, 10.0);
+        fill(3, 0.1);
+        for (int32_t s = 1001; s <= scans; ++s)
+            set_data(2, s, 20.0);
+        ASSERT_EQ(calc_rf(0), 1);
+        // Scan 1001 averages scans 727 to 1276: 274 of them hold 10, 276 hold 20.
+        EXPECT_NEAR(get_data(4, 1001), 0.1 * 100 / ((274 * 10.0 + 276 * 20.0) / 550), 1e-9);
+        EXPECT_NEAR(get_data(4, 2001), 0.5, 1e-9);
+        EXPECT_EQ(get_data(4, 10), 0.0);
+        free_gef();
+        ASSERT_EQ(init_gef(), 1);
+    }
+}
+
 TEST_F(CptOperationsTest, FrictionRatioLeavesVoidAndNegativeConeValuesOut)
 {
     columns({1, 2, 3}, steps(51, 0.02));
@@ -122,6 +144,27 @@ TEST_F(CptOperationsTest, FrictionShiftMovesValuesUpByTheSleeveDistance)
     EXPECT_EQ(get_columnminmax_min(2), 6.0);
     EXPECT_EQ(get_columnminmax_max(2), 51.0);
     EXPECT_EQ(gca_shift_rf(), 0);
+}
+
+// The rods halt at 0.2 m for 2000 scans: every scan there takes the friction
+// of the first scan at 0.3 m, and the search through the halt stays quick.
+TEST_F(CptOperationsTest, FrictionShiftThroughALongHalt)
+{
+    std::vector<double> lengths;
+    for (int k = 0; k <= 10; ++k)
+        lengths.push_back(k * 0.02);
+    lengths.insert(lengths.end(), 2000, 0.2);
+    for (int k = 1; k <= 20; ++k)
+        lengths.push_back(0.2 + k * 0.02);
+    columns({1, 2, 3}, lengths);
+    for (int32_t s = 1; s <= get_nr_scans(); ++s)
+        set_data(3, s, s);
+    ASSERT_EQ(gca_shift_friction(), 1);
+    EXPECT_EQ(get_data(3, 6), 11.0);    // 0.1 m takes 0.2 m, the halt's first scan
+    EXPECT_EQ(get_data(3, 11), 2016.0); // 0.2 m takes 0.3 m
+    EXPECT_EQ(get_data(3, 1000), 2016.0);
+    EXPECT_EQ(get_data(3, 2011), 2016.0);
+    EXPECT_EQ(get_data(3, 2031), -10000000.0); // nothing 0.1 m further
 }
 
 TEST_F(CptOperationsTest, FrictionRatioShiftUsesMeasurementVar5)
@@ -261,6 +304,40 @@ TEST_F(CptOperationsTest, ColumnsSortedByQuantityNumberWithTheirKeywords)
     EXPECT_EQ(get_timecolumn_kolom(), 2);
 }
 
+// Past column 250 no column has COLUMNINFO: those columns sort as -1 and keep
+// their order among the others that do.
+TEST_F(CptOperationsTest, ColumnsPastTheLastColumnInfoSortAsMinusOne)
+{
+    ASSERT_EQ(init_gef_for_editing(252, 1), 1);
+    for (int32_t c = 1; c <= 252; ++c)
+        set_data(c, 1, c);
+    set_columninfo(1, "-", "a", 3);
+    set_columninfo(2, "-", "b", 1);
+    set_columninfo(3, "-", "c", -5);
+    ASSERT_EQ(gcr_shift_columns(), 1);
+    const std::vector<std::pair<int32_t, double>> placeAndOldColumn = {
+        {1, 3}, {2, 4}, {248, 250}, {249, 251}, {250, 252}, {251, 2}, {252, 1}};
+    for (const auto &[place, old] : placeAndOldColumn)
+        EXPECT_EQ(get_data(place, 1), old) << "place " << place;
+    EXPECT_STREQ(get_columninfo_grootheid(1), "c");
+    EXPECT_EQ(get_columninfo_flag(2), 0);
+}
+
+// A data block of fewer values than one record leaves no scan, whatever
+// COLUMN says; the column operations then finish at once.
+TEST_F(CptOperationsTest, ColumnOperationsOnTwoBillionColumnsWithoutScans)
+{
+    ASSERT_EQ(readText(gefFile("#COLUMN= 2000000000\n#COLUMNINFO= 1, m, lengte, 1\n"
+                               "#COLUMNINFO= 2, MPa, conus, -3\n",
+                               "1 2\n")),
+              1);
+    ASSERT_EQ(get_nr_scans(), 0);
+    EXPECT_EQ(calc_all_columnminmax(), 2000000001);
+    ASSERT_EQ(gcr_shift_columns(), 1);
+    EXPECT_STREQ(get_columninfo_grootheid(1), "conus");
+    EXPECT_EQ(get_columninfo_flag(2), 0);
+}
+
 TEST_F(CptOperationsTest, ColumnOrderRefusesQuantityNumberZero)
 {
     ASSERT_EQ(init_gef_for_editing(2, 1), 1);
@@ -304,6 +381,36 @@ TEST_F(CptOperationsTest, TimeColumnWithScanTimesOutOfOrder)
     EXPECT_EQ(get_scantime_beginscan(1), 2);
     EXPECT_EQ(get_scantime_beginscan(2), 3);
     EXPECT_EQ(get_scantime_flag(3), 0);
+}
+
+// A scan time of a file may begin at any scan number; the time runs from
+// scan 1 all the same, without a walk from minus two billion up to it.
+TEST_F(CptOperationsTest, TimeColumnFromAScanTimeBeginningFarBeforeScanOne)
+{
+    ASSERT_EQ(readText(gefFile("#COLUMN= 1\n#SCANTIME= 0.5, -2000000000\n#STARTDATE= 2020, 1, 2\n"
+                               "#STARTTIME= 10, 0, 0\n",
+                               "1\n2\n3\n")),
+              1);
+    ASSERT_EQ(maak_tijdkolom(12), 1);
+    const double expected[] = {0.0, 0.5, 1.0};
+    for (int32_t s = 1; s <= 3; ++s)
+        EXPECT_DOUBLE_EQ(get_data(2, s), expected[s - 1]) << s;
+}
+
+// COLUMN of the largest count, with a data block too short for one record:
+// no column can be appended, and COLUMN stays what the file said.
+TEST_F(CptOperationsTest, NoColumnIsAppendedPastTheLargestColumnCount)
+{
+    ASSERT_EQ(
+        readText(gefFile("#COLUMN= 2147483647\n#COLUMNINFO= 1, m, lengte, 1\n#COLUMNINFO= 2, MPa, qc, 2\n"
+                         "#COLUMNINFO= 3, MPa, fs, 3\n#COLUMNINFO= 4, graden, helling, 8\n",
+                         "1 2\n")),
+        1);
+    ASSERT_EQ(get_nr_scans(), 0);
+    EXPECT_EQ(calc_rf(0), 0);
+    EXPECT_EQ(gca_add_diepte(), 0);
+    EXPECT_EQ(add_data_column("-", "extra", 20, 0.0), 0);
+    EXPECT_EQ(get_column(), 2147483647);
 }
 
 TEST_F(CptOperationsTest, TimeColumnNeedsScanTimesBeforeTheLastScanAndAStart)

@@ -1,0 +1,34 @@
+// A GEF sounding opened as a ".GEF" file: the importer reads header, measurement
+// variables and data columns, then the open routine adds the derived signals,
+// calculates, filters when the preferences say so, and computes the derived values.
+#include "fuzz/FuzzTarget.h"
+
+#include "gefio/gefimport.h"
+#include "model/ConstValues.h"
+#include "model/sounding.h"
+#include "support/ScriptedMainWindow.h"
+
+#include <stdexcept>
+
+TARVANE_FUZZ_TARGET(gef_import)
+{
+    auto state = fuzz::stateAnsweringFrom(data, size);
+    // The filter with a factor from the input: the open routine runs it when set.
+    state->ConstValues->f_filterbool = size > 4 && (data[4] & 1);
+    state->ConstValues->f_filterfactor = size > 4 ? (data[4] >> 1) % 8 : 0;
+    const QString file = fuzz::writeInput("sounding.gef", data, size);
+    TCpt sounding;
+    TGefImport reader(file, &sounding);
+    try {
+        if (reader.my_GEF_import()) {
+            reader.CalcSignals();
+            sounding.Calculate();
+            if (state->ConstValues->f_filterbool)
+                sounding.Filter(state->ConstValues->f_filterfactor);
+            sounding.CalculateDerived();
+        }
+    } catch (const std::runtime_error &) {
+        // The open routine shows "This is not a valid GEF-file" for it.
+    }
+    fuzz::clearWorkFolder();
+}

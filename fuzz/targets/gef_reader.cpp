@@ -1,0 +1,93 @@
+// The program's own GEF reader: every header question, the data separator and
+// interval, and the fields of every data line, as the importers ask them.
+#include "fuzz/FuzzTarget.h"
+
+#include "gefio/MyGEF_routines.h"
+#include "model/MySysUtils.h"
+#include "platform/RunTime.h"
+#include "support/ScriptedMainWindow.h"
+
+namespace
+{
+
+void askHeader(TMyGefReader &reader)
+{
+    reader.get_my_projectid_type();
+    reader.get_my_testid();
+    reader.get_my_projectname();
+    reader.get_my_fileowner();
+    reader.get_my_companyid_naam();
+    reader.get_my_companyid_nummer();
+    reader.get_my_companyid_landcode();
+    reader.get_my_zid_hoogtetype();
+    reader.get_my_zid_z();
+    reader.get_my_xyid_kaarttype();
+    reader.get_my_xyid_x();
+    reader.get_my_xyid_y();
+    reader.get_my_REPORTCODE();
+    reader.get_my_get_parent_reference();
+    reader.get_my_parent_value();
+    for (int n = 1; !reader.get_my_child_reference(n).isEmpty(); ++n) {
+    }
+    for (int nr = 1; nr <= 42; ++nr) {
+        reader.get_my_measurementvar_waarde(nr);
+        reader.get_my_measurementvar_grootheid(nr);
+    }
+    for (const int nr : {1, 3, 4, 5, 6, 101, 104, 105, 1014})
+        for (int sub = 1; sub <= 3; ++sub)
+            reader.get_my_measurementtext_tekst(nr, sub);
+}
+
+// An impossible date or time of day is an error the importers pass on.
+void askDates(TMyGefReader &reader)
+{
+    for (auto question :
+         {&TMyGefReader::get_my_startdate, &TMyGefReader::get_my_filedate, &TMyGefReader::get_my_starttime}) {
+        try {
+            (reader.*question)();
+        } catch (const rtl::EConvertError &) {
+        }
+    }
+}
+
+void readData(TMyGefReader &reader)
+{
+    const int columns = reader.get_my_column();
+    const QString separator = reader.GetSeperatorStr();
+    reader.get_my_depthInterval(separator);
+    const int firstScan = reader.get_my_firstscan();
+    const int lastScan = reader.get_my_lastscan();
+    // The importers ask the columns they read; the file's count decides how many.
+    for (int r = 1; r <= std::min(columns, 64); ++r) {
+        reader.get_my_columninfo_nummer(r);
+        reader.get_my_Columnvoid(r);
+    }
+    if (!reader.get_my_BeginData())
+        return;
+    const qsizetype lines = std::min<qint64>(qint64(lastScan) - firstScan + 1, reader.DataLineCount() + 1);
+    for (qsizetype i = 0; i < lines; ++i) {
+        const QString line = reader.ReadLine();
+        for (int field = 0; field < 4; ++field)
+            TMyGefReader::get_my_data(line, field, separator);
+    }
+}
+
+} // namespace
+
+TARVANE_FUZZ_TARGET(gef_reader)
+{
+    auto state = fuzz::stateAnsweringFrom(data, size);
+    const QString file = fuzz::writeInput("reader.gef", data, size);
+    TMyGefReader reader;
+    try {
+        reader.open_my_gef_to_read(file);
+    } catch (const EInOutError &) {
+        fuzz::clearWorkFolder();
+        return;
+    }
+    askHeader(reader);
+    askDates(reader);
+    readData(reader);
+    reader.close_my_gef_to_read();
+    fuzz::clearWorkFolder();
+}

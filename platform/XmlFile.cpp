@@ -1,0 +1,203 @@
+#include "platform/XmlFile.h"
+
+#include "platform/TextFile.h"
+
+#include <QStringDecoder>
+#include <optional>
+
+namespace xmlfile
+{
+
+namespace
+{
+
+// Walks the markup of a document: elements, their attributes, and what to pass over
+// (comments, CDATA sections, processing instructions, the document type). Character
+// data between tags does not matter here.
+class ShapeScanner
+{
+  public:
+    explicit ShapeScanner(const QByteArray &bytes) : b(bytes), n(bytes.size()) {}
+
+    QString run()
+    {
+        while (i < n) {
+            if (b[i] != '<') {
+                step();
+                continue;
+            }
+            if (startsWith("<!--"))
+                skipPast("-->");
+            else if (startsWith("<![CDATA["))
+                skipPast("]]>");
+            else if (startsWith("<?"))
+                skipPast("?>");
+            else if (startsWith("<!"))
+                skipDocumentType();
+            else if (startsWith("</")) {
+                skipTag();
+                if (depth > 0)
+                    --depth;
+            } else {
+                const qsizetype line0 = line, column0 = column;
+                const auto [attributes, empty] = skipTag();
+                if (attributes > MaxAttributes)
+                    return at(QStringLiteral("An element has more than %1 attributes").arg(MaxAttributes),
+                              line0, column0);
+                if (!empty && ++depth > MaxDepth)
+                    return at(QStringLiteral("Elements are nested deeper than %1 levels").arg(MaxDepth),
+                              line0, column0);
+            }
+        }
+        return {};
+    }
+
+  private:
+    static QString at(const QString &reason, qsizetype line, qsizetype column)
+    {
+        return QStringLiteral("%1 (line %2, column %3)").arg(reason).arg(line).arg(column);
+    }
+
+    bool startsWith(const char *text) const
+    {
+        for (qsizetype k = 0; text[k] != '\0'; ++k) {
+            if (i + k >= n || b[i + k] != text[k])
+                return false;
+        }
+        return true;
+    }
+
+    void step()
+    {
+        if (b[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+        ++i;
+    }
+
+    void skipPast(const char *end)
+    {
+        while (i < n && !startsWith(end))
+            step();
+        for (qsizetype k = 0; end[k] != '\0' && i < n; ++k)
+            step();
+    }
+
+    // "<!DOCTYPE ...>" with an internal subset in brackets, whose declarations may
+    // hold quoted texts and comments with ">" in them.
+    void skipDocumentType()
+    {
+        int brackets = 0;
+        while (i < n) {
+            const char c = b[i];
+            if (c == '"' || c == '\'') {
+                skipQuoted(c);
+                continue;
+            }
+            if (brackets > 0 && startsWith("<!--")) {
+                skipPast("-->");
+                continue;
+            }
+            step();
+            if (c == '[')
+                ++brackets;
+            else if (c == ']' && brackets > 0)
+                --brackets;
+            else if (c == '>' && brackets == 0)
+                return;
+        }
+    }
+
+    void skipQuoted(char quote)
+    {
+        step();
+        while (i < n && b[i] != quote)
+            step();
+        if (i < n)
+            step();
+    }
+
+    struct Tag {
+        int attributes;
+        bool empty;
+    };
+
+    // A start or end tag up to its ">": the number of attributes (their "=" outside
+    // the quoted values) and whether it closes itself.
+    Tag skipTag()
+    {
+        Tag tag{0, false};
+        char previous = '\0';
+        while (i < n) {
+            const char c = b[i];
+            if (c == '"' || c == '\'') {
+                skipQuoted(c);
+                previous = c;
+                continue;
+            }
+            step();
+            if (c == '=')
+                ++tag.attributes;
+            else if (c == '>') {
+                tag.empty = previous == '/';
+                return tag;
+            }
+            previous = c;
+        }
+        return tag;
+    }
+
+    const QByteArray &b;
+    const qsizetype n;
+    qsizetype i = 0;
+    qsizetype line = 1;
+    qsizetype column = 1;
+    int depth = 0;
+};
+
+} // namespace
+
+QString shapeError(const QByteArray &bytes)
+{
+    // The markup is looked for byte by byte, which holds for UTF-8 and the 8-bit
+    // encodings; a document in UTF-16 or UTF-32 is looked at in UTF-8.
+    const std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes, u'<');
+    if (encoding && *encoding != QStringConverter::Utf8 && *encoding != QStringConverter::Latin1 &&
+        *encoding != QStringConverter::System) {
+        QStringDecoder decoder(*encoding);
+        const QString text = decoder(bytes);
+        return ShapeScanner(text.toUtf8()).run();
+    }
+    return ShapeScanner(bytes).run();
+}
+
+bool parse(const QByteArray &bytes, bool namespaceProcessing, QDomDocument &document, QString *errorText)
+{
+    const QString shape = shapeError(bytes);
+    if (!shape.isEmpty()) {
+        if (errorText)
+            *errorText = shape;
+        return false;
+    }
+    QString parseError;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(bytes, namespaceProcessing, &parseError, &line, &column)) {
+        if (errorText)
+            *errorText = QStringLiteral("%1 (line %2, column %3)").arg(parseError).arg(line).arg(column);
+        return false;
+    }
+    return true;
+}
+
+bool load(const QString &path, bool namespaceProcessing, QDomDocument &document, QString *errorText)
+{
+    QByteArray bytes;
+    return textfile::readBytes(path, bytes, errorText) &&
+           parse(bytes, namespaceProcessing, document, errorText);
+}
+
+} // namespace xmlfile
