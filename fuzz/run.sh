@@ -9,7 +9,8 @@
 # its seeds (fuzz/seeds.txt) and its kept crash inputs. Work happens in a
 # temporary folder; a finding is left in build-fuzz/findings/<target>/ to be
 # named and moved into fuzz/crashes/<target>/ with its fix. The last lines of
-# each run (executions, coverage) go to build-fuzz/findings/<target>.log.
+# each run (executions, coverage) go to build-fuzz/findings/<target>.log,
+# its summary lines first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
@@ -52,6 +53,8 @@ for target in "${targets[@]}"; do
       -rss_limit_mb=4096 -max_len=65536 -print_final_stats=1 \
       -artifact_prefix="$source_dir/$findings/$target/" "$corpus") 2>&1 \
     | tee "$work/log" | grep -E '^#[0-9]+[[:space:]]+(DONE|pulse)|ERROR|SUMMARY' || true
-  tail -n 30 "$work/log" > "$findings/$target.log"
+  # The summary first: libFuzzer's recommended dictionary can fill the tail.
+  { grep -E '^#[0-9]+[[:space:]]+DONE|^stat::|^Done ' "$work/log" || true; tail -n 30 "$work/log"; } \
+    > "$findings/$target.log"
   rm -rf "$work"
 done
