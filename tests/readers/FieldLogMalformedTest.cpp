@@ -37,20 +37,18 @@ QByteArray FixtureWith(const QByteArray &Old, const QByteArray &New)
 // tests read as it reads them.
 QString OpenWith(TBRSImport &Reader, TCpt &Sounding, std::vector<std::unique_ptr<TDissipation>> &Tests)
 {
-    try {
-        if (!Reader.import())
-            return QString::fromLatin1(NotReadable);
-        const QStringList tests = Reader.NumberOfPPDsQXBlogfile(Reader.FileName());
-        for (int number = 1; number <= tests.size(); ++number) {
-            Tests.push_back(std::make_unique<TDissipation>(&Sounding));
-            Reader.ImportPPDQXBLogfile(Tests.back().get(), &Sounding, Reader.FileName(), number);
-        }
-        return QString::fromLatin1(Opened);
-    } catch (const EInOutError &) {
-        return QString::fromLatin1(NotReadable);
-    } catch (const rtl::EConvertError &) {
-        return QString::fromLatin1(NotReadable);
-    }
+    return malformed::StatusOf(
+        [&] {
+            if (!Reader.import())
+                return NotReadable;
+            const QStringList tests = Reader.NumberOfPPDsQXBlogfile(Reader.FileName());
+            for (int number = 1; number <= tests.size(); ++number) {
+                Tests.push_back(std::make_unique<TDissipation>(&Sounding));
+                Reader.ImportPPDQXBLogfile(Tests.back().get(), &Sounding, Reader.FileName(), number);
+            }
+            return Opened;
+        },
+        NotReadable);
 }
 
 struct Case {

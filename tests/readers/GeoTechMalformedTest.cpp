@@ -21,13 +21,7 @@ const QByteArray Header = "HD=12-05-2011 08:30:00,HQ=Jan,HN=1234,\nMC=10,MD=150,
 
 QString OpenWith(TGeoTechImport &Reader)
 {
-    try {
-        return QString::fromLatin1(Reader.import() ? Opened : "");
-    } catch (const EInOutError &) {
-        return QString::fromLatin1(NotReadable);
-    } catch (const rtl::EConvertError &) {
-        return QString::fromLatin1(NotReadable);
-    }
+    return malformed::StatusOf([&] { return Reader.import() ? Opened : ""; }, NotReadable);
 }
 
 struct Case {

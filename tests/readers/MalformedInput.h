@@ -6,6 +6,8 @@
 #include "model/ConeInformation.h"
 #include "model/factors.h"
 #include "model/sounding.h"
+#include "model/MySysUtils.h"
+#include "platform/RunTime.h"
 #include "platform/TextFile.h"
 
 #include <QByteArray>
@@ -95,6 +97,19 @@ inline void ExpectAsBefore(const TCpt &Sounding)
     EXPECT_EQ(Sounding.SignalList[0]->SignalIdent, TSignalIdent::qc);
     ASSERT_EQ(Sounding.SignalList[0]->ValueList.size(), 1u);
     EXPECT_EQ(Sounding.SignalList[0]->ValueList[0].Srcvalue1, 1.5);
+}
+
+// The open routine's status text for a read: the text the read gives, or the
+// reader's "not readable" text for the failures the routine catches around it.
+template <typename Read> QString StatusOf(Read read, const char *NotReadable)
+{
+    try {
+        return QString::fromLatin1(read());
+    } catch (const EInOutError &) {
+        return QString::fromLatin1(NotReadable);
+    } catch (const rtl::EConvertError &) {
+        return QString::fromLatin1(NotReadable);
+    }
 }
 
 } // namespace malformed

@@ -31,13 +31,7 @@ const QByteArray Header = "Cpt : S1.012\nDepth: 5.0\n";
 // The open routine's status text for this outcome of the reader.
 QString OpenWith(TDispImport &Reader)
 {
-    try {
-        return QString::fromLatin1(Reader.import() ? Opened : NotDissipation);
-    } catch (const EInOutError &) {
-        return QString::fromLatin1(NotReadable);
-    } catch (const rtl::EConvertError &) {
-        return QString::fromLatin1(NotReadable);
-    }
+    return malformed::StatusOf([&] { return Reader.import() ? Opened : NotDissipation; }, NotReadable);
 }
 
 void FillTestBefore(TDissipation &Test)

@@ -57,13 +57,7 @@ const QByteArray GoodOneFile = "100|20|30|40|12|50|\n101|21|31|41|13|51|\n";
 // The open routine's status text for this outcome of the reader.
 QString OpenWith(TZqmImport &Reader)
 {
-    try {
-        return QString::fromLatin1(Reader.import() ? Opened : NotZeroOne);
-    } catch (const EInOutError &) {
-        return QString::fromLatin1(NotReadable);
-    } catch (const rtl::EConvertError &) {
-        return QString::fromLatin1(NotReadable);
-    }
+    return malformed::StatusOf([&] { return Reader.import() ? Opened : NotZeroOne; }, NotReadable);
 }
 
 struct Case {
