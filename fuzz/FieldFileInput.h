@@ -43,12 +43,6 @@ inline QList<QByteArray> splitInput(const uint8_t *data, size_t size, int Parts)
     return parts;
 }
 
-// The byte at Index, 0 beyond the input.
-inline uint8_t byteAt(const uint8_t *data, size_t size, size_t Index)
-{
-    return Index < size ? data[Index] : 0;
-}
-
 inline QString writeFile(const QString &FileName, const QByteArray &Bytes)
 {
     return writeInput(FileName, reinterpret_cast<const uint8_t *>(Bytes.constData()), size_t(Bytes.size()));
@@ -63,18 +57,6 @@ inline void takeSettingsFrom(TMainWindowState &State, uint8_t Byte)
     State.SetPlotType((Byte & 0x04) != 0 ? InternationalPlot : DutchPlot);
     State.OpenZeroOneWithMagSignalsXYZ = (Byte & 0x08) != 0;
     State.SetOptionChecked(TMainOption::ConductivityModule, (Byte & 0x10) != 0);
-}
-
-// What the open routine runs on a sounding its reader has read.
-inline void runComputations(TImport &Reader, TCpt &Sounding, const TMainWindowState &State, bool UpdateDepth)
-{
-    Reader.CalcSignals();
-    Sounding.Calculate();
-    if (UpdateDepth)
-        Sounding.UpdateDepthValues();
-    if (State.ConstValues->f_filterbool)
-        Sounding.Filter(State.ConstValues->f_filterfactor);
-    Sounding.CalculateDerived();
 }
 
 // Tip and sleeve areas (mm²) from the cone, as the open routine sets them.

@@ -1,5 +1,8 @@
 #include "fuzz/FuzzTarget.h"
 
+#include "model/ConstValues.h"
+#include "model/import.h"
+#include "model/sounding.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QDir>
@@ -30,12 +33,23 @@ TChoiceAnswer answerFrom(uint8_t byte, int items)
     return TChoiceAnswer{byte % items, (byte & 0x40) != 0, (byte & 0x80) != 0};
 }
 
+} // namespace
+
 uint8_t byteAt(const uint8_t *data, size_t size, size_t index)
 {
     return index < size ? data[index] : 0;
 }
 
-} // namespace
+void runComputations(TImport &reader, TCpt &sounding, const TMainWindowState &state, bool updateDepth)
+{
+    reader.CalcSignals();
+    sounding.Calculate();
+    if (updateDepth)
+        sounding.UpdateDepthValues();
+    if (state.ConstValues->f_filterbool)
+        sounding.Filter(state.ConstValues->f_filterfactor);
+    sounding.CalculateDerived();
+}
 
 bool registerTarget(const char *name, TargetFunction function)
 {

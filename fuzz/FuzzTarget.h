@@ -19,6 +19,9 @@
 #include <memory>
 #include <string>
 
+class TCpt;
+class TImport;
+class TMainWindowState;
 class TScriptedMainWindow;
 
 namespace fuzz {
@@ -45,6 +48,14 @@ void clearWorkFolder();
 // choice questions (sleeve area, magneto full scale, temperature sensor, friction
 // ratio) are answered from the input's first bytes, so every branch is reachable.
 std::unique_ptr<TScriptedMainWindow> stateAnsweringFrom(const uint8_t *data, size_t size);
+
+// The byte at index, 0 beyond the input.
+uint8_t byteAt(const uint8_t *data, size_t size, size_t index);
+
+// What the open routine runs on a sounding its reader has read: the signals made
+// from the raw ones, the raw values, the depths when asked, the filter when the
+// preferences say so, and the derived values.
+void runComputations(TImport &reader, TCpt &sounding, const TMainWindowState &state, bool updateDepth);
 
 } // namespace fuzz
 

@@ -20,13 +20,8 @@ TARVANE_FUZZ_TARGET(gef_import)
     TCpt sounding;
     TGefImport reader(file, &sounding);
     try {
-        if (reader.my_GEF_import()) {
-            reader.CalcSignals();
-            sounding.Calculate();
-            if (state->ConstValues->f_filterbool)
-                sounding.Filter(state->ConstValues->f_filterfactor);
-            sounding.CalculateDerived();
-        }
+        if (reader.my_GEF_import())
+            fuzz::runComputations(reader, sounding, *state, false);
     } catch (const std::runtime_error &) {
         // The open routine shows "This is not a valid GEF-file" for it.
     }
