@@ -1,6 +1,7 @@
 // read_gef throughput on a large text GEF file: the largest real sample with
 // its data rows repeated to about 100,000 scans. Reports bytes per second.
 #include "sonvel.h"
+#include "support/SampleFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,7 @@ class LargeGefFile
   public:
     LargeGefFile()
     {
-        std::ifstream in(std::string(TARVANE_SAMPLES_DIR) + "/2323535_BR03.GEF", std::ios::binary);
+        std::ifstream in(samples::path("2323535_BR03.GEF"), std::ios::binary);
         std::stringstream whole;
         whole << in.rdbuf();
         const std::string text = whole.str();
@@ -68,6 +69,10 @@ class LargeGefFile
 
 void BM_ReadLargeGef(benchmark::State &state)
 {
+    if (!samples::present()) {
+        state.SkipWithError(samples::missingText().c_str());
+        return;
+    }
     static const LargeGefFile file;
     if (file.bytes() == 0) {
         state.SkipWithError("the sample could not be turned into a large file");
@@ -91,4 +96,18 @@ BENCHMARK(BM_ReadLargeGef)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// A missing sample folder skips the benchmark, unless the run requires the
+// samples (CI), where it fails.
+int main(int argc, char **argv)
+{
+    if (!samples::present() && samples::required()) {
+        std::fprintf(stderr, "%s (TARVANE_REQUIRE_SAMPLES=1)\n", samples::missingText().c_str());
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

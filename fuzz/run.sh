@@ -30,7 +30,13 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-samples=$(cd "$source_dir/.." && pwd)/shared/samples
+# The GEF files made by others: the folder the tests use (TARVANE_SAMPLES_DIR,
+# else ../shared/samples beside the sources). Without it the targets start from
+# our own seeds only.
+samples=${TARVANE_SAMPLES_DIR:-$(cd "$source_dir/.." && pwd)/shared/samples}
+if [ ! -d "$samples" ]; then
+  echo "Note: third-party samples not found in $samples; set TARVANE_SAMPLES_DIR. Seeding from our own fixtures only." >&2
+fi
 findings="$build/findings"
 mkdir -p "$findings"
 

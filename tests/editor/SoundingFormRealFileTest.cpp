@@ -1,6 +1,7 @@
 // Real soundings read in place by the GEF importer and bound to a window. The window
 // images under the build tree are for the eye.
 #include "SoundingFormFixture.h"
+#include "support/Samples.h"
 
 #include "gefio/gefimport.h"
 #include "platform/widgets/PrintPreview.h"
@@ -63,6 +64,7 @@ std::unique_ptr<TCpt> ReadSounding(const QString &fileName)
 
 TEST_F(SoundingFormTest, RealSoundingsAreShownWithTheirSheetsAndData)
 {
+    SKIP_WITHOUT_SAMPLES();
     // The user's default plot settings switch the pore pressures and the magnetometer on
     // besides qc, fs and Rf.
     {
@@ -73,7 +75,7 @@ TEST_F(SoundingFormTest, RealSoundingsAreShownWithTheirSheetsAndData)
     }
     for (const char *name : {"minimal.gef", "CPT-F3b-i3-23913-completion-CPT.GEF"}) {
         SCOPED_TRACE(name);
-        const QString fileName = QStringLiteral(TARVANE_SAMPLES_DIR "/") + name;
+        const QString fileName = (samples::qdir() + QLatin1Char('/')) + name;
         std::unique_ptr<TCpt> cpt = ReadSounding(fileName);
         ASSERT_NE(cpt, nullptr);
         const TSignal *reference = cpt->getSignal(TSignalIdent::PenetrationLength_Signal);
@@ -126,16 +128,15 @@ TEST_F(SoundingFormTest, RealSoundingsAreShownWithTheirSheetsAndData)
 
 TEST_F(SoundingFormTest, RealDissipationTestIsDrawnOnItsTab)
 {
-    std::unique_ptr<TCpt> cpt =
-        ReadSounding(QStringLiteral(TARVANE_SAMPLES_DIR "/CPT-F3b-i3-23913-completion-CPT.GEF"));
+    SKIP_WITHOUT_SAMPLES();
+    std::unique_ptr<TCpt> cpt = ReadSounding(samples::qpath("CPT-F3b-i3-23913-completion-CPT.GEF"));
     ASSERT_NE(cpt, nullptr);
     TSoundingForm form;
     form.resize(1100, 800);
     form.show();
     form.sounding(std::move(cpt));
     auto test = std::make_unique<TDissipation>(form.fssounding());
-    TGefImport importer(QStringLiteral(TARVANE_SAMPLES_DIR "/CPT-F3b-i3-23913-completion-DISS.GEF"),
-                        form.fssounding());
+    TGefImport importer(samples::qpath("CPT-F3b-i3-23913-completion-DISS.GEF"), form.fssounding());
     ASSERT_TRUE(importer.my_GEF_ImportDisp(test.get()));
     const double depth = test->Depth;
     form.sounding(std::move(test));

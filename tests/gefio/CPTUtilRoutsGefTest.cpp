@@ -1,6 +1,7 @@
 // The file-kind test of the project tree.
 #include "gefio/CPTUtilRoutsGef.h"
 #include "GefTestFiles.h"
+#include "support/Samples.h"
 
 #include <QDir>
 
@@ -38,6 +39,7 @@ TEST(GetFileType, FirstLineThenTheReportCode)
 
 TEST(GetFileType, RealGefFiles)
 {
+    SKIP_WITHOUT_SAMPLES();
     EXPECT_EQ(GetFileType(Sample("cpt.gef")), GEF);
     EXPECT_EQ(GetFileType(Sample("example_diss.gef")), GEF_PPD);
     EXPECT_EQ(GetFileType(Sample("CPT-F3b-i3-23913-completion-DISS.GEF")), GEF_PPD);

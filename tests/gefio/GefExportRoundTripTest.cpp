@@ -2,6 +2,7 @@
 // back with the same signals: real GEF files of others, and our fixture that holds one
 // column of every kind the import knows.
 #include "gefio/GefExport.h"
+#include "support/Samples.h"
 
 #include "GefExportTestSounding.h"
 #include "gefio/gefimport.h"
@@ -215,20 +216,20 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
 
 TEST_P(GefExportRoundTripTest, RealSoundings)
 {
+    SKIP_WITHOUT_SAMPLES();
     // The text the preferences give for the standard is the one a file of ours carries.
     state.ConstValues->setStandardbool(true);
-    const QStringList files =
-        QDir(QStringLiteral(TARVANE_SAMPLES_DIR)).entryList({"*.gef", "*.GEF"}, QDir::Files);
+    const QStringList files = QDir(samples::qdir()).entryList({"*.gef", "*.GEF"}, QDir::Files);
     ASSERT_FALSE(files.isEmpty());
     for (const QString &file : files) {
         // Dissipation reports come with their soundings.
         TMyGefReader reader;
-        reader.open_my_gef_to_read(QStringLiteral(TARVANE_SAMPLES_DIR "/") + file);
+        reader.open_my_gef_to_read((samples::qdir() + QLatin1Char('/')) + file);
         const bool dissipation = reader.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
         reader.close_my_gef_to_read();
         if (dissipation)
             continue;
-        RoundTrip(QStringLiteral(TARVANE_SAMPLES_DIR "/") + file);
+        RoundTrip((samples::qdir() + QLatin1Char('/')) + file);
     }
     EXPECT_GE(opened, 6);
 }

@@ -1,6 +1,7 @@
 // GEF dissipation tests, read as children of their sounding and by themselves, and
 // the data paste.
 #include "gefio/gefimport.h"
+#include "support/Samples.h"
 
 #include "GefTestFiles.h"
 #include "model/dissipation.h"
@@ -165,6 +166,7 @@ TEST_F(GefDissipationTest, LinesPastTheEndAreNotRead)
 
 TEST_F(GefDissipationTest, RealTestOpenedByItselfFindsItsColumnsByQuantity)
 {
+    SKIP_WITHOUT_SAMPLES();
     // Columns: qc, u1, u2, u3, elapsed time (12); separator ":" and record end "!".
     TGefImport importer(Sample("CPT-F3b-i3-23913-completion-DISS.GEF"), &sounding);
     TDissipation test(&sounding);
@@ -186,6 +188,7 @@ TEST_F(GefDissipationTest, RealTestOpenedByItselfFindsItsColumnsByQuantity)
 
 TEST_F(GefDissipationTest, RealTestAsChildTakesTimeFromItsFirstColumn)
 {
+    SKIP_WITHOUT_SAMPLES();
     // Columns: elapsed time (12), qc, u1, u2; ";" separator with a trailing ";".
     TGefImport importer(WriteFile(dir, "S01.GEF", kSounding), &sounding);
     ASSERT_TRUE(importer.my_GEF_import());

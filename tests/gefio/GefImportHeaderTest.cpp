@@ -1,6 +1,7 @@
 // GEF sounding import, the header: keywords, measurement texts and variables, BRO
 // items, and whole real files.
 #include "gefio/gefimport.h"
+#include "support/Samples.h"
 
 #include "GefTestFiles.h"
 #include "model/MySysUtils.h"
@@ -47,6 +48,7 @@ class GefHeaderTest : public ::testing::Test
 
 TEST_F(GefHeaderTest, MinimalSampleWithFrictionRatio)
 {
+    SKIP_WITHOUT_SAMPLES();
     state.ImportRfAnswers.push_back({0, false, false});
     ASSERT_TRUE(Read(Sample("minimal.gef")));
     EXPECT_EQ(state.ImportRfAsked, 1);
@@ -90,6 +92,7 @@ TEST_F(GefHeaderTest, MinimalSampleWithFrictionRatio)
 
 TEST_F(GefHeaderTest, BlankValuedSeparatorReadsTheColumns)
 {
+    SKIP_WITHOUT_SAMPLES();
     state.ImportRfAnswers.push_back({1, false, false});
     ASSERT_TRUE(Read(Sample("cpt.gef")));
     const TSignal *cone = sounding.getSignal(qc);
@@ -107,6 +110,7 @@ TEST_F(GefHeaderTest, BlankValuedSeparatorReadsTheColumns)
 
 TEST_F(GefHeaderTest, EveryColumnOfCptGefBecomesItsSignal)
 {
+    SKIP_WITHOUT_SAMPLES();
     // Most COLUMNINFO lines have no blank after "="; columns 30 and 31 name no quantity.
     // No column but the first is a penetration length.
     state.ImportRfAnswers.push_back({1, false, false});
@@ -138,6 +142,7 @@ TEST_F(GefHeaderTest, EveryColumnOfCptGefBecomesItsSignal)
 
 TEST_F(GefHeaderTest, TabSeparatedDataWithoutSeparatorLine)
 {
+    SKIP_WITHOUT_SAMPLES();
     // tabs.gef: length, qc and depth split by tabs, and no COLUMNSEPARATOR.
     ASSERT_TRUE(Read(Sample("tabs.gef")));
     ASSERT_EQ(Count(qc), 16);
@@ -170,6 +175,7 @@ TEST_F(GefHeaderTest, LastScanFarPastTheDataReadsTheScansThere)
 
 TEST_F(GefHeaderTest, AlignedKeywordsOpenWithAllScans)
 {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_TRUE(Read(Sample("AZZ158_gem_rotterdam.gef")));
     EXPECT_EQ(Count(qc), 2980);
     EXPECT_EQ(sounding.SoundingNr, "AZZ158");
@@ -376,6 +382,7 @@ namespace
 
 TEST(GefRealSamples, EverySoundingSampleOpens)
 {
+    SKIP_WITHOUT_SAMPLES();
     struct Row {
         const char *name;
         std::size_t signalCount;

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/Samples.h"
+
 namespace gef_test
 {
 
@@ -23,7 +25,7 @@ inline QString WriteFile(const QTemporaryDir &dir, const QString &name, const QB
 // A third-party sample, read in place.
 inline QString Sample(const char *name)
 {
-    return QStringLiteral(TARVANE_SAMPLES_DIR "/") + QLatin1String(name);
+    return samples::qpath(name);
 }
 
 // One of our own fixtures under tests/data.

@@ -2,6 +2,7 @@
 // separator, the depth interval, dates and times, and real files that align their
 // keywords.
 #include "gefio/MyGEF_routines.h"
+#include "support/Samples.h"
 
 #include "GefTestFiles.h"
 #include "model/MySysUtils.h"
@@ -352,6 +353,7 @@ TEST(MyGefReaderLifecycle, OpenAndCloseFailuresRaise)
 
 TEST(MyGefReaderSamples, AlignedKeywordsOfRealFiles)
 {
+    SKIP_WITHOUT_SAMPLES();
     TMyGefReader reader;
     reader.open_my_gef_to_read(Sample("AZZ158_gem_rotterdam.gef"));
     EXPECT_EQ(reader.get_my_lastscan(), 2980);
@@ -374,6 +376,7 @@ TEST(MyGefReaderSamples, AlignedKeywordsOfRealFiles)
 
 TEST(MyGefReaderSamples, EveryColumnOfCptGefHasItsQuantity)
 {
+    SKIP_WITHOUT_SAMPLES();
     // Columns 9 to 31 are written "#COLUMNINFO=9, ..."; 30 and 31 name no quantity.
     const int expected[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
                             17, 18, 19, 20, 21, 22, 23, 31, 32, 33, 34, 35, 36, 0,  0};

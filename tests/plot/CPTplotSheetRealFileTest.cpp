@@ -2,6 +2,7 @@
 // title block filled from the file's header, on A4 and A3, and the form of
 // the soil sheet. The PNGs under the build tree are for the eye.
 #include "plot/PlotRoutines.h"
+#include "support/Samples.h"
 
 #include "CPTplotTestSupport.h"
 #include "gefio/gefimport.h"
@@ -22,8 +23,9 @@ class CPTplotSheetRealFile : public ::testing::Test
   protected:
     void SetUp() override
     {
+        SKIP_WITHOUT_SAMPLES();
         const QString file = dir.filePath("2323535_BR03.GEF");
-        ASSERT_TRUE(QFile::copy(QStringLiteral(TARVANE_SAMPLES_DIR "/2323535_BR03.GEF"), file));
+        ASSERT_TRUE(QFile::copy(samples::qpath("2323535_BR03.GEF"), file));
         TGefImport importer(file, &cpt);
         ASSERT_TRUE(importer.my_GEF_import());
         importer.CalcSignals();

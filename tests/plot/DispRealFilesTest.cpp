@@ -7,6 +7,7 @@
 #include "platform/PageStore.h"
 #include "plot/DispPlotRoutines.h"
 #include "support/RecordingPaintDevice.h"
+#include "support/Samples.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ using plot_test::outputDir;
 QString copySample(const QTemporaryDir &dir, const char *name)
 {
     const QString target = dir.filePath(QLatin1String(name));
-    EXPECT_TRUE(QFile::copy(QStringLiteral(TARVANE_SAMPLES_DIR "/") + QLatin1String(name), target)) << name;
+    EXPECT_TRUE(QFile::copy((samples::qdir() + QLatin1Char('/')) + QLatin1String(name), target)) << name;
     return target;
 }
 
@@ -62,6 +63,7 @@ void expectSheet(const PageStore &store, int page, const QString &depthText, con
 
 TEST(DispRealFiles, TestWhoseParentIsNotAmongTheSamples)
 {
+    SKIP_WITHOUT_SAMPLES();
     TScriptedMainWindow state;
     QTemporaryDir dir;
     const QString file = copySample(dir, "example_diss.gef");
@@ -89,6 +91,7 @@ TEST(DispRealFiles, TestWhoseParentIsNotAmongTheSamples)
 
 TEST(DispRealFiles, TestReadWithItsParent)
 {
+    SKIP_WITHOUT_SAMPLES();
     TScriptedMainWindow state;
     QTemporaryDir dir;
     copySample(dir, "CPT-F3b-i3-23913-completion-CPT.GEF");

@@ -2,6 +2,7 @@
 // sounding window's calling order. The PNG files under the build tree are for
 // the eye.
 #include "plot/PlotPage.h"
+#include "support/Samples.h"
 
 #include "LayoutSheetFixtures.h"
 #include "gefio/gefimport.h"
@@ -24,9 +25,10 @@ struct ColumnBox {
 
 TEST(PlotPageRealFile, SoundingPrintsAsTwoPlotPages)
 {
+    SKIP_WITHOUT_SAMPLES();
     TScriptedMainWindow state;
     TCpt cpt;
-    TGefImport importer(QStringLiteral(TARVANE_SAMPLES_DIR "/2323535_BR03.GEF"), &cpt);
+    TGefImport importer(samples::qpath("2323535_BR03.GEF"), &cpt);
     ASSERT_TRUE(importer.my_GEF_import());
     importer.CalcSignals();
     cpt.Calculate();

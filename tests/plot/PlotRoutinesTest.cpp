@@ -2,6 +2,7 @@
 #include "CPTplotTestSupport.h"
 #include "gefio/gefimport.h"
 #include "model/SettingsXML.h"
+#include "support/Samples.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -387,10 +388,11 @@ TEST_F(PlotRoutinesTest, BlackAndWhiteSheetKeepsItsGeometry)
 
 TEST(PlotRoutinesRealFile, QcFsAndRfOfASoundingOnTwoPages)
 {
+    SKIP_WITHOUT_SAMPLES();
     TScriptedMainWindow state;
     QTemporaryDir dir;
     const QString file = dir.filePath("2323535_BR03.GEF");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TARVANE_SAMPLES_DIR "/2323535_BR03.GEF"), file));
+    ASSERT_TRUE(QFile::copy(samples::qpath("2323535_BR03.GEF"), file));
     TCpt cpt;
     TGefImport importer(file, &cpt);
     ASSERT_TRUE(importer.my_GEF_import());

@@ -1,6 +1,7 @@
 // Real soundings read with the GEF importer and drawn through the whole
 // standard sheet driver. The PNG files under the build tree are for the eye.
 #include "plot/PlotRoutines.h"
+#include "support/Samples.h"
 
 #include "CPTplotTestSupport.h"
 #include "gefio/gefimport.h"
@@ -34,7 +35,7 @@ class Tabs : public TStandardSheetTabs
 
 void read(TCpt &cpt, const char *name)
 {
-    TGefImport importer(QStringLiteral(TARVANE_SAMPLES_DIR "/") + QLatin1String(name), &cpt);
+    TGefImport importer((samples::qdir() + QLatin1Char('/')) + QLatin1String(name), &cpt);
     ASSERT_TRUE(importer.my_GEF_import());
     importer.CalcSignals();
     cpt.Calculate();
@@ -92,6 +93,7 @@ class SheetDriverRealFiles : public ::testing::Test
 
 TEST_F(SheetDriverRealFiles, BR03FromGroundLevelAndFromTheReferenceLevel)
 {
+    SKIP_WITHOUT_SAMPLES();
     read(cpt, "2323535_BR03.GEF");
     ASSERT_FALSE(HasFatalFailure());
     settings.qcplot = settings.fsplot = settings.rfplot = true;
@@ -114,6 +116,7 @@ TEST_F(SheetDriverRealFiles, BR03FromGroundLevelAndFromTheReferenceLevel)
 
 TEST_F(SheetDriverRealFiles, EveryFlagOnACompletionSounding)
 {
+    SKIP_WITHOUT_SAMPLES();
     read(cpt, "CPT-F3b-i3-23913-completion-CPT.GEF");
     ASSERT_FALSE(HasFatalFailure());
     for (const TPlotFlagInfo &info : plotFlagTable())

@@ -3,6 +3,7 @@
 // crash, no exception the program would not catch, and, in the sanitizer build,
 // no sanitizer report.
 #include "fuzz/FuzzTarget.h"
+#include "support/Samples.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace
 {
 
 const QString SourceDir = QStringLiteral(TARVANE_SOURCE_DIR);
-const QString SamplesDir = QStringLiteral(TARVANE_SAMPLES_DIR);
+const QString SamplesDir = samples::qdir();
 
 QStringList filesMatching(const QString &pattern)
 {
@@ -30,8 +31,11 @@ QStringList filesMatching(const QString &pattern)
     return files;
 }
 
-// The seeds of one target as fuzz/seeds.txt lists them.
-QStringList seedsOf(const QString &target)
+enum class SeedKind { Own, Samples };
+
+// The seeds of one target as fuzz/seeds.txt lists them: our own fixtures, or
+// the GEF files made by others (patterns naming $SAMPLES).
+QStringList seedsOf(const QString &target, SeedKind kind)
 {
     QFile list(SourceDir + "/fuzz/seeds.txt");
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -43,7 +47,8 @@ QStringList seedsOf(const QString &target)
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QStringList fields = line.split(' ', Qt::SkipEmptyParts);
-        if (fields.size() == 2 && fields[0] == target)
+        const bool fromSamples = fields.size() == 2 && fields[1].contains(QStringLiteral("$SAMPLES"));
+        if (fields.size() == 2 && fields[0] == target && fromSamples == (kind == SeedKind::Samples))
             files << filesMatching(fields[1]);
     }
     return files;
@@ -82,11 +87,19 @@ class FuzzTargetReplay : public ::testing::TestWithParam<std::string>
 {
 };
 
-TEST_P(FuzzTargetReplay, EverySeedReadsWithoutFault)
+TEST_P(FuzzTargetReplay, EveryOwnSeedReadsWithoutFault)
 {
-    const QStringList seeds = seedsOf(QString::fromStdString(GetParam()));
-    EXPECT_FALSE(seeds.isEmpty()) << "fuzz/seeds.txt lists no seed for this target";
+    const QString target = QString::fromStdString(GetParam());
+    const QStringList seeds = seedsOf(target, SeedKind::Own);
+    EXPECT_FALSE(seeds.isEmpty() && seedsOf(target, SeedKind::Samples).isEmpty())
+        << "fuzz/seeds.txt lists no seed for this target";
     replay(GetParam(), seeds);
+}
+
+TEST_P(FuzzTargetReplay, EverySampleSeedReadsWithoutFault)
+{
+    SKIP_WITHOUT_SAMPLES();
+    replay(GetParam(), seedsOf(QString::fromStdString(GetParam()), SeedKind::Samples));
 }
 
 TEST_P(FuzzTargetReplay, EveryKeptCrashInputReadsWithoutFault)

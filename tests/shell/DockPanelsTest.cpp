@@ -1,6 +1,7 @@
 // The main window's dock panels with the two tool forms, and the project tree that
 // "View all projects" fills.
 #include "ShellFixture.h"
+#include "support/Samples.h"
 
 #include "editor/CPTUtilRoutsEditor.h"
 #include "editor/formsounding.h"
@@ -203,18 +204,19 @@ class ProjectTreeTest : public DockPanelsTest
   protected:
     void SetUp() override
     {
+        SKIP_WITHOUT_SAMPLES();
         DockPanelsTest::SetUp();
         ASSERT_TRUE(FProject.isValid());
         // Real soundings where a drop opens them; small headers where only the kind counts.
         QDir().mkpath(P("a"));
-        ASSERT_TRUE(QFile::link(QStringLiteral(TARVANE_SAMPLES_DIR "/minimal.gef"), P("a/S1.GEF")));
+        ASSERT_TRUE(QFile::link(samples::qpath("minimal.gef"), P("a/S1.GEF")));
         WriteText(P("a/D1.GEF"), "#GEFID= 1, 1, 0\r\n#REPORTCODE= GEF-DISS-Report, 1, 1, 0\r\n#EOH=\r\n");
         for (const char *name : {"S1.012", "S1.112"})
             WriteText(P(QStringLiteral("a/") + QString(name).replace("S1", "S2")),
                       ReadFixture(QStringLiteral("zero_one_cfip_sounding_with_dissipation/") + name));
         WriteText(P("a/readme.dat"), "Notes on the project\r\n");
         QDir().mkpath(P("b/c"));
-        ASSERT_TRUE(QFile::link(QStringLiteral(TARVANE_SAMPLES_DIR "/tabs.gef"), P("b/c/S3.GEF")));
+        ASSERT_TRUE(QFile::link(samples::qpath("tabs.gef"), P("b/c/S3.GEF")));
         QDir().mkpath(P("v1.0"));
     }
 
@@ -239,6 +241,9 @@ TEST_F(ProjectTreeTest, FoldersGroupsAndFilesOfTheProjectFolder)
                                           "      D1.GEF", "      S1.GEF", "    Raw data(0&1)", "      S2.012",
                                           "  b", "    c", "      GEF", "        S3.GEF"}));
 
+    // A node missing from the tree fails here, before its file entry is read.
+    for (const char *caption : {"S1.GEF", "D1.GEF", "S2.012", "Raw data(0&1)", "c", "S3.GEF", "a", "GEF"})
+        ASSERT_NE(NodeNamed(tree, caption), nullptr) << caption;
     const TCPTFileInfo *s1 = CPTFileInfoOf(NodeNamed(tree, "S1.GEF"));
     ASSERT_NE(s1, nullptr);
     EXPECT_EQ(s1->FilePath, P("a/"));

@@ -10,6 +10,7 @@
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/Ribbon.h"
 #include "shell/OrgCopy.h"
+#include "support/Samples.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -40,7 +41,7 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
 
 QString Sample(const QString &name)
 {
-    return QStringLiteral(TARVANE_SAMPLES_DIR) + QLatin1Char('/') + name;
+    return samples::qdir() + QLatin1Char('/') + name;
 }
 
 QString Fixture(const QString &name)
@@ -111,6 +112,7 @@ class OpenFilesTest : public ShellTest
 
 TEST_F(OpenFilesTest, CptWithItsDissipationTestOpensWithTheTestAndCopiesOnlyItself)
 {
+    SKIP_WITHOUT_SAMPLES();
     const QString cpt = Link("CPT-F3b-i3-23913-completion-CPT.GEF");
     Link("CPT-F3b-i3-23913-completion-DISS.GEF");
     auto w = Start({cpt});
@@ -134,6 +136,7 @@ TEST_F(OpenFilesTest, CptWithItsDissipationTestOpensWithTheTestAndCopiesOnlyItse
 
 TEST_F(OpenFilesTest, DissipationTestOpenedByItselfBringsItsSounding)
 {
+    SKIP_WITHOUT_SAMPLES();
     Link("CPT-F3b-i3-23913-completion-CPT.GEF");
     const QString diss = Link("CPT-F3b-i3-23913-completion-DISS.GEF");
     auto w = Start({diss});
@@ -150,6 +153,7 @@ TEST_F(OpenFilesTest, DissipationTestOpenedByItselfBringsItsSounding)
 
 TEST_F(OpenFilesTest, MissingChildFilesAreNamedOneMessageEach)
 {
+    SKIP_WITHOUT_SAMPLES();
     const QString cpt = Link("cpt.gef");
     auto w = Start({cpt});
 
@@ -163,6 +167,7 @@ TEST_F(OpenFilesTest, MissingChildFilesAreNamedOneMessageEach)
 
 TEST_F(OpenFilesTest, DissipationTestWithoutItsSoundingOpensNothing)
 {
+    SKIP_WITHOUT_SAMPLES();
     const QString diss = Link("example_diss.gef");
     auto w = Start({diss});
 
@@ -173,6 +178,7 @@ TEST_F(OpenFilesTest, DissipationTestWithoutItsSoundingOpensNothing)
 
 TEST_F(OpenFilesTest, CommandLineFilesOpenInTheirOrderEachItsOwnCommand)
 {
+    SKIP_WITHOUT_SAMPLES();
     const QStringList files = {Link("minimal.gef"), Link("AZZ158_gem_rotterdam.gef"),
                                Link("2323535_BR03.GEF")};
     auto w = Start(files);
@@ -193,6 +199,7 @@ TEST_F(OpenFilesTest, CommandLineFilesOpenInTheirOrderEachItsOwnCommand)
 
 TEST_F(OpenFilesTest, OpeningTheSameFileTwiceGivesTwoWindows)
 {
+    SKIP_WITHOUT_SAMPLES();
     const QString file = Link("minimal.gef");
     auto w = Start({file, file});
 
@@ -205,6 +212,7 @@ TEST_F(OpenFilesTest, OpeningTheSameFileTwiceGivesTwoWindows)
 
 TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
 {
+    SKIP_WITHOUT_SAMPLES();
     // A zero-one sounding in a folder whose name holds ".d": the dissipation mask
     // matches the path, its first-line test does not, and the zero file still opens.
     const QString zeroOneFolder = Path("data.dir");
@@ -313,6 +321,7 @@ TEST_F(OpenFilesTest, TheMagnetometerOptionIsTakenOverByTheOpenCommandOnly)
 
 TEST_F(OpenFilesTest, AFailedCopyIsReportedAndTheFileAndTheNextOneStillOpen)
 {
+    SKIP_WITHOUT_SAMPLES();
     // A file named ORG where the folder belongs: the copy cannot be made.
     const QString blocked = Link("minimal.gef", "blocked/minimal.gef");
     WriteBytes(Path("blocked/ORG"), "not a folder");
@@ -331,6 +340,7 @@ TEST_F(OpenFilesTest, AFailedCopyIsReportedAndTheFileAndTheNextOneStillOpen)
 
 TEST_F(OpenFilesTest, AGefFileInAReadOnlyFolderOpensWithoutItsCopy)
 {
+    SKIP_WITHOUT_SAMPLES();
     if (geteuid() == 0)
         GTEST_SKIP() << "the super-user writes into read-only folders";
     const QString file = Link("minimal.gef", "readonly/minimal.gef");
@@ -346,6 +356,7 @@ TEST_F(OpenFilesTest, AGefFileInAReadOnlyFolderOpensWithoutItsCopy)
 
 TEST_F(OpenFilesTest, AnUnreadableFileEndsOnlyItselfWithAStatusNamingIt)
 {
+    SKIP_WITHOUT_SAMPLES();
     // A folder named like a GEF file: its header cannot be read.
     QDir().mkpath(Path("S9.GEF"));
     auto w = MakeWindow();
@@ -362,6 +373,7 @@ TEST_F(OpenFilesTest, AnUnreadableFileEndsOnlyItselfWithAStatusNamingIt)
 
 TEST_F(OpenFilesTest, TheChosenFilesOpenInNameOrderWithoutRegardToCase)
 {
+    SKIP_WITHOUT_SAMPLES();
     const QString b = Link("minimal.gef", "b.gef");
     const QString a = Link("tabs.gef", "A.gef");
     auto w = MakeWindow();
@@ -410,6 +422,7 @@ TEST_F(OpenFilesTest, CopiesAreByteIdenticalAndNeverReplaced)
 
 TEST_F(OpenFilesTest, CancelLeavesNoCopyAndTheSoundingStillOpens)
 {
+    SKIP_WITHOUT_SAMPLES();
     // 18581 bytes: the Cancel arrives after the first block.
     const QString file = Link("minimal.gef");
     auto w = MakeWindow();
@@ -443,6 +456,7 @@ TEST_F(OpenFilesTest, CancelLeavesNoCopyAndTheSoundingStillOpens)
 
 TEST_F(OpenFilesTest, AFailedCopyLeavesNothingBehind)
 {
+    SKIP_WITHOUT_SAMPLES();
     TFileCopy copy;
     EXPECT_THROW(copy.DoCopyFile(Path("missing.gef"), Path("copy.gef")), std::exception);
     EXPECT_THROW(copy.DoCopyFile(Link("tabs.gef"), Path("no/such/folder/tabs.gef")), std::exception);

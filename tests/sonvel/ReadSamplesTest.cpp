@@ -1,5 +1,6 @@
 // read_gef on real GEF files made by others, read in place.
 #include "ReadTestSupport.h"
+#include "support/Samples.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@ using ReadSamplesTest = GefReadTest;
 
 TEST_F(ReadSamplesTest, DissipationReportWithColumnTextReadsAllScans)
 {
+    SKIP_WITHOUT_SAMPLES();
     EXPECT_EQ(read_gef(samplePath("example_diss.gef").c_str()), 1);
     EXPECT_EQ(get_nr_scans(), 603);
     EXPECT_EQ(get_column(), 4);
@@ -22,6 +24,7 @@ TEST_F(ReadSamplesTest, DissipationReportWithColumnTextReadsAllScans)
 
 TEST_F(ReadSamplesTest, Version100FileWithCptProcedureOf110NeedsNoConversion)
 {
+    SKIP_WITHOUT_SAMPLES();
     EXPECT_EQ(read_gef(samplePath("AZZ158_gem_rotterdam.gef").c_str()), 1);
     EXPECT_EQ(get_nr_scans(), 2980);
     EXPECT_DOUBLE_EQ(get_data(6, 2980), 3964.0);
@@ -31,6 +34,7 @@ TEST_F(ReadSamplesTest, Version100FileWithCptProcedureOf110NeedsNoConversion)
 
 TEST_F(ReadSamplesTest, CptReportOfUnknownVersionIsReadButRefused)
 {
+    SKIP_WITHOUT_SAMPLES();
     EXPECT_EQ(read_gef(samplePath("minimal.gef").c_str()), 0);
     EXPECT_EQ(get_last_error_code(), 58);
     EXPECT_EQ(get_error_level_last(), 12);
@@ -44,6 +48,7 @@ TEST_F(ReadSamplesTest, CptReportOfUnknownVersionIsReadButRefused)
 
 TEST_F(ReadSamplesTest, FallingVersion100CptIsConvertedTo110)
 {
+    SKIP_WITHOUT_SAMPLES();
     EXPECT_EQ(read_gef(samplePath("gef_file_short.gef").c_str()), 1);
     // 22 rows, whatever LASTSCAN claims.
     EXPECT_EQ(get_nr_scans(), 22);
@@ -64,6 +69,7 @@ TEST_F(ReadSamplesTest, FallingVersion100CptIsConvertedTo110)
 
 TEST_F(ReadSamplesTest, ConvertedCptIsWrittenAsVersion110AndReadsBack)
 {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_EQ(read_gef(samplePath("gef_file_short.gef").c_str()), 1);
     std::vector<double> lengths, cone;
     for (int32_t s = 1; s <= 22; ++s) {
@@ -104,6 +110,7 @@ TEST_F(ReadSamplesTest, ConvertedCptIsWrittenAsVersion110AndReadsBack)
 
 TEST_F(ReadSamplesTest, TabsAroundKeywordsAndCrLfLineEnds)
 {
+    SKIP_WITHOUT_SAMPLES();
     // Its REPORTCODE 1, 1, 1 is no known version: read, then refused.
     EXPECT_EQ(read_gef(samplePath("tabs.gef").c_str()), 0);
     EXPECT_EQ(get_last_error_code(), 58);
@@ -115,6 +122,7 @@ TEST_F(ReadSamplesTest, TabsAroundKeywordsAndCrLfLineEnds)
 
 TEST_F(ReadSamplesTest, ColumnTextInLayoutFKeepsTheTexts)
 {
+    SKIP_WITHOUT_SAMPLES();
     EXPECT_EQ(read_gef(samplePath("CPT-F3b-i3-23913-completion-DISS.GEF").c_str()), 1);
     EXPECT_EQ(get_nr_scans(), 96);
     EXPECT_DOUBLE_EQ(get_data(5, 3), 13.1);
@@ -125,8 +133,9 @@ TEST_F(ReadSamplesTest, ColumnTextInLayoutFKeepsTheTexts)
 // build runs this too).
 TEST_F(ReadSamplesTest, EverySampleReadsWithoutCrash)
 {
+    SKIP_WITHOUT_SAMPLES();
     int files = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(TARVANE_SAMPLES_DIR)) {
+    for (const auto &entry : std::filesystem::directory_iterator(samples::dir())) {
         const int32_t result = read_gef(entry.path().c_str());
         EXPECT_TRUE(result == 0 || result == 1) << entry.path();
         takeErrors();

@@ -2,6 +2,7 @@
 // Helpers for the reading tests: GEF texts written to a private folder, which
 // also serves as TMP for the reader's temporary files.
 #include "SonvelTestSupport.h"
+#include "support/Samples.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,7 @@
 
 inline std::string samplePath(const char *name)
 {
-    return std::string(TARVANE_SAMPLES_DIR) + "/" + name;
+    return samples::path(name);
 }
 
 inline std::string testDataPath(const char *name)

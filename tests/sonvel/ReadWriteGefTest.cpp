@@ -1,6 +1,7 @@
 // A GEF file read with read_gef and written again with write_gef.
 #include "SonvelTestSupport.h"
 #include "TempFolder.h"
+#include "support/Samples.h"
 
 #include <cstdlib>
 #include <string>
@@ -104,12 +105,13 @@ TEST_F(ReadWriteGefTest, ConvertedCptReportIsWrittenAsVersion110)
 // makers (cpt.gef is left out: its data block does not read).
 TEST_F(ReadWriteGefTest, RealFilesWrittenTwiceGiveTheSameBytes)
 {
+    SKIP_WITHOUT_SAMPLES();
     for (const char *name :
          {"2323535_BR03.GEF", "AZZ158_gem_rotterdam.gef", "CPT-F3b-i3-23913-completion-CPT.GEF",
           "CPT-F3b-i3-23913-completion-DISS.GEF", "example_diss.gef", "gef_file_short.gef", "header.gef",
           "minimal.gef", "tabs.gef"}) {
         SCOPED_TRACE(name);
-        const std::string sample = std::string(TARVANE_SAMPLES_DIR) + "/" + name;
+        const std::string sample = samples::dir() + "/" + name;
         if (!fileExists(sample))
             GTEST_SKIP() << "samples not available";
         read_gef(sample.c_str());

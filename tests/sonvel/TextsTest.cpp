@@ -2,6 +2,7 @@
 // scans, through the C interface.
 #include "ReadTestSupport.h"
 #include "TempFolder.h"
+#include "support/Samples.h"
 
 #include <string>
 #include <vector>
@@ -310,6 +311,7 @@ TEST_F(ScanTextTest, ItemSplitLooksAtTheFirst2051Characters)
 
 TEST_F(ScanTextTest, TextsOfARealDissipationReport)
 {
+    SKIP_WITHOUT_SAMPLES();
     ASSERT_EQ(read_gef(samplePath("CPT-F3b-i3-23913-completion-DISS.GEF").c_str()), 1);
     EXPECT_STREQ(get_columntext_text(3), "voorbeeld vermelding");
     EXPECT_EQ(get_columntext_text_flag(3), 1);

@@ -5,6 +5,7 @@
 #include "GefKeywordStore.h"
 #include "GefLifecycle.h"
 #include "GefRead.h"
+#include "support/Samples.h"
 
 #include <gtest/gtest.h>
 
@@ -240,9 +241,8 @@ TEST_F(GefReadFileTest, DataErrorLevelFollowsTheMostSevereRecentError)
 
 TEST_F(GefReadFileTest, RealDissipationFileKeepsItsFreeTexts)
 {
-    ASSERT_EQ(
-        readGef(record, (std::string(TARVANE_SAMPLES_DIR) + "/CPT-F3b-i3-23913-completion-DISS.GEF").c_str()),
-        1);
+    SKIP_WITHOUT_SAMPLES();
+    ASSERT_EQ(readGef(record, (samples::dir() + "/CPT-F3b-i3-23913-completion-DISS.GEF").c_str()), 1);
     ASSERT_NE(record.data.scanTexts.text(3), nullptr);
     EXPECT_EQ(*record.data.scanTexts.text(3), "voorbeeld vermelding");
 }
