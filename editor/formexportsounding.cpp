@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 TExportSoundingForm *ExportSoundingForm = nullptr;
@@ -405,6 +406,11 @@ constexpr TSignalIdent PorePressureKinds[] = {u1, u2, u3};
 TExportSoundingForm::TExportSoundingForm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(_("Choose parameters (signals)"));
+    // Small type, as the dialog has always had, so that 37 rows and their descriptions
+    // fit its width.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     SelectPlotSignalBox = new QGroupBox(_("Select parameters to print"));
     auto *grid = new QGridLayout(SelectPlotSignalBox);
@@ -415,31 +421,40 @@ TExportSoundingForm::TExportSoundingForm(QWidget *parent) : QDialog(parent)
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const TExportBoxRow &r = rows[row];
         const int line = int(row);
+        // The caption stands left of the box, a Greek letter left of the caption.
+        auto *boxCell = new QHBoxLayout;
+        boxCell->setSpacing(1);
+        boxCell->addStretch(1);
         if (r.greekLabel) {
             QLabel *letter = new QLabel(QString::fromUtf8(r.greekLetter), SelectPlotSignalBox);
             this->*r.greekLabel = letter;
-            grid->addWidget(letter, line, 0, Qt::AlignRight);
+            boxCell->addWidget(letter);
         }
         const QString caption = r.translateCaption ? _(r.caption) : QString::fromUtf8(r.caption);
         QCheckBox *box = new QCheckBox(caption, SelectPlotSignalBox);
-        // The caption stands left of the box.
         box->setLayoutDirection(Qt::RightToLeft);
         this->*r.box = box;
-        grid->addWidget(box, line, 1, Qt::AlignLeft);
-        grid->addWidget(new QLabel(_(r.description), SelectPlotSignalBox), line, 2);
+        boxCell->addWidget(box);
+        grid->addLayout(boxCell, line, 0);
+        grid->addWidget(new QLabel(_(r.description), SelectPlotSignalBox), line, 1);
         QLabel *kind = new QLabel(r.measured ? measured : derived, SelectPlotSignalBox);
         kind->setStyleSheet(r.measured ? QStringLiteral("color: #008000") : QStringLiteral("color: #DDDD17"));
-        grid->addWidget(kind, line, 3);
+        grid->addWidget(kind, line, 2);
         // toggled, not clicked: a state set by code counts as a choice too, which is how
         // updateParameters fills Signals.
         connect(box, &QCheckBox::toggled, this,
                 [this, row](bool checked) { SelectBoxToggled(row, checked); });
     }
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(SelectPlotSignalBox);
+    // Only the rows scroll, downwards: every row is shown whole across, even where the
+    // fonts make it wider than the dialog's usual width.
+    scroll->setMinimumWidth(SelectPlotSignalBox->sizeHint().width() + 2 * scroll->frameWidth() +
+                            scroll->verticalScrollBar()->sizeHint().width());
 
     OkButton = new QPushButton(_("Ok"), this);
     CancelButton = new QPushButton(_("Cancel"), this);
@@ -460,10 +475,10 @@ TExportSoundingForm::TExportSoundingForm(QWidget *parent) : QDialog(parent)
         const QRect available = screen->availableGeometry();
         if (screen->geometry().height() < 570)
             height = screen->geometry().height() - 100;
-        resize(535, height);
+        resize(qMax(535, minimumSizeHint().width()), height);
         move(available.center() - rect().center());
     } else {
-        resize(535, height);
+        resize(qMax(535, minimumSizeHint().width()), height);
     }
 }
 
