@@ -19,8 +19,8 @@ namespace exportfiles
 // sampling interval).
 std::vector<std::size_t> ExportedRowIndices(std::size_t count, int interval);
 
-// The working value of the signal on data row `row`; none when the signal (or the
-// signal itself) has no sample there. Rows are the sample indices of the signal that
+// The working value of the signal on data row `row`; none when there is no signal or
+// it has no sample there. Rows are the sample indices of the signal that
 // leads the export; every exported column is read through here.
 std::optional<double> ValueOnRow(const TSignal *ASignal, std::size_t row);
 
