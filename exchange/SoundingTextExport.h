@@ -1,0 +1,47 @@
+// The two plain-text exports of a sounding.
+//
+// Tab-separated table: six header lines ("Project number: J1", ... "Cone number: C7"),
+// an empty line, the column heads ("Depth" and the short names of the chosen signals)
+// and one line per exported sample: the penetration length with 2 decimals, then each
+// chosen signal's value with 6 decimals. Every field, the last one too, is followed by
+// a tab, which is what spreadsheet imports of these files have always been given.
+//
+// iDat: the German exchange text that the soil-mechanics programs over there read.
+// Seven header lines in German, an empty line, "Tiefe qc fs fs/qc Neigung", a line of
+// units, then one line per qc sample in fields of eight characters without separators:
+// depth, qc, fs, friction ratio and, when the sounding has one, the inclination.
+#pragma once
+
+#include "model/sounding.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace textexport
+{
+
+// The lines of the tab-separated table of the signals in `Signals` (in the order of
+// the sounding's list), every `interval`-th sample of the first signal and its last.
+QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, int interval);
+
+// Writes that table as FileName. False, with the error shown, when it cannot be written.
+bool ExportTabSeparated(const QString &FileName, const TCpt &ASounding, const TSignalSet &Signals,
+                        int interval);
+
+// The message shown when a sounding lacks qc, fs or the friction ratio for iDat.
+inline constexpr const char *IdatNeedsQcFsRfText =
+    "The iDat ASCII export function only supports CPTs with contain qc,fs at the moment";
+
+// True when the sounding has qc, fs and the friction ratio, which every iDat line needs.
+bool CanExportIdat(const TCpt &ASounding);
+
+// The lines of the iDat text; the sounding must pass CanExportIdat.
+QStringList IdatLines(const TCpt &ASounding);
+
+// Writes the iDat text as FileName and returns True; a sounding without any signal
+// writes nothing and also returns True. Without qc, fs or the friction ratio it shows
+// IdatNeedsQcFsRfText, creates no file and returns False; a file that cannot be written
+// is shown as an error and returns False.
+bool ExportIdat(const QString &FileName, const TCpt &ASounding);
+
+} // namespace textexport
