@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # After a test run: lists, once per test program, the tests GoogleTest skipped
-# and why (the reason each program printed first). Reads CTest's log of the
+# and why (the reasons they gave). Reads CTest's log of the
 # last run: tools/report-skips.sh <build folder>/Testing/Temporary/LastTest.log
 set -euo pipefail
 log=${1:?usage: report-skips.sh LastTest.log}
 [ -f "$log" ] || exit 0
 awk '
   / Testing: / { program = $NF; sub(/_de$/, "", program); listing = 0; next }
-  /^Note: / && !(program in reason) { reason[program] = substr($0, 7) }
+  afterSkip { afterSkip = 0; if (!((program, $0) in known)) { known[program, $0] = 1; reason[program] = reason[program] (reason[program] == "" ? "" : "; ") $0 } }
+  /: Skipped$/ { afterSkip = 1; next }
   /\[  SKIPPED \] [0-9]+ tests?, listed below:/ { listing = 1; next }
   listing && /\[  SKIPPED \] / {
     name = $NF
