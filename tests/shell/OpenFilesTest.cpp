@@ -167,7 +167,8 @@ TEST_F(OpenFilesTest, DissipationTestWithoutItsSoundingOpensNothing)
     auto w = Start({diss});
 
     EXPECT_TRUE(w->SoundingForms().isEmpty());
-    EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file");
+    EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file: example_diss.gef - its parent file "
+                               "CPT000000036524A.gef is missing");
     EXPECT_TRUE(QFileInfo::exists(Path("ORG/example_diss.gef")));
 }
 
@@ -226,16 +227,18 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
         int Tests;
     };
     const Case cases[] = {
-        {Path("x.txt"), 0, "before", 0},
-        {Path("x.cpt.txt"), 0, "before", 0},
-        {Path("x.CPT"), 1, "before", 0},
+        // No status of their own, and the previous file's is gone.
+        {Path("x.txt"), 0, "", 0},
+        {Path("x.cpt.txt"), 0, "", 0},
+        {Path("x.CPT"), 1, "", 0},
         {Path("log.BRS"), 1, "BRS-file opened", 1},
         {zeroOneFolder + "/S1.012", 1, "Zero-One-file opened", 1},
         {zeroOneFolder + "/S1.D01", 1, "*.D*-DISSIPATION-file opened", 1},
         {Path("a.org.gef"), 1, "GEF-file opened", 0},
         {Path("upper/SOUNDING.gef"), 1, "GEF-file opened", 0},
         {Path("mixed/Sounding.GEF"), 1, "GEF-file opened", 0},
-        {Path("gone/missing.gef"), 0, "This is not a valid GEF-file", 0},
+        {Path("gone/missing.gef"), 0, "This is not a valid GEF-file: missing.gef - does not exist", 0},
+        {Path("gone/S1.012"), 0, "Could not read the file " + Path("gone/S1.012") + " - does not exist", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.File.toStdString());
@@ -243,7 +246,10 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
         w->SetStatusText("before");
         w->OpenCPTFile(c.File);
         ASSERT_EQ(w->SoundingForms().size(), c.Windows);
-        EXPECT_TRUE(w->StatusText().startsWith(c.Status)) << w->StatusText().toStdString();
+        if (c.Status.isEmpty())
+            EXPECT_EQ(w->StatusText(), "");
+        else
+            EXPECT_TRUE(w->StatusText().startsWith(c.Status)) << w->StatusText().toStdString();
         if (c.Windows == 1) {
             TSoundingForm *form = w->SoundingForms().first();
             EXPECT_EQ(form->fssounding()->FileName,
@@ -464,7 +470,7 @@ TEST_F(OpenFilesTest, ApbFileOpensItsWindowAndBrokenOnesSaySo)
         w->SetStatusText("before");
         w->OpenCPTFile(Path("t.xml"));
         ASSERT_EQ(w->SoundingForms().size(), 1);
-        EXPECT_EQ(w->StatusText(), "before");
+        EXPECT_EQ(w->StatusText(), "");
         const TCpt *sounding = w->SoundingForms().first()->fssounding();
         EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar1, 1000);
         EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar2, 15000);
