@@ -350,6 +350,52 @@ TEST_F(OpenFilesTest, AGefFileInAReadOnlyFolderOpensWithoutItsCopy)
     EXPECT_FALSE(QFileInfo::exists(Path("readonly/ORG")));
 }
 
+TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
+{
+    const QByteArray sounding = "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n"
+                                "#COLUMNINFO= 2, MPa, qc, 2\r\n";
+    const QByteArray data = "0.00 1.0\r\n0.02 1.1\r\n";
+    QByteArray binary(3000, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char(i * 7);
+    WriteBytes(Path("empty.gef"), "");
+    WriteBytes(Path("binary.gef"), binary);
+    WriteBytes(Path("nolastscan.gef"), sounding + "#EOH=\r\n" + data);
+    WriteBytes(Path("lastscanzero.gef"), sounding + "#LASTSCAN= 0\r\n#EOH=\r\n" + data);
+    WriteBytes(Path("noeoh.gef"), sounding + "#LASTSCAN= 2\r\n" + data);
+    WriteBytes(Path("baddate.gef"), sounding + "#LASTSCAN= 2\r\n#STARTDATE= 2023, 2, 30\r\n#EOH=\r\n" + data);
+    WriteBytes(Path("T1.GEF"), "#REPORTCODE= GEF-DISS-Report, 1, 0, 0\r\n#PARENT= S1.GEF, 2.0, m\r\n"
+                               "#COLUMN= 2\r\n#LASTSCAN= 1\r\n#EOH=\r\n1 0.1\r\n");
+    WriteBytes(Path("S2.GEF"), sounding + "#EOH=\r\n" + data);
+    WriteBytes(Path("T2.GEF"), "#REPORTCODE= GEF-DISS-Report, 1, 0, 0\r\n#PARENT= S2.GEF, 2.0, m\r\n"
+                               "#COLUMN= 2\r\n#LASTSCAN= 1\r\n#EOH=\r\n1 0.1\r\n");
+
+    const struct {
+        QString file;
+        QString status;
+    } cases[] = {
+        {Path("empty.gef"), "This is not a valid GEF-file: empty.gef - is empty"},
+        {Path("binary.gef"), "This is not a valid GEF-file: binary.gef - is not a text file"},
+        {Path("nolastscan.gef"), "This is not a valid GEF-file: nolastscan.gef - has no #LASTSCAN"},
+        {Path("lastscanzero.gef"),
+         "This is not a valid GEF-file: lastscanzero.gef - has no usable #LASTSCAN"},
+        {Path("noeoh.gef"), "This is not a valid GEF-file: noeoh.gef - has no #EOH= line"},
+        {Path("baddate.gef"), "This is not a valid GEF-file: baddate.gef - has an impossible date or time"},
+        {Path("missing.gef"), "This is not a valid GEF-file: missing.gef - does not exist"},
+        {Path("T1.GEF"), "This is not a valid GEF-file: T1.GEF - its parent file S1.GEF is missing"},
+        {Path("T2.GEF"), "This is not a valid GEF-file: T2.GEF - its parent file S2.GEF has no #LASTSCAN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        auto w = MakeWindow();
+        // The text of a file opened before must not stay.
+        w->SetStatusText("GEF-DISSIPATION-file opened");
+        w->OpenCPTFile(c.file);
+        EXPECT_TRUE(w->SoundingForms().isEmpty());
+        EXPECT_EQ(w->StatusText(), c.status);
+    }
+}
+
 TEST_F(OpenFilesTest, AnUnreadableFileEndsOnlyItselfWithAStatusNamingIt)
 {
     // A folder named like a GEF file: its header cannot be read.
