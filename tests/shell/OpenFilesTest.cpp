@@ -12,9 +12,11 @@
 #include "shell/OrgCopy.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -348,6 +350,46 @@ TEST_F(OpenFilesTest, AGefFileInAReadOnlyFolderOpensWithoutItsCopy)
 
     EXPECT_EQ(OpenedFiles(*w), QStringList({file, next}));
     EXPECT_FALSE(QFileInfo::exists(Path("readonly/ORG")));
+}
+
+TEST_F(OpenFilesTest, TheOpenDialogShowsTheDescriptionsAsWrittenAndFiltersByTheirPatterns)
+{
+    auto w = MakeWindow();
+    const QComboBox *kinds = w->OpenZQM->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_TRUE(kinds);
+    QStringList shown;
+    for (int i = 0; i < kinds->count(); ++i)
+        shown << kinds->itemText(i);
+    EXPECT_EQ(shown, QStringList({"All supported files", "Gef file (*.GEF);*.gef", "Zero-One file (*.0*)",
+                                  "Dissipation file (*.D*)", "Geotech file (*.CPT)", "All file (*.*)"}));
+    // The patterns still stand behind each description.
+    EXPECT_EQ(w->OpenZQM->nameFilters().value(1), "Gef file (*.GEF);*.gef (*.gef)");
+    EXPECT_EQ(w->OpenZQM->nameFilters().value(2), "Zero-One file (*.0*) (*.0*)");
+}
+
+TEST_F(OpenFilesTest, OpenedSoundingsCascadeOverTheDocumentArea)
+{
+    auto w = MakeWindow();
+    w->resize(1400, 1000);
+    w->show();
+    const QString file = Link("minimal.gef");
+    w->OpenCPTFile(file);
+    const QSize area = w->MdiArea->viewport()->size();
+    const QList<QMdiSubWindow *> windows = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 1);
+    // One sounding fills the area.
+    EXPECT_EQ(windows[0]->geometry(), QRect(QPoint(0, 0), area));
+
+    w->OpenCPTFile(file);
+    const QList<QMdiSubWindow *> two = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(two.size(), 2);
+    const QSize twoThirds(area.width() * 2 / 3, area.height() * 2 / 3);
+    EXPECT_EQ(two[0]->size(), twoThirds);
+    EXPECT_EQ(two[1]->size(), twoThirds);
+    // The new window is active, below and to the right of the first.
+    EXPECT_EQ(w->MdiArea->activeSubWindow(), two[1]);
+    EXPECT_GT(two[1]->y(), two[0]->y());
+    EXPECT_GT(two[1]->x(), two[0]->x());
 }
 
 TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
