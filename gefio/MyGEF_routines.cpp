@@ -45,8 +45,7 @@ bool IsKeywordChar(QChar c)
 // Many writers align their keywords: "#LASTSCAN = 2980", "#EOH                 =";
 // others leave out the blank after "=": "#COLUMNINFO=9, degrees, inclination N-S, 9".
 // The keys are written "#LASTSCAN= ", so the blanks and tabs between the keyword and
-// its "=" are dropped and a value directly behind the "=" gets its blank; the value
-// itself stays as it is.
+// its "=" are dropped and the value stands one blank behind the "=".
 QString WithKeywordInKeyForm(const QString &line)
 {
     if (!line.startsWith(QLatin1Char('#')))
@@ -61,11 +60,19 @@ QString WithKeywordInKeyForm(const QString &line)
         ++i;
     if (i >= line.size() || line[i] != QLatin1Char('='))
         return line;
-    const QString value = line.mid(i + 1);
+    QString value = line.mid(i + 1);
+    // "#COLUMNINFO=\t1, m, ..." and "#MEASUREMENTTEXT=  3, ...": the numbered keys need
+    // the number right after the one blank. A value of only blanks and tabs (a tab
+    // separator) stays as it is.
+    qsizetype start = 0;
+    while (start < value.size() && IsBlankOrTab(value[start]))
+        ++start;
+    if (start < value.size())
+        value = QLatin1Char(' ') + value.mid(start);
     const bool needsBlank = !value.isEmpty() && !value.startsWith(QLatin1Char(' '));
-    if (i == keywordEnd && !needsBlank)
-        return line;
-    return line.left(keywordEnd) + QLatin1Char('=') + (needsBlank ? QStringLiteral(" ") : QString()) + value;
+    const QString keyForm =
+        line.left(keywordEnd) + QLatin1Char('=') + (needsBlank ? QStringLiteral(" ") : QString()) + value;
+    return keyForm == line ? line : keyForm;
 }
 
 // Some writers put header lines in double quotes:

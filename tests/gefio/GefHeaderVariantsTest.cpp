@@ -140,6 +140,7 @@ TEST_F(GefHeaderVariantsTest, EveryVariantReadsLikeTheCleanFile)
                         }) +
              kData},
         {"a separator that is nothing but a tab", tabSeparated + tabData},
+        {"tabs and blanks before every value", QByteArray(kCleanHeader).replace("= ", "=\t  ") + kData},
     };
     for (const Variant &v : variants)
         EXPECT_EQ(Read(v.bytes), clean) << v.what;
