@@ -9,7 +9,6 @@
 #include "gefio/ZqmImport.h"
 #include "gefio/gefimport.h"
 #include "model/CPTUtilRouts.h"
-#include "model/MySysUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "model/import.h"
@@ -121,8 +120,8 @@ QString TOpenRoutine::ReasonOf(const std::exception &Failure)
 {
     if (dynamic_cast<const rtl::EConvertError *>(&Failure))
         return _("has an impossible date or time");
-    if (dynamic_cast<const EInOutError *>(&Failure))
-        return _("cannot be read");
+    // The readers' other failures say what is wrong with the file ("The file declares
+    // 100 columns, more than its 3 scans hold").
     return QString::fromUtf8(Failure.what());
 }
 
