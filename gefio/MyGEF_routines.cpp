@@ -69,6 +69,16 @@ QString WithKeywordInKeyForm(const QString &line)
         ++start;
     if (start < value.size())
         value = QLatin1Char(' ') + value.mid(start);
+    // The keys of numbered lines end in the number and its comma ("#MEASUREMENTTEXT= 3,"):
+    // blanks and tabs between them go too.
+    qsizetype digitsEnd = 1;
+    while (digitsEnd < value.size() && value[digitsEnd].isDigit() && value[digitsEnd].unicode() < 0x80)
+        ++digitsEnd;
+    qsizetype comma = digitsEnd;
+    while (comma < value.size() && IsBlankOrTab(value[comma]))
+        ++comma;
+    if (digitsEnd > 1 && comma > digitsEnd && comma < value.size() && value[comma] == QLatin1Char(','))
+        value.remove(digitsEnd, comma - digitsEnd);
     const bool needsBlank = !value.isEmpty() && !value.startsWith(QLatin1Char(' '));
     const QString keyForm =
         line.left(keywordEnd) + QLatin1Char('=') + (needsBlank ? QStringLiteral(" ") : QString()) + value;

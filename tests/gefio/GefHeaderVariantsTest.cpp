@@ -126,10 +126,7 @@ TEST_F(GefHeaderVariantsTest, EveryVariantReadsLikeTheCleanFile)
          EachHeaderLine(kCleanHeader, [](const QByteArray &l) { return l + "\t"; }) + kData},
         {"blanks and tabs after every value",
          EachHeaderLine(kCleanHeader, [](const QByteArray &l) { return l + " \t "; }) + kData},
-        // (The number of a measurement text is its key, written "3,".)
-        {"blanks and tabs around every list item",
-         QByteArray(kCleanHeader).replace(", ", " \t, \t").replace("3 \t, \tRotterdam", "3,\t Rotterdam \t") +
-             kData},
+        {"blanks and tabs around every list item", QByteArray(kCleanHeader).replace(", ", " \t, \t") + kData},
         {"comma lists without blanks", withoutBlanks + kData},
         {"header lines in double quotes, keywords aligned",
          EachHeaderLine(kCleanHeader,
