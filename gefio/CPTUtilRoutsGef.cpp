@@ -19,11 +19,15 @@ TCPTFileType GetFileType(const QString &AFile)
 
     TMyGefReader reader;
     reader.open_my_gef_to_read(AFile);
-    const QString reportCode = reader.get_my_REPORTCODE();
+    QString reportCode = reader.get_my_REPORTCODE();
+    // GEF 1.0.0 files name their kind in the procedure code, and writers differ in
+    // letter case ("GEF-CPT-REPORT").
+    if (reportCode.isEmpty())
+        reportCode = reader.get_my_PROCEDURECODE();
     reader.close_my_gef_to_read();
-    if (reportCode == QLatin1String("GEF-DISS-Report"))
+    if (reportCode.compare(QLatin1String("GEF-DISS-Report"), Qt::CaseInsensitive) == 0)
         return GEF_PPD;
-    if (reportCode == QLatin1String("GEF-CPT-Report"))
+    if (reportCode.compare(QLatin1String("GEF-CPT-Report"), Qt::CaseInsensitive) == 0)
         return GEF;
     return Unknown;
 }

@@ -17,6 +17,24 @@ namespace
 
 const QString kEndOfHeader = QStringLiteral("#EOH=");
 
+bool IsBlankOrTab(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Writers pad values with blanks and tabs ("#LASTSCAN= 50" followed by a tab); they
+// are no part of a value or of a list item.
+QString TrimBlanksAndTabs(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlankOrTab(text[begin]))
+        ++begin;
+    while (end > begin && IsBlankOrTab(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 bool IsKeywordChar(QChar c)
 {
     return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
@@ -27,8 +45,7 @@ bool IsKeywordChar(QChar c)
 // Many writers align their keywords: "#LASTSCAN = 2980", "#EOH                 =";
 // others leave out the blank after "=": "#COLUMNINFO=9, degrees, inclination N-S, 9".
 // The keys are written "#LASTSCAN= ", so the blanks and tabs between the keyword and
-// its "=" are dropped and a value directly behind the "=" gets its blank; the value
-// itself stays as it is.
+// its "=" are dropped and the value stands one blank behind the "=".
 QString WithKeywordInKeyForm(const QString &line)
 {
     if (!line.startsWith(QLatin1Char('#')))
@@ -43,11 +60,40 @@ QString WithKeywordInKeyForm(const QString &line)
         ++i;
     if (i >= line.size() || line[i] != QLatin1Char('='))
         return line;
-    const QString value = line.mid(i + 1);
+    QString value = line.mid(i + 1);
+    // "#COLUMNINFO=\t1, m, ..." and "#MEASUREMENTTEXT=  3, ...": the numbered keys need
+    // the number right after the one blank. A value of only blanks and tabs (a tab
+    // separator) stays as it is.
+    qsizetype start = 0;
+    while (start < value.size() && IsBlankOrTab(value[start]))
+        ++start;
+    if (start < value.size())
+        value = QLatin1Char(' ') + value.mid(start);
+    // The keys of numbered lines end in the number and its comma ("#MEASUREMENTTEXT= 3,"):
+    // blanks and tabs between them go too.
+    qsizetype digitsEnd = 1;
+    while (digitsEnd < value.size() && value[digitsEnd].isDigit() && value[digitsEnd].unicode() < 0x80)
+        ++digitsEnd;
+    qsizetype comma = digitsEnd;
+    while (comma < value.size() && IsBlankOrTab(value[comma]))
+        ++comma;
+    if (digitsEnd > 1 && comma > digitsEnd && comma < value.size() && value[comma] == QLatin1Char(','))
+        value.remove(digitsEnd, comma - digitsEnd);
     const bool needsBlank = !value.isEmpty() && !value.startsWith(QLatin1Char(' '));
-    if (i == keywordEnd && !needsBlank)
-        return line;
-    return line.left(keywordEnd) + QLatin1Char('=') + (needsBlank ? QStringLiteral(" ") : QString()) + value;
+    const QString keyForm =
+        line.left(keywordEnd) + QLatin1Char('=') + (needsBlank ? QStringLiteral(" ") : QString()) + value;
+    return keyForm == line ? line : keyForm;
+}
+
+// Some writers put header lines in double quotes:
+// "#COLUMNINFO      = 1, m, penetration length, 1". The line is what stands between
+// the outer quotes.
+QString WithoutOuterQuotes(const QString &line)
+{
+    const QString text = TrimBlanksAndTabs(line);
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        return text.mid(1, text.size() - 2);
+    return line;
 }
 
 // With the blank separator a tab counts as a blank: tab-separated files often leave
@@ -96,7 +142,7 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
 {
     QStringList lines;
     QString reason;
-    if (!textfile::readLines(FileName, lines, &reason))
+    if (!textfile::readLinesUtf8OrCp1252(FileName, lines, &reason))
         throw EInOutError(QStringLiteral("Cannot open %1: %2").arg(FileName, reason).toStdString());
     // Header lines only: the data block is read as it stands.
     qsizetype endOfHeader = -1;
@@ -105,7 +151,7 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
         characters += lines[i].size() + 1;
         if (endOfHeader >= 0)
             continue;
-        lines[i] = WithKeywordInKeyForm(lines[i]);
+        lines[i] = WithKeywordInKeyForm(WithoutOuterQuotes(lines[i]));
         if (lines[i].contains(kEndOfHeader))
             endOfHeader = i;
     }
@@ -122,6 +168,8 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
     F_EndOfHeader = endOfHeader;
     F_DataLineCount = dataLines;
     F_Characters = characters;
+    F_HasNulCharacters = std::any_of(F_Lines.cbegin(), F_Lines.cend(),
+                                     [](const QString &line) { return line.contains(QChar(0)); });
     F_NumberedKeys.clear();
     F_Open = true;
 }
@@ -136,6 +184,7 @@ void TMyGefReader::close_my_gef_to_read()
     F_EndOfHeader = -1;
     F_DataLineCount = 0;
     F_Characters = 0;
+    F_HasNulCharacters = false;
     F_NumberedKeys.clear();
 }
 
@@ -164,6 +213,11 @@ qsizetype TMyGefReader::DataLineCount() const
 
 QString TMyGefReader::GetLineFromGef(const QString &Key, bool AddBlank)
 {
+    return TrimBlanksAndTabs(GetRawLineFromGef(Key, AddBlank));
+}
+
+QString TMyGefReader::GetRawLineFromGef(const QString &Key, bool AddBlank)
+{
     const QString key = AddBlank ? Key + QLatin1Char(' ') : Key;
     Rewind();
     while (!AtEnd()) {
@@ -179,10 +233,18 @@ QString TMyGefReader::GetLineFromGef(const QString &Key, bool AddBlank)
 
 QString TMyGefReader::GetSubItem(const QString &Str, int ItemNr)
 {
-    QString text = Str;
-    for (int i = 0; i < ItemNr; ++i)
-        Delete(text, 1, Pos(QStringLiteral(","), text) + 1);
-    return BeforeComma(text);
+    // Not every writer puts a blank after the comma: "#ZID= 31000,-4.2500".
+    if (ItemNr < 0)
+        return {};
+    qsizetype start = 0;
+    for (int i = 0; i < ItemNr; ++i) {
+        const qsizetype comma = Str.indexOf(QLatin1Char(','), start);
+        if (comma < 0)
+            return {};
+        start = comma + 1;
+    }
+    const qsizetype end = Str.indexOf(QLatin1Char(','), start);
+    return TrimBlanksAndTabs(Str.mid(start, end < 0 ? -1 : end - start));
 }
 
 double TMyGefReader::get_my_data(const QString &Line, int ItemNr, const QString &Separator)
@@ -218,14 +280,14 @@ std::vector<double> TMyGefReader::get_my_data_fields(const QString &Line, const 
 
 QString TMyGefReader::GetSeperatorStr()
 {
-    // "#COLUMNSEPARATOR=   " (blanks only) and "; " occur in real files: only the
-    // separator itself counts. Tabs are kept, a tab can be the separator.
-    QString separator = GetLineFromGef(QStringLiteral("#COLUMNSEPARATOR="), true);
-    while (separator.startsWith(QLatin1Char(' ')))
-        separator.remove(0, 1);
-    while (separator.endsWith(QLatin1Char(' ')))
-        separator.chop(1);
-    return separator.isEmpty() ? QStringLiteral(" ") : separator;
+    // "#COLUMNSEPARATOR=   " (blanks only), "; " and ";" followed by a tab occur in
+    // real files: only the separator itself counts. A value of nothing but a tab is
+    // the tab.
+    const QString value = GetRawLineFromGef(QStringLiteral("#COLUMNSEPARATOR="), true);
+    const QString separator = TrimBlanksAndTabs(value);
+    if (!separator.isEmpty())
+        return separator;
+    return value.contains(QLatin1Char('\t')) ? QStringLiteral("\t") : QStringLiteral(" ");
 }
 
 double TMyGefReader::get_my_depthInterval(const QString &Separator)
@@ -381,6 +443,11 @@ QString TMyGefReader::get_my_REPORTCODE()
     return Trim(GetSubItem(GetLineFromGef(QStringLiteral("#REPORTCODE="), false), 0));
 }
 
+QString TMyGefReader::get_my_PROCEDURECODE()
+{
+    return Trim(GetSubItem(GetLineFromGef(QStringLiteral("#PROCEDURECODE="), false), 0));
+}
+
 int TMyGefReader::get_my_columninfo_nummer(int n)
 {
     const QString value = GetNumberedLine(QStringLiteral("#COLUMNINFO= "), n);
@@ -463,8 +530,8 @@ QString TMyGefReader::GetNumberedLine(const QString &Stem, int n)
         return {};
     }
     F_Position = found.value() + 1;
-    return Copy(F_Lines[found.value()], int(Stem.size() + number.size()) + 1,
-                std::numeric_limits<int>::max());
+    return TrimBlanksAndTabs(
+        Copy(F_Lines[found.value()], int(Stem.size() + number.size()) + 1, std::numeric_limits<int>::max()));
 }
 
 const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)

@@ -4,7 +4,8 @@
 // A GEF file is a header of "#KEYWORD= value" lines that ends with "#EOH=", followed
 // by the data block, one scan per line, columns split by the COLUMNSEPARATOR (one
 // blank when absent; a tab then counts as a blank). The reader keeps the whole file
-// as lines (Windows-1252, CR LF or LF) and a read position. Every header question
+// as lines (UTF-8 when its bytes are valid UTF-8 and not plain ASCII, else
+// Windows-1252; CR LF or LF) and a read position. Every header question
 // starts again at the first line, so questions come in any order; a question asked
 // while data lines are being read loses the data position.
 //
@@ -12,8 +13,10 @@
 // that contains it anywhere, and the value is that line minus as many leading
 // characters as the key has. The keys carry the blank GEF writes after "=" (header
 // lines are brought to that form when read: "#LASTSCAN = 5" and "#LASTSCAN=5" read as
-// "#LASTSCAN= 5"), and the key of column 1 also matches column 10's line (harmless:
-// columns are listed in ascending order).
+// "#LASTSCAN= 5"; a header line in double quotes reads as the text between them), and
+// the key of column 1 also matches column 10's line (harmless: columns are listed in
+// ascending order). Blanks and tabs around a value and around each comma-list item
+// are no part of it.
 #pragma once
 
 #include "platform/RunTime.h"
@@ -52,10 +55,11 @@ class TMyGefReader
     qsizetype DataLineCount() const;
 
     // The value of the first header line containing Key (with a blank added when
-    // AddBlank); empty when no line before "#EOH=" has it.
+    // AddBlank), without the blanks and tabs around it; empty when no line before
+    // "#EOH=" has it.
     QString GetLineFromGef(const QString &Key, bool AddBlank);
-    // Field ItemNr (from 0) of a comma list: each skipped field takes the character
-    // after its comma with it (the blank GEF writes there). Blanks are kept.
+    // Field ItemNr (from 0) of a comma list: what stands between its commas, without
+    // blanks and tabs around it; empty when the list has no such field.
     static QString GetSubItem(const QString &Str, int ItemNr);
     // Field ItemNr (from 0) of a data line as a number, 0 when it is not one. When the
     // line has fewer separators the last field is given again.
@@ -64,7 +68,8 @@ class TMyGefReader
     // (never empty: a line without a separator is one field). Field k of a line is
     // element min(k, size - 1).
     static std::vector<double> get_my_data_fields(const QString &Line, const QString &Separator);
-    // The data separator; one blank when none is given.
+    // The data separator, blanks and tabs around it dropped; a tab when the value is
+    // nothing but that, one blank when none is given.
     QString GetSeperatorStr();
     // The step of the first column between the first data lines, in metres.
     double get_my_depthInterval(const QString &Separator);
@@ -95,6 +100,8 @@ class TMyGefReader
     int get_my_lastscan();
     int get_my_column();
     QString get_my_REPORTCODE();
+    // Field 0 of "#PROCEDURECODE=", where GEF 1.0.0 files name their kind.
+    QString get_my_PROCEDURECODE();
     // Quantity number of column n (from 1); 1 when not readable, NoQuantity when the
     // column's line has no quantity field.
     int get_my_columninfo_nummer(int n);
@@ -107,6 +114,9 @@ class TMyGefReader
     // The number of characters of the file, line ends counted once: what a count
     // taken from the file can be checked against.
     qsizetype CharacterCount() const { return F_Characters; }
+    // A file with a NUL character is no text file (a binary file named ".gef").
+    bool HasNulCharacters() const { return F_HasNulCharacters; }
+    bool HasEndOfHeader() const { return F_EndOfHeader >= 0; }
     // -9999 when the variable is absent (callers take -9999 as absent).
     double get_my_measurementvar_waarde(int nr);
     QString get_my_measurementvar_grootheid(int nr);
@@ -122,6 +132,8 @@ class TMyGefReader
 
   private:
     void Rewind() { F_Position = 0; }
+    // GetLineFromGef with the value as it stands.
+    QString GetRawLineFromGef(const QString &Key, bool AddBlank);
     bool AtEnd() const { return F_Position >= F_Lines.size(); }
     // Three comma fields of the key's value as year, month and day.
     rtl::TDateTime ExtractDate(const QString &Key);
@@ -139,6 +151,7 @@ class TMyGefReader
     qsizetype F_EndOfHeader = -1;
     qsizetype F_DataLineCount = 0;
     qsizetype F_Characters = 0;
+    bool F_HasNulCharacters = false;
     std::map<QString, QHash<QString, qsizetype>> F_NumberedKeys;
 };
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+using i18n::_;
 using rtl::Trim;
 
 namespace
@@ -335,6 +336,7 @@ bool TGefImport::my_GEF_import()
         F_SoundingReadByTest.clear();
         return true;
     }
+    F_RefusalReason.clear();
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
     reader.open_my_gef_to_read(FName);
@@ -343,10 +345,11 @@ bool TGefImport::my_GEF_import()
     CheckDates();
     const int FirstScan = reader.get_my_firstscan();
     const int LastScan = reader.get_my_lastscan();
-    if (LastScan == 0) {
-        reader.close_my_gef_to_read();
-        return false;
-    }
+    if (LastScan == 0)
+        return Refuse(NoScansReason());
+    // Without it no line is known to be data: the sounding would open empty.
+    if (!reader.HasEndOfHeader())
+        return Refuse(_("has no #EOH= line"));
     CheckColumnCount(reader.get_my_column(), FirstScan, LastScan);
 
     F_Sounding->SetOneFileName(FName);
@@ -355,6 +358,25 @@ bool TGefImport::my_GEF_import()
     ReadDataColumns(FirstScan, LastScan);
     reader.close_my_gef_to_read();
     return true;
+}
+
+bool TGefImport::Refuse(const QString &Reason)
+{
+    F_RefusalReason = Reason;
+    Reader().close_my_gef_to_read();
+    return false;
+}
+
+QString TGefImport::NoScansReason()
+{
+    TMyGefReader &reader = Reader();
+    if (reader.CharacterCount() == 0)
+        return _("is empty");
+    if (reader.HasNulCharacters())
+        return _("is not a text file");
+    if (reader.GetLineFromGef(QStringLiteral("#LASTSCAN="), true).isEmpty())
+        return _("has no #LASTSCAN");
+    return _("has no usable #LASTSCAN");
 }
 
 void TGefImport::CheckDates()

@@ -49,6 +49,9 @@ class TGefImport : public TImport
     // Appends the data columns of AFileName to the sounding as new signals, depth and
     // length from the file's first column. False when it has no data scans.
     bool my_GEF_ImportExtended(const QString &AFileName);
+    // Why the last my_GEF_import or my_GEF_ImportDisp gave False, in the user's words
+    // ("has no #LASTSCAN", "its parent file S1.GEF is missing"); empty after True.
+    const QString &RefusalReason() const { return F_RefusalReason; }
 
     // --- Signal factories ------------------------------------------------------------
     // Each makes a new signal of its kind, adds the kind to IdentSet and appends the
@@ -134,6 +137,11 @@ class TGefImport : public TImport
 
     void ReadDissipationValues(TDissipation &ADissipation, int FirstScan, int LastScan);
 
+    // Closes the reader's file and keeps the reason: the False of a refused file.
+    bool Refuse(const QString &Reason);
+    // The reason a file without a usable LASTSCAN is refused.
+    QString NoScansReason();
+
     // Points F_Reader at an operation's own reader while the operation runs; a
     // dissipation test reads its sounding while its own file is open.
     class ReaderScope
@@ -157,6 +165,7 @@ class TGefImport : public TImport
     TMyGefReader *F_Reader = nullptr;
     // The sounding file that my_GEF_ImportDisp has read already.
     QString F_SoundingReadByTest;
+    QString F_RefusalReason;
 };
 
 // The application class named in a test standard text (MEASUREMENTTEXT 6); class 3

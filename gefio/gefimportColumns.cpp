@@ -7,6 +7,7 @@
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -218,6 +219,7 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
         MainWindow->ShowError(QStringLiteral("Gef-disp-file is uncorrect. Look at C:\\Tarvane\\GEFLOG.txt"));
         return false;
     }
+    F_RefusalReason.clear();
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
     reader.open_my_gef_to_read(FName);
@@ -225,10 +227,10 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
     ADissipation->DFileName = FName;
     const int FirstScan = reader.get_my_firstscan();
     const int LastScan = reader.get_my_lastscan();
-    if (LastScan == 0) {
-        reader.close_my_gef_to_read();
-        return false;
-    }
+    if (LastScan == 0)
+        return Refuse(NoScansReason());
+    if (!reader.HasEndOfHeader())
+        return Refuse(i18n::_("has no #EOH= line"));
     // The sounding lies beside its test, whatever folders the PARENT line names.
     const QString parentFile =
         GefFolderOf(FName) + textfile::fileNamePart(reader.get_my_get_parent_reference());
@@ -243,8 +245,9 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
     bool soundingRead = false;
     if (F_Sounding->SignalList.empty()) {
         if (!QFileInfo(parentFile).isFile()) {
-            reader.close_my_gef_to_read();
-            return false;
+            const QString parentName = textfile::fileNamePart(parentFile);
+            return Refuse(parentName.isEmpty() ? i18n::_("names no parent file")
+                                               : i18n::_("its parent file %1 is missing").arg(parentName));
         }
         const QString testFile = FName;
         FName = parentFile;
@@ -255,10 +258,9 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
             throw;
         }
         FName = testFile;
-        if (!soundingRead) {
-            reader.close_my_gef_to_read();
-            return false;
-        }
+        if (!soundingRead)
+            return Refuse(
+                i18n::_("its parent file %1 %2").arg(textfile::fileNamePart(parentFile), F_RefusalReason));
         F_Sounding->Calculate();
     }
 

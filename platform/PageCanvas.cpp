@@ -179,6 +179,16 @@ void PageCanvas::TextOut(int x, int y, const QString &text)
     drawTextCell(x, y, printable(text));
 }
 
+void PageCanvas::TextRect(const QRect &clip, int x, int y, const QString &text)
+{
+    if (!painter || text.isEmpty())
+        return;
+    painter->save();
+    painter->setClipRect(clip, Qt::IntersectClip);
+    drawTextCell(x, y, printable(text));
+    painter->restore();
+}
+
 void PageCanvas::TextOutRotated(int x, int y, int escapement, const QString &text)
 {
     if (!painter || text.isEmpty())

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -68,6 +69,8 @@ class PageCanvas
     // As TextOut, turned counter-clockwise by escapement tenths of a degree
     // about the unturned top-left; Font itself is not changed.
     void TextOutRotated(int x, int y, int escapement, const QString &text);
+    // As TextOut, nothing of it drawn outside the rectangle.
+    void TextRect(const QRect &clip, int x, int y, const QString &text);
     int TextWidth(const QString &text) const;
     int TextHeight(const QString &text) const;
     QSize TextExtent(const QString &text) const;

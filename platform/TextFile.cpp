@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace textfile
 {
@@ -63,6 +66,20 @@ QByteArray toCp1252(const QString &text)
         bytes += encodeChar(c);
     }
     return bytes;
+}
+
+QString fromUtf8OrCp1252(const QByteArray &bytes)
+{
+    const bool ascii =
+        std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return uchar(byte) < 0x80; });
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        // Windows-1252 text with accents is almost never valid UTF-8 by chance.
+        if (!utf8.hasError())
+            return text;
+    }
+    return fromCp1252(bytes);
 }
 
 QStringList splitLines(const QString &text)
@@ -136,6 +153,19 @@ bool readLines(const QString &path, QStringList &lines, QString *errorText)
         return false;
     }
     lines = splitLines(text);
+    return true;
+}
+
+bool readLinesUtf8OrCp1252(const QString &path, QStringList &lines, QString *errorText)
+{
+    QByteArray bytes;
+    if (!readBytes(path, bytes, errorText)) {
+        return false;
+    }
+    if (isBom(bytes)) {
+        bytes.remove(0, 3);
+    }
+    lines = splitLines(fromUtf8OrCp1252(bytes));
     return true;
 }
 

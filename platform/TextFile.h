@@ -15,6 +15,9 @@ namespace textfile
 QString fromCp1252(const QByteArray &bytes);
 // Text to Windows-1252; a character outside the code page becomes "?".
 QByteArray toCp1252(const QString &text);
+// Files of others: bytes that are valid UTF-8 and not plain ASCII are UTF-8 (some
+// recent writers use it), anything else is Windows-1252 as fromCp1252 reads it.
+QString fromUtf8OrCp1252(const QByteArray &bytes);
 
 // Splits decoded text into lines at CR LF, LF or CR; a line end after the last line
 // does not add an empty line.
@@ -33,6 +36,8 @@ bool readBytes(const QString &path, QByteArray &bytes, QString *errorText = null
 bool readText(const QString &path, QString &text, QString *errorText = nullptr);
 // The file as lines (see splitLines).
 bool readLines(const QString &path, QStringList &lines, QString *errorText = nullptr);
+// As readLines, the bytes decoded by fromUtf8OrCp1252.
+bool readLinesUtf8OrCp1252(const QString &path, QStringList &lines, QString *errorText = nullptr);
 // The first line of the file (BOM skipped), looked for in its first kilobytes only:
 // file-kind tests also meet large binary files.
 bool readFirstLine(const QString &path, QString &line, QString *errorText = nullptr);

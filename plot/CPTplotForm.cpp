@@ -57,7 +57,17 @@ struct Sheet {
         TextOutRotateCM(c, x, y, angle, s, size, style, colour, XOff, YOff);
     }
     double width(const QString &s, int size) const { return GetStrLengthCM(s, c, size, {}); }
+    // A bold value whose cell ends at Right: smaller when it would run past it.
+    void fitted(const QString &s, double x, double y, double Right, int size) const
+    {
+        TextoutFitCM(c, s, x, y, Right, size, SmallestFittedSize, fsBold, clBlack, XOff, YOff);
+    }
+    // Smaller than the labels' default size a value can't be read on paper.
+    static constexpr int SmallestFittedSize = 6;
 };
+
+// The test-number cell ends at the page-number box; its line keeps a little room.
+constexpr double TestNoCellRight = 17.846737 - 0.05;
 
 struct FrameLine {
     double x1, y1, x2, y2;
@@ -339,7 +349,11 @@ void TCPTPlot::drawTitleBlockA4(PageCanvas &ACanvas)
     for (const Row &r : right) {
         s.text(r.label, 14.073427, r.y, label);
         s.text(colon, 15.705128, r.y, label);
-        s.text(r.value, 15.909091, r.y, r.valueSize, fsBold);
+        // BRO test numbers ("CPT012345678901") are longer than the cell.
+        if (&r.value == &TestNoValueStr)
+            s.fitted(r.value, 15.909091, r.y, TestNoCellRight, r.valueSize);
+        else
+            s.text(r.value, 15.909091, r.y, r.valueSize, fsBold);
     }
     s.text(PageStr, 18.050699, 27.5, 10, fsBold);
     s.text(RegulationStr, 6.118881, 26.1, 9);
@@ -381,7 +395,7 @@ void TCPTPlot::drawTitleBlockTall(PageCanvas &ACanvas, bool A3)
     s.text(ProjectNoValueStr, 15.909091, 39.9, 10, fsBold);
     s.text(TestNoStr, 14.073427, 40.5, label);
     s.text(colon, 15.705128, 40.5, label);
-    s.text(TestNoValueStr, 15.909091, 40.5, 10, fsBold);
+    s.fitted(TestNoValueStr, 15.909091, 40.5, TestNoCellRight, 10);
     s.text(PageStr, 18.050699, 40.5, 10, fsBold);
     s.text(RegulationStr, 6.118881, 39.1, 9);
 
@@ -524,7 +538,7 @@ void TCPTPlot::DrawCPTSoilPlotLayout(PageCanvas &ACanvas, const TSettings &ASett
     s.text(DateValueStr, 15.909091, 26.05, 9, fsBold);
     s.text(ConeValueStr, 15.909091, 26.45, 9, fsBold);
     s.text(ProjectNoValueStr, 15.909091, 26.9, 10, fsBold);
-    s.text(TestNoValueStr, 15.909091, 27.5, 10, fsBold);
+    s.fitted(TestNoValueStr, 15.909091, 27.5, TestNoCellRight, 10);
     s.text(ProjectValueStr, 6.526807, 26.6, 10, fsBold);
     s.text(LocationValueStr, 6.526807, 27.0, 10, fsBold);
     s.text(CoordinateX + QStringLiteral(", ") + CoordinateY, 6.526807, 27.5, 10, fsBold);

@@ -96,6 +96,23 @@ void TextoutCM(PageCanvas &ACanvas, const QString &Astr, double x, double y, int
     ACanvas.TextOut(X, Y, Astr);
 }
 
+int TextoutFitCM(PageCanvas &ACanvas, const QString &Astr, double x, double y, double Right, int Size,
+                 int MinSize, TFontStyles AStyle, TColor Color, double XOffcm, double YOffcm)
+{
+    int size = Size;
+    while (size > MinSize && x + GetStrLengthCM(Astr, ACanvas, size, AStyle) > Right)
+        --size;
+    setFont(ACanvas, size, AStyle, Color);
+    int X, Y, R;
+    if (!pointToUnits(x, y, XOffcm, YOffcm, X, Y) || !CmToUnits(Right + XOffcm, R))
+        return size;
+    if (X + ACanvas.TextWidth(Astr) <= R)
+        ACanvas.TextOut(X, Y, Astr);
+    else
+        ACanvas.TextRect(QRect(QPoint(X, Y), QPoint(R - 1, Y + ACanvas.TextHeight(Astr))), X, Y, Astr);
+    return size;
+}
+
 void TextoutRightMidCM(PageCanvas &ACanvas, const QString &Astr, double x, double y, int Size,
                        TFontStyles AStyle, TColor Color, double XOffcm, double YOffcm)
 {

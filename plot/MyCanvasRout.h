@@ -39,6 +39,10 @@ void TextoutCenterCM(PageCanvas &ACanvas, const QString &Astr, double x, double 
 // corner at (X, Y); the canvas font stays upright for the next call.
 void TextOutRotateCM(PageCanvas &ACanvas, double X, double Y, int Ang, const QString &S, int Size,
                      TFontStyles AStyle, TColor Color, double XOffcm, double YOffcm);
+// Top-left at (x, y) in the largest size from Size down to MinSize in which the text
+// ends before Right; in MinSize a longer text is cut off at Right. Gives the size used.
+int TextoutFitCM(PageCanvas &ACanvas, const QString &Astr, double x, double y, double Right, int Size,
+                 int MinSize, TFontStyles AStyle, TColor Color, double XOffcm, double YOffcm);
 // Width of the text in centimetres in that size and style.
 double GetStrLengthCM(const QString &AStr, PageCanvas &ACanvas, int Size, TFontStyles AStyle);
 

@@ -70,8 +70,12 @@ QFileDialog *MakeFileDialog(QWidget *parent, const char *name, QFileDialog::Acce
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
-    if (!filter.isEmpty())
+    if (!filter.isEmpty()) {
         dialog->setNameFilters(NameFilters(filter));
+        // The descriptions carry their own patterns ("Zero-One file (*.0*)"); Qt's
+        // would repeat them.
+        dialog->setOption(QFileDialog::HideNameFilterDetails);
+    }
     if (!suffix.isEmpty())
         dialog->setDefaultSuffix(suffix);
     return dialog;

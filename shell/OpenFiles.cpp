@@ -16,6 +16,7 @@
 #include "platform/BWFileFinder.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "platform/widgets/MdiCascade.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/SelectFsDialogForm.h"
 #include "shell/FormMainWindow.h"
@@ -52,6 +53,10 @@ class TOpenRoutine
 
   private:
     void Status(const char *text) { Main.SetStatusText(_(text)); }
+    // "This is not a valid GEF-file", the name of the refused file and why.
+    void Refused(const QString &FileName, const QString &Reason);
+    // A failure that escaped a GEF reader, said in the user's words where we can.
+    static QString ReasonOf(const std::exception &Failure);
     // The reader's derived signals, then the computations every import ends with.
     void Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth = false);
     // Tip and sleeve areas (mm²) from the cone's calibrations.
@@ -75,7 +80,19 @@ class TOpenRoutine
 
 void TOpenRoutine::Run()
 {
-    if (QFileInfo(AFile).suffix().compare(QLatin1String("GEF"), Qt::CaseInsensitive) == 0) {
+    // Every file gets its own status: the previous file's text is no word on this one.
+    Main.SetStatusText(QString());
+    const bool gefName = QFileInfo(AFile).suffix().compare(QLatin1String("GEF"), Qt::CaseInsensitive) == 0;
+    // A name given on the command line may name nothing.
+    if (!QFileInfo::exists(AFile)) {
+        if (gefName)
+            Refused(AFile, _("does not exist"));
+        else
+            Main.SetStatusText(_("Could not read the file ") + AFile + QStringLiteral(" - ") +
+                               _("does not exist"));
+        return;
+    }
+    if (gefName) {
         OpenGefFile();
         return;
     }
@@ -89,6 +106,23 @@ void TOpenRoutine::Run()
         OpenFieldLogFile();
     else if (Is_it_APB_mag_file(AFile))
         OpenAPBFile();
+}
+
+void TOpenRoutine::Refused(const QString &FileName, const QString &Reason)
+{
+    QString text = _("This is not a valid GEF-file") + QStringLiteral(": ") + QFileInfo(FileName).fileName();
+    if (!Reason.isEmpty())
+        text += QStringLiteral(" - ") + Reason;
+    Main.SetStatusText(text);
+}
+
+QString TOpenRoutine::ReasonOf(const std::exception &Failure)
+{
+    if (dynamic_cast<const rtl::EConvertError *>(&Failure))
+        return _("has an impossible date or time");
+    // The readers' other failures say what is wrong with the file ("The file declares
+    // 100 columns, more than its 3 scans hold").
+    return QString::fromUtf8(Failure.what());
 }
 
 void TOpenRoutine::Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth)
@@ -117,10 +151,10 @@ TSoundingForm *TOpenRoutine::MakeWindow()
     return form;
 }
 
+// With one window too: the first sounding fills the document area.
 void TOpenRoutine::Cascade()
 {
-    if (Main.MdiArea->subWindowList().size() > 1)
-        Main.MdiArea->cascadeSubWindows();
+    CascadeDocumentWindows(*Main.MdiArea);
 }
 
 // ---------------------------------------------------------------- zero-one files
@@ -286,8 +320,10 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
 {
     TCpt *sounding = Owned.get();
     try {
-        if (!Reader.my_GEF_import())
+        if (!Reader.my_GEF_import()) {
+            Refused(AFile, Reader.RefusalReason());
             return;
+        }
         Computations(Reader, *sounding);
         TSoundingForm *form = MakeWindow();
         form->sounding(std::move(Owned));
@@ -305,15 +341,17 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
                     form->sounding(std::move(test));
                     Status("GEF-FILE & GEF-DISSIPATION-file opened");
                 } else {
-                    Status("This is not a valid GEF-file");
+                    Refused(fullName, Reader.RefusalReason());
                 }
             } else {
                 Main.ShowInformation(QStringLiteral("GEF-DISSIPATION-file (") + fullName +
                                      QStringLiteral(") is not available"));
             }
         }
+    } catch (const std::exception &e) {
+        Refused(Reader.FileName(), ReasonOf(e));
     } catch (...) {
-        Status("This is not a valid GEF-file");
+        Refused(Reader.FileName(), QString());
     }
 }
 
@@ -323,21 +361,25 @@ void TOpenRoutine::OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TC
     try {
         auto test = std::make_unique<TDissipation>(sounding);
         if (!Reader.my_GEF_ImportDisp(test.get())) {
-            Status("This is not a valid GEF-file");
+            Refused(AFile, Reader.RefusalReason());
             return;
         }
         // The test has named its sounding; read it.
         Reader.SetFileName(sounding->OneFileName());
-        if (!Reader.my_GEF_import())
+        if (!Reader.my_GEF_import()) {
+            Refused(AFile, Reader.RefusalReason());
             return;
+        }
         Computations(Reader, *sounding);
         TSoundingForm *form = MakeWindow();
         form->sounding(std::move(Owned));
         form->sounding(std::move(test));
         Cascade();
         Status("GEF-DISSIPATION-file opened");
+    } catch (const std::exception &e) {
+        Refused(AFile, ReasonOf(e));
     } catch (...) {
-        Status("This is not a valid GEF-file");
+        Refused(AFile, QString());
     }
 }
 

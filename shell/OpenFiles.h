@@ -14,7 +14,9 @@
 //
 // Each file is opened on its own: whatever goes wrong with one (an unreadable file, a
 // GEF file whose ORG copy cannot be made, a name that does not exist) ends that file
-// with a status text and the next file of the list is opened.
+// with a status text and the next file of the list is opened. A refused GEF file is
+// named in the status with the reason: "This is not a valid GEF-file: S1.gef - has no
+// #LASTSCAN".
 #pragma once
 
 #include <QString>

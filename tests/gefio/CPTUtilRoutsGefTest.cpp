@@ -28,7 +28,13 @@ TEST(GetFileType, FirstLineThenTheReportCode)
         {"h.gef", "#GEFID= 1, 1, 0\r\n#REPORTCODE= GEF-DISS-Report, 1, 1, 0\r\n#EOH=\r\n", GEF_PPD},
         {"i.gef", "#GEFID= 1, 1, 0\r\n#REPORTCODE= GEF-CPT-Report\r\n#EOH=\r\n", GEF},
         {"j.gef", "#GEFID= 1, 1, 0\r\n#REPORTCODE= GEF-BORE-Report, 1, 0, 0\r\n#EOH=\r\n", Unknown},
-        {"k.gef", "#GEFID= 1, 1, 0\r\n#REPORTCODE= gef-cpt-report\r\n#EOH=\r\n", Unknown},
+        // In any letter case; the procedure code counts when there is no report code.
+        {"k.gef", "#GEFID= 1, 1, 0\r\n#REPORTCODE= gef-cpt-report\r\n#EOH=\r\n", GEF},
+        {"k2.gef", "#GEFID= 1, 0, 0\r\n#PROCEDURECODE= GEF-CPT-REPORT, 1, 0, 0\r\n#EOH=\r\n", GEF},
+        {"k3.gef", "#GEFID= 1, 0, 0\r\n#PROCEDURECODE= GEF-DISS-Report, 1, 0, 0\r\n#EOH=\r\n", GEF_PPD},
+        // The report code wins over the procedure code.
+        {"k4.gef", "#PROCEDURECODE= GEF-CPT-Report\r\n#REPORTCODE= GEF-DISS-Report\r\n#EOH=\r\n", GEF_PPD},
+        {"k5.gef", "#GEFID= 1, 0, 0\r\n#PROCEDURECODE= CPT-Report, 1, 0, 0\r\n#EOH=\r\n", Unknown},
         {"l.gef", "#GEFID= 1, 1, 0\r\n#EOH=\r\n#REPORTCODE= GEF-CPT-Report\r\n", Unknown},
         {"m.gef", "", Unknown},
         {"n.012", QByteArray(20000, '\0'), Unknown},
@@ -45,7 +51,8 @@ TEST(GetFileType, RealGefFiles)
     EXPECT_EQ(GetFileType(Sample("CPT-F3b-i3-23913-completion-DISS.GEF")), GEF_PPD);
     // Keywords aligned with blanks before "=" are read like any other.
     EXPECT_EQ(GetFileType(Sample("tabs.gef")), GEF);
-    EXPECT_EQ(GetFileType(Sample("AZZ158_gem_rotterdam.gef")), Unknown); // GEF 1.0.0: no report code
+    // GEF 1.0.0: the procedure code names the kind.
+    EXPECT_EQ(GetFileType(Sample("AZZ158_gem_rotterdam.gef")), GEF);
 }
 
 TEST(GetFileType, FoldersAndMissingFilesAreUnknown)

@@ -73,8 +73,8 @@ TEST_F(MyGefReaderTest, HeaderQuestions)
         {"no third child", [&] { return reader.get_my_child_reference(3); }, ""},
         {"columns", [&] { return rtl::IntToStr(reader.get_my_column()); }, "3"},
         {"quantity of column 1", [&] { return rtl::IntToStr(reader.get_my_columninfo_nummer(1)); }, "1"},
-        // Commas without blanks lose a character per field: the quantity is not read.
-        {"quantity without blanks", [&] { return rtl::IntToStr(reader.get_my_columninfo_nummer(2)); }, "1"},
+        // An item is what stands between two commas, blanks after them or not.
+        {"quantity without blanks", [&] { return rtl::IntToStr(reader.get_my_columninfo_nummer(2)); }, "2"},
         {"quantity of column 3", [&] { return rtl::IntToStr(reader.get_my_columninfo_nummer(3)); }, "3"},
         {"void of column 3", [&] { return number(reader.get_my_Columnvoid(3)); }, "999.999"},
         {"void of a column without one", [&] { return number(reader.get_my_Columnvoid(1)); }, "-10000000"},
@@ -87,8 +87,8 @@ TEST_F(MyGefReaderTest, HeaderQuestions)
          "stop after rod break"},
         {"description of an absent one", [&] { return reader.get_my_measurementvar_grootheid(3); }, ""},
         {"text 5 sub-field 1", [&] { return reader.get_my_measurementtext_tekst(5, 1); },
-         " Rig A; Truck-based 20 Ton; Anchoring used"},
-        {"text 101 sub-field 1", [&] { return reader.get_my_measurementtext_tekst(101, 1); }, " Owner"},
+         "Rig A; Truck-based 20 Ton; Anchoring used"},
+        {"text 101 sub-field 1", [&] { return reader.get_my_measurementtext_tekst(101, 1); }, "Owner"},
         {"text 101 sub-field 2", [&] { return reader.get_my_measurementtext_tekst(101, 2); }, "52766179"},
         {"parent", [&] { return reader.get_my_get_parent_reference(); }, "..\\..\\S01.GEF"},
         {"parent depth", [&] { return number(reader.get_my_parent_value()); }, "5"},
@@ -125,7 +125,7 @@ TEST_F(MyGefReaderTest, ValueDirectlyBehindTheEqualsSignIsFound)
         {"report code", [&] { return reader.get_my_REPORTCODE(); }, "GEF-CPT-Report"},
         {"measurement variable", [&] { return rtl::FloatToStr(reader.get_my_measurementvar_waarde(13)); },
          "1.5"},
-        {"measurement text", [&] { return reader.get_my_measurementtext_tekst(109, 1); }, " ja"},
+        {"measurement text", [&] { return reader.get_my_measurementtext_tekst(109, 1); }, "ja"},
         {"child", [&] { return reader.get_my_child_reference(1); }, "T001.dis.GEF"},
         // Keys after the header are not looked for, and data lines are left as they are.
         {"after the header", [&] { return reader.get_my_testid(); }, ""},
@@ -179,9 +179,10 @@ TEST_F(MyGefReaderTest, KeysAfterTheEndOfTheHeaderAreNotFound)
 
 TEST_F(MyGefReaderTest, NumbersAndIntegersFollowTheRunTimeGrammar)
 {
-    // A trailing blank spoils an integer; a number may have blanks around it.
-    Open("#LASTSCAN= 12 \n#COLUMN=  4\n#MEASUREMENTVAR= 5, 100 , mm\n#MEASUREMENTVAR= 6, 1,5, -\n#EOH=\n");
-    EXPECT_EQ(reader.get_my_lastscan(), 0);
+    // Blanks and tabs around a value are no part of it; a number may have blanks
+    // around it.
+    Open("#LASTSCAN= 12 \t\n#COLUMN=  4\n#MEASUREMENTVAR= 5, 100 , mm\n#MEASUREMENTVAR= 6, 1,5, -\n#EOH=\n");
+    EXPECT_EQ(reader.get_my_lastscan(), 12);
     // Blanks before the digits are allowed.
     EXPECT_EQ(reader.get_my_column(), 4);
     EXPECT_EQ(reader.get_my_measurementvar_waarde(5), 100);
@@ -215,10 +216,12 @@ TEST(MyGefReaderFields, SubItems)
 {
     EXPECT_EQ(TMyGefReader::GetSubItem("a, b, c", 0), "a");
     EXPECT_EQ(TMyGefReader::GetSubItem("a, b, c", 2), "c");
-    // Without blanks after the commas each field loses its first character.
-    EXPECT_EQ(TMyGefReader::GetSubItem("2019,01,02", 1), "1");
-    // Without a further comma only the first character goes.
-    EXPECT_EQ(TMyGefReader::GetSubItem("abc", 1), "bc");
+    // An item is what stands between two commas, without blanks and tabs around it.
+    EXPECT_EQ(TMyGefReader::GetSubItem("2019,01,02", 1), "01");
+    EXPECT_EQ(TMyGefReader::GetSubItem(" a\t,\tb ,c", 1), "b");
+    // A missing item is empty.
+    EXPECT_EQ(TMyGefReader::GetSubItem("abc", 1), "");
+    EXPECT_EQ(TMyGefReader::GetSubItem("a,,c", 1), "");
     EXPECT_EQ(TMyGefReader::GetSubItem("", 3), "");
 }
 
@@ -358,7 +361,7 @@ TEST(MyGefReaderSamples, AlignedKeywordsOfRealFiles)
     reader.open_my_gef_to_read(Sample("AZZ158_gem_rotterdam.gef"));
     EXPECT_EQ(reader.get_my_lastscan(), 2980);
     EXPECT_EQ(reader.get_my_testid(), "AZZ158");
-    EXPECT_EQ(reader.get_my_measurementtext_tekst(9, 1), " Maaiveld");
+    EXPECT_EQ(reader.get_my_measurementtext_tekst(9, 1), "Maaiveld");
     reader.close_my_gef_to_read();
 
     // "#EOH                 =" ends the header as well.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,6 +76,30 @@ TEST(TextFileRead, ByteOrderMarkAndLineEnds)
     QStringList none;
     EXPECT_FALSE(readLines(dir.filePath("missing.txt"), none, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(TextFileRead, FilesOfOthersAreUtf8OnlyWhenTheirBytesAreValidUtf8)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"plain", QStringLiteral("plain")},
+        {"\xC3\xA9\xC3\xA9n \xE2\x82\xAC", QStringLiteral("één €")},
+        {"\xE9\xE9n \x80", QStringLiteral("één €")},
+        // An overlong form and a cut sequence are no UTF-8.
+        {"\xC0\xAF", QStringLiteral("À¯")},
+        {"ab\xC3", QStringLiteral("abÃ")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fromUtf8OrCp1252(c.bytes), c.text) << c.bytes.toHex().toStdString();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("utf8.gef");
+    putBytes(path, "\xEF\xBB\xBF#MEASUREMENTTEXT= 3, \xC3\xA9\xC3\xA9n\r\n#EOH=\r\n");
+    QStringList lines;
+    ASSERT_TRUE(readLinesUtf8OrCp1252(path, lines));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("#MEASUREMENTTEXT= 3, één"), QStringLiteral("#EOH=")}));
 }
 
 TEST(TextFileRead, FirstLineOnlyFromTheFirstKilobytes)

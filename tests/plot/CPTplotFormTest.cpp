@@ -377,6 +377,48 @@ TEST_F(CPTplotFormTest, TitleBlockRightHandValues)
     EXPECT_EQ(label->family, "Arial");
 }
 
+TEST_F(CPTplotFormTest, LongTestNumberShrinksToItsCellThenIsClipped)
+{
+    // The cell of the test number ends at the page-number box.
+    const double cellRight = u(17.846737);
+    plot.PageStr = "1/1";
+
+    // A BRO test number fits in a smaller size, at its place.
+    plot.TestNoValueStr = "CPT012345678901";
+    auto log = layout();
+    const DrawCommand *number = findText(*log, "CPT012345678901");
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->p1, at(15.909091, 27.5));
+    EXPECT_TRUE(number->bold);
+    EXPECT_LT(number->points, 10);
+    EXPECT_GE(number->points, 6);
+    EXPECT_LE(number->p1.x() + number->textWidth, cellRight);
+    // In one point more it would not have fitted.
+    PageCanvas measure;
+    EXPECT_GT(GetStrLengthCM("CPT012345678901", measure, number->points + 1, fsBold),
+              17.846737 - 0.05 - 15.909091);
+    EXPECT_EQ(findText(*log, "1/1")->points, 10);
+
+    // Too long even in the smallest size: nothing of it beyond the cell.
+    plot.TestNoValueStr = QString(40, QLatin1Char('W'));
+    plot.PageStr.clear();
+    PageStore store;
+    store.BeginDoc();
+    plot.DrawCPTPlotLayout(store.Canvas(), TSignalIdent::qc);
+    store.EndDoc();
+    const QImage page = renderPage(store, 0);
+    int inCell = 0;
+    for (int y = u(27.5); y < u(27.5) + 20; ++y) {
+        for (int x = u(15.909091); x < int(cellRight) - 2; ++x)
+            inCell += qGray(page.pixel(x, y)) < 128;
+        for (int x = int(cellRight) + 3; x < u(18.988928) - 3; ++x)
+            ASSERT_GE(qGray(page.pixel(x, y)), 128) << x << "," << y;
+    }
+    EXPECT_GT(inCell, 0);
+    log = RecordingPaintDevice::record(store, 0);
+    EXPECT_EQ(findText(*log, plot.TestNoValueStr)->points, 6);
+}
+
 TEST_F(CPTplotFormTest, RemarkBoxCutsTheRemarksTo35Characters)
 {
     const QString fifty = QString("0123456789").repeated(5);

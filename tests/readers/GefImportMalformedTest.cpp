@@ -54,7 +54,8 @@ QByteArray WithZeroAndFf(const char *before, const char *between, const char *af
 
 const QByteArray kThreeScans = "0.00 1.0\r\n0.02 1.1\r\n0.04 1.2\r\n";
 
-// What the open routine makes of one read: the status text it shows, or none.
+// What the open routine makes of one read: the status text it shows (a declined file
+// is named with the reason the importer gives).
 enum class Outcome { Opened, Declined, NotValid };
 
 const char *StatusOf(Outcome outcome)
@@ -63,7 +64,7 @@ const char *StatusOf(Outcome outcome)
     case Outcome::Opened:
         return "GEF-file opened";
     case Outcome::Declined:
-        return "";
+        return "This is not a valid GEF-file: the file - the importer's reason";
     case Outcome::NotValid:
         return "This is not a valid GEF-file";
     }
@@ -153,10 +154,10 @@ TEST_F(GefImportMalformedTest, EachBrokenFileEndsAsTheOpenRoutineExpects)
         {"an impossible start date", Sounding("#LASTSCAN= 3\r\n#STARTDATE= 2019, 02, 31\r\n", kThreeScans),
          Outcome::NotValid, 0, 0},
         {"an empty file", QByteArray(), Outcome::Declined, 0, 0},
-        {"no header end: the signals stay without samples",
+        {"no header end: refused, no line is known to be data",
          "#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n#LASTSCAN= 3\r\n0.00 "
          "1.0\r\n",
-         Outcome::Opened, 0, 0},
+         Outcome::Declined, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,9 +13,11 @@
 #include "support/Samples.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -172,7 +174,8 @@ TEST_F(OpenFilesTest, DissipationTestWithoutItsSoundingOpensNothing)
     auto w = Start({diss});
 
     EXPECT_TRUE(w->SoundingForms().isEmpty());
-    EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file");
+    EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file: example_diss.gef - its parent file "
+                               "CPT000000036524A.gef is missing");
     EXPECT_TRUE(QFileInfo::exists(Path("ORG/example_diss.gef")));
 }
 
@@ -234,16 +237,18 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
         int Tests;
     };
     const Case cases[] = {
-        {Path("x.txt"), 0, "before", 0},
-        {Path("x.cpt.txt"), 0, "before", 0},
-        {Path("x.CPT"), 1, "before", 0},
+        // No status of their own, and the previous file's is gone.
+        {Path("x.txt"), 0, "", 0},
+        {Path("x.cpt.txt"), 0, "", 0},
+        {Path("x.CPT"), 1, "", 0},
         {Path("log.BRS"), 1, "BRS-file opened", 1},
         {zeroOneFolder + "/S1.012", 1, "Zero-One-file opened", 1},
         {zeroOneFolder + "/S1.D01", 1, "*.D*-DISSIPATION-file opened", 1},
         {Path("a.org.gef"), 1, "GEF-file opened", 0},
         {Path("upper/SOUNDING.gef"), 1, "GEF-file opened", 0},
         {Path("mixed/Sounding.GEF"), 1, "GEF-file opened", 0},
-        {Path("gone/missing.gef"), 0, "This is not a valid GEF-file", 0},
+        {Path("gone/missing.gef"), 0, "This is not a valid GEF-file: missing.gef - does not exist", 0},
+        {Path("gone/S1.012"), 0, "Could not read the file " + Path("gone/S1.012") + " - does not exist", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.File.toStdString());
@@ -251,7 +256,10 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
         w->SetStatusText("before");
         w->OpenCPTFile(c.File);
         ASSERT_EQ(w->SoundingForms().size(), c.Windows);
-        EXPECT_TRUE(w->StatusText().startsWith(c.Status)) << w->StatusText().toStdString();
+        if (c.Status.isEmpty())
+            EXPECT_EQ(w->StatusText(), "");
+        else
+            EXPECT_TRUE(w->StatusText().startsWith(c.Status)) << w->StatusText().toStdString();
         if (c.Windows == 1) {
             TSoundingForm *form = w->SoundingForms().first();
             EXPECT_EQ(form->fssounding()->FileName,
@@ -352,6 +360,92 @@ TEST_F(OpenFilesTest, AGefFileInAReadOnlyFolderOpensWithoutItsCopy)
 
     EXPECT_EQ(OpenedFiles(*w), QStringList({file, next}));
     EXPECT_FALSE(QFileInfo::exists(Path("readonly/ORG")));
+}
+
+TEST_F(OpenFilesTest, TheOpenDialogShowsTheDescriptionsAsWrittenAndFiltersByTheirPatterns)
+{
+    auto w = MakeWindow();
+    const QComboBox *kinds = w->OpenZQM->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_TRUE(kinds);
+    QStringList shown;
+    for (int i = 0; i < kinds->count(); ++i)
+        shown << kinds->itemText(i);
+    EXPECT_EQ(shown, QStringList({"All supported files", "Gef file (*.GEF);*.gef", "Zero-One file (*.0*)",
+                                  "Dissipation file (*.D*)", "Geotech file (*.CPT)", "All file (*.*)"}));
+    // The patterns still stand behind each description.
+    EXPECT_EQ(w->OpenZQM->nameFilters().value(1), "Gef file (*.GEF);*.gef (*.gef)");
+    EXPECT_EQ(w->OpenZQM->nameFilters().value(2), "Zero-One file (*.0*) (*.0*)");
+}
+
+TEST_F(OpenFilesTest, OpenedSoundingsCascadeOverTheDocumentArea)
+{
+    auto w = MakeWindow();
+    w->resize(1400, 1000);
+    w->show();
+    const QString file = Link("minimal.gef");
+    w->OpenCPTFile(file);
+    const QSize area = w->MdiArea->viewport()->size();
+    const QList<QMdiSubWindow *> windows = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 1);
+    // One sounding fills the area.
+    EXPECT_EQ(windows[0]->geometry(), QRect(QPoint(0, 0), area));
+
+    w->OpenCPTFile(file);
+    const QList<QMdiSubWindow *> two = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(two.size(), 2);
+    const QSize twoThirds(area.width() * 2 / 3, area.height() * 2 / 3);
+    EXPECT_EQ(two[0]->size(), twoThirds);
+    EXPECT_EQ(two[1]->size(), twoThirds);
+    // The new window is active, below and to the right of the first.
+    EXPECT_EQ(w->MdiArea->activeSubWindow(), two[1]);
+    EXPECT_GT(two[1]->y(), two[0]->y());
+    EXPECT_GT(two[1]->x(), two[0]->x());
+}
+
+TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
+{
+    const QByteArray sounding = "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n"
+                                "#COLUMNINFO= 2, MPa, qc, 2\r\n";
+    const QByteArray data = "0.00 1.0\r\n0.02 1.1\r\n";
+    QByteArray binary(3000, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char(i * 7);
+    WriteBytes(Path("empty.gef"), "");
+    WriteBytes(Path("binary.gef"), binary);
+    WriteBytes(Path("nolastscan.gef"), sounding + "#EOH=\r\n" + data);
+    WriteBytes(Path("lastscanzero.gef"), sounding + "#LASTSCAN= 0\r\n#EOH=\r\n" + data);
+    WriteBytes(Path("noeoh.gef"), sounding + "#LASTSCAN= 2\r\n" + data);
+    WriteBytes(Path("baddate.gef"), sounding + "#LASTSCAN= 2\r\n#STARTDATE= 2023, 2, 30\r\n#EOH=\r\n" + data);
+    WriteBytes(Path("T1.GEF"), "#REPORTCODE= GEF-DISS-Report, 1, 0, 0\r\n#PARENT= S1.GEF, 2.0, m\r\n"
+                               "#COLUMN= 2\r\n#LASTSCAN= 1\r\n#EOH=\r\n1 0.1\r\n");
+    WriteBytes(Path("S2.GEF"), sounding + "#EOH=\r\n" + data);
+    WriteBytes(Path("T2.GEF"), "#REPORTCODE= GEF-DISS-Report, 1, 0, 0\r\n#PARENT= S2.GEF, 2.0, m\r\n"
+                               "#COLUMN= 2\r\n#LASTSCAN= 1\r\n#EOH=\r\n1 0.1\r\n");
+
+    const struct {
+        QString file;
+        QString status;
+    } cases[] = {
+        {Path("empty.gef"), "This is not a valid GEF-file: empty.gef - is empty"},
+        {Path("binary.gef"), "This is not a valid GEF-file: binary.gef - is not a text file"},
+        {Path("nolastscan.gef"), "This is not a valid GEF-file: nolastscan.gef - has no #LASTSCAN"},
+        {Path("lastscanzero.gef"),
+         "This is not a valid GEF-file: lastscanzero.gef - has no usable #LASTSCAN"},
+        {Path("noeoh.gef"), "This is not a valid GEF-file: noeoh.gef - has no #EOH= line"},
+        {Path("baddate.gef"), "This is not a valid GEF-file: baddate.gef - has an impossible date or time"},
+        {Path("missing.gef"), "This is not a valid GEF-file: missing.gef - does not exist"},
+        {Path("T1.GEF"), "This is not a valid GEF-file: T1.GEF - its parent file S1.GEF is missing"},
+        {Path("T2.GEF"), "This is not a valid GEF-file: T2.GEF - its parent file S2.GEF has no #LASTSCAN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        auto w = MakeWindow();
+        // The text of a file opened before must not stay.
+        w->SetStatusText("GEF-DISSIPATION-file opened");
+        w->OpenCPTFile(c.file);
+        EXPECT_TRUE(w->SoundingForms().isEmpty());
+        EXPECT_EQ(w->StatusText(), c.status);
+    }
 }
 
 TEST_F(OpenFilesTest, AnUnreadableFileEndsOnlyItselfWithAStatusNamingIt)
@@ -478,7 +572,7 @@ TEST_F(OpenFilesTest, ApbFileOpensItsWindowAndBrokenOnesSaySo)
         w->SetStatusText("before");
         w->OpenCPTFile(Path("t.xml"));
         ASSERT_EQ(w->SoundingForms().size(), 1);
-        EXPECT_EQ(w->StatusText(), "before");
+        EXPECT_EQ(w->StatusText(), "");
         const TCpt *sounding = w->SoundingForms().first()->fssounding();
         EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar1, 1000);
         EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar2, 15000);
