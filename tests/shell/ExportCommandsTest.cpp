@@ -205,8 +205,8 @@ TEST_F(ExportCommandsTest, JpgOfAllWindowsIntoTheChosenFolder)
 
 TEST_F(ExportCommandsTest, AsciiOfAllWindowsWithTheChosenInterval)
 {
-    Open(QStringLiteral("S1.GEF"), 1);
-    Open(QStringLiteral("S2.GEF"), 1);
+    Open(QStringLiteral("S1.GEF"), 1.04);
+    Open(QStringLiteral("S2.GEF"), 1.04);
     Ask.OneOrAllAnswer = TExportQuestions::AllSoundings;
     Ask.Tick = {&TExportSoundingForm::qcselect};
     const QString out = InFolder("out/");
@@ -226,14 +226,16 @@ TEST_F(ExportCommandsTest, AsciiOfAllWindowsWithTheChosenInterval)
     EXPECT_EQ(FilesIn("out"), (QStringList{"S1.GEF.TXT", "S2.GEF.TXT"}));
     EXPECT_EQ(State.StatusText(), QStringLiteral("Text-Documents exported"));
     EXPECT_EQ(Infos(), std::vector<QString>{"Text-Document exported"});
-    // 51 samples 2 cm apart, every 10 cm: samples 0, 5, ..., 50; eight header lines first.
+    // 53 samples 2 cm apart, every 10 cm: samples 0, 5, ..., 50 and the last, 52; eight
+    // header lines first.
     for (const char *name : {"out/S1.GEF.TXT", "out/S2.GEF.TXT"}) {
         const QList<QByteArray> lines = Lines(InFolder(name));
-        ASSERT_EQ(lines.size(), 8 + 11) << name;
+        ASSERT_EQ(lines.size(), 8 + 12) << name;
         EXPECT_TRUE(lines[7].startsWith("Depth\tqc")) << name;
         EXPECT_TRUE(lines[8].startsWith("0.00\t")) << lines[8].toStdString();
         EXPECT_TRUE(lines[9].startsWith("0.10\t")) << lines[9].toStdString();
-        EXPECT_TRUE(lines.back().startsWith("1.00\t")) << lines.back().toStdString();
+        EXPECT_TRUE(lines[18].startsWith("1.00\t")) << lines[18].toStdString();
+        EXPECT_TRUE(lines.back().startsWith("1.04\t")) << lines.back().toStdString();
     }
     // Controls hidden for the question are shown again.
     EXPECT_FALSE(IntervalPath->ViewFileNameCheckBox->isHidden());
