@@ -1,7 +1,13 @@
 #include "editor/formexportsounding.h"
 
+#include "editor/formsounding.h"
+#include "exchange/ExportFiles.h"
+#include "exchange/SheetPageExport.h"
 #include "exchange/SoundingTextExport.h"
+#include "model/MainWindowState.h"
 #include "platform/Translation.h"
+#include "platform/widgets/PrintPreview.h"
+#include "platform/widgets/ProgressForm.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -9,10 +15,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 TExportSoundingForm *ExportSoundingForm = nullptr;
@@ -353,4 +362,48 @@ bool TExportSoundingForm::exportAsciiIdat(const QString &AFileName)
     if (!F_Sounding)
         return false;
     return textexport::ExportIdat(AFileName, *F_Sounding);
+}
+
+bool TExportSoundingForm::exportJpg(const QString &Filename, TSoundingForm *ASoundingForm)
+{
+    const PageStore &pages = ASoundingForm->PrintPreview1->Store();
+    TProgressForm progress(this);
+    progress.setWindowTitle(_("Jpg export"));
+    progress.ProgressBar1->setRange(0, pages.PageCount());
+    progress.ProgressBar1->setValue(0);
+    progress.show();
+    QString failedFile;
+    QString reason;
+    const bool written = sheetexport::WriteJpgPages(
+        Filename, pages, [&](int done) { progress.ProgressBar1->setValue(done); }, failedFile, reason);
+    progress.close();
+    if (!written)
+        MainWindow->ShowError(exportfiles::WriteFailureText(failedFile, reason));
+    return written;
+}
+
+bool TExportSoundingForm::exportSynPDF(const QString &AFileName, bool OpenPDF, TSoundingForm *AFormSounding)
+{
+    // Opening the document afterwards was never done; the flag stays for the callers.
+    (void)OpenPDF;
+    QString reason;
+    if (!sheetexport::WritePdf(AFileName, AFormSounding->PrintPreview1->Store(), reason)) {
+        MainWindow->ShowError(exportfiles::WriteFailureText(AFileName, reason));
+        return false;
+    }
+    if (AFormSounding->DissipationList.empty())
+        return true;
+    {
+        // Showing the tab is all that is wanted here: its change handler would redraw
+        // the sheets too.
+        const QSignalBlocker quiet(AFormSounding->PageControl_Charts_data);
+        AFormSounding->PageControl_Charts_data->setCurrentWidget(AFormSounding->TabSheet_PPDChart);
+    }
+    AFormSounding->drawDispGraph();
+    const QString dissipationFile = sheetexport::DissipationPdfFileName(AFileName);
+    if (!sheetexport::WritePdf(dissipationFile, AFormSounding->DissipationPrintPreview->Store(), reason)) {
+        MainWindow->ShowError(exportfiles::WriteFailureText(dissipationFile, reason));
+        return false;
+    }
+    return true;
 }

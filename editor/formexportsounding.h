@@ -17,6 +17,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class TSoundingForm;
 
 class TExportSoundingForm : public QDialog
 {
@@ -56,6 +57,19 @@ class TExportSoundingForm : public QDialog
     // or when the sounding has no signals; False when qc, fs or the friction ratio is
     // missing (a message says so) or the file could not be written.
     bool exportAsciiIdat(const QString &AFileName);
+
+    // Writes every page of the window's sheet preview as a JPEG image: Filename with its
+    // extension replaced by "-1.jpg", "-2.jpg", ... under a "Jpg export" progress form.
+    // Dissipation sheets are never written. True when every page was written (also when
+    // there is none); False after a page that could not be written (the error has been
+    // shown; the pages before it stay).
+    bool exportJpg(const QString &Filename, TSoundingForm *ASoundingForm);
+    // Writes the window's sheet preview as one PDF document AFileName; when the window
+    // has dissipation tests it then switches to its "Dissipation graph" tab, draws them
+    // and writes their sheets as AFileName with its extension replaced by ".DIS.PDF".
+    // The window stays on that tab. OpenPDF is accepted and has no effect. True when
+    // every document was written; False after a failure (the error has been shown).
+    bool exportSynPDF(const QString &AFileName, bool OpenPDF, TSoundingForm *AFormSounding);
 
     QGroupBox *SelectPlotSignalBox;
     QPushButton *OkButton;

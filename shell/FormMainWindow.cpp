@@ -14,6 +14,8 @@
 #include "platform/widgets/SelectMagFSDialogForm.h"
 #include "platform/widgets/SelectTempCalcMethodeForm.h"
 #include "shell/EditConstValuesForm.h"
+#include "shell/ExportCommands.h"
+#include "shell/IntervalPathForm.h"
 #include "shell/OpenFiles.h"
 #include "shell/ProgramSettings.h"
 #include "shell/ProjectTree.h"
@@ -174,6 +176,10 @@ void TMainWindow::CreateDialogs()
     SelectProjectDir = MakeFileDialog(this, "SelectProjectDir", QFileDialog::AcceptOpen);
     SelectProjectDir->setFileMode(QFileDialog::Directory);
     SelectProjectDir->setOption(QFileDialog::ShowDirsOnly);
+    SavePDFDialog =
+        MakeFileDialog(this, "SavePDFDialog", QFileDialog::AcceptSave, "Save as .pdf|*.pdf", "pdf");
+    SaveJpgDialog =
+        MakeFileDialog(this, "SaveJpgDialog", QFileDialog::AcceptSave, "Save as .jpg|*.jpg", "JPG");
     ImportCoorFileOpenDialog = MakeFileDialog(this, "ImportCoorFileOpenDialog", QFileDialog::AcceptOpen);
     ExportCoorFileOpenDialog = MakeFileDialog(this, "ExportCoorFileOpenDialog", QFileDialog::AcceptSave);
     SelectFsDialogForm = new TSelectFsDialogForm(this);
@@ -218,6 +224,19 @@ void TMainWindow::ConnectCommands()
     ConnectCommand(ChangeForAllAction, this, [this] { ChangeForAllActionExecute(); });
     ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
     ConnectCommand(SettingsFactorsAction, this, [this] { factors1Click(); });
+    // "Save as": each export asks with the main window's dialogs and walks the sounding
+    // windows in their order. The spreadsheet exports are connected with their writer.
+    const auto exportCommand = [this](void (*handler)(const TExportContext &)) {
+        return [this, handler] {
+            TDialogExportQuestions questions(this, SavePDFDialog, SaveJpgDialog, SelectProjectDir);
+            handler({this, SoundingForms(), ActiveSoundingForm(), &questions, IntervalPathForm});
+        };
+    };
+    ConnectCommand(pdf, this, exportCommand(&pdf1Click));
+    ConnectCommand(Action1, this, exportCommand(&jpg1Click));
+    ConnectCommand(Ascii, this, exportCommand(&Ascii1Click));
+    ConnectCommand(IdatAction, this, exportCommand(&iDatAsciiExportAllMenuItemClick));
+    ConnectCommand(AGSAction, this, exportCommand(&Ags1Click));
     // The option toggles keep the program-wide state; their checked state flips before
     // any handler runs.
     for (TMainOption option :

@@ -61,6 +61,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QFileDialog *SaveXML;
     QFileDialog *OpenExcel;
     QFileDialog *SelectProjectDir;
+    QFileDialog *SavePDFDialog;
+    QFileDialog *SaveJpgDialog;
     QFileDialog *ImportCoorFileOpenDialog;
     QFileDialog *ExportCoorFileOpenDialog;
 

@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
   libjpeg-dev zlib1g-dev libxlsxwriter-dev
   gettext fonts-liberation2 locales
-  xvfb xauth
+  xvfb xauth poppler-utils
   clang libclang-rt-14-dev
 )
 

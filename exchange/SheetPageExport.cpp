@@ -1,0 +1,129 @@
+#include "exchange/SheetPageExport.h"
+
+#include "platform/TextFile.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace sheetexport
+{
+
+namespace
+{
+
+constexpr QSize JpgPortraitSize(1900, 2770);
+// How far the page reaches beyond each edge of the image.
+constexpr int JpgCutPixels = 50;
+
+QPageLayout PdfPageLayout(const PageStore &store)
+{
+    const QPageSize paper(store.PaperType() == pA3 ? QPageSize::A3 : QPageSize::A4);
+    const QPageLayout::Orientation orientation =
+        store.Orientation() == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    // The sheets draw their own margins: the page is the whole paper.
+    return QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0));
+}
+
+} // namespace
+
+QSize JpgImageSize(TPrinterOrientation orientation)
+{
+    return orientation == poLandscape ? JpgPortraitSize.transposed() : JpgPortraitSize;
+}
+
+QRectF JpgPageRect(TPrinterOrientation orientation)
+{
+    const QSize size = JpgImageSize(orientation);
+    return QRectF(-JpgCutPixels, -JpgCutPixels, size.width() + 2 * JpgCutPixels,
+                  size.height() + 2 * JpgCutPixels);
+}
+
+QString ChangeFileExt(const QString &FileName, const QString &extension)
+{
+    const qsizetype folderEnd =
+        std::max(FileName.lastIndexOf(QLatin1Char('/')), FileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = FileName.lastIndexOf(QLatin1Char('.'));
+    if (dot <= folderEnd)
+        return FileName + extension;
+    return FileName.left(dot) + extension;
+}
+
+QString JpgPageFileName(const QString &FileName, int page)
+{
+    return ChangeFileExt(FileName, QLatin1Char('-') + QString::number(page) + QStringLiteral(".jpg"));
+}
+
+QString DissipationPdfFileName(const QString &FileName)
+{
+    return ChangeFileExt(FileName, QStringLiteral(".DIS.PDF"));
+}
+
+QImage JpgPageImage(const PageStore &store, int index)
+{
+    const TPrinterOrientation orientation = store.Orientation();
+    QImage image(JpgImageSize(orientation), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    store.PaintPage(index, painter, JpgPageRect(orientation));
+    painter.end();
+    return image;
+}
+
+bool WriteJpgPages(const QString &FileName, const PageStore &store, const TPageProgress &progress,
+                   QString &failedFile, QString &reason)
+{
+    for (int index = 0; index < store.PageCount(); ++index) {
+        const QString pageFile = JpgPageFileName(FileName, index + 1);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpg");
+        bool written = writer.write(JpgPageImage(store, index));
+        if (!written)
+            reason = writer.errorString();
+        else
+            written = textfile::writeBytes(pageFile, bytes, &reason);
+        if (progress)
+            progress(index + 1);
+        if (!written) {
+            failedFile = pageFile;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WritePdf(const QString &FileName, const PageStore &store, QString &reason)
+{
+    if (store.PageCount() == 0)
+        return true;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        // Qt's PDF engine deflates every content stream with zlib.
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(PdfPageLayout(store));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            reason = QStringLiteral("The PDF document could not be started");
+            return false;
+        }
+        const QRectF paper(0, 0, writer.width(), writer.height());
+        for (int index = 0; index < store.PageCount(); ++index) {
+            if (index > 0)
+                writer.newPage();
+            store.PaintPage(index, painter, paper);
+        }
+        painter.end();
+    }
+    return textfile::writeBytes(FileName, bytes, &reason);
+}
+
+} // namespace sheetexport

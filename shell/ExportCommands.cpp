@@ -1,0 +1,322 @@
+#include "shell/ExportCommands.h"
+
+#include "editor/formexportsounding.h"
+#include "editor/formsounding.h"
+#include "exchange/SheetPageExport.h"
+#include "exchange/agsexport.h"
+#include "model/MainWindowState.h"
+#include "platform/RunTime.h"
+#include "platform/TextFile.h"
+#include "platform/Translation.h"
+#include "shell/IntervalPathForm.h"
+#include "shell/OneOrAllForm.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <exception>
+#include <functional>
+
+using i18n::_;
+
+namespace
+{
+
+using TOneOrAll = TExportQuestions::TOneOrAll;
+
+// The folder part of a sounding's file name, with its separator.
+QString FolderOf(const QString &FileName)
+{
+    return FileName.left(FileName.size() - textfile::fileNamePart(FileName).size());
+}
+
+QString InFolder(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+// The windows that hold a sounding (all but one still being opened), in order.
+QList<TSoundingForm *> SoundingWindows(const TExportContext &context)
+{
+    QList<TSoundingForm *> windows;
+    for (TSoundingForm *form : context.Windows)
+        if (form && form->fssounding())
+            windows << form;
+    if (windows.isEmpty())
+        windows << context.Active;
+    return windows;
+}
+
+// False, after the message, when no sounding window is active.
+bool HaveActiveSounding(const TExportContext &context)
+{
+    if (context.Active && context.Active->fssounding())
+        return true;
+    MainWindow->ShowInformation(_("There is no CPT-file opened"));
+    return false;
+}
+
+// Asked only when there is a choice.
+TOneOrAll AskOneOrAll(const TExportContext &context, const char *caption)
+{
+    if (SoundingWindows(context).size() < 2)
+        return TOneOrAll::ThisSounding;
+    return context.Ask->OneOrAll(_(caption));
+}
+
+void Report(const QString &status, const QString &message)
+{
+    MainWindow->SetStatusText(status);
+    if (!message.isEmpty())
+        MainWindow->ShowInformation(message);
+}
+
+// What distinguishes the PDF from the JPEG command.
+struct TSheetExport {
+    const char *Caption;
+    QString Extension;
+    bool (TExportQuestions::*AskFileName)(const QString &, QString &);
+    std::function<bool(TExportSoundingForm &, const QString &, TSoundingForm *)> Write;
+    QString Status;
+    QString MessageOne;
+    QString MessageAll;
+};
+
+// The chooser is bound but never shown: the sheets are saved as the window shows them.
+bool WriteSheets(const TExportContext &context, const TSheetExport &kind, TSoundingForm *form,
+                 const QString &FileName)
+{
+    TExportSoundingForm chooser(context.Owner);
+    chooser.Initiate(form->fssounding(), &form->Settings, TExportSoundingForm::DefaultMax);
+    return kind.Write(chooser, FileName, form);
+}
+
+void ExportSheets(const TExportContext &context, const TSheetExport &kind)
+{
+    if (!HaveActiveSounding(context))
+        return;
+    const TOneOrAll choice = AskOneOrAll(context, kind.Caption);
+    if (choice == TOneOrAll::Cancelled)
+        return;
+    if (choice == TOneOrAll::ThisSounding) {
+        TSoundingForm *form = context.Active;
+        const TCpt &cpt = *form->fssounding();
+        QString FileName;
+        if (!(context.Ask->*kind.AskFileName)(
+                ProposedSheetFileName(cpt.FileName, cpt.JobNumber, kind.Extension), FileName))
+            return;
+        if (WriteSheets(context, kind, form, FileName))
+            Report(kind.Status, kind.MessageOne);
+        return;
+    }
+    QString folder;
+    const QList<TSoundingForm *> windows = SoundingWindows(context);
+    if (!context.Ask->Folder(FolderOf(windows.first()->fssounding()->FileName), folder))
+        return;
+    bool written = true;
+    for (TSoundingForm *form : windows) {
+        const QString name = textfile::fileNamePart(form->fssounding()->FileName) + kind.Extension;
+        written = WriteSheets(context, kind, form, InFolder(folder, name)) && written;
+    }
+    if (written)
+        Report(kind.Status, kind.MessageAll);
+}
+
+// Holds the chooser in the program-wide ExportSoundingForm while it is shown.
+bool ChooseSignals(const TExportContext &context, TExportSoundingForm &chooser)
+{
+    struct Showing {
+        explicit Showing(TExportSoundingForm *form) { ExportSoundingForm = form; }
+        ~Showing() { ExportSoundingForm = nullptr; }
+    } showing(&chooser);
+    return context.Ask->ChooseSignals(chooser);
+}
+
+void ExportTexts(const TExportContext &context, TSettingsExport kind)
+{
+    if (!HaveActiveSounding(context))
+        return;
+    const TExportTarget target = AskExportSettings(context, kind);
+    const TOneOrAll choice = AskOneOrAll(context, "ASCII Export");
+    if (choice == TOneOrAll::Cancelled)
+        return;
+
+    TSoundingForm *active = context.Active;
+    TExportSoundingForm chooser(context.Owner);
+    chooser.Initiate(active->fssounding(), &active->Settings, TExportSoundingForm::DefaultMax);
+    chooser.updateParameters(active->Settings);
+    if (!ChooseSignals(context, chooser))
+        return;
+
+    const auto write = [&](const TCpt &cpt) {
+        const QString FileName =
+            target.Folder + textfile::fileNamePart(cpt.FileName) + QStringLiteral(".TXT");
+        return kind == TSettingsExport::IDat ? chooser.exportAsciiIdat(FileName)
+                                             : chooser.exportAscii(FileName, target.Interval);
+    };
+    bool written = true;
+    if (choice == TOneOrAll::ThisSounding) {
+        written = write(*active->fssounding());
+    } else {
+        // One choice for all: each window's sounding is bound in turn.
+        for (TSoundingForm *form : SoundingWindows(context)) {
+            chooser.Initiate(form->fssounding(), &form->Settings, TExportSoundingForm::DefaultMax);
+            chooser.SetExportBool(true);
+            written = write(*form->fssounding()) && written;
+        }
+    }
+    if (written)
+        Report(QStringLiteral("Text-Documents exported"), kind == TSettingsExport::IDat
+                                                              ? QStringLiteral("IDat Text-Document exported")
+                                                              : QStringLiteral("Text-Document exported"));
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ the dialogs
+
+TDialogExportQuestions::TDialogExportQuestions(QWidget *owner, QFileDialog *SavePDFDialog,
+                                               QFileDialog *SaveJpgDialog, QFileDialog *SelectProjectDir)
+    : FOwner(owner), FSavePDFDialog(SavePDFDialog), FSaveJpgDialog(SaveJpgDialog),
+      FSelectProjectDir(SelectProjectDir)
+{
+}
+
+TExportQuestions::TOneOrAll TDialogExportQuestions::OneOrAll(const QString &caption)
+{
+    TOneOrAllForm_Form form(FOwner);
+    form.setWindowTitle(caption);
+    if (form.exec() != QDialog::Accepted)
+        return Cancelled;
+    return form.ItemIndex() == 1 ? AllSoundings : ThisSounding;
+}
+
+bool TDialogExportQuestions::ExportSettings(TIntervalPathForm &form)
+{
+    return form.exec() == QDialog::Accepted;
+}
+
+namespace
+{
+
+bool AskFile(QFileDialog *dialog, const QString &proposed, QString &chosen)
+{
+    dialog->selectFile(proposed);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return false;
+    chosen = dialog->selectedFiles().first();
+    return true;
+}
+
+} // namespace
+
+bool TDialogExportQuestions::PdfFileName(const QString &proposed, QString &chosen)
+{
+    return AskFile(FSavePDFDialog, proposed, chosen);
+}
+
+bool TDialogExportQuestions::JpgFileName(const QString &proposed, QString &chosen)
+{
+    return AskFile(FSaveJpgDialog, proposed, chosen);
+}
+
+bool TDialogExportQuestions::Folder(const QString &start, QString &chosen)
+{
+    FSelectProjectDir->setDirectory(start);
+    if (FSelectProjectDir->exec() != QDialog::Accepted || FSelectProjectDir->selectedFiles().isEmpty())
+        return false;
+    chosen = FSelectProjectDir->selectedFiles().first();
+    return true;
+}
+
+bool TDialogExportQuestions::ChooseSignals(TExportSoundingForm &chooser)
+{
+    return chooser.exec() == QDialog::Accepted;
+}
+
+// ------------------------------------------------------------------ the commands
+
+TExportTarget AskExportSettings(const TExportContext &context, TSettingsExport kind)
+{
+    const TCpt &first = *SoundingWindows(context).first()->fssounding();
+    TExportTarget target;
+    target.Folder = FolderOf(first.FileName);
+    TIntervalPathForm *form = context.IntervalPath;
+    if (!form)
+        return target;
+    try {
+        form->F_path = target.Folder;
+        form->F_CptDepthInterval = int(rtl::Round(first.DepthInterval_cm));
+        form->ViewFileNameCheckBox->setVisible(kind == TSettingsExport::Cpt);
+        form->DepthIntervalGroup->setVisible(kind != TSettingsExport::IDat);
+        if (context.Ask->ExportSettings(*form)) {
+            target.Interval = form->f_DepthInterval;
+            target.Folder = form->F_path;
+            target.ViewFileName = form->F_ViewFileName;
+        }
+    } catch (const std::exception &) {
+        target.Interval = 1;
+    }
+    form->ViewFileNameCheckBox->setVisible(true);
+    form->DepthIntervalGroup->setVisible(true);
+    return target;
+}
+
+QString ProposedSheetFileName(const QString &SoundingFileName, const QString &JobNumber,
+                              const QString &extension)
+{
+    return sheetexport::ChangeFileExt(SoundingFileName + QLatin1Char('.') + JobNumber, extension);
+}
+
+void pdf1Click(const TExportContext &context)
+{
+    const TSheetExport kind{
+        "PDF Export",
+        QStringLiteral(".PDF"),
+        &TExportQuestions::PdfFileName,
+        [](TExportSoundingForm &chooser, const QString &FileName, TSoundingForm *form) {
+            return chooser.exportSynPDF(FileName, true, form);
+        },
+        QStringLiteral("PDF-file(s) created"),
+        QStringLiteral("PDF-file(s) created"),
+        QStringLiteral("PDF-file(s) created"),
+    };
+    ExportSheets(context, kind);
+}
+
+void jpg1Click(const TExportContext &context)
+{
+    const TSheetExport kind{
+        "JPG Export",
+        QStringLiteral(".JPG"),
+        &TExportQuestions::JpgFileName,
+        [](TExportSoundingForm &chooser, const QString &FileName, TSoundingForm *form) {
+            return chooser.exportJpg(FileName, form);
+        },
+        QStringLiteral("JPG-Image created"),
+        QStringLiteral("JPG-File(s) exported"),
+        QStringLiteral("JPG-file(s) exported"),
+    };
+    ExportSheets(context, kind);
+}
+
+void Ascii1Click(const TExportContext &context)
+{
+    ExportTexts(context, TSettingsExport::Ascii);
+}
+
+void iDatAsciiExportAllMenuItemClick(const TExportContext &context)
+{
+    ExportTexts(context, TSettingsExport::IDat);
+}
+
+void Ags1Click(const TExportContext &context)
+{
+    if (!HaveActiveSounding(context))
+        return;
+    const TCpt &cpt = *context.Active->fssounding();
+    TAGSExport exporter;
+    exporter.Export(sheetexport::ChangeFileExt(cpt.FileName, QStringLiteral(".AGS")), cpt);
+}

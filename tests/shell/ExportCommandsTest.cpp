@@ -1,0 +1,340 @@
+// The export commands of the ribbon group "Save as": what they ask, which files they
+// derive, what they report, and that a cancelled question or a failed writer reports
+// nothing.
+#include "shell/ExportCommands.h"
+#include "editor/SoundingFormFixture.h"
+#include "editor/formexportsounding.h"
+#include "exchange/SoundingTextExport.h"
+#include "platform/widgets/PrintPreview.h"
+#include "shell/IntervalPathForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+using namespace sounding_form_test;
+using TOneOrAll = TExportQuestions::TOneOrAll;
+
+// Answers every question from a script and records what was asked.
+class TScriptedExportQuestions : public TExportQuestions
+{
+  public:
+    TOneOrAll OneOrAllAnswer = ThisSounding;
+    // Runs on the real export-settings dialog; the default closes it with the close box.
+    std::function<bool(TIntervalPathForm &)> Settings = [](TIntervalPathForm &form) {
+        form.show();
+        form.close();
+        return form.result() == QDialog::Accepted;
+    };
+    // The file or folder chosen; empty: Cancel.
+    QString FileAnswer;
+    QString FolderAnswer;
+    // Ticks these boxes and confirms with "Ok"; false: Cancel.
+    bool ChooseOk = true;
+    std::vector<QCheckBox * TExportSoundingForm::*> Tick;
+
+    std::vector<QString> Asked;
+    QString Proposed;
+    QString FolderStart;
+    bool ViewFileNameShown = true;
+    bool IntervalShown = true;
+
+    TOneOrAll OneOrAll(const QString &caption) override
+    {
+        Asked.push_back("one or all: " + caption);
+        return OneOrAllAnswer;
+    }
+    bool ExportSettings(TIntervalPathForm &form) override
+    {
+        Asked.push_back(QStringLiteral("settings"));
+        ViewFileNameShown = !form.ViewFileNameCheckBox->isHidden();
+        IntervalShown = !form.DepthIntervalGroup->isHidden();
+        return Settings(form);
+    }
+    bool PdfFileName(const QString &proposed, QString &chosen) override
+    {
+        return File("pdf", proposed, chosen);
+    }
+    bool JpgFileName(const QString &proposed, QString &chosen) override
+    {
+        return File("jpg", proposed, chosen);
+    }
+    bool Folder(const QString &start, QString &chosen) override
+    {
+        Asked.push_back(QStringLiteral("folder"));
+        FolderStart = start;
+        chosen = FolderAnswer;
+        return !chosen.isEmpty();
+    }
+    bool ChooseSignals(TExportSoundingForm &chooser) override
+    {
+        Asked.push_back(QStringLiteral("signals"));
+        EXPECT_EQ(ExportSoundingForm, &chooser);
+        for (auto box : Tick)
+            (chooser.*box)->setChecked(true);
+        (ChooseOk ? chooser.OkButton : chooser.CancelButton)->click();
+        return chooser.result() == QDialog::Accepted;
+    }
+
+  private:
+    bool File(const char *dialog, const QString &proposed, QString &chosen)
+    {
+        Asked.push_back(QString::fromLatin1(dialog));
+        Proposed = proposed;
+        chosen = FileAnswer;
+        return !chosen.isEmpty();
+    }
+};
+
+class ExportCommandsTest : public SoundingFormTest
+{
+  protected:
+    void SetUp() override
+    {
+        SoundingFormTest::SetUp();
+        ASSERT_TRUE(QDir(Folder.path()).mkpath(QStringLiteral("p")));
+        ASSERT_TRUE(QDir(Folder.path()).mkpath(QStringLiteral("out")));
+        IntervalPath = std::make_unique<TIntervalPathForm>();
+    }
+
+    // A window on D/p/<name> (2 cm sampling, qc and fs) with job number J7.
+    TSoundingForm &Open(const QString &name, double depth = 1)
+    {
+        auto cpt = MakeSounding(InFolder("p/" + name), depth);
+        cpt->JobNumber = QStringLiteral("J7");
+        cpt->DepthInterval_cm = 2;
+        Windows.push_back(std::make_unique<TSoundingForm>());
+        Windows.back()->sounding(std::move(cpt));
+        return *Windows.back();
+    }
+
+    TExportContext Context()
+    {
+        TExportContext context;
+        for (const auto &window : Windows)
+            context.Windows << window.get();
+        context.Active = Windows.empty() ? nullptr : Windows.front().get();
+        context.Ask = &Ask;
+        context.IntervalPath = IntervalPath.get();
+        return context;
+    }
+
+    std::vector<QString> Infos() const { return State.texts(TScriptedMainWindow::MessageKind::Information); }
+    std::vector<QString> Errors() const { return State.texts(TScriptedMainWindow::MessageKind::Error); }
+    QStringList FilesIn(const QString &folder) const
+    {
+        return QDir(InFolder(folder)).entryList(QDir::Files, QDir::Name);
+    }
+
+    TScriptedExportQuestions Ask;
+    std::unique_ptr<TIntervalPathForm> IntervalPath;
+    std::vector<std::unique_ptr<TSoundingForm>> Windows;
+};
+
+QList<QByteArray> Lines(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+TEST_F(ExportCommandsTest, WithoutAWindowEachCommandSaysSo)
+{
+    for (auto command : {&pdf1Click, &jpg1Click, &Ascii1Click, &iDatAsciiExportAllMenuItemClick, &Ags1Click})
+        command(Context());
+    EXPECT_EQ(Infos(), std::vector<QString>(5, QStringLiteral("There is no CPT-file opened")));
+    EXPECT_TRUE(Ask.Asked.empty());
+}
+
+TEST_F(ExportCommandsTest, PdfOfOneWindowProposesFileAndJobNumber)
+{
+    Open(QStringLiteral("S1.GEF"));
+    Ask.FileAnswer = InFolder("out/S1.GEF.PDF");
+    pdf1Click(Context());
+    // One window: no one-or-all question.
+    EXPECT_EQ(Ask.Asked, std::vector<QString>{"pdf"});
+    EXPECT_EQ(Ask.Proposed, InFolder("p/S1.GEF.PDF"));
+    EXPECT_EQ(FilesIn("out"), QStringList{"S1.GEF.PDF"});
+    EXPECT_EQ(State.StatusText(), QStringLiteral("PDF-file(s) created"));
+    EXPECT_EQ(Infos(), std::vector<QString>{"PDF-file(s) created"});
+}
+
+TEST_F(ExportCommandsTest, JpgOfAllWindowsIntoTheChosenFolder)
+{
+    Open(QStringLiteral("S1.GEF"));
+    Open(QStringLiteral("S2.GEF"));
+    for (const auto &window : Windows) {
+        window->PrintPreview1->BeginDoc();
+        window->PrintPreview1->NewPage();
+        window->PrintPreview1->EndDoc();
+    }
+    Ask.OneOrAllAnswer = TExportQuestions::AllSoundings;
+    Ask.FolderAnswer = InFolder("out");
+    jpg1Click(Context());
+    EXPECT_EQ(Ask.Asked, (std::vector<QString>{"one or all: JPG Export", "folder"}));
+    EXPECT_EQ(Ask.FolderStart, InFolder("p/"));
+    EXPECT_EQ(FilesIn("out"), (QStringList{"S1.GEF-1.jpg", "S1.GEF-2.jpg", "S2.GEF-1.jpg", "S2.GEF-2.jpg"}));
+    EXPECT_EQ(State.StatusText(), QStringLiteral("JPG-Image created"));
+    EXPECT_EQ(Infos(), std::vector<QString>{"JPG-file(s) exported"});
+
+    // For this CPT: the active window only, and the message of one.
+    Ask.OneOrAllAnswer = TExportQuestions::ThisSounding;
+    Ask.FileAnswer = InFolder("out/one.JPG");
+    jpg1Click(Context());
+    EXPECT_EQ(Ask.Proposed, InFolder("p/S1.GEF.JPG"));
+    EXPECT_TRUE(QFileInfo::exists(InFolder("out/one-2.jpg")));
+    EXPECT_EQ(Infos().back(), QStringLiteral("JPG-File(s) exported"));
+}
+
+TEST_F(ExportCommandsTest, AsciiOfAllWindowsWithTheChosenInterval)
+{
+    Open(QStringLiteral("S1.GEF"), 1.04);
+    Open(QStringLiteral("S2.GEF"), 1.04);
+    Ask.OneOrAllAnswer = TExportQuestions::AllSoundings;
+    Ask.Tick = {&TExportSoundingForm::qcselect};
+    const QString out = InFolder("out/");
+    Ask.Settings = [&](TIntervalPathForm &form) {
+        EXPECT_EQ(form.F_path, InFolder("p/"));
+        EXPECT_EQ(form.F_CptDepthInterval, 2);
+        form.show();
+        form.F_path = out;
+        form.DepthIntervalComboBox->setEditText(QStringLiteral("10"));
+        form.OkButtonClick();
+        return form.result() == QDialog::Accepted;
+    };
+    Ascii1Click(Context());
+    EXPECT_EQ(Ask.Asked, (std::vector<QString>{"settings", "one or all: ASCII Export", "signals"}));
+    EXPECT_FALSE(Ask.ViewFileNameShown);
+    EXPECT_TRUE(Ask.IntervalShown);
+    EXPECT_EQ(FilesIn("out"), (QStringList{"S1.GEF.TXT", "S2.GEF.TXT"}));
+    EXPECT_EQ(State.StatusText(), QStringLiteral("Text-Documents exported"));
+    EXPECT_EQ(Infos(), std::vector<QString>{"Text-Document exported"});
+    // 53 samples 2 cm apart, every 10 cm: samples 0, 5, ..., 50 and the last, 52; eight
+    // header lines first.
+    for (const char *name : {"out/S1.GEF.TXT", "out/S2.GEF.TXT"}) {
+        const QList<QByteArray> lines = Lines(InFolder(name));
+        ASSERT_EQ(lines.size(), 8 + 12) << name;
+        EXPECT_TRUE(lines[7].startsWith("Depth\tqc")) << name;
+        EXPECT_TRUE(lines[8].startsWith("0.00\t")) << lines[8].toStdString();
+        EXPECT_TRUE(lines[9].startsWith("0.10\t")) << lines[9].toStdString();
+        EXPECT_TRUE(lines[18].startsWith("1.00\t")) << lines[18].toStdString();
+        EXPECT_TRUE(lines.back().startsWith("1.04\t")) << lines.back().toStdString();
+    }
+    // Controls hidden for the question are shown again.
+    EXPECT_FALSE(IntervalPath->ViewFileNameCheckBox->isHidden());
+    EXPECT_FALSE(IntervalPath->DepthIntervalGroup->isHidden());
+}
+
+TEST_F(ExportCommandsTest, SettingsClosedWithTheCloseBoxExportEverySampleBesideTheFirstSounding)
+{
+    Open(QStringLiteral("S1.GEF"), 1);
+    Ask.Tick = {&TExportSoundingForm::qcselect};
+    Ascii1Click(Context());
+    const QList<QByteArray> lines = Lines(InFolder("p/S1.GEF.TXT"));
+    EXPECT_EQ(lines.size(), 8 + 51);
+    EXPECT_EQ(Infos(), std::vector<QString>{"Text-Document exported"});
+}
+
+TEST_F(ExportCommandsTest, IdatHidesTheIntervalAndReportsNoSuccessAfterTheWritersRefusal)
+{
+    // qc and fs but no friction ratio.
+    Open(QStringLiteral("S1.GEF"));
+    iDatAsciiExportAllMenuItemClick(Context());
+    EXPECT_FALSE(Ask.ViewFileNameShown);
+    EXPECT_FALSE(Ask.IntervalShown);
+    EXPECT_EQ(Infos(), std::vector<QString>{textexport::IdatNeedsQcFsRfText});
+    EXPECT_TRUE(State.StatusTexts.empty());
+    EXPECT_TRUE(FilesIn("p").isEmpty());
+}
+
+TEST_F(ExportCommandsTest, AgsBesideTheSoundingWithoutStatus)
+{
+    Open(QStringLiteral("S1.GEF"));
+    Ags1Click(Context());
+    EXPECT_TRUE(QFileInfo::exists(InFolder("p/S1.AGS")));
+    EXPECT_TRUE(Ask.Asked.empty());
+    EXPECT_TRUE(State.StatusTexts.empty());
+    EXPECT_TRUE(State.Messages.empty());
+}
+
+TEST_F(ExportCommandsTest, CancelAnywhereWritesAndReportsNothing)
+{
+    struct Case {
+        const char *what;
+        void (*command)(const TExportContext &);
+        TOneOrAll oneOrAll;
+        bool fileOrFolder;
+        bool chooseOk;
+    };
+    const Case cases[] = {
+        {"one or all, PDF", &pdf1Click, TExportQuestions::Cancelled, true, true},
+        {"one or all, JPG", &jpg1Click, TExportQuestions::Cancelled, true, true},
+        {"one or all, Ascii", &Ascii1Click, TExportQuestions::Cancelled, true, true},
+        {"one or all, IDat", &iDatAsciiExportAllMenuItemClick, TExportQuestions::Cancelled, true, true},
+        {"PDF file", &pdf1Click, TExportQuestions::ThisSounding, false, true},
+        {"JPG file", &jpg1Click, TExportQuestions::ThisSounding, false, true},
+        {"PDF folder", &pdf1Click, TExportQuestions::AllSoundings, false, true},
+        {"JPG folder", &jpg1Click, TExportQuestions::AllSoundings, false, true},
+        {"chooser, one", &Ascii1Click, TExportQuestions::ThisSounding, true, false},
+        {"chooser, all", &Ascii1Click, TExportQuestions::AllSoundings, true, false},
+        {"chooser, IDat", &iDatAsciiExportAllMenuItemClick, TExportQuestions::AllSoundings, true, false},
+    };
+    Open(QStringLiteral("S1.GEF"));
+    Open(QStringLiteral("S2.GEF"));
+    for (const Case &c : cases) {
+        Ask.OneOrAllAnswer = c.oneOrAll;
+        Ask.FileAnswer = c.fileOrFolder ? InFolder("out/x.PDF") : QString();
+        Ask.FolderAnswer = c.fileOrFolder ? InFolder("out") : QString();
+        Ask.ChooseOk = c.chooseOk;
+        Ask.Tick = {&TExportSoundingForm::qcselect};
+        c.command(Context());
+        EXPECT_TRUE(FilesIn("out").isEmpty()) << c.what;
+        EXPECT_EQ(FilesIn("p"), QStringList{}) << c.what;
+        EXPECT_TRUE(State.Messages.empty()) << c.what;
+        EXPECT_TRUE(State.StatusTexts.empty()) << c.what;
+    }
+}
+
+TEST_F(ExportCommandsTest, FailedPdfIsShownWithoutSuccessText)
+{
+    Open(QStringLiteral("S1.GEF"));
+    Ask.FileAnswer = InFolder("missing/S1.GEF.PDF");
+    pdf1Click(Context());
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(Infos().empty());
+    EXPECT_TRUE(State.StatusTexts.empty());
+}
+
+TEST_F(ExportCommandsTest, PdfWithTestsAlsoTheirDocument)
+{
+    TSoundingForm &form = Open(QStringLiteral("S1.GEF"));
+    for (double depth : {2.0, 3.0}) {
+        auto test = std::make_unique<TDissipation>(form.fssounding());
+        test->Depth = depth;
+        test->addValue(0, 0.3, 5);
+        test->addValue(10, 0.2, 5);
+        form.sounding(std::move(test));
+    }
+    Ask.FileAnswer = InFolder("out/S1.pdf");
+    pdf1Click(Context());
+    EXPECT_EQ(FilesIn("out"), (QStringList{"S1.DIS.PDF", "S1.pdf"}));
+    EXPECT_EQ(form.PageControl_Charts_data->currentWidget(), form.TabSheet_PPDChart);
+    EXPECT_EQ(Infos(), std::vector<QString>{"PDF-file(s) created"});
+}
