@@ -111,10 +111,7 @@ void TOpenRoutine::AreasFromCone(TCpt &Sounding)
 
 TSoundingForm *TOpenRoutine::MakeWindow()
 {
-    auto *form = new TSoundingForm();
-    Main.MdiArea->addSubWindow(form);
-    form->show();
-    return form;
+    return MakeSoundingWindow(Main);
 }
 
 void TOpenRoutine::Cascade()
@@ -342,6 +339,14 @@ void TOpenRoutine::OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TC
 }
 
 } // namespace
+
+TSoundingForm *MakeSoundingWindow(TMainWindow &Main)
+{
+    auto *form = new TSoundingForm();
+    Main.MdiArea->addSubWindow(form);
+    form->show();
+    return form;
+}
 
 void OpenCPTFile(TMainWindow &Main, const QString &AFile)
 {
