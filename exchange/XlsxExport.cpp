@@ -13,9 +13,11 @@
 #include <QUuid>
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
 #include <xlsxwriter.h>
 
 namespace xlsxexport
@@ -108,6 +110,32 @@ class TColumnWidth
 
   private:
     double FChars = 0;
+};
+
+// libxlsxwriter formats numbers with the C library's printf, whose decimal separator
+// follows the process locale: under a comma-decimal locale it would write "0,3" into
+// the workbook, which no reader takes for a number. While it writes, this thread alone
+// uses the "C" numeric rules; the process locale is left as it is.
+class TCNumbersOnThisThread
+{
+  public:
+    TCNumbersOnThisThread()
+        : FC(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE))), FOld(FC ? uselocale(FC) : nullptr)
+    {
+    }
+    ~TCNumbersOnThisThread()
+    {
+        if (FC) {
+            uselocale(FOld);
+            freelocale(FC);
+        }
+    }
+    TCNumbersOnThisThread(const TCNumbersOnThisThread &) = delete;
+    TCNumbersOnThisThread &operator=(const TCNumbersOnThisThread &) = delete;
+
+  private:
+    locale_t FC;
+    locale_t FOld;
 };
 
 // The workbook file being written; the open workbook is freed when it goes.
@@ -417,7 +445,12 @@ bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TPr
         reason = _("The file is read-only");
     } else {
         const QString newFile = NewFileBeside(target);
-        bool ok = TWorkbookWriter(newFile).Write(Workbook, Progress, reason) && ReadsBack(newFile, reason);
+        bool ok = false;
+        {
+            const TCNumbersOnThisThread cNumbers;
+            ok = TWorkbookWriter(newFile).Write(Workbook, Progress, reason);
+        }
+        ok = ok && ReadsBack(newFile, reason);
         if (ok && exists)
             QFile::setPermissions(newFile, QFile::permissions(target));
         if (ok &&
