@@ -51,7 +51,9 @@ class EExcelImportError : public std::runtime_error
 QString ProposedFileName(const QString &Workbook, rtl::TDateTime Now);
 
 // The first of rows 1 to 10 whose column-A value, as text, reads as a number greater
-// than 0; 0 when there is none.
+// than 0; 0 when there is none. The text is that of the stored value (a number in
+// FloatToStr form), not the one Excel displays, which follows the cell's number format
+// and the user's locale: "1,5" shown for 1.5 would otherwise not be taken for a number.
 int FirstDataRow(const xlsx::TXlsxSheet &Sheet);
 // The last row, from First down, before the first whose column A is no number greater
 // than 0.
