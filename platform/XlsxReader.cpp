@@ -29,6 +29,7 @@ constexpr char ZipMagic[] = "PK\x03\x04";
 // them is a damaged part.
 constexpr int MaxRow = 1048576;
 constexpr int MaxColumn = 16384;
+constexpr zip_uint64_t MaxPackingRatio = 1100;
 
 const QString RelationshipsNs =
     QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
@@ -76,6 +77,10 @@ class TZipPackage
             throw EXlsxError(_("The workbook has no part ") + name);
         if (!(st.valid & ZIP_STAT_SIZE) || st.size > zip_uint64_t(textfile::MaxReadableFileSize))
             throw EXlsxError(_("The workbook part is too large: ") + name);
+        // Deflate packs at most about 1032 to 1: a part that claims more than that of
+        // its packed size is damaged, and is refused before its memory is taken.
+        if ((st.valid & ZIP_STAT_COMP_SIZE) && st.size / MaxPackingRatio > st.comp_size + 1)
+            throw EXlsxError(_("The workbook is damaged: ") + name);
         zip_file_t *file = zip_fopen(FZip, utf8.constData(), 0);
         if (!file)
             throw EXlsxError(_("The workbook part cannot be read: ") + name);

@@ -182,6 +182,35 @@ TEST_F(XlsxReaderTest, WorkbooksItRefuseWithAReason)
     }
 }
 
+// A part whose headers claim far more than its packed bytes can hold is refused before
+// any memory is taken for it.
+TEST_F(XlsxReaderTest, APartClaimingMoreThanItsPackedSizeIsRefused)
+{
+    QFile file(Package(Complete()));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const QByteArray name = "xl/worksheets/sheet2.xml";
+    // The uncompressed size of the part in its local header (offset 22) and in the
+    // central directory (offset 24), both set to 600 MB.
+    const char claim[4] = {0x00, char(0x46), char(0xC3), 0x23};
+    int patched = 0;
+    for (qsizetype at = bytes.indexOf(name); at >= 0; at = bytes.indexOf(name, at + 1)) {
+        if (bytes.mid(at - 30, 4) == QByteArray("PK\x03\x04", 4)) {
+            bytes.replace(at - 30 + 22, 4, claim, 4);
+            ++patched;
+        } else if (bytes.mid(at - 46, 4) == QByteArray("PK\x01\x02", 4)) {
+            bytes.replace(at - 46 + 24, 4, claim, 4);
+            ++patched;
+        }
+    }
+    ASSERT_EQ(patched, 2);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    const QString reason = Refusal(file.fileName());
+    EXPECT_TRUE(reason.endsWith("The workbook is damaged: xl/worksheets/sheet2.xml")) << reason.toStdString();
+}
+
 TEST(XlsxColumnNumber, LettersToNumbers)
 {
     const std::pair<const char *, int> cases[] = {{"A", 1},       {"z", 26}, {"AA", 27}, {"AS", 45},
