@@ -4,12 +4,17 @@
 #include "exchange/ExportFiles.h"
 #include "exchange/SheetPageExport.h"
 #include "exchange/SoundingTextExport.h"
+#include "exchange/XlsxExport.h"
 #include "model/MainWindowState.h"
 #include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/ProgressForm.h"
 
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -22,6 +27,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 TExportSoundingForm *ExportSoundingForm = nullptr;
@@ -186,6 +192,14 @@ TExportSoundingForm::TExportSoundingForm(QWidget *parent) : QDialog(parent)
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
+
+    ExcelSaveDialog = new QFileDialog(this);
+    ExcelSaveDialog->setObjectName(QStringLiteral("ExcelSaveDialog"));
+    ExcelSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    ExcelSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    ExcelSaveDialog->setNameFilter(QStringLiteral("Excel file (*.xlsx)"));
+    ExcelSaveDialog->setDefaultSuffix(QStringLiteral("xlsx"));
+    ShowWorkbook = [](const QString &fileName) { QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)); };
 
     SelectPlotSignalBox = new QGroupBox(_("Select parameters to print"));
     auto *grid = new QGridLayout(SelectPlotSignalBox);
@@ -406,4 +420,86 @@ bool TExportSoundingForm::exportSynPDF(const QString &AFileName, bool OpenPDF, T
         return false;
     }
     return true;
+}
+
+namespace
+{
+
+// The progress form of one workbook, captioned "Excel export" and shown while it is
+// written.
+class TExcelProgress
+{
+  public:
+    TExcelProgress(QWidget *owner, int maximum) : FForm(owner)
+    {
+        FForm.setWindowTitle(_("Excel export"));
+        FForm.ProgressBar1->setMaximum(maximum);
+        FForm.ProgressBar1->setValue(0);
+        FForm.show();
+    }
+    xlsxexport::TProgressPosition Position()
+    {
+        return [this](int position) {
+            FForm.ProgressBar1->setValue(std::min(position, FForm.ProgressBar1->maximum()));
+        };
+    }
+
+  private:
+    TProgressForm FForm;
+};
+
+// The save dialog's answer, or an empty name when it was cancelled.
+QString AskFileName(QFileDialog &dialog, const QString &proposed)
+{
+    const QFileInfo info(proposed);
+    if (!info.path().isEmpty())
+        dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+bool TExportSoundingForm::exportXls(int interval, const QString &Filename, bool ViewFileName)
+{
+    if (!FExportBool || !F_Sounding)
+        return false;
+    QString fileName = Filename;
+    if (ViewFileName) {
+        // There is no open workbook to leave to the user: Cancel writes nothing.
+        fileName = AskFileName(*ExcelSaveDialog, Filename);
+        if (fileName.isEmpty())
+            return false;
+    }
+    TExcelProgress progress(this, xlsxexport::SoundingProgressMax(*F_Sounding, interval, Number));
+    const bool written = xlsxexport::ExportWorkbook(
+        fileName, xlsxexport::SoundingWorkbook(*F_Sounding, FSignals, interval), progress.Position());
+    if (written && ShowWorkbook)
+        ShowWorkbook(fileName);
+    return written;
+}
+
+int TExportSoundingForm::PPDexportXls(TSoundingForm *AFormSounding)
+{
+    if (!AFormSounding || !F_Sounding)
+        return 0;
+    const QString folder = QFileInfo(F_Sounding->FileName).absolutePath();
+    int written = 0;
+    for (const auto &test : AFormSounding->DissipationList) {
+        const QString proposed =
+            QDir(folder).filePath(QFileInfo(test->DFileName).fileName() + QStringLiteral(".xlsx"));
+        const QString fileName = AskFileName(*ExcelSaveDialog, proposed);
+        if (fileName.isEmpty())
+            continue;
+        TExcelProgress progress(this, int(test->ValueList.size()) * (Number + 1) + 15);
+        if (xlsxexport::ExportWorkbook(fileName, xlsxexport::DissipationWorkbook(*F_Sounding, *test),
+                                       progress.Position())) {
+            ++written;
+            if (ShowWorkbook)
+                ShowWorkbook(fileName);
+        }
+    }
+    return written;
 }

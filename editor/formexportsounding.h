@@ -11,13 +11,15 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
+class QFileDialog;
+class TSoundingForm;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class TSoundingForm;
 
 class TExportSoundingForm : public QDialog
 {
@@ -70,6 +72,22 @@ class TExportSoundingForm : public QDialog
     // The window stays on that tab. OpenPDF is accepted and has no effect. True when
     // every document was written; False after a failure (the error has been shown).
     bool exportSynPDF(const QString &AFileName, bool OpenPDF, TSoundingForm *AFormSounding);
+    // Writes the bound sounding as an .xlsx workbook (header and data sheet) when
+    // ExportBool is True, every `interval`-th sample (a step below 1 counts as 1).
+    // With ViewFileName the save dialog shows Filename first and its Cancel writes
+    // nothing. The written workbook is handed to ShowWorkbook. True when written; a
+    // workbook that cannot be written has been shown as an error.
+    bool exportXls(int interval, const QString &Filename, bool ViewFileName);
+    // Writes each dissipation test of the window as a workbook of its own, the save
+    // dialog proposing the test's file name + ".xlsx" in the sounding's folder; a
+    // cancelled dialog skips that test. The header values come from the bound
+    // sounding (bind the window's sounding first). Returns how many were written.
+    int PPDexportXls(TSoundingForm *AFormSounding);
+
+    // "Excel file|*.xlsx".
+    QFileDialog *ExcelSaveDialog;
+    // Shows a written workbook to the user: the desktop's program for .xlsx files.
+    std::function<void(const QString &FileName)> ShowWorkbook;
 
     QGroupBox *SelectPlotSignalBox;
     QPushButton *OkButton;

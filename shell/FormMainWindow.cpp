@@ -1,4 +1,5 @@
 #include "shell/FormMainWindow.h"
+#include "shell/ExcelImport.h"
 
 #include "editor/formsounding.h"
 #include "editor/uCPTHeaderDockForm.h"
@@ -219,6 +220,7 @@ void TMainWindow::ConnectCommands()
     ConnectCommand(ViewCPTInfoAction, this, [this] { ViewCPTInfoActionExecute(); });
     ConnectCommand(ViewallprojectsAction, this, [this] { ViewallprojectsActionExecute(); });
     ConnectCommand(Open, this, [this] { OpenFileClick(); });
+    ConnectCommand(ImportExcelAction, this, [this] { Import2Click(*this); });
     connect(TarvaneRibbon, &TRibbon::RecentItemClicked, this,
             [this](const QString &fileName) { RunCommand([this, fileName] { OpenCPTFile(fileName); }); });
     ConnectCommand(ChangeForAllAction, this, [this] { ChangeForAllActionExecute(); });

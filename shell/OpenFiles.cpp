@@ -145,10 +145,7 @@ void TOpenRoutine::AreasFromCone(TCpt &Sounding)
 
 TSoundingForm *TOpenRoutine::MakeWindow()
 {
-    auto *form = new TSoundingForm();
-    Main.MdiArea->addSubWindow(form);
-    form->show();
-    return form;
+    return MakeSoundingWindow(Main);
 }
 
 // With one window too: the first sounding fills the document area.
@@ -384,6 +381,14 @@ void TOpenRoutine::OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TC
 }
 
 } // namespace
+
+TSoundingForm *MakeSoundingWindow(TMainWindow &Main)
+{
+    auto *form = new TSoundingForm();
+    Main.MdiArea->addSubWindow(form);
+    form->show();
+    return form;
+}
 
 void OpenCPTFile(TMainWindow &Main, const QString &AFile)
 {

@@ -22,6 +22,7 @@
 #include <QString>
 
 class TMainWindow;
+class TSoundingForm;
 
 // The Open command: the Open dialog (or the main window's StartFile without it), then
 // each chosen file, in case-blind name order. Clears the "Use for all" answers of the
@@ -30,3 +31,7 @@ void OpenFileCommand(TMainWindow &Main);
 
 // Opens one file (a full path) into a new sounding window; never asks for a file.
 void OpenCPTFile(TMainWindow &Main, const QString &AFile);
+
+// A new, empty sounding window in the main window's document area, shown; the caller
+// binds it to its sounding.
+TSoundingForm *MakeSoundingWindow(TMainWindow &Main);

@@ -8,8 +8,8 @@ packages=(
   cmake ninja-build g++ ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
-  libjpeg-dev zlib1g-dev libxlsxwriter-dev
-  gettext fonts-liberation2 locales
+  libjpeg-dev zlib1g-dev libxlsxwriter-dev libzip-dev
+  gettext fonts-liberation2 locales python3-openpyxl
   xvfb xauth poppler-utils
   clang libclang-rt-14-dev
 )

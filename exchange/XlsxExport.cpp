@@ -1,0 +1,480 @@
+#include "exchange/XlsxExport.h"
+
+#include "exchange/ExportFiles.h"
+#include "model/MainWindowState.h"
+#include "platform/RunTime.h"
+#include "platform/TextFile.h"
+#include "platform/Translation.h"
+#include "platform/XlsxReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <locale.h>
+#include <xlsxwriter.h>
+
+namespace xlsxexport
+{
+
+namespace
+{
+
+using i18n::_;
+
+constexpr int MaxSheetNameLength = 31;
+// Excel keeps at most this many characters in a cell.
+constexpr int MaxCellTextLength = 32767;
+// Colour index 36 (light yellow) and 3 (red) of Excel's standard palette.
+constexpr lxw_color_t HeadFill = 0xFFFF99;
+constexpr lxw_color_t LabelColour = 0xFF0000;
+constexpr int HeadRotation = 45;
+// Excel's widest column.
+constexpr double MaxColumnWidth = 255;
+// The progress position once the header sheet is written.
+constexpr int HeaderDoneProgress = 14;
+
+THeaderValue Text(const QString &text)
+{
+    THeaderValue v;
+    v.Kind = THeaderValue::Text;
+    v.TextValue = text;
+    return v;
+}
+
+// The number Excel made of the value's text in the program format.
+THeaderValue Number(double value)
+{
+    THeaderValue v;
+    v.Kind = THeaderValue::Number;
+    v.NumberValue = rtl::StrToFloatDef(rtl::FloatToStr(value), value);
+    return v;
+}
+
+THeaderValue ReferenceLevel(TZidLevel Zid)
+{
+    const QString text = ReferenceLevelText(Zid);
+    return text.isEmpty() ? THeaderValue() : Text(text);
+}
+
+// Rows 1 to 12, which both header sheets share.
+std::vector<THeaderRow> CommonHeaderRows(const TCpt &s)
+{
+    return {
+        {_("Client Name"), Text(s.ClientName)},
+        {_("Job Number"), Text(s.JobNumber)},
+        {_("Sounding Number"), Text(s.SoundingNr)},
+        {_("Cone Number"), Text(s.ConeNumber)},
+        {_("Location"), Text(s.Location)},
+        {_("Operator"), Text(s.Operator)},
+        {_("Date"), Text(rtl::DateToStr(s.StartDate))},
+        {_("Start Time"), Text(rtl::TimeToStr(s.StartTime))},
+        {_("Time at penetration"), Text(rtl::TimeToStr(s.LowestPointTime))},
+        {_("End Time"), Text(rtl::TimeToStr(s.EndTime))},
+        {_("Water level"), Number(s.Waterlevel)},
+        {_("Reference level"), ReferenceLevel(s.Zid)},
+    };
+}
+
+QString FileNameOnly(const QString &path)
+{
+    return textfile::fileNamePart(path);
+}
+
+QByteArray Utf8(const QString &text)
+{
+    return text.left(MaxCellTextLength).toUtf8();
+}
+
+// The width Excel's AutoFit gives a column, in characters of the default font: the
+// longest text plus a little room, wider for bold, and for a head turned 45 degrees
+// only the part of it that lies across the column.
+class TColumnWidth
+{
+  public:
+    void Text(const QString &text, bool bold = false, bool rotated = false)
+    {
+        double chars = text.size() * (bold ? 1.1 : 1.0);
+        if (rotated)
+            chars = chars * std::cos(HeadRotation * M_PI / 180.0) + 1.0;
+        FChars = std::max(FChars, chars);
+    }
+    void Number(double value) { Text(rtl::FloatToStr(value).left(11)); }
+    double Width() const { return FChars <= 0 ? LXW_DEF_COL_WIDTH : std::min(MaxColumnWidth, FChars + 1.3); }
+
+  private:
+    double FChars = 0;
+};
+
+// libxlsxwriter formats numbers with the C library's printf, whose decimal separator
+// follows the process locale: under a comma-decimal locale it would write "0,3" into
+// the workbook, which no reader takes for a number. While it writes, this thread alone
+// uses the "C" numeric rules; the process locale is left as it is.
+class TCNumbersOnThisThread
+{
+  public:
+    TCNumbersOnThisThread()
+        : FC(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE))), FOld(FC ? uselocale(FC) : nullptr)
+    {
+    }
+    ~TCNumbersOnThisThread()
+    {
+        if (FC) {
+            uselocale(FOld);
+            freelocale(FC);
+        }
+    }
+    TCNumbersOnThisThread(const TCNumbersOnThisThread &) = delete;
+    TCNumbersOnThisThread &operator=(const TCNumbersOnThisThread &) = delete;
+
+  private:
+    locale_t FC;
+    locale_t FOld;
+};
+
+// The workbook file being written; the open workbook is freed when it goes.
+class TWorkbookWriter
+{
+  public:
+    explicit TWorkbookWriter(const QString &path)
+        : FWorkbook(workbook_new(QFile::encodeName(path).constData()))
+    {
+    }
+    ~TWorkbookWriter()
+    {
+        if (FWorkbook)
+            workbook_close(FWorkbook);
+    }
+    TWorkbookWriter(const TWorkbookWriter &) = delete;
+    TWorkbookWriter &operator=(const TWorkbookWriter &) = delete;
+
+    // False with the reason when any step fails.
+    bool Write(const TWorkbook &book, const TProgressPosition &progress, QString &reason)
+    {
+        if (!FWorkbook) {
+            reason = _("The workbook cannot be created");
+            return false;
+        }
+        // The data sheet first: tab order Data, Header, as Excel's Sheets.Add left it.
+        lxw_worksheet *data = workbook_add_worksheet(FWorkbook, Utf8(book.DataSheetName).constData());
+        lxw_worksheet *header = workbook_add_worksheet(FWorkbook, Utf8(book.HeaderSheetName).constData());
+        if (!data || !header) {
+            reason = _("The sheet names cannot be used: ") + book.DataSheetName + QStringLiteral(", ") +
+                     book.HeaderSheetName;
+            return false;
+        }
+        worksheet_activate(data);
+        if (!WriteHeader(header, book.Header, reason))
+            return false;
+        if (progress)
+            progress(HeaderDoneProgress);
+        if (!WriteData(data, book.Data, progress, reason))
+            return false;
+        const lxw_error closed = workbook_close(FWorkbook);
+        FWorkbook = nullptr;
+        if (closed != LXW_NO_ERROR) {
+            reason = QString::fromUtf8(lxw_strerror(closed));
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    lxw_format *HeadBlockFormat(bool red)
+    {
+        lxw_format *f = workbook_add_format(FWorkbook);
+        format_set_bg_color(f, HeadFill);
+        format_set_pattern(f, LXW_PATTERN_SOLID);
+        format_set_border(f, LXW_BORDER_THIN);
+        format_set_bold(f);
+        if (red)
+            format_set_font_color(f, LabelColour);
+        return f;
+    }
+
+    static bool Check(lxw_error error, QString &reason)
+    {
+        if (error == LXW_NO_ERROR)
+            return true;
+        reason = QString::fromUtf8(lxw_strerror(error));
+        return false;
+    }
+
+    static bool WriteNumber(lxw_worksheet *sheet, lxw_row_t row, lxw_col_t col, double value,
+                            lxw_format *format, QString &reason)
+    {
+        // A value that is not a number (a void) has no form in a workbook: the cell
+        // stays empty.
+        if (!std::isfinite(value))
+            return format ? Check(worksheet_write_blank(sheet, row, col, format), reason) : true;
+        return Check(worksheet_write_number(sheet, row, col, value, format), reason);
+    }
+
+    bool WriteHeader(lxw_worksheet *sheet, const std::vector<THeaderRow> &rows, QString &reason)
+    {
+        lxw_format *label = HeadBlockFormat(true);
+        lxw_format *value = HeadBlockFormat(false);
+        TColumnWidth widthA;
+        TColumnWidth widthB;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const lxw_row_t row = lxw_row_t(i);
+            const THeaderRow &r = rows[i];
+            if (!Check(worksheet_write_string(sheet, row, 0, Utf8(r.Label).constData(), label), reason))
+                return false;
+            widthA.Text(r.Label, true);
+            switch (r.Value.Kind) {
+            case THeaderValue::Empty:
+                if (!Check(worksheet_write_blank(sheet, row, 1, value), reason))
+                    return false;
+                break;
+            case THeaderValue::Text:
+                if (!Check(worksheet_write_string(sheet, row, 1, Utf8(r.Value.TextValue).constData(), value),
+                           reason))
+                    return false;
+                widthB.Text(r.Value.TextValue.left(MaxCellTextLength), true);
+                break;
+            case THeaderValue::Number:
+                if (!WriteNumber(sheet, row, 1, r.Value.NumberValue, value, reason))
+                    return false;
+                widthB.Number(r.Value.NumberValue);
+                break;
+            }
+        }
+        return Check(worksheet_set_column(sheet, 0, 0, widthA.Width(), nullptr), reason) &&
+               Check(worksheet_set_column(sheet, 1, 1, widthB.Width(), nullptr), reason);
+    }
+
+    bool WriteData(lxw_worksheet *sheet, const std::vector<TDataColumn> &columns,
+                   const TProgressPosition &progress, QString &reason)
+    {
+        lxw_format *head = workbook_add_format(FWorkbook);
+        format_set_bg_color(head, HeadFill);
+        format_set_pattern(head, LXW_PATTERN_SOLID);
+        format_set_border(head, LXW_BORDER_THIN);
+        format_set_bold(head);
+        format_set_rotation(head, HeadRotation);
+        int position = HeaderDoneProgress;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const TDataColumn &column = columns[c];
+            const lxw_col_t col = lxw_col_t(c);
+            TColumnWidth width;
+            width.Text(column.Head, true, true);
+            if (!Check(worksheet_write_string(sheet, 0, col, Utf8(column.Head).constData(), head), reason))
+                return false;
+            for (std::size_t k = 0; k < column.Values.size(); ++k) {
+                if (!WriteNumber(sheet, lxw_row_t(k + 1), col, column.Values[k], nullptr, reason))
+                    return false;
+                if (std::isfinite(column.Values[k]))
+                    width.Number(column.Values[k]);
+                // The first two columns were written together, one step a row.
+                if (progress && c != 1)
+                    progress(++position);
+            }
+            if (!Check(worksheet_set_column(sheet, col, col, width.Width(), nullptr), reason))
+                return false;
+        }
+        return true;
+    }
+
+    lxw_workbook *FWorkbook;
+};
+
+// The file the workbook is written into before it takes the target's place: hidden,
+// in the target's folder (so the rename never crosses file systems), unique.
+QString NewFileBeside(const QString &target)
+{
+    const QFileInfo info(target);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
+           QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
+}
+
+// The complete package reads back: every part the reader needs is there and whole.
+bool ReadsBack(const QString &path, QString &reason)
+{
+    xlsx::TXlsxSheet sheet;
+    QString error;
+    if (xlsx::ReadFirstWorksheet(path, sheet, &error))
+        return true;
+    reason = error;
+    return false;
+}
+
+} // namespace
+
+QString GetExcelColStr(int ColNum)
+{
+    if (ColNum < 1)
+        return QString();
+    QString letters;
+    for (int n = ColNum; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return letters;
+}
+
+QString SheetName(const QString &Prefix, const QString &FilePath)
+{
+    QString name = (Prefix + FileNameOnly(FilePath)).left(MaxSheetNameLength);
+    for (QChar &c : name) {
+        if (QStringLiteral("[]:*?/\\").contains(c))
+            c = QLatin1Char('_');
+    }
+    // Excel also refuses a name that ends in an apostrophe.
+    if (name.endsWith(QLatin1Char('\'')))
+        name[name.size() - 1] = QLatin1Char('_');
+    return name;
+}
+
+QString ReferenceLevelText(TZidLevel Zid)
+{
+    switch (Zid) {
+    case NAP:
+        return QStringLiteral("NAP (31000)");
+    case LLWS:
+        return QStringLiteral("Low Low Water Spring (00001)");
+    case OstL:
+        return QStringLiteral("Ostend Level (32000)");
+    case TAW:
+        return QStringLiteral("TAW (32001)");
+    case NNULL:
+        return QStringLiteral("Normal Null (49000)");
+    case Own:
+        break;
+    }
+    return QString();
+}
+
+std::vector<THeaderRow> SoundingHeaderRows(const TCpt &s)
+{
+    std::vector<THeaderRow> rows = CommonHeaderRows(s);
+    rows.push_back({_("Ground level"), Number(s.GroundLevel)});
+    rows.push_back({_("Coordinate N-S"), Number(s.YID_NS)});
+    rows.push_back({_("Coordinate E-W"), Number(s.XID_EW)});
+    rows.push_back({_("Pre Drill"), Number(s.PreDrill)});
+    rows.push_back({_("Penetration Length"), Number(s.PenetrationLength)});
+    rows.push_back({_("Remarks"), Text(s.Remark)});
+    return rows;
+}
+
+std::vector<THeaderRow> DissipationHeaderRows(const TCpt &s, const TDissipation &test)
+{
+    std::vector<THeaderRow> rows = CommonHeaderRows(s);
+    rows.push_back({_("Ground level"), Number(s.GroundLevel)});
+    rows.push_back({_("Pre Drill"), Number(s.PreDrill)});
+    rows.push_back({_("Penetration Length"), Number(s.PenetrationLength)});
+    rows.push_back({_("Remarks"), Text(s.Remark)});
+    rows.push_back({_("Dissipation test file"), Text(FileNameOnly(test.DFileName))});
+    rows.push_back({_("Dissipation  test number"), Text(test.TestNumber)});
+    rows.push_back({_("Depth"), Number(test.Depth)});
+    rows.push_back({_("CPT file"), Text(FileNameOnly(s.FileName))});
+    return rows;
+}
+
+std::vector<TDataColumn> SoundingDataColumns(const TCpt &s, const TSignalSet &Signals, int interval)
+{
+    const std::size_t step = interval < 1 ? 1 : std::size_t(interval);
+    std::vector<TDataColumn> columns{{_("Length") + QStringLiteral(" [m]"), {}},
+                                     {_("Depth") + QStringLiteral(" [m]"), {}}};
+    if (s.SignalList.empty())
+        return columns;
+    const TSignal &first = *s.SignalList.front();
+    for (std::size_t k = 0; k < first.ValueList.size(); k += step) {
+        columns[0].Values.push_back(first.ValueList[k].Length);
+        columns[1].Values.push_back(first.ValueList[k].Depth);
+    }
+    for (const auto &signal : s.SignalList) {
+        if (!Signals.test(signal->SignalIdent))
+            continue;
+        TDataColumn column{signal->SignalUnitStr, {}};
+        for (std::size_t k = 0; k < signal->ValueList.size(); k += step)
+            column.Values.push_back(signal->ValueList[k].Value);
+        columns.push_back(std::move(column));
+    }
+    return columns;
+}
+
+std::vector<TDataColumn> DissipationDataColumns(const TDissipation &test)
+{
+    std::vector<TDataColumn> columns{{QStringLiteral("Time [sec]"), {}},
+                                     {QStringLiteral("U [MPa]"), {}},
+                                     {QStringLiteral("qc [MPa]"), {}}};
+    for (const TDispValue &v : test.ValueList) {
+        columns[0].Values.push_back(v.Time);
+        columns[1].Values.push_back(v.Value);
+        columns[2].Values.push_back(v.QcValue);
+    }
+    return columns;
+}
+
+TWorkbook SoundingWorkbook(const TCpt &s, const TSignalSet &Signals, int interval)
+{
+    return {SheetName(QStringLiteral("Header "), s.FileName), SheetName(QStringLiteral("Data "), s.FileName),
+            SoundingHeaderRows(s), SoundingDataColumns(s, Signals, interval)};
+}
+
+TWorkbook DissipationWorkbook(const TCpt &s, const TDissipation &test)
+{
+    return {SheetName(QStringLiteral("Header "), test.DFileName),
+            SheetName(QStringLiteral("Data "), test.DFileName), DissipationHeaderRows(s, test),
+            DissipationDataColumns(test)};
+}
+
+int SoundingProgressMax(const TCpt &s, int interval, int PubNumber)
+{
+    const int step = interval < 1 ? 1 : interval;
+    const double samples = s.SignalList.empty() ? 0.0 : double(s.SignalList.front()->ValueList.size());
+    return int(rtl::Round(samples / step)) * (PubNumber + 1) + 15;
+}
+
+bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress,
+                   QString *ErrorText)
+{
+    QString target = FileName;
+    const QFileInfo info(FileName);
+    // A link is written through: the file it names is replaced, the link stays.
+    if (info.isSymLink() && info.exists())
+        target = info.canonicalFilePath();
+    QString reason;
+    const bool exists = QFileInfo::exists(target);
+    if (exists && !QFileInfo(target).isWritable()) {
+        reason = _("The file is read-only");
+    } else {
+        const QString newFile = NewFileBeside(target);
+        bool ok = false;
+        {
+            const TCNumbersOnThisThread cNumbers;
+            ok = TWorkbookWriter(newFile).Write(Workbook, Progress, reason);
+        }
+        ok = ok && ReadsBack(newFile, reason);
+        if (ok && exists)
+            QFile::setPermissions(newFile, QFile::permissions(target));
+        if (ok &&
+            std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) != 0) {
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+            ok = false;
+        }
+        if (ok)
+            return true;
+        QFile::remove(newFile);
+    }
+    if (ErrorText)
+        *ErrorText = reason;
+    return false;
+}
+
+bool ExportWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress)
+{
+    QString reason;
+    if (WriteWorkbook(FileName, Workbook, Progress, &reason))
+        return true;
+    if (MainWindow)
+        MainWindow->ShowError(exportfiles::WriteFailureText(FileName, reason));
+    return false;
+}
+
+} // namespace xlsxexport

@@ -1,0 +1,91 @@
+// The spreadsheet export: a sounding, or one of its dissipation tests, as an .xlsx
+// workbook of two sheets.
+//
+//   "Data <file>"    row 1 the column heads (filled light yellow, thin borders, bold,
+//                    turned 45 degrees), then one row per exported sample
+//   "Header <file>"  A1:A<n> labels in red, B1:B<n> the values; the whole block
+//                    filled light yellow, thin borders, bold
+//
+// The data sheet comes first and is the active one, as when Excel added it in front
+// of the header sheet. Every column is as wide as its longest text. Levels,
+// coordinates and lengths in the header are numbers (Excel made numbers of them when
+// they were typed in as text); dates and times stay text.
+#pragma once
+
+#include "model/dissipation.h"
+#include "model/sounding.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace xlsxexport
+{
+
+// Spreadsheet column letters of a column number: 1 "A", 26 "Z", 27 "AA", 702 "ZZ".
+QString GetExcelColStr(int ColNum);
+
+// A sheet name of Prefix and the file name of FilePath (folder left off), with the
+// characters Excel refuses in sheet names replaced by "_" and cut to 31 characters.
+QString SheetName(const QString &Prefix, const QString &FilePath);
+
+// "NAP (31000)" and the like; empty for an own reference level.
+QString ReferenceLevelText(TZidLevel Zid);
+
+struct THeaderValue {
+    enum TKind { Empty, Text, Number };
+    TKind Kind = Empty;
+    QString TextValue;
+    double NumberValue = 0;
+};
+
+struct THeaderRow {
+    QString Label;
+    THeaderValue Value;
+};
+
+struct TDataColumn {
+    QString Head;
+    std::vector<double> Values;
+};
+
+struct TWorkbook {
+    QString HeaderSheetName;
+    QString DataSheetName;
+    std::vector<THeaderRow> Header;
+    std::vector<TDataColumn> Data;
+};
+
+// Rows 1 to 18 of a sounding's header sheet.
+std::vector<THeaderRow> SoundingHeaderRows(const TCpt &ASounding);
+// Rows 1 to 20 of a dissipation test's header sheet.
+std::vector<THeaderRow> DissipationHeaderRows(const TCpt &ASounding, const TDissipation &ATest);
+
+// Length, depth and each signal of the sounding's list whose kind is in Signals, at
+// the sample indices 0, interval, 2 x interval, ... (a step below 1 counts as 1); a
+// signal with fewer samples than the first ends its column early.
+std::vector<TDataColumn> SoundingDataColumns(const TCpt &ASounding, const TSignalSet &Signals, int interval);
+// Time, pore pressure and cone resistance of every value of the test.
+std::vector<TDataColumn> DissipationDataColumns(const TDissipation &ATest);
+
+TWorkbook SoundingWorkbook(const TCpt &ASounding, const TSignalSet &Signals, int interval);
+TWorkbook DissipationWorkbook(const TCpt &ASounding, const TDissipation &ATest);
+
+// The progress maximum of a sounding workbook: the exported rows of the first signal,
+// rounded half to even, times (PubNumber + 1), plus 15.
+int SoundingProgressMax(const TCpt &ASounding, int interval, int PubNumber);
+
+// Called with the progress position: 14 when the header sheet is written, then one
+// more per data row of the first two columns and per value of every further column.
+using TProgressPosition = std::function<void(int position)>;
+
+// Writes the workbook as FileName: into a new file in the same folder, which is
+// checked by reading it back and then takes FileName's place. On failure the old
+// file stays, no new file is left and the reason is given.
+bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress,
+                   QString *ErrorText);
+
+// WriteWorkbook, with a failure shown as an error through the program-wide state.
+bool ExportWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress);
+
+} // namespace xlsxexport

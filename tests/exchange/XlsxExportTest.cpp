@@ -1,0 +1,322 @@
+// The spreadsheet export: sheet names, the header and data sheets with their values
+// and formatting, read back by openpyxl (a reader independent of ours) and by our own
+// reader; and a workbook that cannot be written.
+#include "ExportTestSounding.h"
+
+#include "exchange/XlsxExport.h"
+#include "platform/XlsxReader.h"
+#include "support/ScriptedMainWindow.h"
+#include "support/XlsxDump.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+
+using namespace export_test;
+using enum TSignalIdent;
+using xlsx_dump::Cell;
+
+const QString Yellow = QStringLiteral("FFFFFF99");
+const QString Red = QStringLiteral("FFFF0000");
+const QString QcCaption = QStringLiteral("Cone resistance qc [MPa]");
+
+class XlsxExportTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        cpt.FileName = QStringLiteral("/field/S1.GEF");
+        SetExampleHeader(cpt);
+        cpt.Zid = NAP;
+        cpt.GroundLevel = -1.25;
+        cpt.XID_EW = 155000.5;
+        cpt.YID_NS = 463000.25;
+        cpt.Waterlevel = -2;
+        cpt.StartTime = rtl::EncodeTime(9, 5, 7, 0);
+    }
+    QString Path(const QString &name) const { return FDir.filePath(name); }
+
+    // A sounding of `count` samples of qc (value 100 + index) and, when given, a second
+    // signal with fewer samples.
+    void Samples(std::size_t count)
+    {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < count; ++i)
+            values.push_back(100.0 + double(i));
+        AddSignal(cpt, qc, Lengths(count), values).SignalUnitStr = QcCaption;
+    }
+
+    QJsonObject Export(const TSignalSet &kinds, int interval)
+    {
+        const QString file = Path(QStringLiteral("S1.GEF.xlsx"));
+        QString reason;
+        EXPECT_TRUE(
+            xlsxexport::WriteWorkbook(file, xlsxexport::SoundingWorkbook(cpt, kinds, interval), {}, &reason))
+            << reason.toStdString();
+        return xlsx_dump::Read(file);
+    }
+
+    TScriptedMainWindow state;
+    TCpt cpt;
+    QTemporaryDir FDir;
+};
+
+TEST(GetExcelColStr, LettersOfColumnNumbers)
+{
+    const std::pair<int, const char *> cases[] = {{1, "A"},   {3, "C"},   {26, "Z"},  {27, "AA"},
+                                                  {45, "AS"}, {52, "AZ"}, {53, "BA"}, {702, "ZZ"}};
+    for (const auto &[number, letters] : cases)
+        EXPECT_EQ(xlsxexport::GetExcelColStr(number), QString::fromLatin1(letters)) << number;
+}
+
+TEST(SheetName, CutToThirtyOneCharactersWithForbiddenCharactersReplaced)
+{
+    using xlsxexport::SheetName;
+    const QString name30 = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ.GEF");
+    ASSERT_EQ(name30.size(), 30);
+    EXPECT_EQ(SheetName("Header ", "C:\\cpt\\" + name30), "Header " + name30.left(24));
+    EXPECT_EQ(SheetName("Data ", "/cpt/" + name30), "Data " + name30.left(26));
+    EXPECT_EQ(SheetName("Header ", "/cpt/S[1]:*?.GEF"), "Header S_1____.GEF");
+    EXPECT_EQ(SheetName("Data ", "/cpt/S1'"), "Data S1_");
+}
+
+TEST_F(XlsxExportTest, HeaderSheetValuesAndFormatting)
+{
+    Samples(3);
+    const QJsonObject book = Export(TSignalSet().set(qc), 1);
+    EXPECT_EQ(book["sheets"].toArray(), QJsonArray({"Data S1.GEF", "Header S1.GEF"}));
+    EXPECT_EQ(book["active"].toInt(), 0);
+
+    const QString h = QStringLiteral("Header S1.GEF");
+    EXPECT_EQ(Cell(book, h, "A1")["v"].toString(), "Client Name");
+    EXPECT_EQ(Cell(book, h, "B1")["v"].toString(), "Acme");
+    EXPECT_EQ(Cell(book, h, "B2")["v"].toString(), "J1");
+    EXPECT_EQ(Cell(book, h, "B7")["v"].toString(), "12-03-2021");
+    EXPECT_EQ(Cell(book, h, "A8")["v"].toString(), "Start Time");
+    EXPECT_EQ(Cell(book, h, "B8")["v"].toString(), "09:05:07");
+    EXPECT_EQ(Cell(book, h, "A12")["v"].toString(), "Reference level");
+    EXPECT_EQ(Cell(book, h, "B12")["v"].toString(), "NAP (31000)");
+    EXPECT_EQ(Cell(book, h, "A18")["v"].toString(), "Remarks");
+    // Levels, coordinates and lengths are numbers; texts stay texts.
+    const std::pair<const char *, double> numbers[] = {{"B11", -2},       {"B13", -1.25}, {"B14", 463000.25},
+                                                       {"B15", 155000.5}, {"B16", 0},     {"B17", 0}};
+    for (const auto &[cell, value] : numbers) {
+        EXPECT_EQ(Cell(book, h, cell)["t"].toString(), "n") << cell;
+        EXPECT_EQ(Cell(book, h, cell)["v"].toDouble(), value) << cell;
+    }
+    EXPECT_EQ(Cell(book, h, "B1")["t"].toString(), "s");
+    EXPECT_EQ(Cell(book, h, "B7")["t"].toString(), "s");
+
+    for (int row = 1; row <= 18; ++row) {
+        for (const char *column : {"A", "B"}) {
+            const QString ref = column + QString::number(row);
+            const QJsonObject c = Cell(book, h, ref);
+            EXPECT_EQ(c["fill"].toString(), Yellow) << ref.toStdString();
+            EXPECT_TRUE(c["bold"].toBool()) << ref.toStdString();
+            EXPECT_EQ(c["borders"].toArray(), QJsonArray({"thin", "thin", "thin", "thin"}))
+                << ref.toStdString();
+            if (QLatin1String(column) == QLatin1String("A"))
+                EXPECT_EQ(c["color"].toString(), Red) << ref.toStdString();
+            else
+                EXPECT_NE(c["color"].toString(), Red) << ref.toStdString();
+        }
+    }
+    EXPECT_TRUE(Cell(book, h, "A19").isEmpty());
+    // Fitted: the labels' column is wider than the default and than "Date" needs.
+    const QJsonObject widths = book["widths"].toObject()[h].toObject();
+    EXPECT_GT(widths["A"].toDouble(), 15.0);
+    EXPECT_GT(widths["B"].toDouble(), 5.0);
+}
+
+TEST_F(XlsxExportTest, OwnReferenceLevelLeavesB12EmptyButFormatted)
+{
+    cpt.Zid = Own;
+    Samples(1);
+    const QJsonObject b12 = Cell(Export(TSignalSet().set(qc), 1), "Header S1.GEF", "B12");
+    EXPECT_TRUE(b12["v"].isNull());
+    EXPECT_EQ(b12["fill"].toString(), Yellow);
+}
+
+TEST_F(XlsxExportTest, DataRowsEveryStepAndTheLastOnlyOnAStep)
+{
+    Samples(1001);
+    const QString d = QStringLiteral("Data S1.GEF");
+    struct Case {
+        int step;
+        int lastRow;
+        double lastValue;
+    };
+    for (const Case &c : {Case{5, 202, 1100}, Case{3, 335, 1099}, Case{0, 1002, 1100}}) {
+        const QJsonObject book = Export(TSignalSet().set(qc), c.step);
+        EXPECT_EQ(book["max_row"].toObject()[d].toInt(), c.lastRow) << c.step;
+        const QString last = QString::number(c.lastRow);
+        EXPECT_EQ(Cell(book, d, "C" + last)["v"].toDouble(), c.lastValue) << c.step;
+        EXPECT_EQ(Cell(book, d, "C" + last)["t"].toString(), "n");
+        EXPECT_DOUBLE_EQ(Cell(book, d, "A" + last)["v"].toDouble(), (c.lastValue - 100) * 0.02) << c.step;
+        EXPECT_EQ(Cell(book, d, "C2")["v"].toDouble(), 100.0);
+        EXPECT_EQ(Cell(book, d, "C3")["v"].toDouble(), 100.0 + std::max(c.step, 1));
+    }
+}
+
+TEST_F(XlsxExportTest, DataHeadsAreRotatedFilledAndBold)
+{
+    Samples(4);
+    AddSignal(cpt, fs, Lengths(2), {0.5, 0.6}).SignalUnitStr = QStringLiteral("Local friction fs [MPa]");
+    AddSignal(cpt, u2, Lengths(4), {1, 2, 3, 4}).SignalUnitStr = QStringLiteral("u2 [MPa]");
+    const QJsonObject book = Export(TSignalSet().set(qc).set(fs), 1);
+    const QString d = QStringLiteral("Data S1.GEF");
+    const char *heads[] = {"Length [m]", "Depth [m]", "Cone resistance qc [MPa]", "Local friction fs [MPa]"};
+    const char *columns[] = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject c = Cell(book, d, QString::fromLatin1(columns[i]) + "1");
+        EXPECT_EQ(c["v"].toString(), heads[i]);
+        EXPECT_EQ(c["rot"].toInt(), 45);
+        EXPECT_EQ(c["fill"].toString(), Yellow);
+        EXPECT_TRUE(c["bold"].toBool());
+        EXPECT_EQ(c["borders"].toArray(), QJsonArray({"thin", "thin", "thin", "thin"}));
+    }
+    // u2 was not chosen; fs ends after its two samples while qc goes on.
+    EXPECT_TRUE(Cell(book, d, "E1").isEmpty());
+    EXPECT_EQ(Cell(book, d, "D3")["v"].toDouble(), 0.6);
+    EXPECT_TRUE(Cell(book, d, "D4").isEmpty());
+    EXPECT_EQ(Cell(book, d, "C5")["v"].toDouble(), 103.0);
+    // Data cells carry no formatting of their own.
+    EXPECT_TRUE(Cell(book, d, "C2")["fill"].isNull());
+}
+
+TEST_F(XlsxExportTest, OwnReaderReadsTheDataSheetBackExactly)
+{
+    // Values of up to 16 significant digits, as many as the workbook keeps.
+    AddSignal(cpt, qc, {0.1, 0.2, 0.3}, {1.0 / 3, 2e-7, 12345.67890123456}).SignalUnitStr = QcCaption;
+    const QString file = Path(QStringLiteral("exact.xlsx"));
+    ASSERT_TRUE(xlsxexport::WriteWorkbook(file, xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 1),
+                                          {}, nullptr));
+    xlsx::TXlsxSheet sheet;
+    QString reason;
+    ASSERT_TRUE(xlsx::ReadFirstWorksheet(file, sheet, &reason)) << reason.toStdString();
+    EXPECT_EQ(sheet.Cell(1, 3).TextValue, QcCaption);
+    EXPECT_EQ(sheet.Cell(4, 1).NumberValue, 0.3);
+    EXPECT_EQ(sheet.Cell(2, 3).NumberValue, 1.0 / 3);
+    EXPECT_EQ(sheet.Cell(3, 3).NumberValue, 2e-7);
+    EXPECT_EQ(sheet.Cell(4, 3).NumberValue, 12345.67890123456);
+}
+
+TEST_F(XlsxExportTest, AVoidValueLeavesItsCellEmpty)
+{
+    AddSignal(cpt, qc, Lengths(3), {1, std::numeric_limits<double>::quiet_NaN(), 3}).SignalUnitStr =
+        QcCaption;
+    const QJsonObject book = Export(TSignalSet().set(qc), 1);
+    EXPECT_TRUE(Cell(book, "Data S1.GEF", "C3").isEmpty());
+    EXPECT_EQ(Cell(book, "Data S1.GEF", "C4")["v"].toDouble(), 3.0);
+}
+
+TEST_F(XlsxExportTest, DissipationWorkbookHeaderAndData)
+{
+    TDissipation test(&cpt);
+    test.DFileName = QStringLiteral("/field/D1.GEF");
+    test.TestNumber = QStringLiteral("2");
+    test.Depth = 7.5;
+    test.addValue(0, 0.1, 5.0);
+    test.addValue(10, 0.2, 6.0);
+    const QString file = Path(QStringLiteral("D1.GEF.xlsx"));
+    ASSERT_TRUE(xlsxexport::WriteWorkbook(file, xlsxexport::DissipationWorkbook(cpt, test), {}, nullptr));
+    const QJsonObject book = xlsx_dump::Read(file);
+    EXPECT_EQ(book["sheets"].toArray(), QJsonArray({"Data D1.GEF", "Header D1.GEF"}));
+    const QString h = QStringLiteral("Header D1.GEF");
+    const std::pair<const char *, const char *> labels[] = {{"A13", "Ground level"},
+                                                            {"A14", "Pre Drill"},
+                                                            {"A15", "Penetration Length"},
+                                                            {"A16", "Remarks"},
+                                                            {"A17", "Dissipation test file"},
+                                                            {"A18", "Dissipation  test number"},
+                                                            {"A19", "Depth"},
+                                                            {"A20", "CPT file"},
+                                                            {"B17", "D1.GEF"},
+                                                            {"B18", "2"},
+                                                            {"B20", "S1.GEF"}};
+    for (const auto &[cell, text] : labels)
+        EXPECT_EQ(Cell(book, h, cell)["v"].toString(), text) << cell;
+    EXPECT_EQ(Cell(book, h, "B19")["v"].toDouble(), 7.5);
+    EXPECT_EQ(Cell(book, h, "B19")["t"].toString(), "n");
+    EXPECT_EQ(Cell(book, h, "A20")["color"].toString(), Red);
+    EXPECT_EQ(Cell(book, h, "B20")["fill"].toString(), Yellow);
+    EXPECT_TRUE(Cell(book, h, "A21").isEmpty());
+    const QString d = QStringLiteral("Data D1.GEF");
+    EXPECT_EQ(Cell(book, d, "A1")["v"].toString(), "Time [sec]");
+    EXPECT_EQ(Cell(book, d, "B1")["v"].toString(), "U [MPa]");
+    EXPECT_EQ(Cell(book, d, "C1")["v"].toString(), "qc [MPa]");
+    EXPECT_EQ(Cell(book, d, "A3")["v"].toDouble(), 10.0);
+    EXPECT_EQ(Cell(book, d, "C3")["v"].toDouble(), 6.0);
+}
+
+TEST_F(XlsxExportTest, ProgressMaximumRoundsHalfToEven)
+{
+    Samples(1001);
+    EXPECT_EQ(xlsxexport::SoundingProgressMax(cpt, 5, 1), 200 * 2 + 15);
+    EXPECT_EQ(xlsxexport::SoundingProgressMax(cpt, 2, 0), 500 + 15); // 500.5
+    EXPECT_EQ(xlsxexport::SoundingProgressMax(cpt, 0, 2), 1001 * 3 + 15);
+    std::vector<int> positions;
+    ASSERT_TRUE(xlsxexport::WriteWorkbook(
+        Path("p.xlsx"), xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 5),
+        [&](int p) { positions.push_back(p); }, nullptr));
+    ASSERT_FALSE(positions.empty());
+    EXPECT_EQ(positions.front(), 14);
+    EXPECT_EQ(positions.back(), 14 + 201 + 201);
+}
+
+TEST_F(XlsxExportTest, AFailedWriteKeepsTheOldFileAndLeavesNoNewOne)
+{
+    Samples(3);
+    const TSignalSet kinds = TSignalSet().set(qc);
+    // A folder that does not exist.
+    QString reason;
+    EXPECT_FALSE(xlsxexport::WriteWorkbook(Path("missing/S1.xlsx"),
+                                           xlsxexport::SoundingWorkbook(cpt, kinds, 1), {}, &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    // A folder in the target's place cannot be replaced.
+    ASSERT_TRUE(QDir(FDir.path()).mkdir("taken.xlsx"));
+    reason.clear();
+    EXPECT_FALSE(xlsxexport::WriteWorkbook(Path("taken.xlsx"), xlsxexport::SoundingWorkbook(cpt, kinds, 1),
+                                           {}, &reason));
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_TRUE(QFileInfo(Path("taken.xlsx")).isDir());
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"taken.xlsx"});
+}
+
+TEST_F(XlsxExportTest, AFailedExportIsShownAsAnErrorNamingTheFile)
+{
+    Samples(1);
+    const QString file = Path("missing/S1.xlsx");
+    EXPECT_FALSE(
+        xlsxexport::ExportWorkbook(file, xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 1), {}));
+    const auto errors = state.texts(TScriptedMainWindow::MessageKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].startsWith("File could not be saved\n" + file)) << errors[0].toStdString();
+}
+
+TEST_F(XlsxExportTest, AWorkbookReplacesTheOldFileAndKeepsItsMode)
+{
+    Samples(3);
+    const QString file = Path("S1.xlsx");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    ASSERT_TRUE(xlsxexport::WriteWorkbook(file, xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 1),
+                                          {}, nullptr));
+    EXPECT_TRUE(FileBytes(file).startsWith("PK"));
+    EXPECT_EQ(QFile::permissions(file) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"S1.xlsx"});
+}
+
+} // namespace
