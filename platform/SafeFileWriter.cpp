@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 SafeFileWriter::SafeFileWriter(const QString &path) : path_(path), file_(path) {}
@@ -83,7 +82,7 @@ QString SafeFileWriter::writeFailure()
         return file_.errorString();
     const char probe = 0;
     if (file_.handle() >= 0 && ::write(file_.handle(), &probe, 1) < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return qt_error_string(errno);
     return QStringLiteral("Not every byte could be written");
 }
 

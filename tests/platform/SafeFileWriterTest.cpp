@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -52,6 +54,13 @@ mode_t modeOf(const QString &path)
     return status.st_mode & 07777;
 }
 
+// The system's text of an error number as Qt gives it: "File too large" (EFBIG), "No
+// space left on device" (ENOSPC).
+QString SystemText(int error)
+{
+    return qt_error_string(error);
+}
+
 const QByteArray kOld = "old contents\r\n";
 // More than fits under the file-size limit, less than Qt's write buffer: the bytes
 // reach the disk only when the buffer is flushed, which is where a full disk fails.
@@ -81,7 +90,7 @@ TEST_F(SafeFileWriterTest, FailedFlushIsReportedAndKeepsTheOldFile)
         const FileSizeLimit full;
         EXPECT_FALSE(writeFileSafely(target(), kNew, &error));
     }
-    EXPECT_EQ(error, QStringLiteral("File too large"));
+    EXPECT_EQ(error, SystemText(EFBIG));
     EXPECT_EQ(fileBytes(target()), kOld);
     EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
 }
@@ -99,7 +108,7 @@ TEST_F(SafeFileWriterTest, StreamedWriteThatFailsIsNotCommitted)
         xml.writeEndDocument();
         EXPECT_FALSE(file.commit());
     }
-    EXPECT_EQ(file.errorString(), QStringLiteral("File too large"));
+    EXPECT_EQ(file.errorString(), SystemText(EFBIG));
     EXPECT_FALSE(file.commit());
     EXPECT_EQ(fileBytes(target()), kOld);
     EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
@@ -114,7 +123,7 @@ TEST_F(SafeFileWriterTest, FullTmpfsKeepsTheOldFile)
     disk.fill();
     QString error;
     EXPECT_FALSE(writeFileSafely(path, kNew, &error));
-    EXPECT_EQ(error, QStringLiteral("No space left on device"));
+    EXPECT_EQ(error, SystemText(ENOSPC));
     EXPECT_EQ(fileBytes(path), kOld);
     EXPECT_EQ(namesIn(QString::fromStdString(disk.path())), (QStringList{"filler", "kept.txt"}));
 }
