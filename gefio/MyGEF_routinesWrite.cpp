@@ -3,9 +3,9 @@
 #include "gefio/MyGEF_routines.h"
 
 #include "model/MySysUtils.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/TextFile.h"
 
-#include <QSaveFile>
 #include <memory>
 
 using rtl::IntToStr;
@@ -13,9 +13,9 @@ using rtl::IntToStr;
 namespace
 {
 
-// The unit's one output file. QSaveFile writes beside the target and renames over it
-// on commit, so the target is never seen half written.
-std::unique_ptr<QSaveFile> AGEFFile;
+// The unit's one output file, written beside the target and put in its place only
+// when complete, so the target is never seen half written.
+std::unique_ptr<SafeFileWriter> AGEFFile;
 
 const QString kSep = QStringLiteral(", ");
 
@@ -24,7 +24,7 @@ const QString kSep = QStringLiteral(", ");
     throw EInOutError(what.toStdString());
 }
 
-QSaveFile &OpenFile()
+SafeFileWriter &OpenFile()
 {
     if (!AGEFFile)
         Fail(QStringLiteral("File not open"));
@@ -37,8 +37,8 @@ void WriteLine(const QString &line)
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QByteArray bytes = textfile::toCp1252(text) + "\r\n";
-    QSaveFile &file = OpenFile();
-    if (file.write(bytes) != bytes.size())
+    SafeFileWriter &file = OpenFile();
+    if (!file.write(bytes))
         Fail(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
 }
 
@@ -69,8 +69,8 @@ QString my_gef_fixed(double Value, int Precision, int Digits)
 void open_my_gef(const QString &filename)
 {
     discard_my_gef();
-    auto file = std::make_unique<QSaveFile>(filename);
-    if (!file->open(QIODevice::WriteOnly))
+    auto file = std::make_unique<SafeFileWriter>(filename);
+    if (!file->open())
         Fail(QStringLiteral("Cannot create %1: %2").arg(filename, file->errorString()));
     AGEFFile = std::move(file);
     WriteKeyword("GEFID", QStringLiteral("1, 1, 0"));
@@ -78,7 +78,7 @@ void open_my_gef(const QString &filename)
 
 void close_my_gef()
 {
-    QSaveFile &file = OpenFile();
+    SafeFileWriter &file = OpenFile();
     const bool ok = file.commit();
     const QString reason = file.errorString();
     const QString name = file.fileName();
@@ -89,9 +89,7 @@ void close_my_gef()
 
 void discard_my_gef()
 {
-    // Without commit QSaveFile removes its temporary file.
-    if (AGEFFile)
-        AGEFFile->cancelWriting();
+    // Without commit the new file goes and the target stays as it was.
     AGEFFile.reset();
 }
 

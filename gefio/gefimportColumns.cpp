@@ -205,8 +205,11 @@ bool TGefImport::my_GEF_ImportExtended(const QString &AFileName)
     CheckColumnCount(reader.get_my_column(), pass.FirstScan, pass.LastScan);
     // The pasted file's interval replaces the sounding's.
     F_Sounding->DepthInterval_cm = interval;
+    // The growth counts the scans read, in 64 bits: the scan numbers of the header may
+    // lie far apart (-2147483648 to 2147483647) while the file holds a few lines.
+    const std::int64_t scans = ScansToRead(reader, pass.FirstScan, pass.LastScan);
     ReadColumns(pass);
-    F_Sounding->PenetrationLength += F_Sounding->DepthInterval_cm / 100 * (pass.LastScan - pass.FirstScan);
+    F_Sounding->PenetrationLength += F_Sounding->DepthInterval_cm / 100 * double(scans - 1);
     reader.close_my_gef_to_read();
     return true;
 }

@@ -105,7 +105,7 @@ constexpr TInputRule Required = TInputRule::Required;
 
 } // namespace
 
-double TCpt::CalcAvgQc(int Sample) const
+std::int64_t TCpt::AvgQcHalfWidth() const
 {
     // Half the sleeve length in samples: the friction ratio compares fs with the cone
     // resistance along the same stretch.
@@ -113,14 +113,23 @@ double TCpt::CalcAvgQc(int Sample) const
     std::int64_t h = m5 > 0 ? rtl::Round(m5) - 1 : 0;
     if (DepthInterval_cm == 2)
         h = rtl::Trunc(m5 / 2);
-    const TSignal *qc = getSignal(I::qc);
-    if (h < 0 || !qc || qc->ValueList.empty())
-        return 0;
-    const std::int64_t last = static_cast<std::int64_t>(qc->ValueList.size()) - 1;
-    double sum = 0;
-    for (std::int64_t i = Sample - h; i <= Sample + h; ++i)
-        sum += qc->ValueList[std::clamp<std::int64_t>(i, 0, last)].Value;
-    return sum / static_cast<double>(2 * h + 1);
+    return h;
+}
+
+TClampedWindowAverage TCpt::AvgQcWindow() const
+{
+    std::vector<double> values;
+    if (const TSignal *qc = getSignal(I::qc)) {
+        values.reserve(qc->ValueList.size());
+        for (const TValueRecord &sample : qc->ValueList)
+            values.push_back(sample.Value);
+    }
+    return TClampedWindowAverage(std::move(values));
+}
+
+double TCpt::CalcAvgQc(int Sample) const
+{
+    return AvgQcWindow().Average(Sample, AvgQcHalfWidth());
 }
 
 void TCpt::CalculateDerived()
@@ -269,10 +278,13 @@ void TCpt::CalculateDerived()
             break;
         case calcm33: {
             const TInputs fs = signalsOfKind(*this, I::fs);
+            // CalcAvgQc for every sample, with the running sums made once.
+            const TClampedWindowAverage qc = AvgQcWindow();
+            const std::int64_t half = AvgQcHalfWidth();
             for (std::size_t k = 0; k < samples.size(); ++k) {
                 TValueRecord &sample = samples[k];
                 readInput(fs, k, Zero, sample.Srcvalue1);
-                store(sample, calc.calcm33(sample.Srcvalue1, CalcAvgQc(static_cast<int>(k))));
+                store(sample, calc.calcm33(sample.Srcvalue1, qc.Average(static_cast<std::int64_t>(k), half)));
             }
             break;
         }

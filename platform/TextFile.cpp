@@ -1,8 +1,9 @@
 #include "platform/TextFile.h"
 
+#include "platform/SafeFileWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -199,21 +200,7 @@ bool readFirstLine(const QString &path, QString &line, QString *errorText)
 
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *errorText)
 {
-    // QSaveFile writes a temporary file beside the target and renames it over the
-    // target on commit; on any failure the target is not touched.
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        // Without commit the temporary file is removed when `file` goes.
-        ok = file.write(bytes) == bytes.size() && file.commit();
-    }
-    if (!ok && errorText) {
-        *errorText = file.errorString();
-        if (errorText->isEmpty()) {
-            *errorText = QStringLiteral("Cannot write %1").arg(path);
-        }
-    }
-    return ok;
+    return ::writeFileSafely(path, bytes, errorText);
 }
 
 bool writeText(const QString &path, const QString &text, QString *errorText)

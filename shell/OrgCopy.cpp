@@ -2,6 +2,7 @@
 
 #include "model/MySysUtils.h"
 #include "platform/RunTime.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/Translation.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <memory>
 
 using i18n::_;
@@ -86,10 +86,9 @@ void TFileCopy::DoCopyFile(const QString &SrcFile, const QString &DstFile)
     dialog->show();
 
     const qint64 size = source.size();
-    // The bytes collect in a temporary file in ORG; only a complete copy gets the name.
-    QSaveFile destination(DstFile);
-    destination.setDirectWriteFallback(false);
-    if (!destination.open(QIODevice::WriteOnly))
+    // The bytes collect in a new file in ORG; only a complete copy gets the name.
+    SafeFileWriter destination(DstFile);
+    if (!destination.open())
         Fail(QStringLiteral("Cannot create %1: %2").arg(DstFile, destination.errorString()));
 
     QByteArray buffer(int(BufferSize), Qt::Uninitialized);
@@ -97,10 +96,9 @@ void TFileCopy::DoCopyFile(const QString &SrcFile, const QString &DstFile)
         const qint64 read = source.read(buffer.data(), BufferSize);
         if (read < 0)
             Fail(QStringLiteral("Cannot read %1: %2").arg(SrcFile, source.errorString()));
-        const qint64 written = destination.write(buffer.constData(), read);
-        if (written != read)
+        if (!destination.write(buffer.constData(), read))
             Fail(QStringLiteral("Cannot write %1: %2").arg(DstFile, destination.errorString()));
-        return written;
+        return read;
     };
 
     qint64 total = 0;
@@ -116,12 +114,10 @@ void TFileCopy::DoCopyFile(const QString &SrcFile, const QString &DstFile)
         dialog->ProgressBar->repaint();
     }
 
-    if (dialog->CancelIt()) {
-        destination.cancelWriting();
-        destination.commit();
-    } else if (!destination.commit()) {
+    if (dialog->CancelIt())
+        destination.cancel();
+    else if (!destination.commit())
         Fail(QStringLiteral("Cannot write %1: %2").arg(DstFile, destination.errorString()));
-    }
     dialog->close();
 }
 
@@ -144,8 +140,10 @@ void KeepOrgCopy(const QString &AFile, QWidget *DialogParent)
         return;
     const QFileInfo file(AFile);
     QDir folder = file.absoluteDir();
-    if (!QFileInfo(folder.filePath(OrgFolder)).isDir() && !folder.mkdir(OrgFolder))
-        Fail(QStringLiteral("Cannot create the folder %1").arg(folder.filePath(OrgFolder)));
+    const QString orgFolder = folder.filePath(OrgFolder);
+    const bool madeFolder = !QFileInfo(orgFolder).isDir();
+    if (madeFolder && !folder.mkdir(OrgFolder))
+        Fail(QStringLiteral("Cannot create the folder %1").arg(orgFolder));
     const QString copyName = OrgCopyName(AFile);
     if (QFileInfo::exists(copyName))
         return;
@@ -153,5 +151,13 @@ void KeepOrgCopy(const QString &AFile, QWidget *DialogParent)
     copy.DialogParent = DialogParent;
     copy.FileDestination = copyName;
     copy.FileSource = AFile;
-    copy.CopyFile();
+    try {
+        copy.CopyFile();
+    } catch (const EInOutError &) {
+        // A folder made for this copy alone goes with it (rmdir leaves a folder
+        // that holds anything).
+        if (madeFolder)
+            folder.rmdir(OrgFolder);
+        throw;
+    }
 }

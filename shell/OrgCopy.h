@@ -70,5 +70,6 @@ bool IsOrgCopyName(const QString &AFile);
 
 // Keeps the copy of the GEF file AFile in ORG unless it is a copy itself or a copy of
 // that name exists; creates ORG when missing. Returns when done, skipped or cancelled;
-// throws EInOutError when ORG cannot be made or the copy fails.
+// throws EInOutError with the system's reason when ORG cannot be made or the copy
+// fails, and then removes an ORG it made for this copy.
 void KeepOrgCopy(const QString &AFile, QWidget *DialogParent);

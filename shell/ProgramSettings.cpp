@@ -335,11 +335,13 @@ QString DefaultPlotSettingsFileName()
 
 void MakeProgramSettingsFolder()
 {
+    // The whole path: on a new account the configuration folder itself (~/.config,
+    // or the one XDG_CONFIG_HOME names) may not exist yet, and the settings would be
+    // lost at every close.
     const QString folder = ProgramSettingsFolder();
     if (QDir(folder).exists())
         return;
-    const QFileInfo info(folder);
-    if (!QDir(info.path()).mkdir(info.fileName()))
+    if (!QDir().mkpath(folder))
         throw EProgramSettingsError(QStringLiteral("The folder %1 could not be made")
                                         .arg(QDir::toNativeSeparators(folder))
                                         .toStdString());

@@ -2,6 +2,7 @@
 
 #include "GefColumns.h"
 #include "GefFormat.h"
+#include "GefFrictionShift.h"
 #include "GefKeywordStore.h"
 #include "GefLifecycle.h"
 #include "sonvel_cpt.h"
@@ -317,37 +318,15 @@ int32_t shiftFrictionColumn(GefRecord &record, int32_t quantityNumber)
         record.errors.record(22, GefKey::None, int64_t(shifted.size()) / 128, 0, kGefSevere);
         return 0;
     }
+    // The sources first: memory that runs out there leaves the column as it was.
+    const std::vector<int64_t> sources = frictionShiftSources(values(record, lengthColumn), offset);
     std::fill(shifted.begin(), shifted.end(), kVoid);
     if (!columnVoid(record, column))
         setVoid(record, column, kVoid);
 
-    const std::span<const double> length = values(record, lengthColumn);
-    // Where the length stands still (the rods halted), a search need not walk
-    // through the scans of the run one by one: runEnd holds the last scan of
-    // the run of equal lengths that each scan belongs to.
-    std::vector<size_t> runEnd(length.size());
-    for (size_t j = length.size(); j-- > 0;)
-        runEnd[j] = j + 1 < length.size() && length[j + 1] == length[j] ? runEnd[j + 1] : j;
-    for (size_t i = 0; i < length.size(); ++i) {
-        for (size_t j = i; j < length.size(); ++j) {
-            const double s = std::fabs(length[j] - length[i]);
-            const double e = std::fabs(s - offset);
-            if (e < 0.01) {
-                shifted[i] = original[j];
-                break;
-            }
-            if (j > 0 && e >= std::fabs(std::fabs(length[j - 1] - length[i]) - offset) && s > offset + 0.021)
-                break;
-            // The scans after j in its run repeat its distance, each with the
-            // scan before it at that distance too: the first of them ends the
-            // search (void) exactly when the distance is beyond offset +
-            // 0.021, and none of the others can end it.
-            if (runEnd[j] > j) {
-                if (s > offset + 0.021)
-                    break;
-                j = runEnd[j];
-            }
-        }
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (sources[i] != kNoSource)
+            shifted[i] = original[size_t(sources[i])];
     }
     if (record.given(GefKey::COLUMNMINMAX, column))
         calcColumnMinMax(record, column);

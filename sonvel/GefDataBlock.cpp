@@ -3,6 +3,7 @@
 #include "GefKeywordStore.h"
 #include "GefLifecycle.h"
 #include "GefNumbers.h"
+#include "GefTemporaryFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -52,60 +53,6 @@ bool equalsIgnoringCase(const char *a, const char *b)
     }
     return *a == *b;
 }
-
-// A temporary file of this reader: a unique name in the folder named by TMP
-// (or /tmp), so that two readers never share one, and removed whatever
-// happens to the read.
-class TemporaryFile
-{
-  public:
-    TemporaryFile() = default;
-    ~TemporaryFile() { remove(); }
-    TemporaryFile(const TemporaryFile &) = delete;
-    TemporaryFile &operator=(const TemporaryFile &) = delete;
-
-    bool create(const char *name)
-    {
-        const char *folder = std::getenv("TMP");
-        std::string path = folder != nullptr && *folder != '\0' ? folder : "/tmp";
-        if (path.back() != '/')
-            path += '/';
-        path += name;
-        path += ".XXXXXX";
-        std::vector<char> pattern(path.begin(), path.end());
-        pattern.push_back('\0');
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0)
-            return false;
-        path_ = pattern.data();
-        file_ = fdopen(fd, "w+b");
-        if (file_ == nullptr) {
-            ::close(fd);
-            return false;
-        }
-        return true;
-    }
-
-    std::FILE *file() const { return file_; }
-
-    // Closes and deletes the file; false when it exists and cannot be deleted.
-    bool remove()
-    {
-        if (file_ != nullptr) {
-            std::fclose(file_);
-            file_ = nullptr;
-        }
-        if (path_.empty())
-            return true;
-        const bool removed = ::unlink(path_.c_str()) == 0 || errno == ENOENT;
-        path_.clear();
-        return removed;
-    }
-
-  private:
-    std::FILE *file_ = nullptr;
-    std::string path_;
-};
 
 // Values of pass 1, written in blocks.
 class ValueWriter
@@ -339,7 +286,7 @@ bool readText(GefRecord &record, std::span<const char> bytes, int32_t columns)
     const int32_t textSwitch = columnText.given ? columnText.intValue(1) : 0;
     layout.columnText = textSwitch != 0;
 
-    TemporaryFile values, texts;
+    GefTemporaryFile values, texts;
     PassOne pass;
     if (!values.create(kValuesName)) {
         record.errors.recordText(40, kValuesName, 0, 0, kGefSevere);

@@ -1,37 +1,150 @@
 #include "GefFiles.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sonvel
 {
 
+namespace
+{
+
+std::string folderOf(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is no
+// link); empty when the chain does not end.
+std::string followLinks(std::string path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat status {
+        };
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        std::string target(size_t(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0 || size_t(length) >= target.size())
+            return {};
+        target.resize(size_t(length));
+        path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+    }
+    return {};
+}
+
+// The permissions the new file gets: the target's, or those a newly created
+// file would have.
+bool targetMode(const std::string &target, int &mode)
+{
+    struct stat status {
+    };
+    if (::stat(target.c_str(), &status) == 0) {
+        mode = int(status.st_mode & 07777);
+        return true;
+    }
+    if (errno != ENOENT)
+        return false;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = int(0666 & ~mask);
+    return true;
+}
+
+// The target may be written: an existing file opens for writing (without
+// truncating it, so a refusal leaves it whole), a new one may be made in its
+// folder.
+bool writable(const std::string &target)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    return errno == ENOENT && ::access(folderOf(target).c_str(), W_OK | X_OK) == 0;
+}
+
+} // namespace
+
 bool GefSafeFile::open(const char *fileName)
 {
     abandon();
+    failed_ = false;
     if (fileName == nullptr || *fileName == '\0')
         return false;
-    target_ = fileName;
-    failed_ = false;
-    // A name nobody else uses: the process id and a counter, created exclusively
-    // with the permissions a plain fopen would give.
+    target_ = followLinks(fileName);
+    int mode = 0;
+    if (target_.empty() || !writable(target_) || !targetMode(target_, mode))
+        return false;
+    return openUnnamed(folderOf(target_), mode) || openNamed(mode);
+}
+
+bool GefSafeFile::openUnnamed(const std::string &folder, int mode)
+{
+#ifdef O_TMPFILE
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    // Naming it at commit goes through /proc; without /proc a named file is used.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::fchmod(fd, mode_t(mode)) != 0 || ::access(self.c_str(), F_OK) != 0) {
+        ::close(fd);
+        return false;
+    }
+    file_ = fdopen(fd, "wb");
+    if (file_ == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    (void)folder;
+    (void)mode;
+    return false;
+#endif
+}
+
+bool GefSafeFile::openNamed(int mode)
+{
+    // A name nobody else uses: the process id and a counter, created exclusively.
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary_ = target_ + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-        const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
             break;
         }
-        file_ = fdopen(fd, "wb");
+        if (::fchmod(fd, mode_t(mode)) == 0)
+            file_ = fdopen(fd, "wb");
         if (file_ == nullptr) {
             ::close(fd);
-            std::remove(temporary_.c_str());
+            ::unlink(temporary_.c_str());
             break;
         }
         return true;
+    }
+    temporary_.clear();
+    return false;
+}
+
+bool GefSafeFile::nameUnnamed()
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary_ = target_ + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
     }
     temporary_.clear();
     return false;
@@ -50,12 +163,13 @@ bool GefSafeFile::commit()
 {
     if (file_ == nullptr)
         return false;
+    // Every byte on the device before the file gets a name: a full disk shows here.
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_) && !failed_;
+    const bool named = flushed && (!temporary_.empty() || nameUnnamed());
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
-    if (!flushed || !closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        std::remove(temporary_.c_str());
-        temporary_.clear();
+    if (!named || !closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        abandon();
         return false;
     }
     temporary_.clear();
@@ -69,7 +183,7 @@ void GefSafeFile::abandon()
         file_ = nullptr;
     }
     if (!temporary_.empty()) {
-        std::remove(temporary_.c_str());
+        ::unlink(temporary_.c_str());
         temporary_.clear();
     }
 }

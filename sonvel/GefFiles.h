@@ -2,6 +2,16 @@
 // Files the library writes never damage what was there: the contents go into
 // a new file beside the target, which replaces the target only once it is
 // complete. On failure the old file stays.
+//
+// The new file has no name while it is written (O_TMPFILE), so a process that
+// is killed on the way leaves nothing behind; it gets a name just before it is
+// renamed over the target. File systems without unnamed files get a named one
+// (".~<pid>-<n>" beside the target), removed on every failure.
+//
+// A target that cannot be opened for writing (a read-only file) is refused
+// before anything is written. The new file takes the target's permissions,
+// and a target that is a symbolic link is written through: the file the link
+// names is replaced, the link stays.
 #include <cstdio>
 #include <string>
 
@@ -16,18 +26,25 @@ class GefSafeFile
     GefSafeFile(const GefSafeFile &) = delete;
     GefSafeFile &operator=(const GefSafeFile &) = delete;
 
-    // Creates the temporary file beside fileName; false when that fails.
+    // Creates the new file for fileName; false when the target cannot be
+    // written or no file can be made beside it.
     bool open(const char *fileName);
     std::FILE *file() const { return file_; }
     bool write(const std::string &text);
-    // Closes the temporary file and renames it over the target.
+    // Checks that every byte landed, then puts the new file in the target's
+    // place; false (target unchanged, nothing left) otherwise.
     bool commit();
-    // Closes and removes the temporary file; the target stays as it was.
+    // Closes and removes the new file; the target stays as it was.
     void abandon();
 
   private:
+    bool openUnnamed(const std::string &folder, int mode);
+    bool openNamed(int mode);
+    bool nameUnnamed();
+
     std::FILE *file_ = nullptr;
     std::string target_;
+    // Empty while the new file has no name.
     std::string temporary_;
     bool failed_ = false;
 };

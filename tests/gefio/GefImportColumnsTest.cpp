@@ -99,6 +99,29 @@ TEST_F(GefColumnsTest, SleeveOffsetDropsTheLastFsAndRfScans)
     }
 }
 
+TEST_F(GefColumnsTest, SleeveFarBeyondAnyConeOpensAndComputes)
+{
+    // A sleeve 1e30 mm from the tip: the averaged cone resistance behind the friction
+    // ratio spans more samples than a 64-bit count holds, every one of them clamped.
+    QList<QByteArray> lines;
+    for (int i = 0; i < 921; ++i)
+        lines << rtl::FloatToStr(i * 0.01).toLatin1() + " " + QByteArray::number(1 + i % 9) + " 0.05";
+    TGefImport importer(
+        WriteFile(dir, "far.gef", GefFile({1, 2, 3}, "#MEASUREMENTVAR= 5, 1e30, mm, distance\r\n", lines)),
+        &sounding);
+    ASSERT_TRUE(importer.my_GEF_import());
+    importer.CalcSignals();
+    sounding.Calculate();
+    sounding.CalculateDerived();
+    const TSignal *ratio = sounding.getSignal(Rf);
+    ASSERT_NE(ratio, nullptr);
+    ASSERT_FALSE(ratio->ValueList.empty());
+    for (const TValueRecord &sample : ratio->ValueList)
+        ASSERT_TRUE(std::isfinite(sample.Value));
+    // The first and the last qc weigh half each.
+    EXPECT_NEAR(sounding.CalcAvgQc(0), (1.0 + (1 + 920 % 9)) / 2, 1e-9);
+}
+
 TEST_F(GefColumnsTest, RfBeforeFsDropsNothing)
 {
     QList<QByteArray> lines;

@@ -233,6 +233,21 @@ TEST_F(GefDissipationTest, PasteAppendsNewSignals)
     EXPECT_NEAR(sounding.DepthInterval_cm, 2, 1e-9);
 }
 
+TEST_F(GefDissipationTest, PasteGrowsTheLengthByTheScansItRead)
+{
+    // Scan numbers from the lowest to the highest 32-bit value around three lines:
+    // their difference does not fit in 32 bits, and the file holds three scans.
+    sounding.PenetrationLength = 5.1;
+    TGefImport paste(QString(), &sounding);
+    ASSERT_TRUE(paste.my_GEF_ImportExtended(
+        WriteFile(dir, "far.gef",
+                  "#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n"
+                  "#FIRSTSCAN= -2147483648\r\n#LASTSCAN= 2147483647\r\n#EOH=\r\n"
+                  "5.12 60\r\n5.14 61\r\n5.16 62\r\n")));
+    ASSERT_EQ(sounding.getSignal(qc)->ValueList.size(), 3u);
+    EXPECT_NEAR(sounding.PenetrationLength, 5.1 + 0.02 * 2, 1e-9);
+}
+
 TEST_F(GefDissipationTest, PasteOfAFileWithoutScansAddsNothing)
 {
     TGefImport paste(QString(), &sounding);

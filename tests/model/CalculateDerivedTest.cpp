@@ -1,14 +1,19 @@
 // TCpt::CalculateDerived on whole soundings: one water table for pore pressures and
 // stresses, the input rules, the averaged cone resistance, the sounding speed, fs from
 // a total-force channel and the magnetometer results.
+#include "model/ClampedWindowAverage.h"
 #include "model/CreateNewSignals.h"
 #include "model/factors.h"
 #include "model/import.h"
 
 #include "support/ScriptedMainWindow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
+#include <numeric>
 
 namespace
 {
@@ -206,6 +211,62 @@ TEST_F(CalculateDerivedTest, AveragedConeResistanceOverTheSleeve)
 
     TCpt withoutQc;
     EXPECT_EQ(withoutQc.CalcAvgQc(0), 0);
+}
+
+// The Part's sum, index by index.
+double directAverage(const std::vector<double> &qc, std::int64_t centre, std::int64_t half)
+{
+    double sum = 0;
+    for (std::int64_t i = centre - half; i <= centre + half; ++i)
+        sum += qc[std::size_t(std::clamp<std::int64_t>(i, 0, std::int64_t(qc.size()) - 1))];
+    return sum / double(2 * half + 1);
+}
+
+TEST_F(CalculateDerivedTest, WideWindowsInClosedFormEqualTheSumIndexByIndex)
+{
+    // A sounding of 921 samples of uneven cone resistance, windows of about 50
+    // samples around every sample, the ends included.
+    std::vector<double> qc;
+    for (int k = 0; k < 921; ++k)
+        qc.push_back(3 + 2.5 * std::sin(k * 0.37) + 0.001 * k + (k % 7 == 0 ? 12.0 : 0.0));
+    const TClampedWindowAverage average(qc);
+    for (const std::int64_t half : {16, 24, 25, 40}) {
+        for (std::int64_t centre = -30; centre < 951; ++centre) {
+            const double expected = directAverage(qc, centre, half);
+            EXPECT_NEAR(average.Average(centre, half), expected, 1e-12 * std::fabs(expected))
+                << "centre " << centre << ", half-width " << half;
+        }
+    }
+    // Beyond any sounding: the end values weigh by their clamped counts.
+    EXPECT_NEAR(average.Average(0, std::numeric_limits<std::int64_t>::max()), (qc.front() + qc.back()) / 2,
+                1e-9);
+    EXPECT_NEAR(average.Average(460, std::int64_t(1e12)),
+                (1e12 - 460) / (2e12 + 1) * qc.front() + (1e12 - 460) / (2e12 + 1) * qc.back() +
+                    std::accumulate(qc.begin(), qc.end(), 0.0) / (2e12 + 1),
+                1e-9);
+}
+
+TEST_F(CalculateDerivedTest, SleeveDistanceFarBeyondAnyConeStillComputes)
+{
+    // MEASUREMENTVAR 5 of 1e30 mm: a window of more samples than a 64-bit count holds.
+    cpt.factors->MeasureVar5 = 1e29;
+    std::vector<double> qcValues, fsValues;
+    for (int k = 0; k < 921; ++k) {
+        qcValues.push_back(1 + 0.01 * k);
+        fsValues.push_back(0.05);
+    }
+    TSignal *qc = addMeasured(cpt, I::qc, qcValues);
+    addMeasured(cpt, I::fs, fsValues);
+    TSignal *rf = addDerived(cpt, createRF, *qc);
+    cpt.CalculateDerived();
+    const double average = (qcValues.front() + qcValues.back()) / 2;
+    EXPECT_NEAR(rf->ValueList[0].Value, 0.05 / average * 100, 1e-9);
+    EXPECT_NEAR(rf->ValueList[920].Value, 0.05 / average * 100, 1e-9);
+    for (const double m5 : {1e7 / 10, 1e8 / 10, 9.3e18}) {
+        cpt.factors->MeasureVar5 = m5;
+        cpt.CalculateDerived();
+        EXPECT_TRUE(std::isfinite(rf->ValueList[460].Value)) << m5;
+    }
 }
 
 TEST_F(CalculateDerivedTest, FrictionRatioOverTheAveragedConeResistance)

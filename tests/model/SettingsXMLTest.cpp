@@ -3,6 +3,7 @@
 #include "model/sounding.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
+#include "support/FailingDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -347,6 +348,24 @@ TEST_F(SettingsXML, NewObjectIsWrittenAsTheDefaultsFile)
     const QString file = path("defaults.xml");
     settings.exportXML(file, false);
     EXPECT_EQ(readBytes(file), readBytes(TARVANE_TEST_DATA_DIR "/plot_settings_defaults_page_qc.xml"));
+}
+
+TEST_F(SettingsXML, FullDiskFailsTheWriteAndKeepsTheOldFile)
+{
+    const QString file = path("kept.xml");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("<?xml version=\"1.0\"?>\r\n<old/>\r\n");
+    }
+    const QByteArray before = readBytes(file);
+    {
+        const failing_disk::FileSizeLimit full;
+        EXPECT_THROW(settings.exportXML(file, false), ESettingsFileError);
+    }
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"kept.xml"});
 }
 
 TEST_F(SettingsXML, NumbersAreWrittenWithTheUsersSeparatorAndReadOnAnyMachine)

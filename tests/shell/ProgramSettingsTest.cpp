@@ -5,6 +5,7 @@
 #include "platform/Translation.h"
 #include "platform/widgets/Ribbon.h"
 #include "shell/ProgramSettings.h"
+#include "support/FailingDisk.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -364,14 +365,30 @@ TEST_F(ShellTest, AnUnwritableSettingsFolderKeepsTheOldFileAndStillCloses)
         << Messages.Messages()[0].Text.toStdString();
 }
 
-TEST_F(ShellTest, SavingMakesOnlyTheLastFolderLevel)
+TEST_F(ShellTest, SavingMakesTheWholeConfigurationPath)
 {
     auto w = MakeWindow();
     w->SaveProgramSettings();
     EXPECT_TRUE(QFile::exists(SettingsFile()));
 
-    const QByteArray missing = QFile::encodeName(ConfigDir() + "/not/there");
-    qputenv("XDG_CONFIG_HOME", missing);
-    EXPECT_THROW(w->SaveProgramSettings(), EProgramSettingsError);
-    EXPECT_FALSE(QDir(ConfigDir() + "/not").exists());
+    // A new account: the configuration folder itself does not exist yet.
+    const QString missing = ConfigDir() + "/not/there";
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(missing));
+    EXPECT_NO_THROW(w->SaveProgramSettings());
+    EXPECT_TRUE(QFile::exists(missing + "/Tarvane/Tarvane.xml"));
+}
+
+TEST_F(ShellTest, SettingsOnAFullDiskKeepTheOldFile)
+{
+    WriteSettings(
+        "<ProjectDir></ProjectDir><Taskbar>True</Taskbar><companyid_LandCode>32</companyid_LandCode>");
+    const QByteArray before = ReadSettings();
+    auto w = MakeWindow();
+    {
+        const failing_disk::FileSizeLimit full;
+        EXPECT_THROW(w->SaveProgramSettings(), EProgramSettingsError);
+    }
+    EXPECT_EQ(ReadSettings(), before);
+    EXPECT_EQ(QDir(SettingsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"Tarvane.xml"});
 }

@@ -1,0 +1,62 @@
+// The one way the program writes a file: the bytes go to a new file beside the target
+// (unnamed while it is written, so a killed process leaves nothing), which takes the
+// target's place, with the target's permissions, only when every byte has landed. On
+// any failure the old file stays as it was, no temporary file is left, and the reason
+// is given.
+//
+// Qt's QSaveFile does the renaming, but its commit() reports success when the last
+// block it holds back cannot be written (a full disk): the target would be replaced by
+// a cut file. This writer flushes and checks the device before committing.
+//
+//   SafeFileWriter file(path);
+//   if (!file.open() || !file.write(bytes) || !file.commit())
+//       report(file.errorString());
+//
+// Writers that stream (XML, images, PDF) write into device() and then commit().
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+class SafeFileWriter
+{
+  public:
+    explicit SafeFileWriter(const QString &path);
+    // Without commit() the target is left as it was.
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter &) = delete;
+    SafeFileWriter &operator=(const SafeFileWriter &) = delete;
+
+    // Starts the new file; false when the target cannot be written (a read-only file,
+    // a folder that is missing or refuses files).
+    bool open();
+    // False as soon as a write fails; everything after the first failure is refused.
+    bool write(const QByteArray &bytes);
+    bool write(const char *data, qint64 size);
+    // The device to stream into between open() and commit().
+    QIODevice &device() { return file_; }
+    // Checks that every byte landed and puts the new file in the target's place; false
+    // (old file kept, new one removed) when any byte did not land.
+    bool commit();
+    // Drops the new file; the target stays as it was.
+    void cancel();
+
+    // The system's reason for the first failure ("No space left on device"); callers
+    // name the file.
+    QString errorString() const { return error_; }
+    QString fileName() const { return path_; }
+
+  private:
+    // The system's reason for a write or flush that failed.
+    QString writeFailure();
+    bool fail(const QString &reason);
+
+    QString path_;
+    QSaveFile file_;
+    QString error_;
+    bool failed_ = false;
+};
+
+// The whole file in one go, safely; false with the reason when it could not be written.
+bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *errorText = nullptr);

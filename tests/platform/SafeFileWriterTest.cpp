@@ -1,0 +1,182 @@
+// The one writer of every file: complete or not at all. On a full disk, into a
+// read-only file or when the process is killed, the old file stays byte for byte and
+// no temporary file is left; the reason is the system's. A written file keeps the
+// target's permissions and a symbolic link keeps linking.
+#include "platform/SafeFileWriter.h"
+
+#include "support/FailingDisk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using failing_disk::FilesAsNobody;
+using failing_disk::FileSizeLimit;
+using failing_disk::SmallTmpfs;
+
+namespace
+{
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+void putBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {
+    };
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    return status.st_mode & 07777;
+}
+
+// The system's text of an error number as Qt gives it: "File too large" (EFBIG), "No
+// space left on device" (ENOSPC).
+QString SystemText(int error)
+{
+    return qt_error_string(error);
+}
+
+const QByteArray kOld = "old contents\r\n";
+// More than fits under the file-size limit, less than Qt's write buffer: the bytes
+// reach the disk only when the buffer is flushed, which is where a full disk fails.
+const QByteArray kNew = QByteArray(4000, 'n');
+
+class SafeFileWriterTest : public ::testing::Test
+{
+  protected:
+    QTemporaryDir dir;
+    QString target() const { return dir.filePath(QStringLiteral("kept.txt")); }
+};
+
+TEST_F(SafeFileWriterTest, WholeFileReplacesTheOldOne)
+{
+    putBytes(target(), kOld);
+    QString error;
+    ASSERT_TRUE(writeFileSafely(target(), kNew, &error)) << error.toStdString();
+    EXPECT_EQ(fileBytes(target()), kNew);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+}
+
+TEST_F(SafeFileWriterTest, FailedFlushIsReportedAndKeepsTheOldFile)
+{
+    putBytes(target(), kOld);
+    QString error;
+    {
+        const FileSizeLimit full;
+        EXPECT_FALSE(writeFileSafely(target(), kNew, &error));
+    }
+    EXPECT_EQ(error, SystemText(EFBIG));
+    EXPECT_EQ(fileBytes(target()), kOld);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+}
+
+TEST_F(SafeFileWriterTest, StreamedWriteThatFailsIsNotCommitted)
+{
+    putBytes(target(), kOld);
+    SafeFileWriter file(target());
+    ASSERT_TRUE(file.open());
+    {
+        const FileSizeLimit full;
+        QXmlStreamWriter xml(&file.device());
+        xml.writeStartDocument();
+        xml.writeTextElement(QStringLiteral("value"), QString(3000, QLatin1Char('v')));
+        xml.writeEndDocument();
+        EXPECT_FALSE(file.commit());
+    }
+    EXPECT_EQ(file.errorString(), SystemText(EFBIG));
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(fileBytes(target()), kOld);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+}
+
+TEST_F(SafeFileWriterTest, FullTmpfsKeepsTheOldFile)
+{
+    const SmallTmpfs disk;
+    SKIP_WITHOUT_TMPFS(disk);
+    const QString path = QString::fromStdString(disk.file("kept.txt"));
+    putBytes(path, kOld);
+    disk.fill();
+    QString error;
+    EXPECT_FALSE(writeFileSafely(path, kNew, &error));
+    EXPECT_EQ(error, SystemText(ENOSPC));
+    EXPECT_EQ(fileBytes(path), kOld);
+    EXPECT_EQ(namesIn(QString::fromStdString(disk.path())), (QStringList{"filler", "kept.txt"}));
+}
+
+TEST_F(SafeFileWriterTest, ReadOnlyTargetIsRefusedAndUnchanged)
+{
+    // Anyone may make files in the folder: the refusal must come from the file.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    putBytes(target(), kOld);
+    ASSERT_EQ(::chmod(QFile::encodeName(target()).constData(), 0444), 0);
+    QString error;
+    {
+        // Root may write any file: the test meets the file system as "nobody".
+        const FilesAsNobody nobody;
+        EXPECT_FALSE(writeFileSafely(target(), kNew, &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(fileBytes(target()), kOld);
+    EXPECT_EQ(modeOf(target()), 0444u);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+}
+
+TEST_F(SafeFileWriterTest, PermissionsAndLinksAreKept)
+{
+    putBytes(target(), kOld);
+    ASSERT_EQ(::chmod(QFile::encodeName(target()).constData(), 0600), 0);
+    ASSERT_TRUE(writeFileSafely(target(), kNew));
+    EXPECT_EQ(modeOf(target()), 0600u);
+
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("kept.txt"), link));
+    ASSERT_TRUE(writeFileSafely(link, kOld));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(target()), kOld);
+    EXPECT_EQ(namesIn(dir.path()), (QStringList{"kept.txt", "link.txt"}));
+}
+
+TEST_F(SafeFileWriterTest, KilledWriteLeavesNoFile)
+{
+    putBytes(target(), kOld);
+    const pid_t child = fork();
+    if (child == 0) {
+        // More than the write buffer: most of it is on the disk when the process dies.
+        SafeFileWriter file(target());
+        if (file.open() && file.write(QByteArray(100000, 'k')))
+            std::raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(fileBytes(target()), kOld);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The three files the library writes (GEF file, DIF file, error log) are written
+// whole or not at all: on a full disk, into a read-only file, the old file stays
+// byte for byte and no temporary file is left; a written file keeps the target's
+// permissions, and a symbolic link keeps linking to the file it names.
+#include "SonvelTestSupport.h"
+#include "TempFolder.h"
+#include "support/FailingDisk.h"
+
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using failing_disk::FilesAsNobody;
+using failing_disk::FileSizeLimit;
+using failing_disk::SmallTmpfs;
+
+struct LibraryWriter {
+    const char *name;
+    int32_t (*write)(const char *);
+    // write_gef and write_error_log record error 40 on a refusal, write_dif nothing.
+    bool recordsError40;
+};
+
+const LibraryWriter kWriters[] = {
+    {"write_gef", write_gef, true},
+    {"write_dif", write_dif, false},
+    {"write_error_log", write_error_log, true},
+};
+
+const std::string kOld = "old contents\r\n";
+
+class SafeWritesTest : public GefLibraryTest
+{
+  protected:
+    void SetUp() override
+    {
+        GefLibraryTest::SetUp();
+        ASSERT_EQ(init_gef_for_editing(2, 40), 1);
+        for (int32_t scan = 1; scan <= 40; ++scan) {
+            set_data(1, scan, 0.02 * scan);
+            set_data(2, scan, 1.5 + scan);
+        }
+        // Something for the error log to hold.
+        set_columninfo(251, "m", "length", 1);
+    }
+
+    mode_t modeOf(const std::string &path)
+    {
+        struct stat status {
+        };
+        EXPECT_EQ(::stat(path.c_str(), &status), 0);
+        return status.st_mode & 07777;
+    }
+
+    // The refusal the writer's Part asks for: 0, and error 40 naming the file
+    // for the writers that record one.
+    void expectRefused(const LibraryWriter &writer, const std::string &path)
+    {
+        takeErrors();
+        EXPECT_EQ(writer.write(path.c_str()), 0);
+        if (writer.recordsError40)
+            EXPECT_EQ(takeErrors(),
+                      (std::vector<GefError>{{40, " GEF 100: File " + path + " cannot be opened.\n"}}));
+        else
+            EXPECT_TRUE(takeErrors().empty());
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(SafeWritesTest, FailedFlushOnAFullDiskKeepsTheOldFile)
+{
+    for (const LibraryWriter &writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        const std::string path = folder.file("kept.out");
+        writeBytes(path, kOld);
+        {
+            const FileSizeLimit full;
+            expectRefused(writer, path);
+        }
+        EXPECT_EQ(readBytes(path), kOld);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.out"});
+    }
+}
+
+TEST_F(SafeWritesTest, FullTmpfsKeepsTheOldGefFile)
+{
+    const SmallTmpfs disk;
+    SKIP_WITHOUT_TMPFS(disk);
+    const std::string path = disk.file("kept.gef");
+    writeBytes(path, kOld);
+    disk.fill();
+    expectRefused(kWriters[0], path);
+    EXPECT_EQ(readBytes(path), kOld);
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(disk.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"filler", "kept.gef"}));
+}
+
+TEST_F(SafeWritesTest, ReadOnlyTargetIsRefusedAndUnchanged)
+{
+    // The folder lets anyone make files: the refusal must come from the file.
+    fs::permissions(folder.file(""), fs::perms::all);
+    for (const LibraryWriter &writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        const std::string path = folder.file("read-only.out");
+        writeBytes(path, kOld);
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        {
+            // Root may write any file: the test meets the file system as "nobody".
+            const FilesAsNobody nobody;
+            expectRefused(writer, path);
+        }
+        EXPECT_EQ(readBytes(path), kOld);
+        EXPECT_EQ(modeOf(path), 0444u);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"read-only.out"});
+        ::unlink(path.c_str());
+    }
+}
+
+TEST_F(SafeWritesTest, WrittenFileKeepsTheTargetsPermissions)
+{
+    for (const LibraryWriter &writer : kWriters) {
+        for (const mode_t mode : {0600u, 0640u, 0755u}) {
+            SCOPED_TRACE(std::string(writer.name) + " " + std::to_string(mode));
+            const std::string path = folder.file("private.out");
+            writeBytes(path, kOld);
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            EXPECT_EQ(writer.write(path.c_str()), 1);
+            EXPECT_NE(readBytes(path), kOld);
+            EXPECT_EQ(modeOf(path), mode);
+        }
+    }
+}
+
+TEST_F(SafeWritesTest, LinkStillLinksToTheFileItNames)
+{
+    fs::create_directory(folder.file("data"));
+    for (const LibraryWriter &writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        const std::string real = folder.file("data/real.out");
+        const std::string link = folder.file("link.out");
+        writeBytes(real, kOld);
+        fs::remove(link);
+        fs::create_symlink("data/real.out", link);
+        EXPECT_EQ(writer.write(link.c_str()), 1);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), "data/real.out");
+        EXPECT_NE(readBytes(real), kOld);
+        EXPECT_EQ(readBytes(link), readBytes(real));
+        std::vector<std::string> inData;
+        for (const auto &entry : fs::directory_iterator(folder.file("data")))
+            inData.push_back(entry.path().filename().string());
+        EXPECT_EQ(inData, std::vector<std::string>{"real.out"});
+    }
+}
+
+TEST_F(SafeWritesTest, DanglingLinkGetsTheFileItNames)
+{
+    const std::string link = folder.file("link.gef");
+    fs::create_symlink("made.gef", link);
+    EXPECT_EQ(write_gef(link.c_str()), 1);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_regular_file(folder.file("made.gef")));
+}
+
+} // namespace
