@@ -117,6 +117,9 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             (q == kFsQuantity || q == kRfQuantity) ? std::min(scans, scans - offset) : scans;
         columns.push_back({r - 1, signal, Void, q == kDepthQuantity, lines});
     }
+    // A row without its penetration length has no place along the rod: none of its
+    // values is kept. (Asked before the data are reached: a header question rewinds.)
+    const double lengthVoid = reader.get_my_Columnvoid(Pass.LengthColumn);
     if (!reader.get_my_BeginData())
         return;
 
@@ -131,6 +134,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             TMyGefReader::get_my_data_fields(reader.ReadLine(), Pass.Separator);
         const double depth = field(fields, Pass.DepthColumn - 1);
         const double length = field(fields, Pass.LengthColumn - 1);
+        if (length == lengthVoid)
+            continue;
         for (const ColumnRead &column : columns) {
             if (i >= column.Lines)
                 continue;
