@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using rtl::Copy;
@@ -193,6 +194,16 @@ double TMyGefReader::get_my_data(const QString &Line, int ItemNr, const QString 
 
 std::vector<double> TMyGefReader::get_my_data_fields(const QString &Line, const QString &Separator)
 {
+    std::vector<double> fields = get_my_data_fields_as_written(Line, Separator);
+    for (double &field : fields) {
+        if (std::isnan(field))
+            field = 0;
+    }
+    return fields;
+}
+
+std::vector<double> TMyGefReader::get_my_data_fields_as_written(const QString &Line, const QString &Separator)
+{
     const QString text = Trim(WithTabsAsBlanks(Line, Separator));
     // Runs of blanks count as one, so blank-separated columns may be aligned.
     QString single;
@@ -208,7 +219,7 @@ std::vector<double> TMyGefReader::get_my_data_fields(const QString &Line, const 
         const qsizetype next = single.indexOf(Separator, start);
         QString field = single.mid(start, next < 0 ? -1 : next - start);
         field.remove(QLatin1Char(' '));
-        fields.push_back(NumberOr(field, 0));
+        fields.push_back(NumberOr(field, std::numeric_limits<double>::quiet_NaN()));
         if (next < 0)
             break;
         start = next + Separator.size();

@@ -49,6 +49,10 @@ class TGefImport : public TImport
     // Appends the data columns of AFileName to the sounding as new signals, depth and
     // length from the file's first column. False when it has no data scans.
     bool my_GEF_ImportExtended(const QString &AFileName);
+    // The data lines of the last sounding read that gave no sample: lines that could
+    // not be read (a length that is not a number, a missing field) and the lines that
+    // LASTSCAN counts but the file does not hold.
+    std::int64_t SkippedDataLines() const { return F_SkippedDataLines; }
 
     // --- Signal factories ------------------------------------------------------------
     // Each makes a new signal of its kind, adds the kind to IdentSet and appends the
@@ -157,6 +161,7 @@ class TGefImport : public TImport
     TMyGefReader *F_Reader = nullptr;
     // The sounding file that my_GEF_ImportDisp has read already.
     QString F_SoundingReadByTest;
+    std::int64_t F_SkippedDataLines = 0;
 };
 
 // The application class named in a test standard text (MEASUREMENTTEXT 6); class 3

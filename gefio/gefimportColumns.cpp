@@ -86,6 +86,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     TMyGefReader &reader = Reader();
     const int Colcount = reader.get_my_column();
     CheckColumnCount(Colcount, Pass.FirstScan, Pass.LastScan);
+    F_SkippedDataLines = 0;
 
     // The signals first, in column order (the questions are asked in that order too),
     // then one pass over the data lines fills them all.
@@ -126,12 +127,30 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     std::int64_t lines = 0;
     for (const ColumnRead &column : columns)
         lines = std::max(lines, column.Lines);
+    // Scans that LASTSCAN counts and the file lacks (a file cut off) are lost.
+    F_SkippedDataLines = std::max<std::int64_t>(0, std::int64_t(Pass.LastScan) - Pass.FirstScan + 1 - scans);
     const auto field = [](const std::vector<double> &fields, int number) {
         return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
     };
+    // The fields a line must hold as numbers to give its samples.
+    std::vector<int> needed{Pass.LengthColumn - 1, Pass.DepthColumn - 1};
+    for (const ColumnRead &column : columns)
+        needed.push_back(column.Field);
+    const int fieldCount = std::max(Colcount, *std::max_element(needed.begin(), needed.end()) + 1);
     for (std::int64_t i = 0; i < lines; ++i) {
         const std::vector<double> fields =
-            TMyGefReader::get_my_data_fields(reader.ReadLine(), Pass.Separator);
+            TMyGefReader::get_my_data_fields_as_written(reader.ReadLine(), Pass.Separator);
+        // A line of letters, a line cut off inside a number, a line short of a column:
+        // no value of it can be placed, so none is kept (a 0 in its place would be
+        // drawn as a reading at the top of the sheet).
+        const bool readable =
+            int(fields.size()) >= fieldCount && std::none_of(needed.begin(), needed.end(), [&](int number) {
+                return std::isnan(fields[std::size_t(number)]);
+            });
+        if (!readable) {
+            ++F_SkippedDataLines;
+            continue;
+        }
         const double depth = field(fields, Pass.DepthColumn - 1);
         const double length = field(fields, Pass.LengthColumn - 1);
         if (length == lengthVoid)

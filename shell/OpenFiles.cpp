@@ -52,6 +52,8 @@ class TOpenRoutine
 
   private:
     void Status(const char *text) { Main.SetStatusText(_(text)); }
+    // Adds to the status how many data lines gave no sample, when any did.
+    void SkippedLinesStatus(const TGefImport &Reader);
     // The reader's derived signals, then the computations every import ends with.
     void Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth = false);
     // Tip and sleeve areas (mm²) from the cone's calibrations.
@@ -282,6 +284,16 @@ void TOpenRoutine::OpenGefFile()
     }
 }
 
+void TOpenRoutine::SkippedLinesStatus(const TGefImport &Reader)
+{
+    const std::int64_t skipped = Reader.SkippedDataLines();
+    if (skipped <= 0)
+        return;
+    const QString text = skipped == 1 ? _("1 data line could not be read and was skipped")
+                                      : _("%1 data lines could not be read and were skipped").arg(skipped);
+    Main.SetStatusText(Main.StatusText() + QStringLiteral(" - ") + text);
+}
+
 void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Owned)
 {
     TCpt *sounding = Owned.get();
@@ -312,6 +324,7 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
                                      QStringLiteral(") is not available"));
             }
         }
+        SkippedLinesStatus(Reader);
     } catch (...) {
         Status("This is not a valid GEF-file");
     }
@@ -336,6 +349,7 @@ void TOpenRoutine::OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TC
         form->sounding(std::move(test));
         Cascade();
         Status("GEF-DISSIPATION-file opened");
+        SkippedLinesStatus(Reader);
     } catch (...) {
         Status("This is not a valid GEF-file");
     }

@@ -98,3 +98,40 @@ TEST_F(GefImportVoidsTest, StressCountsTheRowsOfAVoid)
 }
 
 } // namespace
+
+namespace
+{
+
+// Lines that cannot be placed along the rod give no sample in any column, and are
+// counted with the scans LASTSCAN names but the file lacks.
+TEST_F(GefImportVoidsTest, UnreadableLinesGiveNoSampleAndAreCounted)
+{
+    TGefImport importer(Fixture("gef_qc_fs_garbage_line_short_line_cut_last_line_lastscan_one_past.gef"),
+                        &sounding);
+    ASSERT_TRUE(importer.my_GEF_import());
+    // A line of letters, one short of its fs field, one cut inside a number, and the
+    // tenth scan the file does not hold.
+    EXPECT_EQ(importer.SkippedDataLines(), 4);
+    importer.CalcSignals();
+    sounding.Calculate();
+    sounding.CalculateDerived();
+    EXPECT_EQ(Signal(TSignalIdent::qc).ValueList.size(), 6u);
+    EXPECT_EQ(Signal(TSignalIdent::fs).ValueList.size(), 6u);
+    for (const auto &signal : sounding.SignalList) {
+        for (const TValueRecord &sample : signal->ValueList) {
+            EXPECT_GE(sample.Length, 1.0) << Ord(signal->SignalIdent);
+            EXPECT_LE(sample.Length, 1.14) << Ord(signal->SignalIdent);
+        }
+    }
+    ASSERT_NE(At(Signal(TSignalIdent::qc), 1.14), nullptr);
+    EXPECT_DOUBLE_EQ(At(Signal(TSignalIdent::qc), 1.14)->Value, 2.1);
+}
+
+TEST_F(GefImportVoidsTest, AReadableFileSkipsNothing)
+{
+    TGefImport importer(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef"), &sounding);
+    ASSERT_TRUE(importer.my_GEF_import());
+    EXPECT_EQ(importer.SkippedDataLines(), 0);
+}
+
+} // namespace
