@@ -204,7 +204,7 @@ void TGefImport::CorrectDepthWhenUncorrected()
     // Depths equal to the lengths: the file has no depth of its own.
     const TValueRecord &last = first->ValueList.back();
     if (last.Depth == last.Length && resultant->ValueList.back().Srcvalue1 != 0)
-        S.CorrectDepth();
+        S.CorrectDepth(true);
 }
 
 // --- Data paste -------------------------------------------------------------------------
