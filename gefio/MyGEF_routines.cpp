@@ -239,24 +239,31 @@ QString TMyGefReader::GetSeperatorStr()
     return separator.isEmpty() ? QStringLiteral(" ") : separator;
 }
 
-double TMyGefReader::get_my_depthInterval(const QString &Separator)
+double TMyGefReader::get_my_depthInterval(const QString &Separator,
+                                          const std::function<bool(const QString &)> &PassOver)
 {
     // Only the first scans are looked at; a first step over 20 cm is taken for a gap
     // at the start (a pre-drilled top) and the next step is used instead.
     const double defaultInterval = 0.02;
     get_my_BeginData();
-    const QString line1 = ReadLine();
+    const auto ReadScan = [&] {
+        QString line = ReadLine();
+        while (PassOver && !line.isEmpty() && PassOver(line))
+            line = ReadLine();
+        return line;
+    };
+    const QString line1 = ReadScan();
     const double d1 = line1.isEmpty() ? 0 : FirstField(line1, Separator);
-    const QString line2 = ReadLine();
+    const QString line2 = ReadScan();
     double d2 = defaultInterval;
     if (!line2.isEmpty()) {
         d2 = FirstField(line2, Separator);
         if (d2 == d1)
-            d2 = FirstField(ReadLine(), Separator);
+            d2 = FirstField(ReadScan(), Separator);
     }
     if (d2 - d1 <= 0.2)
         return d2 - d1;
-    const QString next = ReadLine();
+    const QString next = ReadScan();
     if (next.isEmpty())
         return defaultInterval;
     return FirstField(next, Separator) - d2;

@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include <map>
 #include <vector>
@@ -69,8 +70,10 @@ class TMyGefReader
     static std::vector<double> get_my_data_fields_as_written(const QString &Line, const QString &Separator);
     // The data separator; one blank when none is given.
     QString GetSeperatorStr();
-    // The step of the first column between the first data lines, in metres.
-    double get_my_depthInterval(const QString &Separator);
+    // The step of the first column between the first data lines, in metres. Lines
+    // that PassOver names (rows without data) are not counted.
+    double get_my_depthInterval(const QString &Separator,
+                                const std::function<bool(const QString &)> &PassOver = {});
 
     // --- Header questions ------------------------------------------------------------
 

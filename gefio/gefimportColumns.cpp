@@ -35,6 +35,32 @@ std::int64_t ScansToRead(const TMyGefReader &Reader, int FirstScan, int LastScan
     return std::min<std::int64_t>(std::int64_t(LastScan) - FirstScan + 1, Reader.DataLineCount());
 }
 
+// The void value of each column of the file, by field (from 0).
+std::vector<double> ColumnVoids(TMyGefReader &Reader, int Colcount)
+{
+    std::vector<double> voids;
+    for (int r = 1; r <= Colcount; ++r)
+        voids.push_back(Reader.get_my_Columnvoid(r));
+    return voids;
+}
+
+// A row on which every column but the length and the depth holds its void value: the
+// row at 0 m that writers (ours too) put in front of data that start deeper. It has
+// no reading, and its step to the first reading is no sampling interval.
+bool IsRowWithoutData(const std::vector<double> &Fields, const std::vector<double> &Voids, int LengthField,
+                      int DepthField)
+{
+    bool dataColumn = false;
+    for (std::size_t f = 0; f < Voids.size(); ++f) {
+        if (int(f) == LengthField || int(f) == DepthField)
+            continue;
+        dataColumn = true;
+        if (f >= Fields.size() || Fields[f] != Voids[f])
+            return false;
+    }
+    return dataColumn;
+}
+
 } // namespace
 
 // --- Sounding columns -------------------------------------------------------------------
@@ -45,9 +71,14 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
     const int Colcount = reader.get_my_column();
     ColumnPass pass;
     pass.Separator = reader.GetSeperatorStr();
-    F_Sounding->DepthInterval_cm = 100 * reader.get_my_depthInterval(pass.Separator);
     pass.DepthColumn = GetDepthColumnPos(Colcount);
     pass.LengthColumn = GetLengthColumnPos(Colcount);
+    const std::vector<double> voids = ColumnVoids(reader, Colcount);
+    F_Sounding->DepthInterval_cm =
+        100 * reader.get_my_depthInterval(pass.Separator, [&](const QString &line) {
+            return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, pass.Separator), voids,
+                                    pass.LengthColumn - 1, pass.DepthColumn - 1);
+        });
     pass.FirstScan = FirstScan;
     pass.LastScan = LastScan;
     ReadColumns(pass);
@@ -121,6 +152,11 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     // A row without its penetration length has no place along the rod: none of its
     // values is kept. (Asked before the data are reached: a header question rewinds.)
     const double lengthVoid = reader.get_my_Columnvoid(Pass.LengthColumn);
+    // A void depth cell (writers fill the depth column so where a row lacks its depth)
+    // is no depth: the row lies at its length, as in a file without depths.
+    const bool ownDepths = Pass.DepthColumn != Pass.LengthColumn;
+    const double depthVoid = reader.get_my_Columnvoid(Pass.DepthColumn);
+    const std::vector<double> voids = ColumnVoids(reader, Colcount);
     if (!reader.get_my_BeginData())
         return;
 
@@ -151,10 +187,13 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             ++F_SkippedDataLines;
             continue;
         }
-        const double depth = field(fields, Pass.DepthColumn - 1);
         const double length = field(fields, Pass.LengthColumn - 1);
-        if (length == lengthVoid)
+        if (length == lengthVoid ||
+            (!Pass.Paste && IsRowWithoutData(fields, voids, Pass.LengthColumn - 1, Pass.DepthColumn - 1)))
             continue;
+        double depth = field(fields, Pass.DepthColumn - 1);
+        if (ownDepths && depth == depthVoid)
+            depth = length;
         for (const ColumnRead &column : columns) {
             if (i >= column.Lines)
                 continue;

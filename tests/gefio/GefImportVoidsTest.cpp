@@ -56,7 +56,8 @@ TEST_F(GefImportVoidsTest, ValuesKeepTheirLengthsAcrossVoids)
     const TSignal &fs = Signal(TSignalIdent::fs);
     const TSignal &rf = Signal(TSignalIdent::Rf);
     EXPECT_EQ(qc.ValueList.size(), 19u);
-    EXPECT_EQ(fs.ValueList.size(), 17u);
+    // The sleeve, 2 cm above the tip, drops its last line.
+    EXPECT_EQ(fs.ValueList.size(), 16u);
 
     for (const double voidFs : {1.08, 1.10}) {
         EXPECT_EQ(At(fs, voidFs), nullptr) << voidFs;
@@ -67,7 +68,7 @@ TEST_F(GefImportVoidsTest, ValuesKeepTheirLengthsAcrossVoids)
     EXPECT_DOUBLE_EQ(At(fs, 1.12)->Value, 0.0070);
     EXPECT_DOUBLE_EQ(At(fs, 1.12)->Depth, 1.12);
     ASSERT_NE(At(rf, 1.12), nullptr);
-    // No sleeve offset in this file: the friction ratio compares fs with qc at its length.
+    // The friction ratio compares fs with qc around its length (qc rises evenly here).
     EXPECT_NEAR(At(rf, 1.12)->Value, 0.0070 / 1.6 * 100, 1e-9);
     EXPECT_NEAR(At(rf, 1.06)->Value, 0.0040 / 1.3 * 100, 1e-9);
 
@@ -116,7 +117,7 @@ TEST_F(GefImportVoidsTest, UnreadableLinesGiveNoSampleAndAreCounted)
     sounding.Calculate();
     sounding.CalculateDerived();
     EXPECT_EQ(Signal(TSignalIdent::qc).ValueList.size(), 6u);
-    EXPECT_EQ(Signal(TSignalIdent::fs).ValueList.size(), 6u);
+    EXPECT_EQ(Signal(TSignalIdent::fs).ValueList.size(), 5u);
     for (const auto &signal : sounding.SignalList) {
         for (const TValueRecord &sample : signal->ValueList) {
             EXPECT_GE(sample.Length, 1.0) << Ord(signal->SignalIdent);
@@ -132,6 +133,29 @@ TEST_F(GefImportVoidsTest, AReadableFileSkipsNothing)
     TGefImport importer(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef"), &sounding);
     ASSERT_TRUE(importer.my_GEF_import());
     EXPECT_EQ(importer.SkippedDataLines(), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+// Writers put a row at 0 m with every data column void in front of data that start
+// deeper: it is no reading and no step of the sampling. A void depth cell leaves the
+// row at its length.
+TEST_F(GefImportVoidsTest, ARowWithoutDataAndAVoidDepth)
+{
+    Open(Fixture("gef_qc_depth_row_at_0m_without_data_then_2cm_from_10cm_one_void_depth.gef"));
+    EXPECT_NEAR(sounding.DepthInterval_cm, 2, 1e-9);
+    for (const auto &signal : sounding.SignalList)
+        EXPECT_EQ(At(*signal, 0), nullptr) << Ord(signal->SignalIdent);
+    const TSignal &qc = Signal(TSignalIdent::qc);
+    ASSERT_EQ(qc.ValueList.size(), 4u);
+    EXPECT_DOUBLE_EQ(At(qc, 0.10)->Depth, 0.10);
+    EXPECT_DOUBLE_EQ(At(qc, 0.12)->Depth, 0.12);
+    EXPECT_DOUBLE_EQ(At(qc, 0.14)->Depth, 0.139);
+    EXPECT_EQ(Signal(TSignalIdent::Depth_Signal).ValueList.size(), 3u);
+    EXPECT_EQ(Signal(TSignalIdent::PenetrationLength_Signal).ValueList.size(), 4u);
 }
 
 } // namespace
