@@ -76,8 +76,7 @@ void WriteDataLines(const TDataBlock &Block, bool VoidRow)
         write_my_gef_line(line);
     }
     for (int r = 0; r < Block.RowCount(); ++r) {
-        QString line =
-            my_gef_fixed(Block.RowSignal->ValueList[std::size_t(r)].Length, 7, 4) + QLatin1Char(' ');
+        QString line = my_gef_fixed(Block.RowLengths[std::size_t(r)], 7, 4) + QLatin1Char(' ');
         for (std::size_t c = 1; c < columns; ++c) {
             const TValueRecord *cell = Block.Cells[c - 1][std::size_t(r)];
             line += cell ? my_gef_fixed(cell->Value, 7, 4) : kVoidText;
