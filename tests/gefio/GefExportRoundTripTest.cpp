@@ -6,6 +6,7 @@
 #include "GefExportTestSounding.h"
 #include "gefio/gefimport.h"
 #include "sonvel/sonvel.h"
+#include "support/Samples.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QDir>
@@ -79,16 +80,21 @@ QString Save(Writer writer, TCpt &sounding, const TDissipationList &tests, const
                                  : StandardCptFileName(fileName, sounding.DepthCorrected);
 }
 
+// The precision a value comes back with: the BRO-delivery file writes four decimals
+// of at most seven significant digits, the library five significant digits.
 bool Near(double expected, double actual, Writer writer, double absolute)
 {
-    const double tolerance = writer == Writer::Bro ? absolute : 5e-5 * std::fabs(expected);
+    const double tolerance =
+        writer == Writer::Bro ? std::max(absolute, 5e-7 * std::fabs(expected)) : 5e-5 * std::fabs(expected);
     return std::fabs(expected - actual) <= tolerance + 1e-12;
 }
 
-// Every signal stored in the first sounding comes back in the second with its kind
-// and, at each of its lengths, its value.
+// Every signal stored in the first sounding comes back in the second with its kind,
+// its number of samples, and each sample's length, depth and value; the depth
+// interval comes back too.
 void ExpectSameStoredSignals(const TCpt &original, const TCpt &reread, Writer writer, const std::string &what)
 {
+    EXPECT_NEAR(reread.DepthInterval_cm, original.DepthInterval_cm, 1e-6) << what << ": depth interval";
     std::map<TSignalIdent, int> seen;
     for (const auto &signal : original.SignalList) {
         if (!signal->StoreInFile)
@@ -107,24 +113,22 @@ void ExpectSameStoredSignals(const TCpt &original, const TCpt &reread, Writer wr
                 break;
             }
         }
-        ASSERT_NE(back, nullptr) << what << ": no signal of kind " << Ord(signal->SignalIdent);
-        // The row at 0 m in front of data that start deeper gives the length signal
-        // one more sample; nothing else is added.
-        const bool rowAtZero = signal.get() == original.SignalList.front().get() &&
-                               !signal->ValueList.empty() && signal->ValueList.front().Length > 0;
-        EXPECT_EQ(back->ValueList.size(), signal->ValueList.size() + (rowAtZero ? 1 : 0))
-            << what << " kind " << Ord(signal->SignalIdent);
-        std::size_t next = 0;
-        for (const TValueRecord &sample : signal->ValueList) {
-            while (next < back->ValueList.size() &&
-                   !Near(sample.Length, back->ValueList[next].Length, writer, 0.00005))
-                ++next;
-            ASSERT_LT(next, back->ValueList.size())
-                << what << " kind " << Ord(signal->SignalIdent) << ": no sample at " << sample.Length;
-            EXPECT_TRUE(Near(sample.Value, back->ValueList[next].Value, writer, 0.00005))
-                << what << " kind " << Ord(signal->SignalIdent) << " at " << sample.Length << ": "
-                << sample.Value << " became " << back->ValueList[next].Value;
-            ++next;
+        const std::string kind = what + " kind " + std::to_string(Ord(signal->SignalIdent));
+        ASSERT_NE(back, nullptr) << kind << ": missing";
+        ASSERT_EQ(back->ValueList.size(), signal->ValueList.size()) << kind;
+        int differences = 0;
+        for (std::size_t j = 0; j < signal->ValueList.size() && differences < 5; ++j) {
+            const TValueRecord &a = signal->ValueList[j];
+            const TValueRecord &b = back->ValueList[j];
+            const bool same = Near(a.Length, b.Length, writer, 0.00005) &&
+                              Near(a.Depth, b.Depth, writer, 0.00005) &&
+                              Near(a.Value, b.Value, writer, 0.00005);
+            if (!same) {
+                ++differences;
+                ADD_FAILURE() << kind << " sample " << j << ": length " << a.Length << " depth " << a.Depth
+                              << " value " << a.Value << " came back as " << b.Length << ", " << b.Depth
+                              << ", " << b.Value;
+            }
         }
     }
 }
@@ -149,8 +153,7 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
         const Writer writer = GetParam();
         const std::string what = QFileInfo(source).fileName().toStdString() + " " + NameOf(writer);
         Opened original;
-        if (!Open(source, original))
-            return;
+        ASSERT_TRUE(Open(source, original)) << what << ": does not open";
         ++opened;
         // A file without tests that open gets one, so every sounding is saved with a child.
         if (std::none_of(original.Tests.begin(), original.Tests.end(),
@@ -160,6 +163,7 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
         }
         const QString fileName = dir.filePath(QFileInfo(source).fileName());
         const QString written = Save(writer, *original.Sounding, original.Tests, fileName);
+        ASSERT_TRUE(QFileInfo(written).isFile()) << what << ": not written";
 
         Opened reread;
         ASSERT_TRUE(Open(written, reread)) << what;
@@ -213,30 +217,42 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
     int opened = 0;
 };
 
-TEST_P(GefExportRoundTripTest, RealSoundings)
+// The soundings of a folder (dissipation reports come with their soundings).
+QStringList SoundingsIn(const QString &folder)
 {
-    // The text the preferences give for the standard is the one a file of ours carries.
-    state.ConstValues->setStandardbool(true);
-    const QStringList files =
-        QDir(QStringLiteral(TARVANE_SAMPLES_DIR)).entryList({"*.gef", "*.GEF"}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString &file : files) {
-        // Dissipation reports come with their soundings.
+    QStringList soundings;
+    const QDir dir(folder);
+    for (const QString &file : dir.entryList({"*.gef"}, QDir::Files, QDir::Name)) {
         TMyGefReader reader;
-        reader.open_my_gef_to_read(QStringLiteral(TARVANE_SAMPLES_DIR "/") + file);
+        reader.open_my_gef_to_read(dir.filePath(file));
         const bool dissipation = reader.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
         reader.close_my_gef_to_read();
-        if (dissipation)
-            continue;
-        RoundTrip(QStringLiteral(TARVANE_SAMPLES_DIR "/") + file);
+        if (!dissipation)
+            soundings << dir.filePath(file);
     }
-    EXPECT_GE(opened, 6);
+    return soundings;
 }
 
-TEST_P(GefExportRoundTripTest, EveryColumnKindWithVoids)
+TEST_P(GefExportRoundTripTest, RealSoundings)
 {
-    RoundTrip(QStringLiteral(TARVANE_TEST_DATA_DIR "/gef_every_column_kind_from_60cm_with_voids.gef"));
-    EXPECT_EQ(opened, 1);
+    SKIP_WITHOUT_SAMPLES();
+    // The text the preferences give for the standard is the one a file of ours carries.
+    state.ConstValues->setStandardbool(true);
+    const QStringList files = SoundingsIn(samples::qdir());
+    ASSERT_GE(files.size(), 8);
+    for (const QString &file : files)
+        RoundTrip(file);
+    EXPECT_EQ(opened, files.size());
+}
+
+TEST_P(GefExportRoundTripTest, OurFixtures)
+{
+    state.ConstValues->setStandardbool(true);
+    const QStringList files = SoundingsIn(QStringLiteral(TARVANE_TEST_DATA_DIR));
+    ASSERT_GE(files.size(), 10);
+    for (const QString &file : files)
+        RoundTrip(file);
+    EXPECT_EQ(opened, files.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWriters, GefExportRoundTripTest,
