@@ -255,6 +255,117 @@ TEST_P(GefExportRoundTripTest, OurFixtures)
     EXPECT_EQ(opened, files.size());
 }
 
+// Soundings built here, each with the shape that lost data on a save: opened as the
+// program opens them after a save with each writer, every stored signal is as it was.
+class GefExportRoundTripShapes : public GefExportRoundTripTest
+{
+  protected:
+    // Adds a signal of count samples from the length on, every step metres.
+    TSignal *Series(TSignalIdent kind, double from, double step, int count, double value)
+    {
+        auto signal = std::make_unique<TSignal>();
+        signal->SignalIdent = kind;
+        signal->StoreInFile = true;
+        for (int i = 0; i < count; ++i) {
+            const double length = std::round((from + i * step) * 10000) / 10000;
+            // The length signal's value is the length itself.
+            const bool isLength = kind == TSignalIdent::PenetrationLength_Signal;
+            signal->AddSignalValueGef(isLength ? length : value + 0.01 * (i % 5), length, length);
+        }
+        sounding->IdentSet.set(kind);
+        return sounding->AddSignal(std::move(signal));
+    }
+
+    // Writes the sounding with the test's writer and opens what was written.
+    Opened SavedAndOpened(const char *name)
+    {
+        TDissipationList none;
+        const QString written = Save(GetParam(), *sounding, none, dir.filePath(QString::fromLatin1(name)));
+        Opened reread;
+        EXPECT_TRUE(Open(written, reread)) << name;
+        return reread;
+    }
+
+    // The signal of that kind in the reopened sounding, compared with the original.
+    void ExpectSignalBack(const TCpt &reread, TSignalIdent kind, const std::string &what)
+    {
+        const TSignal *original = sounding->getSignal(kind);
+        const TSignal *back = reread.getSignal(kind);
+        ASSERT_NE(back, nullptr) << what;
+        ASSERT_EQ(back->ValueList.size(), original->ValueList.size()) << what;
+        for (std::size_t j = 0; j < back->ValueList.size(); ++j) {
+            EXPECT_TRUE(Near(original->ValueList[j].Length, back->ValueList[j].Length, GetParam(), 0.00005))
+                << what;
+            EXPECT_TRUE(Near(original->ValueList[j].Depth, back->ValueList[j].Depth, GetParam(), 0.00005))
+                << what;
+            EXPECT_TRUE(Near(original->ValueList[j].Value, back->ValueList[j].Value, GetParam(), 0.00005))
+                << what;
+        }
+    }
+
+    std::unique_ptr<TCpt> sounding = std::make_unique<TCpt>();
+};
+
+TEST_P(GefExportRoundTripShapes, FromTenCentimetresEveryTwo)
+{
+    sounding->DepthInterval_cm = 2;
+    Series(TSignalIdent::PenetrationLength_Signal, 0.10, 0.02, 12, 0);
+    Series(TSignalIdent::qc, 0.10, 0.02, 12, 1.5);
+    Series(TSignalIdent::u2, 0.10, 0.02, 12, 0.02);
+    const Opened reread = SavedAndOpened("from10cm.gef");
+    ExpectSameStoredSignals(*sounding, *reread.Sounding, GetParam(), "from 10 cm");
+}
+
+TEST_P(GefExportRoundTripShapes, EveryCentimetre)
+{
+    sounding->DepthInterval_cm = 1;
+    Series(TSignalIdent::PenetrationLength_Signal, 0.50, 0.01, 12, 0);
+    Series(TSignalIdent::qc, 0.50, 0.01, 12, 1.5);
+    const Opened reread = SavedAndOpened("every1cm.gef");
+    ExpectSameStoredSignals(*sounding, *reread.Sounding, GetParam(), "every 1 cm");
+}
+
+TEST_P(GefExportRoundTripShapes, InclinedDepthsComeBack)
+{
+    sounding->DepthInterval_cm = 2;
+    Series(TSignalIdent::PenetrationLength_Signal, 0.30, 0.02, 12, 0);
+    Series(TSignalIdent::qc, 0.30, 0.02, 12, 1.5);
+    Series(TSignalIdent::i_res, 0.30, 0.02, 12, 8);
+    sounding->CorrectDepth(true);
+    ASSERT_LT(sounding->getSignal(TSignalIdent::qc)->ValueList.back().Depth, 0.52);
+    const Opened reread = SavedAndOpened("inclined.gef");
+    ExpectSameStoredSignals(*sounding, *reread.Sounding, GetParam(), "inclined");
+}
+
+// The length column lacks 0 m where qc has a reading: qc keeps it.
+TEST_P(GefExportRoundTripShapes, AReadingWhereTheLengthSignalHasNone)
+{
+    sounding->DepthInterval_cm = 2;
+    Series(TSignalIdent::PenetrationLength_Signal, 0.02, 0.02, 10, 0);
+    Series(TSignalIdent::qc, 0.00, 0.02, 11, 1.5);
+    const Opened reread = SavedAndOpened("lengthvoid.gef");
+    ExpectSignalBack(*reread.Sounding, TSignalIdent::qc, "qc");
+}
+
+// A signal 1 cm off the grid of the others keeps every sample; the rows it adds make
+// the reopened interval 1 cm.
+TEST_P(GefExportRoundTripShapes, ASignalOffTheGridByOneCentimetre)
+{
+    sounding->DepthInterval_cm = 2;
+    Series(TSignalIdent::PenetrationLength_Signal, 0.10, 0.02, 10, 0);
+    Series(TSignalIdent::qc, 0.10, 0.02, 10, 1.5);
+    Series(TSignalIdent::u2, 0.11, 0.02, 10, 0.02);
+    const Opened reread = SavedAndOpened("offgrid.gef");
+    ExpectSignalBack(*reread.Sounding, TSignalIdent::qc, "qc");
+    ExpectSignalBack(*reread.Sounding, TSignalIdent::u2, "u2");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWriters, GefExportRoundTripShapes,
+                         ::testing::Values(Writer::Bro, Writer::Standard),
+                         [](const ::testing::TestParamInfo<Writer> &info) {
+                             return std::string(NameOf(info.param));
+                         });
+
 INSTANTIATE_TEST_SUITE_P(BothWriters, GefExportRoundTripTest,
                          ::testing::Values(Writer::Bro, Writer::Standard),
                          [](const ::testing::TestParamInfo<Writer> &info) {
