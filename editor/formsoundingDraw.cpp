@@ -2,6 +2,8 @@
 // dissipation sheets and the data table; the tab strips that choose a preview page.
 #include "editor/formsounding.h"
 
+#include "model/SampleRows.h"
+
 #include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
 #include "platform/RunTime.h"
@@ -219,27 +221,35 @@ void TSoundingForm::drawData()
     const TSignal *reference = cpt->getSignal(TSignalIdent::PenetrationLength_Signal);
     if (!reference)
         reference = cpt->SignalList.front().get();
-    const int samples = int(reference->ValueList.size());
-    DataGrid->SetRowCount(samples > 0 ? samples + 1 : 2);
+    // A row per length: a signal without a sample at a row's length (a void in its
+    // file, or a derived value that needed one) leaves its cell empty.
+    std::vector<const TSignal *> shown{reference};
+    for (const auto &signal : cpt->SignalList) {
+        if (signal->StoreInFile && signal->SignalIdent != TSignalIdent::PenetrationLength_Signal &&
+            signal->SignalIdent != TSignalIdent::i_res)
+            shown.push_back(signal.get());
+    }
+    const std::vector<TSampleRow> rows = SampleRowsByLength(shown);
+    const int rowCount = int(reference->ValueList.empty() ? 0 : rows.size());
+    DataGrid->SetRowCount(rowCount > 0 ? rowCount + 1 : 2);
     DataGrid->SetCells(0, 0, i18n::_("Length m").left(10));
-    for (int r = 0; r < samples; ++r)
-        DataGrid->SetCells(0, r + 1,
-                           MyFormatFloatToStrFixedDotSap(reference->ValueList[std::size_t(r)].Length, fi4_3));
+    for (int r = 0; r < rowCount; ++r)
+        DataGrid->SetCells(0, r + 1, MyFormatFloatToStrFixedDotSap(rows[std::size_t(r)].Length, fi4_3));
 
     int appended = 0;
-    for (const auto &signal : cpt->SignalList) {
-        if (!signal->StoreInFile || signal->SignalIdent == TSignalIdent::PenetrationLength_Signal ||
-            signal->SignalIdent == TSignalIdent::i_res)
-            continue;
+    for (std::size_t s = 1; s < shown.size(); ++s) {
+        const TSignal *signal = shown[s];
         const int col = DataGrid->ColCount();
         DataGrid->SetColCount(col + 1);
         ++appended;
         DataGrid->SetCells(col, 0, i18n::dgettext(Settings.PlotLanguage, signal->ShortSignalUnitStr));
-        const int rows = std::min(int(signal->ValueList.size()), DataGrid->RowCount() - 1);
-        for (int r = 0; r < rows; ++r)
-            DataGrid->SetCells(
-                col, r + 1,
-                MyFormatFloatToStrFixedDotSap(signal->ValueList[std::size_t(r)].Value, signal->FormatId));
+        for (int r = 0; r < rowCount; ++r) {
+            const int sample = rows[std::size_t(r)].Samples[s];
+            if (sample >= 0)
+                DataGrid->SetCells(col, r + 1,
+                                   MyFormatFloatToStrFixedDotSap(signal->ValueList[std::size_t(sample)].Value,
+                                                                 signal->FormatId));
+        }
     }
     if (appended > 0)
         DataGrid->SetDefaultColWidth(int(rtl::Round(double(DataGrid->width() - 110) / appended)));

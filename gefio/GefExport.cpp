@@ -4,6 +4,7 @@
 #include "gefio/GefExportShared.h"
 #include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
+#include "model/SampleRows.h"
 #include "model/SoundingUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
@@ -143,33 +144,6 @@ QString FileExt(const QString &FileName)
 bool HasGefExtension(const QString &FileName)
 {
     return FileExt(FileName).toUpper() == QLatin1String(".GEF");
-}
-
-// Each sample of ASignal on the row of its own penetration length. Two samples at one
-// length take two rows of that length in their order; a row without a sample of its
-// length is null.
-std::vector<const TValueRecord *> SamplesOnRows(const TSignal &RowSignal, const TSignal &ASignal)
-{
-    std::unordered_map<double, std::vector<std::size_t>> byLength;
-    for (std::size_t j = 0; j < ASignal.ValueList.size(); ++j) {
-        const double length = ASignal.ValueList[j].Length;
-        if (!std::isnan(length))
-            byLength[length].push_back(j);
-    }
-    std::unordered_map<double, std::size_t> taken;
-    std::vector<const TValueRecord *> cells;
-    cells.reserve(RowSignal.ValueList.size());
-    for (const TValueRecord &row : RowSignal.ValueList) {
-        const TValueRecord *cell = nullptr;
-        const auto found = byLength.find(row.Length);
-        if (found != byLength.end()) {
-            std::size_t &next = taken[row.Length];
-            if (next < found->second.size())
-                cell = &ASignal.ValueList[found->second[next++]];
-        }
-        cells.push_back(cell);
-    }
-    return cells;
 }
 
 // In the order of TApplicationclass.
@@ -340,7 +314,7 @@ bool DataStartBelowZero(const TCpt &ACpt)
 TDataBlock MakeDataBlock(const TCpt &ACpt, TVariant Variant)
 {
     TDataBlock block;
-    block.RowSignal = &FirstSignal(ACpt);
+    const TSignal &first = FirstSignal(ACpt);
     if (Variant == TVariant::Standard && ACpt.getSignal(PenetrationLength_Signal))
         block.Columns.push_back({nullptr, QStringLiteral("m"), _("Penetration length"), 1});
     else
@@ -356,8 +330,23 @@ TDataBlock MakeDataBlock(const TCpt &ACpt, TVariant Variant)
     if (const TSignal *depth = ACpt.getSignal(Depth_Signal))
         block.Columns.push_back(ColumnOf(*depth));
 
+    // A signal on lengths the first one lacks (a pasted signal 1 cm off its grid, a
+    // cone resistance where the length column is void) keeps its samples on rows of
+    // their own.
+    std::vector<const TSignal *> rowSignals{&first};
+    for (std::size_t c = 1; c < block.Columns.size(); ++c)
+        rowSignals.push_back(block.Columns[c].Signal);
+    const std::vector<TSampleRow> rows = SampleRowsByLength(rowSignals);
+    block.RowLengths.reserve(rows.size());
+    for (const TSampleRow &row : rows)
+        block.RowLengths.push_back(row.Length);
     for (std::size_t c = 1; c < block.Columns.size(); ++c) {
-        std::vector<const TValueRecord *> cells = SamplesOnRows(*block.RowSignal, *block.Columns[c].Signal);
+        std::vector<const TValueRecord *> cells;
+        cells.reserve(rows.size());
+        for (const TSampleRow &row : rows) {
+            const int sample = row.Samples[c];
+            cells.push_back(sample >= 0 ? &rowSignals[c]->ValueList[std::size_t(sample)] : nullptr);
+        }
         block.HasGap.push_back(std::find(cells.begin(), cells.end(), nullptr) != cells.end());
         block.Cells.push_back(std::move(cells));
     }

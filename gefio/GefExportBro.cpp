@@ -20,6 +20,8 @@ namespace
 
 // Measurement variables keep every significant digit: 25.37 m stays "25.37".
 constexpr int kAllDigits = 15;
+// Decimals enough for any value that needs them at 15 significant digits.
+constexpr int kMostDecimals = 20;
 
 const QString kVoidText = QStringLiteral("-9999");
 
@@ -39,7 +41,15 @@ template <typename Write> void WriteWholeFile(const QString &FileName, Write &&w
 
 QString Measure(double Value, int Digits)
 {
-    return my_gef_fixed(Value, kAllDigits, Digits);
+    // The table's decimals are the least a value gets: a zero reading of 0.004 MPa or a
+    // penetration length of 33.8197 m is written with the decimals it needs to read
+    // back as it was (up to 15 significant digits).
+    const double unchanged = rtl::StrToFloat(rtl::FloatToStr(Value));
+    QString text = my_gef_fixed(Value, kAllDigits, Digits);
+    for (int decimals = Digits + 1; rtl::StrToFloat(text) != unchanged && decimals <= kMostDecimals;
+         ++decimals)
+        text = my_gef_fixed(Value, kAllDigits, decimals);
+    return text;
 }
 
 void WriteDataBlockHeader(const TDataBlock &Block, bool VoidRow)
@@ -76,8 +86,7 @@ void WriteDataLines(const TDataBlock &Block, bool VoidRow)
         write_my_gef_line(line);
     }
     for (int r = 0; r < Block.RowCount(); ++r) {
-        QString line =
-            my_gef_fixed(Block.RowSignal->ValueList[std::size_t(r)].Length, 7, 4) + QLatin1Char(' ');
+        QString line = my_gef_fixed(Block.RowLengths[std::size_t(r)], 7, 4) + QLatin1Char(' ');
         for (std::size_t c = 1; c < columns; ++c) {
             const TValueRecord *cell = Block.Cells[c - 1][std::size_t(r)];
             line += cell ? my_gef_fixed(cell->Value, 7, 4) : kVoidText;

@@ -22,18 +22,20 @@ struct TColumn {
     int Number = 0;
 };
 
-// The data block of a CPT file.
+// The data block of a CPT file: a row for every length of the sounding's first signal
+// and of the column signals (lengths within half a millimetre are one row), each
+// signal's samples on the rows of their own lengths, a void on the others.
 struct TDataBlock {
     std::vector<TColumn> Columns;
-    // The sounding's first signal: one row per sample.
-    const TSignal *RowSignal = nullptr;
+    // The penetration length of each row.
+    std::vector<double> RowLengths;
     // Per column from the second, the sample on each row, or null for a void.
     std::vector<std::vector<const TValueRecord *>> Cells;
     // Per column from the second: whether any of its rows is a void (the row at 0 m
     // is counted by the caller).
     std::vector<bool> HasGap;
 
-    int RowCount() const { return RowSignal ? int(RowSignal->ValueList.size()) : 0; }
+    int RowCount() const { return int(RowLengths.size()); }
 };
 
 // The variants differ in two points: the BRO-delivery file keeps stored signals of

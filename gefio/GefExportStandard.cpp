@@ -157,7 +157,7 @@ bool TExportGef::WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissip
     const TColumn &lengthColumn = block.Columns.front();
     set_columninfo(1, Ansi(lengthColumn.Unit), Ansi(lengthColumn.Name), lengthColumn.Number);
     for (int r = 0; r < block.RowCount(); ++r)
-        set_data(1, firstScan + r, block.RowSignal->ValueList[std::size_t(r)].Length);
+        set_data(1, firstScan + r, block.RowLengths[std::size_t(r)]);
     set_column(columns);
     for (int c = 2; c <= columns; ++c) {
         const TColumn &column = block.Columns[std::size_t(c - 1)];

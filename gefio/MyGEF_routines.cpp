@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using rtl::Copy;
@@ -255,6 +256,16 @@ double TMyGefReader::get_my_data(const QString &Line, int ItemNr, const QString 
 
 std::vector<double> TMyGefReader::get_my_data_fields(const QString &Line, const QString &Separator)
 {
+    std::vector<double> fields = get_my_data_fields_as_written(Line, Separator);
+    for (double &field : fields) {
+        if (std::isnan(field))
+            field = 0;
+    }
+    return fields;
+}
+
+std::vector<double> TMyGefReader::get_my_data_fields_as_written(const QString &Line, const QString &Separator)
+{
     const QString text = Trim(WithTabsAsBlanks(Line, Separator));
     // Runs of blanks count as one, so blank-separated columns may be aligned.
     QString single;
@@ -270,7 +281,7 @@ std::vector<double> TMyGefReader::get_my_data_fields(const QString &Line, const 
         const qsizetype next = single.indexOf(Separator, start);
         QString field = single.mid(start, next < 0 ? -1 : next - start);
         field.remove(QLatin1Char(' '));
-        fields.push_back(NumberOr(field, 0));
+        fields.push_back(NumberOr(field, std::numeric_limits<double>::quiet_NaN()));
         if (next < 0)
             break;
         start = next + Separator.size();
@@ -290,24 +301,31 @@ QString TMyGefReader::GetSeperatorStr()
     return value.contains(QLatin1Char('\t')) ? QStringLiteral("\t") : QStringLiteral(" ");
 }
 
-double TMyGefReader::get_my_depthInterval(const QString &Separator)
+double TMyGefReader::get_my_depthInterval(const QString &Separator,
+                                          const std::function<bool(const QString &)> &PassOver)
 {
     // Only the first scans are looked at; a first step over 20 cm is taken for a gap
     // at the start (a pre-drilled top) and the next step is used instead.
     const double defaultInterval = 0.02;
     get_my_BeginData();
-    const QString line1 = ReadLine();
+    const auto ReadScan = [&] {
+        QString line = ReadLine();
+        while (PassOver && !line.isEmpty() && PassOver(line))
+            line = ReadLine();
+        return line;
+    };
+    const QString line1 = ReadScan();
     const double d1 = line1.isEmpty() ? 0 : FirstField(line1, Separator);
-    const QString line2 = ReadLine();
+    const QString line2 = ReadScan();
     double d2 = defaultInterval;
     if (!line2.isEmpty()) {
         d2 = FirstField(line2, Separator);
         if (d2 == d1)
-            d2 = FirstField(ReadLine(), Separator);
+            d2 = FirstField(ReadScan(), Separator);
     }
     if (d2 - d1 <= 0.2)
         return d2 - d1;
-    const QString next = ReadLine();
+    const QString next = ReadScan();
     if (next.isEmpty())
         return defaultInterval;
     return FirstField(next, Separator) - d2;

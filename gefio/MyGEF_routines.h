@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include <map>
 #include <vector>
@@ -68,11 +69,16 @@ class TMyGefReader
     // (never empty: a line without a separator is one field). Field k of a line is
     // element min(k, size - 1).
     static std::vector<double> get_my_data_fields(const QString &Line, const QString &Separator);
+    // The fields of a data line as they stand: a field that is not a number (letters,
+    // a number cut off at the end of a file) is NaN, and a missing one is not there.
+    static std::vector<double> get_my_data_fields_as_written(const QString &Line, const QString &Separator);
     // The data separator, blanks and tabs around it dropped; a tab when the value is
     // nothing but that, one blank when none is given.
     QString GetSeperatorStr();
-    // The step of the first column between the first data lines, in metres.
-    double get_my_depthInterval(const QString &Separator);
+    // The step of the first column between the first data lines, in metres. Lines
+    // that PassOver names (rows without data) are not counted.
+    double get_my_depthInterval(const QString &Separator,
+                                const std::function<bool(const QString &)> &PassOver = {});
 
     // --- Header questions ------------------------------------------------------------
 

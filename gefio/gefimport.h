@@ -52,6 +52,10 @@ class TGefImport : public TImport
     // Why the last my_GEF_import or my_GEF_ImportDisp gave False, in the user's words
     // ("has no #LASTSCAN", "its parent file S1.GEF is missing"); empty after True.
     const QString &RefusalReason() const { return F_RefusalReason; }
+    // The data lines of the last sounding read that gave no sample: lines that could
+    // not be read (a length that is not a number, a missing field) and the lines that
+    // LASTSCAN counts but the file does not hold.
+    std::int64_t SkippedDataLines() const { return F_SkippedDataLines; }
 
     // --- Signal factories ------------------------------------------------------------
     // Each makes a new signal of its kind, adds the kind to IdentSet and appends the
@@ -166,6 +170,7 @@ class TGefImport : public TImport
     // The sounding file that my_GEF_ImportDisp has read already.
     QString F_SoundingReadByTest;
     QString F_RefusalReason;
+    std::int64_t F_SkippedDataLines = 0;
 };
 
 // The application class named in a test standard text (MEASUREMENTTEXT 6); class 3

@@ -36,6 +36,32 @@ std::int64_t ScansToRead(const TMyGefReader &Reader, int FirstScan, int LastScan
     return std::min<std::int64_t>(std::int64_t(LastScan) - FirstScan + 1, Reader.DataLineCount());
 }
 
+// The void value of each column of the file, by field (from 0).
+std::vector<double> ColumnVoids(TMyGefReader &Reader, int Colcount)
+{
+    std::vector<double> voids;
+    for (int r = 1; r <= Colcount; ++r)
+        voids.push_back(Reader.get_my_Columnvoid(r));
+    return voids;
+}
+
+// A row on which every column but the length and the depth holds its void value: the
+// row at 0 m that writers (ours too) put in front of data that start deeper. It has
+// no reading, and its step to the first reading is no sampling interval.
+bool IsRowWithoutData(const std::vector<double> &Fields, const std::vector<double> &Voids, int LengthField,
+                      int DepthField)
+{
+    bool dataColumn = false;
+    for (std::size_t f = 0; f < Voids.size(); ++f) {
+        if (int(f) == LengthField || int(f) == DepthField)
+            continue;
+        dataColumn = true;
+        if (f >= Fields.size() || Fields[f] != Voids[f])
+            return false;
+    }
+    return dataColumn;
+}
+
 } // namespace
 
 // --- Sounding columns -------------------------------------------------------------------
@@ -46,9 +72,14 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
     const int Colcount = reader.get_my_column();
     ColumnPass pass;
     pass.Separator = reader.GetSeperatorStr();
-    F_Sounding->DepthInterval_cm = 100 * reader.get_my_depthInterval(pass.Separator);
     pass.DepthColumn = GetDepthColumnPos(Colcount);
     pass.LengthColumn = GetLengthColumnPos(Colcount);
+    const std::vector<double> voids = ColumnVoids(reader, Colcount);
+    F_Sounding->DepthInterval_cm =
+        100 * reader.get_my_depthInterval(pass.Separator, [&](const QString &line) {
+            return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, pass.Separator), voids,
+                                    pass.LengthColumn - 1, pass.DepthColumn - 1);
+        });
     pass.FirstScan = FirstScan;
     pass.LastScan = LastScan;
     ReadColumns(pass);
@@ -87,6 +118,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     TMyGefReader &reader = Reader();
     const int Colcount = reader.get_my_column();
     CheckColumnCount(Colcount, Pass.FirstScan, Pass.LastScan);
+    F_SkippedDataLines = 0;
 
     // The signals first, in column order (the questions are asked in that order too),
     // then one pass over the data lines fills them all.
@@ -118,20 +150,51 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             (q == kFsQuantity || q == kRfQuantity) ? std::min(scans, scans - offset) : scans;
         columns.push_back({r - 1, signal, Void, q == kDepthQuantity, lines});
     }
+    // A row without its penetration length has no place along the rod: none of its
+    // values is kept. (Asked before the data are reached: a header question rewinds.)
+    const double lengthVoid = reader.get_my_Columnvoid(Pass.LengthColumn);
+    // A void depth cell (writers fill the depth column so where a row lacks its depth)
+    // is no depth: the row lies at its length, as in a file without depths.
+    const bool ownDepths = Pass.DepthColumn != Pass.LengthColumn;
+    const double depthVoid = reader.get_my_Columnvoid(Pass.DepthColumn);
+    const std::vector<double> voids = ColumnVoids(reader, Colcount);
     if (!reader.get_my_BeginData())
         return;
 
     std::int64_t lines = 0;
     for (const ColumnRead &column : columns)
         lines = std::max(lines, column.Lines);
+    // Scans that LASTSCAN counts and the file lacks (a file cut off) are lost.
+    F_SkippedDataLines = std::max<std::int64_t>(0, std::int64_t(Pass.LastScan) - Pass.FirstScan + 1 - scans);
     const auto field = [](const std::vector<double> &fields, int number) {
         return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
     };
+    // The fields a line must hold as numbers to give its samples.
+    std::vector<int> needed{Pass.LengthColumn - 1, Pass.DepthColumn - 1};
+    for (const ColumnRead &column : columns)
+        needed.push_back(column.Field);
+    const int fieldCount = std::max(Colcount, *std::max_element(needed.begin(), needed.end()) + 1);
     for (std::int64_t i = 0; i < lines; ++i) {
         const std::vector<double> fields =
-            TMyGefReader::get_my_data_fields(reader.ReadLine(), Pass.Separator);
-        const double depth = field(fields, Pass.DepthColumn - 1);
+            TMyGefReader::get_my_data_fields_as_written(reader.ReadLine(), Pass.Separator);
+        // A line of letters, a line cut off inside a number, a line short of a column:
+        // no value of it can be placed, so none is kept (a 0 in its place would be
+        // drawn as a reading at the top of the sheet).
+        const bool readable =
+            int(fields.size()) >= fieldCount && std::none_of(needed.begin(), needed.end(), [&](int number) {
+                return std::isnan(fields[std::size_t(number)]);
+            });
+        if (!readable) {
+            ++F_SkippedDataLines;
+            continue;
+        }
         const double length = field(fields, Pass.LengthColumn - 1);
+        if (length == lengthVoid ||
+            (!Pass.Paste && IsRowWithoutData(fields, voids, Pass.LengthColumn - 1, Pass.DepthColumn - 1)))
+            continue;
+        double depth = field(fields, Pass.DepthColumn - 1);
+        if (ownDepths && depth == depthVoid)
+            depth = length;
         for (const ColumnRead &column : columns) {
             if (i >= column.Lines)
                 continue;
@@ -181,7 +244,7 @@ void TGefImport::CorrectDepthWhenUncorrected()
     // Depths equal to the lengths: the file has no depth of its own.
     const TValueRecord &last = first->ValueList.back();
     if (last.Depth == last.Length && resultant->ValueList.back().Srcvalue1 != 0)
-        S.CorrectDepth();
+        S.CorrectDepth(true);
 }
 
 // --- Data paste -------------------------------------------------------------------------

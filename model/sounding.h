@@ -350,7 +350,9 @@ class TCpt
     // Rebuilds i_res from i_x and i_y.
     void UpdateIRes();
     // Depth of every sample from its length and the inclination along the rod.
-    void CorrectDepth();
+    // Depths from the lengths and the inclination. RawInclination: the inclination
+    // signals' readings as they came from the file (before Calculate gives Value).
+    void CorrectDepth(bool RawInclination = false);
     // Makes the last non-zero MagX reading the zero of the magnetometer axes.
     void CentreMagnetoSignals();
 

@@ -1,5 +1,11 @@
 // TCpt::CalculateDerived: the derived signals, computed sample by sample from the
-// other signals at the same index.
+// other signals' samples at the same penetration length.
+//
+// A GEF file leaves a value out with its column's void value, so an input can lack the
+// sample of a length: a derived sample that needs it has no value and is removed (a
+// void in fs leaves Rf, and what is computed from Rf, without a sample there). Lengths
+// past the input's last sample are no void (the sleeve's last readings are dropped):
+// there the input's rule below applies.
 //
 // Inputs are read by walking the whole signal list, so where a sounding holds a kind
 // twice the later signal decides. Each input has a rule for a sample it cannot give:
@@ -10,6 +16,7 @@
 
 #include "model/MainWindowState.h"
 #include "model/ModelError.h"
+#include "model/SampleRows.h"
 #include "model/SignalCalc.h"
 #include "model/factors.h"
 
@@ -20,7 +27,13 @@ namespace
 {
 
 using I = TSignalIdent;
-using TInputs = std::vector<const TSignal *>;
+// An input signal with, for each sample of the derived signal, the index of its own
+// sample at the same length (-1: none).
+struct TPairedInput {
+    const TSignal *Signal;
+    std::vector<int> At;
+};
+using TInputs = std::vector<TPairedInput>;
 
 enum class TInputRule { Keep, Zero, One, Required };
 
@@ -29,28 +42,56 @@ struct TInput {
     TInputRule Rule;
 };
 
-TInputs signalsOfKind(const TCpt &ACpt, I AKind)
+TInputs signalsOfKind(const TCpt &ACpt, I AKind, const TSignal &derived)
 {
     TInputs result;
     for (const auto &signal : ACpt.SignalList) {
         if (signal->SignalIdent == AKind)
-            result.push_back(signal.get());
+            result.push_back({signal.get(), SamplesAtSameLength(derived, *signal)});
     }
     return result;
 }
 
-void readInput(const TInputs &AInputs, std::size_t k, TInputRule ARule, double &slot)
+// True when the input lacks a sample at a length before its last one. Past its last
+// sample an input has simply ended (the sleeve's last readings are dropped).
+bool isVoid(const TPairedInput &input, std::size_t k, double length)
+{
+    if (input.At[k] >= 0 || input.Signal->ValueList.empty())
+        return false;
+    const double first = input.Signal->ValueList.front().Length;
+    const double last = input.Signal->ValueList.back().Length;
+    return first <= last ? length < last - SameLengthTolerance : length > last + SameLengthTolerance;
+}
+
+// Reads the inputs' value for sample k of the derived signal into the slot; False when
+// an input has a void there (the slot is then left as it was).
+bool readInput(const TInputs &AInputs, std::size_t k, double length, TInputRule ARule, double &slot)
 {
     if (AInputs.empty() && ARule == TInputRule::Required)
         slot = 0;
-    for (const TSignal *input : AInputs) {
-        if (k < input->ValueList.size())
-            slot = input->ValueList[k].Value;
+    bool read = true;
+    for (const TPairedInput &input : AInputs) {
+        if (isVoid(input, k, length))
+            read = false;
+        else if (input.At[k] >= 0)
+            slot = input.Signal->ValueList[std::size_t(input.At[k])].Value;
         else if (ARule == TInputRule::One)
             slot = 1.0;
         else if (ARule != TInputRule::Keep)
             slot = 0;
     }
+    return read;
+}
+
+// Removes the samples that an input's void left without a value.
+void removeVoids(TSignal &derived, const std::vector<bool> &voids)
+{
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < derived.ValueList.size(); ++k) {
+        if (!voids[k])
+            derived.ValueList[kept++] = derived.ValueList[k];
+    }
+    derived.ValueList.resize(kept);
 }
 
 void store(TValueRecord &sample, double value)
@@ -63,14 +104,17 @@ void store(TValueRecord &sample, double value)
 template <typename TFormula>
 void computeFromTwo(const TCpt &ACpt, TSignal &derived, TInput first, TInput second, TFormula formula)
 {
-    const TInputs firstInputs = signalsOfKind(ACpt, first.Kind);
-    const TInputs secondInputs = signalsOfKind(ACpt, second.Kind);
+    const TInputs firstInputs = signalsOfKind(ACpt, first.Kind, derived);
+    const TInputs secondInputs = signalsOfKind(ACpt, second.Kind, derived);
+    std::vector<bool> voids(derived.ValueList.size(), false);
     for (std::size_t k = 0; k < derived.ValueList.size(); ++k) {
         TValueRecord &sample = derived.ValueList[k];
-        readInput(firstInputs, k, first.Rule, sample.Srcvalue1);
-        readInput(secondInputs, k, second.Rule, sample.Srcvalue2);
+        const bool read1 = readInput(firstInputs, k, sample.Length, first.Rule, sample.Srcvalue1);
+        const bool read2 = readInput(secondInputs, k, sample.Length, second.Rule, sample.Srcvalue2);
+        voids[k] = !read1 || !read2;
         store(sample, formula(sample.Srcvalue1, sample.Srcvalue2));
     }
+    removeVoids(derived, voids);
 }
 
 // Magnetometer results read their inputs at k and k - 1 into values of their own,
@@ -81,14 +125,15 @@ void computeMagnetometer(const TCpt &ACpt, TSignal &derived, const std::array<I,
 {
     std::array<TInputs, N> inputs;
     for (std::size_t i = 0; i < N; ++i)
-        inputs[i] = signalsOfKind(ACpt, kinds[i]);
-    for (std::size_t k = 0; k < derived.ValueList.size(); ++k) {
+        inputs[i] = signalsOfKind(ACpt, kinds[i], derived);
+    const std::vector<TValueRecord> &samples = derived.ValueList;
+    for (std::size_t k = 0; k < samples.size(); ++k) {
         std::array<double, N> now{};
         std::array<double, N> previous{};
         for (std::size_t i = 0; i < N; ++i) {
-            readInput(inputs[i], k, TInputRule::Required, now[i]);
+            readInput(inputs[i], k, samples[k].Length, TInputRule::Required, now[i]);
             if (k > 0)
-                readInput(inputs[i], k - 1, TInputRule::Required, previous[i]);
+                readInput(inputs[i], k - 1, samples[k - 1].Length, TInputRule::Required, previous[i]);
         }
         try {
             store(derived.ValueList[k], formula(now, previous));
@@ -166,19 +211,21 @@ void TCpt::CalculateDerived()
             break;
         }
         case calcm16: {
-            const TInputs u2 = signalsOfKind(*this, I::u2);
-            const TInputs u0 = signalsOfKind(*this, I::u0);
+            const TInputs u2 = signalsOfKind(*this, I::u2, signal);
+            const TInputs u0 = signalsOfKind(*this, I::u0, signal);
+            std::vector<bool> voids(samples.size(), false);
             for (std::size_t k = 0; k < samples.size(); ++k) {
                 TValueRecord &sample = samples[k];
-                readInput(u2, k, Required, sample.Srcvalue1);
-                for (const TSignal *input : u0) {
-                    if (k < input->ValueList.size()) {
-                        const TValueRecord &hydrostatic = input->ValueList[k];
+                voids[k] = !readInput(u2, k, sample.Length, Required, sample.Srcvalue1);
+                for (const TPairedInput &input : u0) {
+                    if (input.At[k] >= 0) {
+                        const TValueRecord &hydrostatic = input.Signal->ValueList[std::size_t(input.At[k])];
                         sample.Srcvalue2 = hydrostatic.Length > waterDepth ? hydrostatic.Value : 0;
                     }
                 }
                 store(sample, calc.calcm16(sample.Srcvalue1, sample.Srcvalue2));
             }
+            removeVoids(signal, voids);
             break;
         }
         case calcm17:
@@ -186,15 +233,26 @@ void TCpt::CalculateDerived()
                            [&](double s1, double s2) { return calc.calcm17(s1, s2); });
             break;
         case calcm18: {
-            const TInputs rf = signalsOfKind(*this, I::Rf);
+            const TInputs rf = signalsOfKind(*this, I::Rf, signal);
+            // The rows of the sounding's first signal: the soil of rows that a void left
+            // without a sample here weighs as the soil of the next sample.
+            const std::vector<int> rowOf = SamplesAtSameLength(signal, *SignalList.front());
+            std::vector<bool> voids(samples.size(), false);
             double stress = 0;
+            int previousRow = -1;
             for (std::size_t k = 0; k < samples.size(); ++k) {
                 TValueRecord &sample = samples[k];
-                readInput(rf, k, Keep, sample.Srcvalue1);
+                voids[k] = !readInput(rf, k, sample.Length, Keep, sample.Srcvalue1);
+                if (voids[k])
+                    continue;
+                const int row = rowOf[k];
+                const int layers = previousRow >= 0 && row > previousRow ? row - previousRow : 1;
+                previousRow = row;
                 const bool aboveWater = waterDepth > sample.Length;
-                stress += calc.calcm18(sample.Srcvalue1, aboveWater, DepthInterval_cm);
+                stress += layers * calc.calcm18(sample.Srcvalue1, aboveWater, DepthInterval_cm);
                 store(sample, stress);
             }
+            removeVoids(signal, voids);
             break;
         }
         case calcm19:
@@ -228,20 +286,23 @@ void TCpt::CalculateDerived()
                            [&](double s1, double s2) { return calc.calcm25(s1, s2); });
             break;
         case calcm26: {
-            const TInputs qc = signalsOfKind(*this, I::qc);
-            const TInputs effective = signalsOfKind(*this, I::rovzeffective);
+            const TInputs qc = signalsOfKind(*this, I::qc, signal);
+            const TInputs effective = signalsOfKind(*this, I::rovzeffective, signal);
             // The class comes from the first signal of its kind.
             TInputs soilClass;
             if (const TSignal *classes = getSignal(IdentSet.test(I::soilavg) ? I::soilavg : I::soilfr))
-                soilClass.push_back(classes);
+                soilClass.push_back({classes, SamplesAtSameLength(signal, *classes)});
+            std::vector<bool> voids(samples.size(), false);
             for (std::size_t k = 0; k < samples.size(); ++k) {
                 TValueRecord &sample = samples[k];
-                readInput(qc, k, Keep, sample.Srcvalue1);
-                readInput(effective, k, Keep, sample.Srcvalue2);
+                const double length = sample.Length;
                 double c = 0;
-                readInput(soilClass, k, Required, c);
+                voids[k] = !readInput(qc, k, length, Keep, sample.Srcvalue1) |
+                           !readInput(effective, k, length, Keep, sample.Srcvalue2) |
+                           !readInput(soilClass, k, length, Required, c);
                 store(sample, calc.calcm26(sample.Srcvalue1, sample.Srcvalue2, c));
             }
+            removeVoids(signal, voids);
             break;
         }
         case calcm27:
@@ -277,15 +338,22 @@ void TCpt::CalculateDerived()
                            [&](double s1, double s2) { return calc.calcm32(s1, s2); });
             break;
         case calcm33: {
-            const TInputs fs = signalsOfKind(*this, I::fs);
-            // CalcAvgQc for every sample, with the running sums made once.
-            const TClampedWindowAverage qc = AvgQcWindow();
+            const TInputs fs = signalsOfKind(*this, I::fs, signal);
+            // The average is taken around the cone resistance at the sample's length,
+            // with the running sums made once.
+            std::vector<int> qcAt;
+            if (const TSignal *qc = getSignal(I::qc))
+                qcAt = SamplesAtSameLength(signal, *qc);
+            const TClampedWindowAverage qcWindow = AvgQcWindow();
             const std::int64_t half = AvgQcHalfWidth();
+            std::vector<bool> voids(samples.size(), false);
             for (std::size_t k = 0; k < samples.size(); ++k) {
                 TValueRecord &sample = samples[k];
-                readInput(fs, k, Zero, sample.Srcvalue1);
-                store(sample, calc.calcm33(sample.Srcvalue1, qc.Average(static_cast<std::int64_t>(k), half)));
+                voids[k] = !readInput(fs, k, sample.Length, Zero, sample.Srcvalue1);
+                const int centre = k < qcAt.size() && qcAt[k] >= 0 ? qcAt[k] : static_cast<int>(k);
+                store(sample, calc.calcm33(sample.Srcvalue1, qcWindow.Average(centre, half)));
             }
+            removeVoids(signal, voids);
             break;
         }
         case calcm34:
@@ -305,14 +373,14 @@ void TCpt::CalculateDerived()
                            [&](double s1, double s2) { return calc.calcm37(s1, s2); });
             break;
         case calcm38: {
-            const TInputs time = signalsOfKind(*this, I::SampleTime);
+            const TInputs time = signalsOfKind(*this, I::SampleTime, signal);
             for (std::size_t k = 0; k < samples.size(); ++k) {
                 TValueRecord &sample = samples[k];
-                readInput(time, k, Keep, sample.Srcvalue1);
+                readInput(time, k, sample.Length, Keep, sample.Srcvalue1);
                 if (k == 0)
                     sample.Srcvalue2 = 0;
                 else
-                    readInput(time, k - 1, Keep, sample.Srcvalue2);
+                    readInput(time, k - 1, samples[k - 1].Length, Keep, sample.Srcvalue2);
                 store(sample, calc.calcm38(static_cast<int>(k), sample.Srcvalue1, sample.Srcvalue2,
                                            DepthInterval_cm, movingAverage));
             }
@@ -323,15 +391,15 @@ void TCpt::CalculateDerived()
             // above, so sample k of the total pairs with qc and fs of sample k - 1. The
             // last fs sample has no partner and keeps its value.
             TSignal *fs = getSignal(I::fs);
-            const TInputs qc = signalsOfKind(*this, I::qc);
             if (!fs)
                 break;
+            const TInputs qc = signalsOfKind(*this, I::qc, *fs);
             for (std::size_t k = 0; k < samples.size(); ++k) {
                 const std::size_t target = k > 0 ? k - 1 : 0;
                 if (target >= fs->ValueList.size())
                     break;
                 double qcValue = 0;
-                readInput(qc, target, Required, qcValue);
+                readInput(qc, target, fs->ValueList[target].Length, Required, qcValue);
                 store(fs->ValueList[target], calc.calcm200(samples[k].Value, qcValue));
             }
             break;

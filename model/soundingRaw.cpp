@@ -8,6 +8,8 @@
 #include "model/SoundingUtils.h"
 #include "model/sounding.h"
 
+#include "model/SampleRows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -335,7 +337,7 @@ void TCpt::UpdateIRes()
     }
 }
 
-void TCpt::CorrectDepth()
+void TCpt::CorrectDepth(bool RawInclination)
 {
     using enum TSignalIdent;
     if (SignalList.empty() || SignalList.front()->ValueList.empty())
@@ -355,31 +357,65 @@ void TCpt::CorrectDepth()
     const TSignal *resultant = !twoAxes && IdentSet.test(i_res) ? getSignal(i_res) : nullptr;
     if (!twoAxes && !resultant)
         return;
-    const auto count = [](const TSignal *signal) { return signal ? signal->ValueList.size() : 0; };
+    const TSignal *along = twoAxes ? x : resultant;
+    if (!along || (twoAxes && !y))
+        return;
+    const auto inclinationOf = [RawInclination](const TValueRecord &sample) {
+        return RawInclination ? sample.Srcvalue1 : sample.Value;
+    };
 
-    for (const auto &signal : SignalList) {
-        std::vector<TValueRecord> &samples = signal->ValueList;
-        if (samples.empty())
+    // The depth along the inclination signal's samples: the first lies where it was
+    // measured, each further one adds the vertical part of the rod between it and the
+    // one before (the step files really make, which need not be the sampling interval).
+    struct TDepthAt {
+        double Length;
+        double Depth;
+        double Cosine;
+    };
+    std::vector<TDepthAt> profile;
+    const std::vector<int> yAt = twoAxes ? SamplesAtSameLength(*x, *y) : std::vector<int>();
+    for (std::size_t j = 0; j < along->ValueList.size(); ++j) {
+        const TValueRecord &sample = along->ValueList[j];
+        double inclination = inclinationOf(sample);
+        if (twoAxes) {
+            if (yAt[j] < 0)
+                continue;
+            const double iy = inclinationOf(y->ValueList[std::size_t(yAt[j])]);
+            inclination = std::sqrt(inclination * inclination + iy * iy);
+        }
+        const double cosine = std::cos(inclination * std::numbers::pi / 180);
+        if (profile.empty()) {
+            profile.push_back({sample.Length, sample.Length, cosine});
             continue;
-        // Running vertical depth in centimetres; the first sample lies where it was
-        // measured and every further one adds the vertical part of one interval.
-        double vertical = 100 * samples.front().Length;
-        for (std::size_t j = 0; j < samples.size(); ++j) {
-            double inclination = 0;
-            if (twoAxes) {
-                if (j >= count(x) || j >= count(y))
-                    continue;
-                const double ix = x->ValueList[j].Value;
-                const double iy = y->ValueList[j].Value;
-                inclination = std::sqrt(ix * ix + iy * iy);
-            } else {
-                if (j >= count(resultant))
-                    continue;
-                inclination = resultant->ValueList[j].Value;
+        }
+        const TDepthAt &previous = profile.back();
+        // A length that does not go on down the rod adds nothing.
+        const double step = std::max(0.0, sample.Length - previous.Length);
+        profile.push_back({std::max(sample.Length, previous.Length), previous.Depth + cosine * step, cosine});
+    }
+    if (profile.empty())
+        return;
+
+    // Every sample of every signal gets the depth at its length: between two points of
+    // the profile on the line between them, beyond its ends as steep as the end.
+    for (const auto &signal : SignalList) {
+        for (TValueRecord &sample : signal->ValueList) {
+            const double length = sample.Length;
+            const auto after =
+                std::lower_bound(profile.begin(), profile.end(), length,
+                                 [](const TDepthAt &point, double l) { return point.Length < l; });
+            if (after == profile.begin()) {
+                sample.Depth =
+                    length < after->Length ? length - (after->Length - after->Depth) : after->Depth;
+                continue;
             }
-            if (j > 0)
-                vertical += std::cos(inclination * std::numbers::pi / 180) * DepthInterval_cm;
-            samples[j].Depth = vertical / 100;
+            const TDepthAt &before = *(after - 1);
+            if (after == profile.end()) {
+                sample.Depth = before.Depth + before.Cosine * (length - before.Length);
+                continue;
+            }
+            const double share = (length - before.Length) / (after->Length - before.Length);
+            sample.Depth = before.Depth + share * (after->Depth - before.Depth);
         }
     }
 }

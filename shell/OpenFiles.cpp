@@ -57,6 +57,8 @@ class TOpenRoutine
     void Refused(const QString &FileName, const QString &Reason);
     // A failure that escaped a GEF reader, said in the user's words where we can.
     static QString ReasonOf(const std::exception &Failure);
+    // Adds to the status how many data lines gave no sample, when any did.
+    void SkippedLinesStatus(const TGefImport &Reader);
     // The reader's derived signals, then the computations every import ends with.
     void Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth = false);
     // Tip and sleeve areas (mm²) from the cone's calibrations.
@@ -313,6 +315,16 @@ void TOpenRoutine::OpenGefFile()
     }
 }
 
+void TOpenRoutine::SkippedLinesStatus(const TGefImport &Reader)
+{
+    const std::int64_t skipped = Reader.SkippedDataLines();
+    if (skipped <= 0)
+        return;
+    const QString text = skipped == 1 ? _("1 data line could not be read and was skipped")
+                                      : _("%1 data lines could not be read and were skipped").arg(skipped);
+    Main.SetStatusText(Main.StatusText() + QStringLiteral(" - ") + text);
+}
+
 void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Owned)
 {
     TCpt *sounding = Owned.get();
@@ -345,6 +357,7 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
                                      QStringLiteral(") is not available"));
             }
         }
+        SkippedLinesStatus(Reader);
     } catch (const std::exception &e) {
         Refused(Reader.FileName(), ReasonOf(e));
     } catch (...) {
@@ -373,6 +386,7 @@ void TOpenRoutine::OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TC
         form->sounding(std::move(test));
         Cascade();
         Status("GEF-DISSIPATION-file opened");
+        SkippedLinesStatus(Reader);
     } catch (const std::exception &e) {
         Refused(AFile, ReasonOf(e));
     } catch (...) {

@@ -2,6 +2,8 @@
 // the page-layout sheets, the tab strips and the tab changes.
 #include "SoundingFormFixture.h"
 
+#include "gefio/gefimport.h"
+
 #include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/StringGrid.h"
@@ -384,6 +386,46 @@ TEST_F(PageLayoutTest, PlotPageButtonsOnlyWithThePageLayoutPlot)
     EXPECT_FALSE(form.PlotDelButton->isVisibleTo(&form));
     form.drawGraph2();
     EXPECT_TRUE(form.PlotAddButton->isVisibleTo(&form));
+}
+
+} // namespace
+
+namespace
+{
+
+// A void leaves its cell empty and every later value on the row of its own length.
+TEST_F(SoundingFormTest, DataTableLeavesVoidCellsEmpty)
+{
+    auto cpt = std::make_unique<TCpt>();
+    TGefImport importer(QStringLiteral(TARVANE_TEST_DATA_DIR
+                                       "/gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef"),
+                        cpt.get());
+    ASSERT_TRUE(importer.my_GEF_import());
+    importer.CalcSignals();
+    cpt->Calculate();
+    cpt->CalculateDerived();
+    TSoundingForm form;
+    form.sounding(std::move(cpt));
+    const TStringGrid &grid = *form.DataGrid;
+    // Length, qc, fs, Rf; 19 rows: the row of the void length is left out.
+    ASSERT_EQ(grid.ColCount(), 4);
+    ASSERT_EQ(grid.RowCount(), 20);
+    const auto row = [&grid](const char *length) {
+        for (int r = 1; r < grid.RowCount(); ++r)
+            if (grid.Cells(0, r) == QLatin1String(length))
+                return r;
+        return -1;
+    };
+    for (const char *length : {"1.080", "1.100"}) {
+        ASSERT_GT(row(length), 0) << length;
+        EXPECT_FALSE(grid.Cells(1, row(length)).isEmpty()) << length;
+        EXPECT_EQ(grid.Cells(2, row(length)), "") << length;
+        EXPECT_EQ(grid.Cells(3, row(length)), "") << length;
+    }
+    EXPECT_EQ(grid.Cells(2, row("1.120")), "0.0070");
+    EXPECT_EQ(grid.Cells(3, row("1.120")), "0.438");
+    EXPECT_EQ(row("1.200"), -1);
+    EXPECT_EQ(grid.Cells(1, row("1.220")), "2.100");
 }
 
 } // namespace

@@ -157,8 +157,9 @@ TEST_F(GefExportBroTest, HeaderLinesOfTheSoundingsFields)
         "#MEASUREMENTVAR= 2, 150.00, cm2, Nom. surface area of friction casing",
         "#MEASUREMENTVAR= 3, 0.800, -, Net surface area quotient of cone tip",
         "#MEASUREMENTVAR= 5, 80.00, mm, Cone distance to centre of friction casing",
-        // 2.5 rounds half to even to code 2.
-        "#MEASUREMENTVAR= 12, 3, -, mechanical continue",
+        // 2.5 rounds half to even to code 2; the value is written as it is, so that it
+        // reads back unchanged.
+        "#MEASUREMENTVAR= 12, 2.5, -, mechanical continue",
         "#MEASUREMENTVAR= 13, 1.20, m, Pre-excavated depth",
         "#MEASUREMENTVAR= 14, -1.50, m, WaterLevel",
         "#MEASUREMENTVAR= 16, 25.37, m, Penetration Length",
@@ -184,6 +185,32 @@ TEST_F(GefExportBroTest, MeasureVariableTwelveAndCoordinateCodes)
     // No pore pressure: no saturation fluid; no water level without UseWaterlevel.
     EXPECT_TRUE(Starting(lines, "#MEASUREMENTTEXT= 1015,").isEmpty());
     EXPECT_TRUE(Starting(lines, "#MEASUREMENTVAR= 14,").isEmpty());
+}
+
+// Measurement variables keep the decimals of their table and get more where a value
+// would otherwise not read back as it was.
+TEST_F(GefExportBroTest, MeasureVariablesWriteTheDecimalsTheirValuesNeed)
+{
+    AddLengthAndQc(0);
+    const struct {
+        double ZeroReading;
+        double Length;
+        const char *ZeroLine;
+        const char *LengthLine;
+    } cases[] = {
+        {0.004, 33.8197, "#MEASUREMENTVAR= 20, 0.004, MPa,", "#MEASUREMENTVAR= 16, 33.8197, m,"},
+        {0.25, 25.37, "#MEASUREMENTVAR= 20, 0.25, MPa,", "#MEASUREMENTVAR= 16, 25.37, m,"},
+        {-0.0125, 12.3456789012345, "#MEASUREMENTVAR= 20, -0.0125, MPa,",
+         "#MEASUREMENTVAR= 16, 12.3456789012345, m,"},
+        {0.1, 1.0, "#MEASUREMENTVAR= 20, 0.10, MPa,", "#MEASUREMENTVAR= 16, 1.00, m,"},
+    };
+    for (const auto &c : cases) {
+        sounding.factors->MeasureVar20 = c.ZeroReading;
+        sounding.PenetrationLength = c.Length;
+        const QStringList lines = WriteLines();
+        EXPECT_EQ(Starting(lines, QString::fromLatin1(c.ZeroLine)).size(), 1) << c.ZeroLine;
+        EXPECT_EQ(Starting(lines, QString::fromLatin1(c.LengthLine)).size(), 1) << c.LengthLine;
+    }
 }
 
 TEST_F(GefExportBroTest, StandardTextStaysTheSameOverSaves)

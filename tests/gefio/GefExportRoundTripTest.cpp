@@ -7,6 +7,7 @@
 #include "GefExportTestSounding.h"
 #include "gefio/gefimport.h"
 #include "sonvel/sonvel.h"
+#include "support/Samples.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QDir>
@@ -80,16 +81,21 @@ QString Save(Writer writer, TCpt &sounding, const TDissipationList &tests, const
                                  : StandardCptFileName(fileName, sounding.DepthCorrected);
 }
 
+// The precision a value comes back with: the BRO-delivery file writes four decimals
+// of at most seven significant digits, the library five significant digits.
 bool Near(double expected, double actual, Writer writer, double absolute)
 {
-    const double tolerance = writer == Writer::Bro ? absolute : 5e-5 * std::fabs(expected);
+    const double tolerance =
+        writer == Writer::Bro ? std::max(absolute, 5e-7 * std::fabs(expected)) : 5e-5 * std::fabs(expected);
     return std::fabs(expected - actual) <= tolerance + 1e-12;
 }
 
-// Every signal stored in the first sounding comes back in the second with its kind
-// and, at each of its lengths, its value.
+// Every signal stored in the first sounding comes back in the second with its kind,
+// its number of samples, and each sample's length, depth and value; the depth
+// interval comes back too.
 void ExpectSameStoredSignals(const TCpt &original, const TCpt &reread, Writer writer, const std::string &what)
 {
+    EXPECT_NEAR(reread.DepthInterval_cm, original.DepthInterval_cm, 1e-6) << what << ": depth interval";
     std::map<TSignalIdent, int> seen;
     for (const auto &signal : original.SignalList) {
         if (!signal->StoreInFile)
@@ -108,24 +114,22 @@ void ExpectSameStoredSignals(const TCpt &original, const TCpt &reread, Writer wr
                 break;
             }
         }
-        ASSERT_NE(back, nullptr) << what << ": no signal of kind " << Ord(signal->SignalIdent);
-        // The row at 0 m in front of data that start deeper gives the length signal
-        // one more sample; nothing else is added.
-        const bool rowAtZero = signal.get() == original.SignalList.front().get() &&
-                               !signal->ValueList.empty() && signal->ValueList.front().Length > 0;
-        EXPECT_EQ(back->ValueList.size(), signal->ValueList.size() + (rowAtZero ? 1 : 0))
-            << what << " kind " << Ord(signal->SignalIdent);
-        std::size_t next = 0;
-        for (const TValueRecord &sample : signal->ValueList) {
-            while (next < back->ValueList.size() &&
-                   !Near(sample.Length, back->ValueList[next].Length, writer, 0.00005))
-                ++next;
-            ASSERT_LT(next, back->ValueList.size())
-                << what << " kind " << Ord(signal->SignalIdent) << ": no sample at " << sample.Length;
-            EXPECT_TRUE(Near(sample.Value, back->ValueList[next].Value, writer, 0.00005))
-                << what << " kind " << Ord(signal->SignalIdent) << " at " << sample.Length << ": "
-                << sample.Value << " became " << back->ValueList[next].Value;
-            ++next;
+        const std::string kind = what + " kind " + std::to_string(Ord(signal->SignalIdent));
+        ASSERT_NE(back, nullptr) << kind << ": missing";
+        ASSERT_EQ(back->ValueList.size(), signal->ValueList.size()) << kind;
+        int differences = 0;
+        for (std::size_t j = 0; j < signal->ValueList.size() && differences < 5; ++j) {
+            const TValueRecord &a = signal->ValueList[j];
+            const TValueRecord &b = back->ValueList[j];
+            const bool same = Near(a.Length, b.Length, writer, 0.00005) &&
+                              Near(a.Depth, b.Depth, writer, 0.00005) &&
+                              Near(a.Value, b.Value, writer, 0.00005);
+            if (!same) {
+                ++differences;
+                ADD_FAILURE() << kind << " sample " << j << ": length " << a.Length << " depth " << a.Depth
+                              << " value " << a.Value << " came back as " << b.Length << ", " << b.Depth
+                              << ", " << b.Value;
+            }
         }
     }
 }
@@ -150,8 +154,7 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
         const Writer writer = GetParam();
         const std::string what = QFileInfo(source).fileName().toStdString() + " " + NameOf(writer);
         Opened original;
-        if (!Open(source, original))
-            return;
+        ASSERT_TRUE(Open(source, original)) << what << ": does not open";
         ++opened;
         // A file without tests that open gets one, so every sounding is saved with a child.
         if (std::none_of(original.Tests.begin(), original.Tests.end(),
@@ -161,6 +164,7 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
         }
         const QString fileName = dir.filePath(QFileInfo(source).fileName());
         const QString written = Save(writer, *original.Sounding, original.Tests, fileName);
+        ASSERT_TRUE(QFileInfo(written).isFile()) << what << ": not written";
 
         Opened reread;
         ASSERT_TRUE(Open(written, reread)) << what;
@@ -214,31 +218,154 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
     int opened = 0;
 };
 
+// The soundings of a folder (dissipation reports come with their soundings).
+QStringList SoundingsIn(const QString &folder)
+{
+    QStringList soundings;
+    const QDir dir(folder);
+    for (const QString &file : dir.entryList({"*.gef"}, QDir::Files, QDir::Name)) {
+        TMyGefReader reader;
+        reader.open_my_gef_to_read(dir.filePath(file));
+        const bool dissipation = reader.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
+        reader.close_my_gef_to_read();
+        if (!dissipation)
+            soundings << dir.filePath(file);
+    }
+    return soundings;
+}
+
 TEST_P(GefExportRoundTripTest, RealSoundings)
 {
     SKIP_WITHOUT_SAMPLES();
     // The text the preferences give for the standard is the one a file of ours carries.
     state.ConstValues->setStandardbool(true);
-    const QStringList files = QDir(samples::qdir()).entryList({"*.gef", "*.GEF"}, QDir::Files);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString &file : files) {
-        // Dissipation reports come with their soundings.
-        TMyGefReader reader;
-        reader.open_my_gef_to_read((samples::qdir() + QLatin1Char('/')) + file);
-        const bool dissipation = reader.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
-        reader.close_my_gef_to_read();
-        if (dissipation)
-            continue;
-        RoundTrip((samples::qdir() + QLatin1Char('/')) + file);
-    }
-    EXPECT_GE(opened, 6);
+    const QStringList files = SoundingsIn(samples::qdir());
+    ASSERT_GE(files.size(), 8);
+    for (const QString &file : files)
+        RoundTrip(file);
+    EXPECT_EQ(opened, files.size());
 }
 
-TEST_P(GefExportRoundTripTest, EveryColumnKindWithVoids)
+TEST_P(GefExportRoundTripTest, OurFixtures)
 {
-    RoundTrip(QStringLiteral(TARVANE_TEST_DATA_DIR "/gef_every_column_kind_from_60cm_with_voids.gef"));
-    EXPECT_EQ(opened, 1);
+    state.ConstValues->setStandardbool(true);
+    const QStringList files = SoundingsIn(QStringLiteral(TARVANE_TEST_DATA_DIR));
+    ASSERT_GE(files.size(), 10);
+    for (const QString &file : files)
+        RoundTrip(file);
+    EXPECT_EQ(opened, files.size());
 }
+
+// Soundings built here, each with the shape that lost data on a save: opened as the
+// program opens them after a save with each writer, every stored signal is as it was.
+class GefExportRoundTripShapes : public GefExportRoundTripTest
+{
+  protected:
+    // Adds a signal of count samples from the length on, every step metres.
+    TSignal *Series(TSignalIdent kind, double from, double step, int count, double value)
+    {
+        auto signal = std::make_unique<TSignal>();
+        signal->SignalIdent = kind;
+        signal->StoreInFile = true;
+        for (int i = 0; i < count; ++i) {
+            const double length = std::round((from + i * step) * 10000) / 10000;
+            // The length signal's value is the length itself.
+            const bool isLength = kind == TSignalIdent::PenetrationLength_Signal;
+            signal->AddSignalValueGef(isLength ? length : value + 0.01 * (i % 5), length, length);
+        }
+        sounding->IdentSet.set(kind);
+        return sounding->AddSignal(std::move(signal));
+    }
+
+    // Writes the sounding with the test's writer and opens what was written.
+    Opened SavedAndOpened(const char *name)
+    {
+        TDissipationList none;
+        const QString written = Save(GetParam(), *sounding, none, dir.filePath(QString::fromLatin1(name)));
+        Opened reread;
+        EXPECT_TRUE(Open(written, reread)) << name;
+        return reread;
+    }
+
+    // The signal of that kind in the reopened sounding, compared with the original.
+    void ExpectSignalBack(const TCpt &reread, TSignalIdent kind, const std::string &what)
+    {
+        const TSignal *original = sounding->getSignal(kind);
+        const TSignal *back = reread.getSignal(kind);
+        ASSERT_NE(back, nullptr) << what;
+        ASSERT_EQ(back->ValueList.size(), original->ValueList.size()) << what;
+        for (std::size_t j = 0; j < back->ValueList.size(); ++j) {
+            EXPECT_TRUE(Near(original->ValueList[j].Length, back->ValueList[j].Length, GetParam(), 0.00005))
+                << what;
+            EXPECT_TRUE(Near(original->ValueList[j].Depth, back->ValueList[j].Depth, GetParam(), 0.00005))
+                << what;
+            EXPECT_TRUE(Near(original->ValueList[j].Value, back->ValueList[j].Value, GetParam(), 0.00005))
+                << what;
+        }
+    }
+
+    std::unique_ptr<TCpt> sounding = std::make_unique<TCpt>();
+};
+
+TEST_P(GefExportRoundTripShapes, FromTenCentimetresEveryTwo)
+{
+    sounding->DepthInterval_cm = 2;
+    Series(TSignalIdent::PenetrationLength_Signal, 0.10, 0.02, 12, 0);
+    Series(TSignalIdent::qc, 0.10, 0.02, 12, 1.5);
+    Series(TSignalIdent::u2, 0.10, 0.02, 12, 0.02);
+    const Opened reread = SavedAndOpened("from10cm.gef");
+    ExpectSameStoredSignals(*sounding, *reread.Sounding, GetParam(), "from 10 cm");
+}
+
+TEST_P(GefExportRoundTripShapes, EveryCentimetre)
+{
+    sounding->DepthInterval_cm = 1;
+    Series(TSignalIdent::PenetrationLength_Signal, 0.50, 0.01, 12, 0);
+    Series(TSignalIdent::qc, 0.50, 0.01, 12, 1.5);
+    const Opened reread = SavedAndOpened("every1cm.gef");
+    ExpectSameStoredSignals(*sounding, *reread.Sounding, GetParam(), "every 1 cm");
+}
+
+TEST_P(GefExportRoundTripShapes, InclinedDepthsComeBack)
+{
+    sounding->DepthInterval_cm = 2;
+    Series(TSignalIdent::PenetrationLength_Signal, 0.30, 0.02, 12, 0);
+    Series(TSignalIdent::qc, 0.30, 0.02, 12, 1.5);
+    Series(TSignalIdent::i_res, 0.30, 0.02, 12, 8);
+    sounding->CorrectDepth(true);
+    ASSERT_LT(sounding->getSignal(TSignalIdent::qc)->ValueList.back().Depth, 0.52);
+    const Opened reread = SavedAndOpened("inclined.gef");
+    ExpectSameStoredSignals(*sounding, *reread.Sounding, GetParam(), "inclined");
+}
+
+// The length column lacks 0 m where qc has a reading: qc keeps it.
+TEST_P(GefExportRoundTripShapes, AReadingWhereTheLengthSignalHasNone)
+{
+    sounding->DepthInterval_cm = 2;
+    Series(TSignalIdent::PenetrationLength_Signal, 0.02, 0.02, 10, 0);
+    Series(TSignalIdent::qc, 0.00, 0.02, 11, 1.5);
+    const Opened reread = SavedAndOpened("lengthvoid.gef");
+    ExpectSignalBack(*reread.Sounding, TSignalIdent::qc, "qc");
+}
+
+// A signal 1 cm off the grid of the others keeps every sample; the rows it adds make
+// the reopened interval 1 cm.
+TEST_P(GefExportRoundTripShapes, ASignalOffTheGridByOneCentimetre)
+{
+    sounding->DepthInterval_cm = 2;
+    Series(TSignalIdent::PenetrationLength_Signal, 0.10, 0.02, 10, 0);
+    Series(TSignalIdent::qc, 0.10, 0.02, 10, 1.5);
+    Series(TSignalIdent::u2, 0.11, 0.02, 10, 0.02);
+    const Opened reread = SavedAndOpened("offgrid.gef");
+    ExpectSignalBack(*reread.Sounding, TSignalIdent::qc, "qc");
+    ExpectSignalBack(*reread.Sounding, TSignalIdent::u2, "u2");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWriters, GefExportRoundTripShapes,
+                         ::testing::Values(Writer::Bro, Writer::Standard),
+                         [](const ::testing::TestParamInfo<Writer> &info) {
+                             return std::string(NameOf(info.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(BothWriters, GefExportRoundTripTest,
                          ::testing::Values(Writer::Bro, Writer::Standard),

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <numbers>
 
 using gef_test::WriteFile;
 
@@ -229,12 +230,12 @@ TEST_F(GefColumnsTest, FileResultantIsKept)
 
 TEST_F(GefColumnsTest, DepthsAreCorrectedOnlyWithoutDepthsOfTheirOwn)
 {
-    // Irregular lengths show the correction: the depths then advance one interval
-    // per scan from the first length.
+    // The file's inclinations of 3 and 4 degrees make 5: each step along the rod adds
+    // cos 5° of itself, the irregular last step too.
     const QList<QByteArray> lines = {"1.00 1 3 4", "1.02 1 3 4", "1.05 1 3 4"};
     ASSERT_TRUE(Read(GefFile({1, 2, 9, 10}, "", lines)));
     const TSignal *cone = sounding.getSignal(qc);
-    EXPECT_NEAR(cone->ValueList[2].Depth, 1.04, 1e-12);
+    EXPECT_NEAR(cone->ValueList[2].Depth, 1.00 + 0.05 * std::cos(5 * std::numbers::pi / 180), 1e-12);
     EXPECT_DOUBLE_EQ(cone->ValueList[2].Length, 1.05);
 
     // The last resultant is 0: the depths stay the lengths.

@@ -234,7 +234,7 @@ TEST_F(RawShiftsDepthTest, CorrectDepthOfAVerticalSoundingKeepsItsLengths)
     expectNear(depthsOf(*qc), {1.00, 1.01, 1.02});
 }
 
-TEST_F(RawShiftsDepthTest, CorrectDepthAddsTheVerticalPartOfEachInterval)
+TEST_F(RawShiftsDepthTest, CorrectDepthAddsTheVerticalPartOfEachStep)
 {
     TSignal *qc = addSignal(cpt, TSignalIdent::qc, {1, 2, 3});
     addSignal(cpt, TSignalIdent::i_res, {60, 60, 60});
@@ -247,9 +247,11 @@ TEST_F(RawShiftsDepthTest, CorrectDepthAddsTheVerticalPartOfEachInterval)
     TCpt varying;
     varying.DepthInterval_cm = 2;
     TSignal *fs = addSignal(varying, TSignalIdent::fs, {1, 2, 3, 4}, 0.5);
-    addSignal(varying, TSignalIdent::i_res, {90, 0, 60, 0});
+    addSignal(varying, TSignalIdent::i_res, {90, 0, 60, 0}, 0.5);
     varying.CorrectDepth();
-    expectNear(depthsOf(*fs), {0.5, 0.52, 0.53, 0.55});
+    // Each step along the rod adds its own vertical part, whatever the interval says:
+    // no depth passes its length.
+    expectNear(depthsOf(*fs), {0.5, 0.51, 0.515, 0.525});
     EXPECT_DOUBLE_EQ(fs->ValueList[3].Length, 0.53);
 }
 
@@ -258,10 +260,11 @@ TEST_F(RawShiftsDepthTest, CorrectDepthPrefersTheTwoAxes)
     TSignal *qc = addSignal(cpt, TSignalIdent::qc, {1, 2, 3, 4});
     addSignal(cpt, TSignalIdent::i_res, {0, 0, 0, 0});
     addSignal(cpt, TSignalIdent::i_x, {0, 36, 36, 36});
-    // sqrt(36² + 48²) = 60; the fourth sample has no Y and keeps its depth.
+    // sqrt(36² + 48²) = 60; the fourth sample has no Y: its depth goes on as steep as
+    // the last inclination known.
     addSignal(cpt, TSignalIdent::i_y, {0, 48, 48});
     cpt.CorrectDepth();
-    expectNear(depthsOf(*qc), {0, 0.005, 0.010, 0.03});
+    expectNear(depthsOf(*qc), {0, 0.005, 0.010, 0.015});
 }
 
 TEST_F(RawShiftsDepthTest, CorrectDepthWithoutInclinationChangesNothing)

@@ -586,3 +586,19 @@ TEST_F(OpenFilesTest, ApbFileOpensItsWindowAndBrokenOnesSaySo)
         EXPECT_EQ(w->StatusText(), "This is not a valid APB xml file");
     }
 }
+
+namespace
+{
+
+TEST_F(OpenFilesTest, DataLinesThatCannotBeReadAreCountedOnceInTheStatus)
+{
+    const QString name =
+        QStringLiteral("gef_qc_fs_garbage_line_short_line_cut_last_line_lastscan_one_past.gef");
+    const QString file = Path(name);
+    ASSERT_TRUE(QFile::copy(Fixture(name), file));
+    auto w = Start({file});
+    ASSERT_EQ(w->SoundingForms().size(), 1);
+    EXPECT_EQ(w->StatusText(), "GEF-file opened - 4 data lines could not be read and were skipped");
+}
+
+} // namespace
