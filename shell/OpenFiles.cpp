@@ -111,7 +111,7 @@ void TOpenRoutine::AreasFromCone(TCpt &Sounding)
 
 TSoundingForm *TOpenRoutine::MakeWindow()
 {
-    auto *form = new TSoundingForm();
+    auto *form = new TSoundingForm(&Main);
     Main.MdiArea->addSubWindow(form);
     form->show();
     return form;
