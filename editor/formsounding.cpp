@@ -329,7 +329,8 @@ QString TSoundingForm::PlotSettingsFileName(const QString &SoundingFileName)
     return file.path() + QStringLiteral("/XML/") + file.fileName() + suffix;
 }
 
-// The same file as the shell's default plot settings: "settings.xml" in the folder
+// The one place that names the user's default plot settings, written by the shell's
+// preferences: "settings.xml" in the folder
 // "Tarvane" of the user's configuration folder.
 QString TSoundingForm::DefaultPlotSettingsFileName()
 {

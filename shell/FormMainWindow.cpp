@@ -601,8 +601,10 @@ void TMainWindow::Savesettingsasdefault1Click()
         ShowInformation(_("There is no CPT-file opened"));
         return;
     }
+    // The file the sounding windows read when they have none of their own, in the
+    // folder of the program settings.
     MakeProgramSettingsFolder();
-    form->Settings.exportXML(DefaultPlotSettingsFileName(), false);
+    form->Settings.exportXML(TSoundingForm::DefaultPlotSettingsFileName(), false);
 }
 
 void TMainWindow::ShowInformation(const QString &text)

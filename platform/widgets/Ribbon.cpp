@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -243,6 +244,12 @@ QComboBox *TRibbonGroup::AddCombo(const QString &name, const QString &caption, c
     combo->setEditable(!readOnly);
     combo->addItems(items);
     combo->setMinimumWidth(90);
+    // The items show translated and keep their index; a new language chooses nothing.
+    FRibbon->OnRetranslate([this, combo, items] {
+        const QSignalBlocker blocker(combo);
+        for (int i = 0; i < items.size() && i < combo->count(); ++i)
+            combo->setItemText(i, FRibbon->Translate(items[i]));
+    });
     QWidget *item = Captioned(caption, combo, hint);
     FItems.append(combo);
     Place(item, false);
