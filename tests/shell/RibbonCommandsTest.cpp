@@ -3,7 +3,7 @@
 // files. Windows are opened as the Open command opens them (added and shown, then
 // bound), from copies of the bundled example.
 #include "DialogAnswers.h"
-#include "ShellFixture.h"
+#include "RibbonFixture.h"
 
 #include "editor/formsounding.h"
 #include "platform/widgets/PrintPreview.h"
@@ -20,101 +20,10 @@
 #include <QTemporaryDir>
 #include <functional>
 
+using namespace ribbon_test;
+
 namespace
 {
-
-void WaitMs(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-QByteArray ReadFile(const QString &name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArrayList WithoutOffsets(const QByteArray &file)
-{
-    QByteArrayList lines = file.split('\n');
-    lines.removeIf([](const QByteArray &line) { return line.contains("Offcm>"); });
-    return lines;
-}
-
-// Chooses a file in the file dialog and confirms it.
-std::function<void(QDialog &)> ChooseFile(const QString &fileName)
-{
-    return [fileName](QDialog &dialog) {
-        auto &files = static_cast<QFileDialog &>(dialog);
-        files.setDirectory(QFileInfo(fileName).path());
-        files.selectFile(QFileInfo(fileName).fileName());
-        dialog.accept();
-    };
-}
-
-class RibbonTest : public ShellTest
-{
-  protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        W = MakeWindow();
-        W->show();
-    }
-
-    QString Path(const QString &name) const { return Folder.path() + QLatin1Char('/') + name; }
-
-    // A plot-settings file for the sounding file `name`.
-    void WritePlotSettings(const QString &name, const std::function<void(TSettings &)> &change)
-    {
-        QDir().mkpath(Path("XML"));
-        TSettings settings;
-        change(settings);
-        settings.exportXML(Path("XML/" + name + ".xml"), true);
-    }
-
-    // The example opened under this name; its window is the active one.
-    TSoundingForm *Open(const QString &name)
-    {
-        QFile::copy(QStringLiteral(TARVANE_SOURCE_DIR "/examples/example.gef"), Path(name));
-        W->OpenCPTFile(Path(name));
-        return W->ActiveSoundingForm();
-    }
-
-    // A window on a sounding built in memory, added and bound as the open routine does.
-    TSoundingForm *OpenInMemory(std::unique_ptr<TCpt> cpt)
-    {
-        auto *form = new TSoundingForm(W.get());
-        W->MdiArea->addSubWindow(form);
-        form->show();
-        form->sounding(std::move(cpt));
-        return form;
-    }
-
-    std::unique_ptr<TMainWindow> W;
-    QTemporaryDir Folder;
-};
-
-// qc and fs only, on two metres.
-std::unique_ptr<TCpt> QcFsSounding(const QString &fileName)
-{
-    auto cpt = std::make_unique<TCpt>();
-    cpt->FileName = fileName;
-    for (TSignalIdent kind : {TSignalIdent::PenetrationLength_Signal, TSignalIdent::qc, TSignalIdent::fs}) {
-        auto signal = std::make_unique<TSignal>();
-        signal->SignalIdent = kind;
-        signal->ShortSignalUnitStr = TCpt::getSignalStr(kind);
-        signal->StoreInFile = true;
-        for (int i = 0; i <= 100; ++i)
-            signal->AddSignalValueGef(1 + 0.01 * (i % 5), i * 0.02, i * 0.02);
-        cpt->IdentSet.set(kind);
-        cpt->AddSignal(std::move(signal));
-    }
-    return cpt;
-}
 
 // ---------------------------------------------------------------- signal toggles
 
