@@ -1,6 +1,7 @@
 #include "platform/widgets/Ribbon.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -344,6 +345,11 @@ TRibbon::TRibbon(QWidget *parent) : QFrame(parent), FTranslator([](const QString
     FStack->setFixedHeight(SmallItemHeight * RowsPerColumn + 40);
     outer->addWidget(FStack);
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
+        // An item of the page being hidden would hand the focus to the next widget in
+        // the chain, often inside a document window, which would then become the
+        // active one: the tabs keep it instead.
+        if (QWidget *focus = QApplication::focusWidget(); focus && FStack->isAncestorOf(focus))
+            FTabs->setFocus(Qt::OtherFocusReason);
         FStack->setCurrentIndex(index);
         emit PageChanged(index);
     });
