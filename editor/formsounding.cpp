@@ -192,7 +192,7 @@ QWidget *TSoundingForm::CreateGraphTab()
     }
     connect(PlotAddButton, &QPushButton::clicked, this, [this] { AddPageButtonClick(); });
     connect(PlotDelButton, &QPushButton::clicked, this, [this] { RemovePageButtonClick(); });
-    PrintPreview1->installEventFilter(this);
+    PrintPreview1->viewport()->installEventFilter(this);
 
     layout->addWidget(PlotsPageTabControl, 0, 0, Qt::AlignTop);
     layout->addWidget(PrintPreview1, 0, 1);
@@ -202,18 +202,20 @@ QWidget *TSoundingForm::CreateGraphTab()
     return tab;
 }
 
+// In the corner of the pages' area, clear of the scroll bars.
 void TSoundingForm::PlacePageButtons()
 {
-    const QSize size = PrintPreview1->size();
-    PlotDelButton->move(size.width() - 25, size.height() - 25);
-    PlotAddButton->move(size.width() - 50, size.height() - 25);
+    const QRect pages = PrintPreview1->viewport()->geometry();
+    PlotDelButton->move(pages.right() + 1 - 25, pages.bottom() + 1 - 25);
+    PlotAddButton->move(pages.right() + 1 - 50, pages.bottom() + 1 - 25);
     PlotAddButton->raise();
     PlotDelButton->raise();
 }
 
 bool TSoundingForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == PrintPreview1 && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == PrintPreview1->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Move))
         PlacePageButtons();
     return QMdiSubWindow::eventFilter(watched, event);
 }

@@ -194,10 +194,10 @@ TEST_F(SoundingFormAllTest, ThePageButtonsSitInThePreviewsBottomRightCorner)
     a.resize(500, 400);
     a.show();
     QCoreApplication::processEvents();
-    const int w = a.PrintPreview1->width();
-    const int h = a.PrintPreview1->height();
-    EXPECT_EQ(a.PlotDelButton->geometry(), QRect(w - 25, h - 25, 25, 25));
-    EXPECT_EQ(a.PlotAddButton->geometry(), QRect(w - 50, h - 25, 25, 25));
+    const QRect pages = a.PrintPreview1->viewport()->geometry();
+    EXPECT_EQ(a.PlotDelButton->geometry().bottomRight(), pages.bottomRight());
+    EXPECT_EQ(a.PlotAddButton->geometry(), a.PlotDelButton->geometry().translated(-25, 0));
+    EXPECT_EQ(a.PlotDelButton->size(), QSize(25, 25));
     EXPECT_TRUE(a.PlotAddButton->isVisible());
     EXPECT_EQ(a.PlotAddButton->parentWidget(), a.PrintPreview1);
 }
