@@ -97,7 +97,7 @@ bool IsGefExtension(const QFileInfo &file)
 
 } // namespace
 
-TSoundingForm::TSoundingForm(QWidget *parent) : QMdiSubWindow(parent)
+TSoundingForm::TSoundingForm(TSoundingFormHost *host, QWidget *parent) : QMdiSubWindow(parent), FHost(host)
 {
     FormCreate();
 }
@@ -152,6 +152,9 @@ QFileDialog *TSoundingForm::OpenXML()
     if (!FOpenXML)
         FOpenXML =
             OpenDialog(this, "OpenXML", QStringLiteral("SettingFile (.xml) (*.xml)"), QStringLiteral("xml"));
+    // Each time in the project folder, wherever the last file was chosen.
+    if (MainWindow)
+        FOpenXML->setDirectory(MainWindow->ProjectDir);
     return FOpenXML;
 }
 
@@ -181,22 +184,40 @@ QWidget *TSoundingForm::CreateGraphTab()
     PlotDelButton = new QPushButton(QStringLiteral("-"), tab);
     PlotDelButton->setObjectName(QStringLiteral("PlotDelButton"));
     PlotDelButton->setToolTip(_("Delete last plot page"));
+    // 25 x 25 in the bottom right corner of the sheet preview, over its pages.
     for (QPushButton *button : {PlotAddButton, PlotDelButton}) {
-        button->setFixedWidth(32);
+        button->setParent(PrintPreview1);
+        button->setFixedSize(25, 25);
         button->hide();
     }
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(PlotAddButton);
-    buttons->addWidget(PlotDelButton);
+    connect(PlotAddButton, &QPushButton::clicked, this, [this] { AddPageButtonClick(); });
+    connect(PlotDelButton, &QPushButton::clicked, this, [this] { RemovePageButtonClick(); });
+    PrintPreview1->viewport()->installEventFilter(this);
 
     layout->addWidget(PlotsPageTabControl, 0, 0, Qt::AlignTop);
     layout->addWidget(PrintPreview1, 0, 1);
     layout->addWidget(PrintPreviewTabControl, 0, 2, Qt::AlignTop);
-    layout->addLayout(buttons, 1, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(0, 1);
     return tab;
+}
+
+// In the corner of the pages' area, clear of the scroll bars.
+void TSoundingForm::PlacePageButtons()
+{
+    const QRect pages = PrintPreview1->viewport()->geometry();
+    PlotDelButton->move(pages.right() + 1 - 25, pages.bottom() + 1 - 25);
+    PlotAddButton->move(pages.right() + 1 - 50, pages.bottom() + 1 - 25);
+    PlotAddButton->raise();
+    PlotDelButton->raise();
+}
+
+bool TSoundingForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PrintPreview1->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Move))
+        PlacePageButtons();
+    return QMdiSubWindow::eventFilter(watched, event);
 }
 
 QWidget *TSoundingForm::CreateDataTab()
@@ -310,7 +331,8 @@ QString TSoundingForm::PlotSettingsFileName(const QString &SoundingFileName)
     return file.path() + QStringLiteral("/XML/") + file.fileName() + suffix;
 }
 
-// The same file as the shell's default plot settings: "settings.xml" in the folder
+// The one place that names the user's default plot settings, written by the shell's
+// preferences: "settings.xml" in the folder
 // "Tarvane" of the user's configuration folder.
 QString TSoundingForm::DefaultPlotSettingsFileName()
 {
@@ -386,22 +408,4 @@ void TSoundingForm::mousePressEvent(QMouseEvent *event)
 {
     QMdiSubWindow::mousePressEvent(event);
     FormClick();
-}
-
-// ------------------------------------------------------------------- the ribbon
-
-void TSoundingForm::drawSettings() {}
-
-void TSoundingForm::drawParameters() {}
-
-void TSoundingForm::InitIntPlotSignals() {}
-
-void TSoundingForm::drawHeader2() {}
-
-void TSoundingForm::drawScale() {}
-
-void TSoundingForm::TextSetTimeoutTimerTimer()
-{
-    TextSet = false;
-    TextSetTimeoutTimer->stop();
 }

@@ -13,16 +13,19 @@
 // activation changes nothing.
 #pragma once
 
+#include "editor/SoundingFormHost.h"
 #include "model/PlotPage.h"
 #include "model/SettingsXML.h"
 #include "model/dissipation.h"
 #include "model/sounding.h"
+#include "platform/PageStore.h"
 #include "plot/PlotRoutines.h"
 
 #include <QImage>
 #include <QMdiSubWindow>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -47,8 +50,12 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
 {
     Q_OBJECT
   public:
-    explicit TSoundingForm(QWidget *parent = nullptr);
+    // The host is the main window that holds the window; without one (tests of the
+    // window alone) the ribbon is not written and "every window" is this one.
+    explicit TSoundingForm(TSoundingFormHost *host = nullptr, QWidget *parent = nullptr);
     ~TSoundingForm() override;
+
+    TSoundingFormHost *Host() const { return FHost; }
 
     // The sounding shown; nullptr until one is given. Owned by the window.
     TCpt *fssounding() const { return F_Sounding.get(); }
@@ -135,15 +142,48 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     int AddPageKindTab(const QString &ACaption) override;
     void SetTabindexMagXYZDutchPlot(int AIndex) override;
 
-    // --- the ribbon and the header editor follow the window. These refresh what the
-    // window shows of its settings elsewhere; the ribbon synchronisation and the header
-    // editor fill them in.
+    // --- the ribbon follows the window (formsoundingRibbon.cpp)
+    // Applies the settings that tie to the sheet preview: orientation, paper type and,
+    // in the page-layout plot, the start at ground level for scales other than 1:100.
     void drawSettings();
+    // The window's settings into the ribbon. Writing a sheet box whose item differs
+    // runs that box's command.
     void drawParameters();
+    // Page-layout plot: makes sure there is a plot page.
+    void drawParameters2();
+    // The selected plot page's signals into the four signal boxes, under TextSet.
     void InitIntPlotSignals();
+    // Refreshes after header respectively scale changes; the window shows neither.
     void drawHeader2();
     void drawScale();
     void TextSetTimeoutTimerTimer();
+
+    // --- every open sounding window (formsoundingAll.cpp); this window is the source
+    // Sheet group (colour, grids, language, paper, orientation, scale, start level, end
+    // values, water level, overlap, offsets, pre-drill, preliminary, icon, double depth
+    // axis; depth-corrected only where missing) into every window, this one included.
+    void PlotChangeAllButtonClick();
+    // The plot flags of the signals into every window.
+    void ChangParameterButtonClick();
+    // The 44 scale ranges into every window.
+    void ChangeScaleButtonClick();
+    // The page list into every other window, as copies.
+    void ChangeFormAllParamsButtonClick();
+    // "Edit all CPT's": needs two or more windows.
+    void ChangeHeaderProjectButtonClick();
+    // The sheets, standard or page-layout by the plot type.
+    void RedrawSheets();
+
+    // --- plot pages of the page-layout plot ("+" and "-")
+    void AddPageButtonClick();
+    void RemovePageButtonClick();
+
+    // --- zoom of the sheet preview
+    void ZoomToFit1Click();
+    void ZoomToFitWidth1Click();
+
+    // Retranslates the window's texts; the caption stays the sounding's file path.
+    void TranslateTexts();
 
     // The window became the active one, respectively was clicked outside its controls.
     void FormActivate();
@@ -158,9 +198,13 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
   protected:
     void mousePressEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void PlacePageButtons();
     void FormCreate();
+    // The windows the copy loops walk: the host's, or this one alone without a host.
+    QList<TSoundingForm *> OpenSoundingForms();
     QWidget *CreateGraphTab();
     QWidget *CreateDataTab();
     QWidget *CreateDissipationTab();
@@ -173,8 +217,13 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // The standard sheets on the open document of the sheet preview.
     void DrawStandardSheets(const QImage &logo, const QImage &collapse);
 
+    TSoundingFormHost *FHost = nullptr;
     std::unique_ptr<TCpt> F_Sounding;
     std::unique_ptr<TCpt> F_SoundingCorectedDepth;
+    // What drawSettings last applied; nothing at creation.
+    std::optional<TPrinterOrientation> FAppliedOrientation;
+    std::optional<TPlotSize> FAppliedPaperSize;
+    std::optional<TScale> FAppliedScale;
     QFileDialog *FOpenXML = nullptr;
     QFileDialog *FOpenExtendedGef = nullptr;
     bool F_Bound = false;

@@ -142,6 +142,7 @@ void TSoundingForm::drawGraph2()
         return;
     PlotAddButton->show();
     PlotDelButton->show();
+    PlacePageButtons();
     if (PrintPreviewTabControl->count() > 0)
         SelectFirstSheetTabs();
     F_Sounding->CalculateDerived();

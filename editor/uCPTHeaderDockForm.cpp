@@ -9,9 +9,14 @@ TCPTHeaderDockForm::TCPTHeaderDockForm(QWidget *parent) : TDockToolForm(parent)
     setObjectName(QStringLiteral("CPTHeaderDockForm"));
     if (!parent)
         setWindowFlags(FloatingFlags());
+    TranslateTexts();
+    resize(400, 775);
+}
+
+void TCPTHeaderDockForm::TranslateTexts()
+{
     // The blank at the end is part of the caption.
     setWindowTitle(i18n::_("Information on project and Cone Penetration Test "));
-    resize(400, 775);
 }
 
 bool TCPTHeaderDockForm::AcceptsDockClient(TDockClient *Client) const

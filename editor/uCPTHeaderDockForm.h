@@ -11,6 +11,9 @@ class TCPTHeaderDockForm : public TDockToolForm
   public:
     explicit TCPTHeaderDockForm(QWidget *parent = nullptr);
 
+    // Shows the form's texts in the current language.
+    void TranslateTexts();
+
   protected:
     // Only header editors dock onto the header editor.
     bool AcceptsDockClient(TDockClient *Client) const override;

@@ -9,6 +9,7 @@
 #include "platform/Translation.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/DockSites.h"
+#include "platform/widgets/ImportRfForm.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/SelectFsDialogForm.h"
@@ -33,10 +34,12 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -138,6 +141,7 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
     CreateDialogs();
     CreateDockPanels();
     ConnectCommands();
+    ConnectRibbonCommands();
     SetPlotType(DutchPlot);
 
     // The user's separators, read once; the program itself always formats numbers
@@ -186,6 +190,7 @@ void TMainWindow::CreateDialogs()
     SelectFsDialogForm = new TSelectFsDialogForm(this);
     SelectMagFSDialogForm = new TSelectMagFSDialogForm(this);
     SelectTempCalcMethodeForm = new TSelectTempCalcMethodeForm(this);
+    ImportRfForm = new TImportRfForm(this);
 }
 
 void TMainWindow::CreateDockPanels()
@@ -441,21 +446,76 @@ void TMainWindow::factors1Click()
 {
     if (EditConstValues)
         EditConstValues->exec();
-    if (TSoundingForm *form = ActiveSoundingForm()) {
-        if (PlotType() == InternationalPlot)
-            form->drawGraph2();
-        else
-            form->drawGraph();
+    if (TSoundingForm *form = ActiveSoundingForm(); form && form->Bound()) {
+        form->RedrawSheets();
+        form->drawSettings();
+        form->drawParameters();
     }
 }
 
 QList<TSoundingForm *> TMainWindow::SoundingForms() const
 {
     QList<TSoundingForm *> forms;
-    for (QMdiSubWindow *window : MdiArea->subWindowList())
-        if (auto *form = qobject_cast<TSoundingForm *>(window))
+    TSoundingForm *active = ActiveSoundingForm();
+    if (active)
+        forms << active;
+    // The stacking order runs from the bottom window to the top one.
+    const QList<QMdiSubWindow *> stack = MdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto window = stack.rbegin(); window != stack.rend(); ++window)
+        if (auto *form = qobject_cast<TSoundingForm *>(*window); form && form != active)
             forms << form;
     return forms;
+}
+
+void TMainWindow::SetActionChecked(const QString &actionName, bool checked)
+{
+    if (auto *action = findChild<QAction *>(actionName))
+        action->setChecked(checked);
+}
+
+void TMainWindow::SetComboIndex(const QString &boxName, int index)
+{
+    auto *box = findChild<QComboBox *>(boxName);
+    if (box && index < box->count() && box->currentIndex() != index)
+        box->setCurrentIndex(index);
+}
+
+void TMainWindow::SetSignalBoxItems(const QStringList &names)
+{
+    int k = 0;
+    for (QComboBox *box :
+         {Signal1RibbonComboBox, Signal2RibbonComboBox, Signal3RibbonComboBox, Signal4RibbonComboBox}) {
+        const QSignalBlocker blocker(box);
+        const int index = box->currentIndex();
+        box->clear();
+        if (k++ > 0)
+            box->addItem(QString());
+        box->addItems(names);
+        box->setCurrentIndex(std::min(index, box->count() - 1));
+    }
+}
+
+void TMainWindow::SetSignalBoxText(int box, const QString &text)
+{
+    QComboBox *const boxes[] = {Signal1RibbonComboBox, Signal2RibbonComboBox, Signal3RibbonComboBox,
+                                Signal4RibbonComboBox};
+    if (box < 1 || box > 4)
+        return;
+    QComboBox *combo = boxes[box - 1];
+    const int index = combo->findText(text);
+    if (combo->currentIndex() != index)
+        combo->setCurrentIndex(index);
+}
+
+void TMainWindow::SetEditState(const QString &editName, bool enabled, const QColor &colour)
+{
+    auto *edit = findChild<QLineEdit *>(editName);
+    if (!edit)
+        return;
+    edit->setEnabled(enabled);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, colour);
+    edit->setPalette(palette);
 }
 
 TSoundingForm *TMainWindow::ActiveSoundingForm() const
@@ -500,6 +560,22 @@ void TMainWindow::SwitchLanguage(const QString &code)
 {
     TMainWindowState::SwitchLanguage(code);
     TranslateTexts();
+    if (CPTHeaderDockForm)
+        CPTHeaderDockForm->TranslateTexts();
+    update();
+    static const std::pair<const char *, const char *> statusTexts[] = {
+        {"en", "Language changed to english"},
+        {"nl", "Language changed to dutch"},
+        {"de", "Sprache zu Deutsch gewechselt"},
+        {"fr", "Language changed to french"},
+    };
+    for (const auto &[language, text] : statusTexts)
+        if (code == QLatin1String(language))
+            SetStatusText(_(text));
+    // Retranslating would give the windows their first caption back: each keeps its
+    // file's path.
+    for (TSoundingForm *form : SoundingForms())
+        form->TranslateTexts();
 }
 
 void TMainWindow::SetStatusText(const QString &text)
@@ -508,10 +584,15 @@ void TMainWindow::SetStatusText(const QString &text)
     StatusPanel1->setText(text);
 }
 
+// The reader hands over the item's text in the program language; the box is matched
+// by the item that shows it.
 void TMainWindow::SetWaterOrCollapseText(const QString &text)
 {
     TMainWindowState::SetWaterOrCollapseText(text);
-    WaterOrCollapseRibbonComboBox->setCurrentText(text);
+    const char *items[] = {"None", "Water level", "Collapse level"};
+    for (int i = 0; i < 3; ++i)
+        if (text == _(items[i]) || text == QLatin1String(items[i]))
+            SetComboIndex(QStringLiteral("WaterOrCollapseRibbonComboBox"), i);
 }
 
 void TMainWindow::SetDocumentName(const QString &name)
@@ -545,8 +626,10 @@ void TMainWindow::Savesettingsasdefault1Click()
         ShowInformation(_("There is no CPT-file opened"));
         return;
     }
+    // The file the sounding windows read when they have none of their own, in the
+    // folder of the program settings.
     MakeProgramSettingsFolder();
-    form->Settings.exportXML(DefaultPlotSettingsFileName(), false);
+    form->Settings.exportXML(TSoundingForm::DefaultPlotSettingsFileName(), false);
 }
 
 void TMainWindow::ShowInformation(const QString &text)
@@ -615,11 +698,12 @@ TChoiceAnswer TMainWindow::AskTemperatureSensor(const TChoiceAnswer &current)
             SelectTempCalcMethodeForm->UseForAll()};
 }
 
-// The friction-ratio question arrives with the GEF reader; until then it counts as
-// closed (No).
+// Yes (also Escape) is item 0, No item 1; the close box answers neither.
 TChoiceAnswer TMainWindow::AskImportRf()
 {
-    return {-1, false, false};
+    ImportRfForm->exec();
+    const int item = ImportRfForm->YesClicked() ? 0 : ImportRfForm->NoClicked() ? 1 : -1;
+    return {item, false, ImportRfForm->UseForAll()};
 }
 
 // ---------------------------------------------------------------- numeric pad

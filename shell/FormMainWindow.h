@@ -3,19 +3,23 @@
 // through the global MainWindow.
 #pragma once
 
+#include "editor/SoundingFormHost.h"
 #include "model/MainWindowState.h"
+#include "model/SettingsXML.h"
 #include "shell/MainActions.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QFileDialog;
 class QKeyEvent;
 class QLabel;
 class QMimeData;
 class QMdiArea;
+class TImportRfForm;
 class TSelectFsDialogForm;
 class TSelectMagFSDialogForm;
 class TSelectTempCalcMethodeForm;
@@ -37,7 +41,7 @@ struct TMainWindowOptions {
     QString SettingsFileName;
 };
 
-class TMainWindow : public QMainWindow, public TMainWindowState, public TMainActions
+class TMainWindow : public QMainWindow, public TMainWindowState, public TMainActions, public TSoundingFormHost
 {
     Q_OBJECT
   public:
@@ -74,6 +78,7 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     TSelectFsDialogForm *SelectFsDialogForm;
     TSelectMagFSDialogForm *SelectMagFSDialogForm;
     TSelectTempCalcMethodeForm *SelectTempCalcMethodeForm;
+    TImportRfForm *ImportRfForm;
 
     // --- hooks of the program-wide state
     void SetPlotType(TPlotType value) override;
@@ -129,10 +134,43 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void factors1Click();
     void ExitActionExecute();
 
-    // The document windows that are sounding windows, in the document area's order.
-    QList<TSoundingForm *> SoundingForms() const;
-    // The active document window when it is a sounding window, else nullptr.
-    TSoundingForm *ActiveSoundingForm() const;
+    // --- what the sounding windows ask of the main window
+    // The sounding windows, the active one first, then down the stacking order: the
+    // one order of every command on all windows.
+    QList<TSoundingForm *> SoundingForms() const override;
+    TSoundingForm *ActiveSoundingForm() const override;
+    void SetActionChecked(const QString &actionName, bool checked) override;
+    void SetComboIndex(const QString &boxName, int index) override;
+    void SetSignalBoxItems(const QStringList &names) override;
+    void SetSignalBoxText(int box, const QString &text) override;
+    void SetEditState(const QString &editName, bool enabled, const QColor &colour) override;
+
+    // --- ribbon commands on the sounding windows (FormMainWindowRibbon.cpp)
+    // A signal toggle: the plot flag of the kinds in the active window; with "Change
+    // for all" on, every window takes over the active window's plot flags.
+    void SignalToggleExecute(QAction *Toggle, const std::vector<TSignalIdent> &Kinds);
+    // A check of the sheet group: the setting in the active window, then the sheet
+    // group into every window.
+    void SheetCheckExecute(QAction *Check, bool TSettings::*Setting);
+    void CorrectDepthActionExecute();
+    void WaterOrCollapseRibbonComboBoxChange();
+    void PlotLangRibbonComboBoxChange();
+    void RefLevelRibbonComboBoxChange();
+    void PapersizeRibbonComboBoxChange();
+    void OrientationRibbonComboBoxChange();
+    void VertScaleRibbonComboBoxChange();
+    // A check of the dissipation group: the active window only.
+    void DissipationCheckExecute(QAction *Check, bool TSettings::*Setting, bool Redraw);
+    void UiBeginEditChange();
+    void UoOwnEditChange();
+    // The four signal boxes of the page-layout plot: the selected plot page.
+    void Signal1RibbonComboBoxChange();
+    void ZoomRibbonComboBoxChange();
+    void FitHeightActionExecute();
+    void FitWidthActionExecute();
+    // "Save plot settings...", "Load plot settings...".
+    void Savesettings1Click();
+    void Loadsettings1Click();
 
     // Translates the main window's texts into the current language.
     void TranslateTexts();
@@ -160,6 +198,10 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void CreateDialogs();
     void CreateDockPanels();
     void ConnectCommands();
+    void ConnectRibbonCommands();
+    // The toggles disable themselves without a window; a window that becomes active
+    // makes them available again.
+    void EnableSignalToggles();
     QAction *OptionAction(TMainOption option) const;
 
     QStringList FStartFiles;
@@ -168,4 +210,9 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // their own, so the main window frees them itself.
     QPointer<TViewPrjDockForm> FViewPrjDockForm;
     QPointer<TCPTHeaderDockForm> FCPTHeaderDockForm;
+    // The signal toggles with the kinds they switch.
+    std::vector<std::pair<QAction *, std::vector<TSignalIdent>>> FSignalToggles;
+    // Set while a signal box's command copies the pages: the other windows showing
+    // their pages in the boxes then do not start it again.
+    bool FSignalBoxesBusy = false;
 };

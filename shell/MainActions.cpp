@@ -146,6 +146,8 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
 
     a.MovingAverageAction = Make(owner, "MovingAverageAction", "Moving average", check, true);
     a.MovingAverageAction->setVisible(false);
+    a.WaterlevelAction = Make(owner, "WaterlevelAction", "Water level", check);
+    a.WaterlevelAction->setVisible(false);
 
     // Check boxes without work of their own: the open routine reads them.
     a.MagnetometerAction->setEnabled(true);
@@ -323,8 +325,7 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     ribbon->AddMenuItem(a.ExitAction, "E&xit");
     ribbon->AddQuickAccess(a.Save, "&Save");
 
-    // The boxes run commands that arrive with the sheet settings; until then they
-    // take no input.
+    // The boxes take input once the main window connects their commands.
     for (QWidget *box :
          {static_cast<QWidget *>(a.ZoomRibbonComboBox), static_cast<QWidget *>(a.Signal1RibbonComboBox),
           static_cast<QWidget *>(a.Signal2RibbonComboBox), static_cast<QWidget *>(a.Signal3RibbonComboBox),

@@ -126,6 +126,8 @@ struct TMainActions {
 
     // Read by the derived-signal computation; never shown.
     QAction *MovingAverageAction = nullptr;
+    // Shows the sheet's water-level setting; no ribbon group holds it.
+    QAction *WaterlevelAction = nullptr;
 };
 
 // Creates every action (disabled, except the plain option toggles) and the ribbon

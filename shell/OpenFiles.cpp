@@ -398,7 +398,7 @@ void TOpenRoutine::OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TC
 
 TSoundingForm *MakeSoundingWindow(TMainWindow &Main)
 {
-    auto *form = new TSoundingForm();
+    auto *form = new TSoundingForm(&Main);
     Main.MdiArea->addSubWindow(form);
     form->show();
     return form;

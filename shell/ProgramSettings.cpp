@@ -328,11 +328,6 @@ QString ProgramSettingsFileName()
     return ProgramSettingsFolder() + QStringLiteral("/Tarvane.xml");
 }
 
-QString DefaultPlotSettingsFileName()
-{
-    return ProgramSettingsFolder() + QStringLiteral("/settings.xml");
-}
-
 void MakeProgramSettingsFolder()
 {
     // The whole path: on a new account the configuration folder itself (~/.config,

@@ -30,8 +30,6 @@ class EProgramSettingsError : public std::runtime_error
 // <user's configuration folder>/Tarvane and its file Tarvane.xml.
 QString ProgramSettingsFolder();
 QString ProgramSettingsFileName();
-// The user's default plot settings, "settings.xml" in the same folder.
-QString DefaultPlotSettingsFileName();
 // Makes the folder "Tarvane" (one level) when missing; throws EProgramSettingsError.
 void MakeProgramSettingsFolder();
 

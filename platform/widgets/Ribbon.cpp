@@ -1,12 +1,14 @@
 #include "platform/widgets/Ribbon.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -243,6 +245,12 @@ QComboBox *TRibbonGroup::AddCombo(const QString &name, const QString &caption, c
     combo->setEditable(!readOnly);
     combo->addItems(items);
     combo->setMinimumWidth(90);
+    // The items show translated and keep their index; a new language chooses nothing.
+    FRibbon->OnRetranslate([this, combo, items] {
+        const QSignalBlocker blocker(combo);
+        for (int i = 0; i < items.size() && i < combo->count(); ++i)
+            combo->setItemText(i, FRibbon->Translate(items[i]));
+    });
     QWidget *item = Captioned(caption, combo, hint);
     FItems.append(combo);
     Place(item, false);
@@ -337,6 +345,11 @@ TRibbon::TRibbon(QWidget *parent) : QFrame(parent), FTranslator([](const QString
     FStack->setFixedHeight(SmallItemHeight * RowsPerColumn + 40);
     outer->addWidget(FStack);
     connect(FTabs, &QTabBar::currentChanged, this, [this](int index) {
+        // An item of the page being hidden would hand the focus to the next widget in
+        // the chain, often inside a document window, which would then become the
+        // active one: the tabs keep it instead.
+        if (QWidget *focus = QApplication::focusWidget(); focus && FStack->isAncestorOf(focus))
+            FTabs->setFocus(Qt::OtherFocusReason);
         FStack->setCurrentIndex(index);
         emit PageChanged(index);
     });

@@ -191,8 +191,11 @@ TEST_F(SoundingFormTest, ASoundingWithoutFsPlotsNeitherFsNorRf)
     EXPECT_FALSE(without.Settings.fsplot);
     EXPECT_FALSE(without.Settings.rfplot);
 
+    // The ribbon keeps the Rf plot only for a sounding with an Rf signal.
+    auto withFsAndRf = MakeSounding(InFolder("x.GEF"), 10, true);
+    AddSamples(AddSignal(*withFsAndRf, TSignalIdent::Rf, "Rf [%]", fi4_1), 10, 2);
     TSoundingForm with;
-    with.sounding(MakeSounding(InFolder("x.GEF"), 10, true));
+    with.sounding(std::move(withFsAndRf));
     EXPECT_TRUE(with.Settings.fsplot);
     EXPECT_TRUE(with.Settings.rfplot);
 }

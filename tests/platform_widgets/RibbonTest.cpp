@@ -138,3 +138,20 @@ TEST(Ribbon, ComboKeepsItsNameAndItems)
     EXPECT_FALSE(combo->isEditable());
     EXPECT_EQ(group->Items().value(0), combo);
 }
+
+TEST(Ribbon, ComboItemsRetranslateKeepingTheChoiceWithoutAChange)
+{
+    TRibbon ribbon;
+    QComboBox *box =
+        ribbon.AddPage("Plot")->AddGroup("CPT")->AddCombo("Box", "&Box", {"None", "Water level"}, true);
+    box->setCurrentIndex(1);
+    int changes = 0;
+    QObject::connect(box, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
+    ribbon.SetTranslator(
+        [](const QString &text) { return text == "Water level" ? QString("Waterstand") : text; });
+    ribbon.Retranslate();
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_EQ(box->currentText(), "Waterstand");
+    EXPECT_EQ(box->itemText(0), "None");
+    EXPECT_EQ(changes, 0);
+}

@@ -1,4 +1,5 @@
 // The readers' choice questions answered in the real dialogs of the main window.
+#include "DialogAnswers.h"
 #include "ShellFixture.h"
 
 #include "model/ImportSignals.h"
@@ -18,41 +19,6 @@
 
 namespace
 {
-
-// Answers each modal dialog that opens while it lives with the next step; a dialog
-// beyond the steps is closed and counted, so a question asked once too often fails
-// the test instead of waiting for ever.
-class DialogAnswers
-{
-  public:
-    explicit DialogAnswers(std::vector<std::function<void(QDialog &)>> steps) : FSteps(std::move(steps))
-    {
-        QObject::connect(&FTimer, &QTimer::timeout, [this] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            ++Shown;
-            if (FNext < FSteps.size())
-                FSteps[FNext++](*dialog);
-            else
-                dialog->close();
-        });
-        FTimer.start(10);
-    }
-
-    int Shown = 0;
-
-  private:
-    std::vector<std::function<void(QDialog &)>> FSteps;
-    std::size_t FNext = 0;
-    QTimer FTimer;
-};
-
-void Press(QDialog &dialog, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&dialog, &press);
-}
 
 std::unique_ptr<TCpt> ConeSounding(TZQMConeSignals coneSignals, bool magnetometer)
 {

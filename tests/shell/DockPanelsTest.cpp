@@ -1,5 +1,6 @@
 // The main window's dock panels with the two tool forms, and the project tree that
 // "View all projects" fills.
+#include "DialogAnswers.h"
 #include "ShellFixture.h"
 #include "support/Samples.h"
 
@@ -284,12 +285,15 @@ TEST_F(ProjectTreeTest, ADropOfSelectedNodesOpensTheFilesInTreeOrder)
     }
     std::unique_ptr<QMimeData> data(tree->mimeData(tree->selectedItems()));
     EXPECT_TRUE(w->FormDragOver(data.get()));
+    // The friction-ratio question of S1.GEF, closed: No.
+    DialogAnswers rfQuestion({}, "TImportRfForm");
     w->FormDragDrop(data.get());
 
+    // The last opened is active and first, the others down the stacking order.
     QStringList opened;
     for (TSoundingForm *form : w->SoundingForms())
         opened << form->fssounding()->FileName;
-    EXPECT_EQ(opened, QStringList({P("a/S1.GEF"), P("a/S2.012"), P("b/c/S3.GEF")}));
+    EXPECT_EQ(opened, QStringList({P("b/c/S3.GEF"), P("a/S2.012"), P("a/S1.GEF")}));
 
     QMimeData text;
     text.setText(P("a/S1.GEF"));

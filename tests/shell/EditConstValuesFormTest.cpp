@@ -381,7 +381,7 @@ TEST_F(PreferencesTest, UseAsDefaultWithoutASoundingWindowOnlySaysSo)
     ASSERT_EQ(Messages.Messages().size(), 1u);
     EXPECT_EQ(Messages.Messages()[0].Text, "There is no CPT-file opened");
     EXPECT_EQ(Messages.Messages()[0].Type, msg::mtInformation);
-    EXPECT_FALSE(QFile::exists(DefaultPlotSettingsFileName()));
+    EXPECT_FALSE(QFile::exists(TSoundingForm::DefaultPlotSettingsFileName()));
 }
 
 TEST_F(PreferencesTest, UseAsDefaultWritesTheActiveWindowsSettingsWithoutRemarks)
@@ -396,7 +396,7 @@ TEST_F(PreferencesTest, UseAsDefaultWritesTheActiveWindowsSettingsWithoutRemarks
     EXPECT_EQ(Messages.Messages()[0].Text, "Settings saved as default.");
 
     TSettings read;
-    read.importXML(DefaultPlotSettingsFileName(), form->fssounding());
+    read.importXML(TSoundingForm::DefaultPlotSettingsFileName(), form->fssounding());
     EXPECT_TRUE(read.rfplot);
     EXPECT_EQ(read.remarkondepth, "");
 }

@@ -1,6 +1,7 @@
 // Opening files from the command line, the Open dialog and the project view, with the
 // untouched copies in "ORG". The real samples are linked into a temporary folder, so
 // they are read in place while ORG/ is written beside the links.
+#include "DialogAnswers.h"
 #include "ShellFixture.h"
 
 #include "editor/formsounding.h"
@@ -67,6 +68,9 @@ class OpenFilesTest : public ShellTest
     }
 
     QString Folder() const { return FFolder.path(); }
+    // Files with a friction-ratio column ask whether to import it: closed, the answer
+    // is No.
+    DialogAnswers RfQuestions{{}, "TImportRfForm"};
     QString Path(const QString &name) const { return Folder() + QLatin1Char('/') + name; }
 
     // A link in the temporary folder to a sample, named as the sample unless AsName.
@@ -89,10 +93,20 @@ class OpenFilesTest : public ShellTest
         return w;
     }
 
+    // The sounding windows in the order they were opened.
+    static QList<TSoundingForm *> OpenedForms(TMainWindow &w)
+    {
+        QList<TSoundingForm *> forms;
+        for (QMdiSubWindow *window : w.MdiArea->subWindowList(QMdiArea::CreationOrder))
+            if (auto *form = qobject_cast<TSoundingForm *>(window))
+                forms << form;
+        return forms;
+    }
+
     static QStringList OpenedFiles(TMainWindow &w)
     {
         QStringList files;
-        for (TSoundingForm *form : w.SoundingForms())
+        for (TSoundingForm *form : OpenedForms(w))
             files << (form->fssounding() ? form->fssounding()->FileName : QStringLiteral("<no sounding>"));
         return files;
     }
@@ -316,12 +330,16 @@ TEST_F(OpenFilesTest, TheMagnetometerOptionIsTakenOverByTheOpenCommandOnly)
     // A recent item or a drop keeps what the last Open command took over.
     w->OpenCPTFile(Path("S1.012"));
     EXPECT_FALSE(w->OpenZeroOneWithMagSignalsXYZ);
+    // The window shows its magnetometer plot in the option, which was off: on again.
+    EXPECT_FALSE(w->MagnetometerAction->isChecked());
+    w->MagnetometerAction->setChecked(true);
     w->StartFile = Path("S1.012");
     w->OpenFileClick();
     EXPECT_TRUE(w->OpenZeroOneWithMagSignalsXYZ);
-    ASSERT_EQ(w->SoundingForms().size(), 2);
-    EXPECT_FALSE(w->SoundingForms()[0]->fssounding()->Magnetometer);
-    EXPECT_TRUE(w->SoundingForms()[1]->fssounding()->Magnetometer);
+    const QList<TSoundingForm *> forms = OpenedForms(*w);
+    ASSERT_EQ(forms.size(), 2);
+    EXPECT_FALSE(forms[0]->fssounding()->Magnetometer);
+    EXPECT_TRUE(forms[1]->fssounding()->Magnetometer);
     EXPECT_EQ(questions, 1);
 }
 

@@ -1,0 +1,41 @@
+// What a sounding window asks of the main window that holds it: the list of open
+// sounding windows and the ribbon that shows the active window's settings. The shell's
+// main window implements it and hands itself to every window it makes; the editor
+// knows the main window only through this, and its tests through a recording fake.
+//
+// Ribbon elements are named by the object names the shell gives them
+// ("GridAction", "PapersizeRibbonComboBox", "UiBeginEdit").
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TSoundingForm;
+
+class TSoundingFormHost
+{
+  public:
+    virtual ~TSoundingFormHost() = default;
+
+    // The open sounding windows, the active one first, then down the stacking order.
+    // Other document windows (a docked data editor) are not among them.
+    virtual QList<TSoundingForm *> SoundingForms() const = 0;
+    // The active document window when it is a sounding window, else nullptr.
+    virtual TSoundingForm *ActiveSoundingForm() const = 0;
+
+    // The check state of a ribbon action; runs no command.
+    virtual void SetActionChecked(const QString &actionName, bool checked) = 0;
+    // Selects an item of a ribbon box by its index. When the index changes, the box's
+    // command runs, as if the user had chosen the item.
+    virtual void SetComboIndex(const QString &boxName, int index) = 0;
+    // Refills the four signal boxes of the page-layout plot: boxes 2 to 4 start with an
+    // empty item, then every name goes into all four. Runs no command.
+    virtual void SetSignalBoxItems(const QStringList &names) = 0;
+    // Shows the item with this text in signal box `box` (1 to 4); the empty text in box
+    // 1 shows no item. A change runs the box's command.
+    virtual void SetSignalBoxText(int box, const QString &text) = 0;
+    // Availability and background colour of a ribbon edit.
+    virtual void SetEditState(const QString &editName, bool enabled, const QColor &colour) = 0;
+};

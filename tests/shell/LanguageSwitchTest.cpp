@@ -1,0 +1,70 @@
+// Switching the program language with sounding windows open: the main window, the
+// header editor and every sounding window follow; the windows keep their file paths
+// as captions.
+#include "RibbonFixture.h"
+#include "TestCatalogue.h"
+
+#include "editor/uCPTHeaderDockForm.h"
+#include "platform/widgets/Ribbon.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+using namespace ribbon_test;
+
+namespace
+{
+
+TEST_F(RibbonTest, DutchReachesTheRibbonTheBoxesAndEveryWindow)
+{
+    TestCatalogue dutch("nl", {{"Language changed to dutch", "Taal gewijzigd naar Nederlands"},
+                               {"Measured signals", "Gemeten signalen"},
+                               {"Water level", "Waterstand"},
+                               {"Graph", "Grafiek"},
+                               {"Information on project and Cone Penetration Test ", "Projectinformatie "}});
+    TSoundingForm *a = Open("a.gef");
+    WritePlotSettings("b.gef", [](TSettings &s) { s.WaterCollapseIcon = wcWater; });
+    TSoundingForm *b = Open("b.gef");
+    ASSERT_EQ(W->WaterOrCollapseRibbonComboBox->currentIndex(), 1);
+
+    W->nl1Click();
+    EXPECT_EQ(W->MyGetCurrentLanguage(), TLanguageType::nl);
+    EXPECT_EQ(W->StatusText(), "Taal gewijzigd naar Nederlands");
+    EXPECT_EQ(W->TarvaneRibbon->ShownPageCaption(1), "Gemeten signalen");
+    EXPECT_EQ(W->WaterOrCollapseRibbonComboBox->currentText(), "Waterstand");
+    EXPECT_EQ(CPTHeaderDockForm->windowTitle(), "Projectinformatie ");
+    for (TSoundingForm *form : {a, b}) {
+        EXPECT_EQ(form->windowTitle(), form->fssounding()->FileName);
+        EXPECT_EQ(form->PageControl_Charts_data->tabText(0), "Grafiek");
+    }
+    // The water icon stays what the window read.
+    EXPECT_EQ(b->Settings.WaterCollapseIcon, wcWater);
+
+    // A window opened under Dutch finds its item by index, not by the English text.
+    WritePlotSettings("c.gef", [](TSettings &s) { s.WaterCollapseIcon = wcNone; });
+    Open("c.gef");
+    EXPECT_EQ(W->WaterOrCollapseRibbonComboBox->currentIndex(), 0);
+    WritePlotSettings("d.gef", [](TSettings &s) { s.WaterCollapseIcon = wcWater; });
+    Open("d.gef");
+    EXPECT_EQ(W->WaterOrCollapseRibbonComboBox->currentIndex(), 1);
+
+    W->close();
+    EXPECT_TRUE(ReadSettings().contains("<Language>nl</Language>"));
+}
+
+TEST_F(RibbonTest, EachLanguageSaysSoInTheStatusBar)
+{
+    const std::pair<void (TMainWindowState::*)(), const char *> cases[] = {
+        {&TMainWindowState::nl1Click, "Language changed to dutch"},
+        {&TMainWindowState::de1Click, "Sprache zu Deutsch gewechselt"},
+        {&TMainWindowState::be1Click, "Language changed to french"},
+        {&TMainWindowState::endefault1Click, "Language changed to english"},
+    };
+    TestCatalogue none("nl", {});
+    for (const auto &[switchTo, text] : cases) {
+        (W.get()->*switchTo)();
+        EXPECT_EQ(W->StatusText(), text);
+    }
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// The ribbon's commands on the sounding windows of the real main window: signal toggles,
+// sheet settings, the signal boxes of the page-layout plot, zoom and plot-settings
+// files. Windows are opened as the Open command opens them (added and shown, then
+// bound), from copies of the bundled example.
+#include "DialogAnswers.h"
+#include "RibbonFixture.h"
+
+#include "editor/formsounding.h"
+#include "platform/widgets/PrintPreview.h"
+#include "platform/widgets/Ribbon.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <functional>
+
+using namespace ribbon_test;
+
+namespace
+{
+
+// ---------------------------------------------------------------- signal toggles
+
+TEST_F(RibbonTest, ATogglesFlagReachesEveryWindowOnlyWhileChangeForAllIsOn)
+{
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = Open("b.gef");
+    ASSERT_EQ(W->ActiveSoundingForm(), b);
+    ASSERT_TRUE(W->qcCheckAction->isChecked());
+
+    W->qcCheckAction->trigger();
+    EXPECT_FALSE(b->Settings.qcplot);
+    EXPECT_FALSE(a->Settings.qcplot);
+
+    W->ChangeForAllAction->trigger();
+    EXPECT_FALSE(W->ChangeForAllBool);
+    W->qcCheckAction->trigger();
+    EXPECT_TRUE(b->Settings.qcplot);
+    EXPECT_FALSE(a->Settings.qcplot);
+}
+
+TEST_F(RibbonTest, AToggleOfASignalTheActiveWindowLacksStillCopiesItsFlags)
+{
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = OpenInMemory(QcFsSounding(Path("b.gef")));
+    ASSERT_EQ(W->ActiveSoundingForm(), b);
+    ASSERT_EQ(b->fssounding()->getSignal(TSignalIdent::Rf), nullptr);
+    a->Settings.fsplot = false;
+    b->Settings.fsplot = true;
+
+    W->FricRatAction->trigger();
+    EXPECT_FALSE(b->Settings.rfplot);
+    EXPECT_TRUE(b->Settings.fsplot);
+    EXPECT_TRUE(a->Settings.fsplot);
+}
+
+TEST_F(RibbonTest, AToggleWithoutAWindowDisablesItselfUntilAWindowIsActive)
+{
+    W->MagXAction->trigger();
+    EXPECT_FALSE(W->MagXAction->isEnabled());
+    Open("a.gef");
+    EXPECT_TRUE(W->MagXAction->isEnabled());
+}
+
+// ---------------------------------------------------------------- sheet settings
+
+TEST_F(RibbonTest, SheetSettingsReachEveryWindowWhateverChangeForAllSays)
+{
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = Open("b.gef");
+    W->ChangeForAllAction->trigger();
+    ASSERT_FALSE(W->ChangeForAllBool);
+
+    W->GridAction->trigger();
+    EXPECT_TRUE(a->Settings.Grid);
+    EXPECT_TRUE(b->Settings.Grid);
+
+    W->WaterOrCollapseRibbonComboBox->setCurrentIndex(2);
+    EXPECT_EQ(b->Settings.WaterCollapseIcon, wcCollapse);
+    EXPECT_EQ(a->Settings.WaterCollapseIcon, wcNone);
+
+    W->RefLevelRibbonComboBox->setCurrentIndex(2);
+    for (TSoundingForm *form : {a, b}) {
+        EXPECT_EQ(form->Settings.StartPlotAt, "Groundlevel");
+        EXPECT_TRUE(form->Settings.PlotDoubleDepthAxis);
+        EXPECT_TRUE(form->fssounding()->StartAtGroundLevel);
+        EXPECT_TRUE(form->fssounding()->PlotDblDepthAxes);
+    }
+
+    W->PapersizeRibbonComboBox->setCurrentIndex(2);
+    for (TSoundingForm *form : {a, b}) {
+        EXPECT_EQ(form->Settings.PlotSize, ps_a3_5);
+        EXPECT_EQ(form->PrintPreview1->PaperType(), pA3);
+    }
+
+    W->PlotLangRibbonComboBox->setCurrentIndex(3);
+    W->VertScaleRibbonComboBox->setCurrentIndex(1);
+    for (TSoundingForm *form : {a, b}) {
+        EXPECT_EQ(form->Settings.PlotLanguage, "plotFrench");
+        EXPECT_EQ(form->Settings.Scale, cm_2m);
+    }
+
+    // The zero line stays with the active window.
+    W->DrawZeroLevelLineAction->trigger();
+    EXPECT_TRUE(b->Settings.ZeroLevelLine);
+    EXPECT_FALSE(a->Settings.ZeroLevelLine);
+}
+
+TEST_F(RibbonTest, CorrectDepthUntickedPlacesTheActiveSoundingByLength)
+{
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = Open("b.gef");
+    ASSERT_TRUE(W->CorrectDepthAction->isChecked());
+    W->CorrectDepthAction->trigger();
+    for (const auto &signal : b->fssounding()->SignalList)
+        EXPECT_FALSE(signal->UseDepth);
+    for (const auto &signal : a->fssounding()->SignalList)
+        EXPECT_TRUE(signal->UseDepth);
+    EXPECT_FALSE(W->OptionChecked(TMainOption::CorrectDepth));
+}
+
+TEST_F(RibbonTest, AWindowOpenedWithOtherSheetSettingsHandsThemToTheOthers)
+{
+    TSoundingForm *a = Open("a.gef");
+    ASSERT_EQ(a->Settings.PlotSize, ps_a4);
+    WritePlotSettings("b.gef", [](TSettings &s) {
+        s.PlotSize = ps_a3;
+        s.PlotLanguage = "plotGerman";
+    });
+    TSoundingForm *b = Open("b.gef");
+    EXPECT_EQ(b->Settings.PlotSize, ps_a3);
+    EXPECT_EQ(a->Settings.PlotSize, ps_a3);
+    EXPECT_EQ(a->PrintPreview1->PaperType(), pA3);
+    EXPECT_EQ(a->Settings.PlotLanguage, "plotGerman");
+    EXPECT_EQ(W->TarvaneRibbon->DocumentName(), "b.gef");
+    EXPECT_EQ(W->PapersizeRibbonComboBox->currentIndex(), 1);
+    EXPECT_EQ(W->PlotLangRibbonComboBox->currentIndex(), 2);
+
+    int commands = 0;
+    for (QComboBox *box :
+         {W->WaterOrCollapseRibbonComboBox, W->PlotLangRibbonComboBox, W->RefLevelRibbonComboBox,
+          W->PapersizeRibbonComboBox, W->OrientationRibbonComboBox, W->VertScaleRibbonComboBox})
+        QObject::connect(box, &QComboBox::currentIndexChanged, [&commands] { ++commands; });
+    W->MdiArea->setActiveSubWindow(a);
+    EXPECT_EQ(W->TarvaneRibbon->DocumentName(), "a.gef");
+    EXPECT_EQ(commands, 0);
+}
+
+TEST_F(RibbonTest, TheDissipationGroupActsOnTheActiveWindowOnly)
+{
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = Open("b.gef");
+    ASSERT_TRUE(b->Settings.UseCalcUi);
+    W->UiIsUBeginAction->trigger();
+    EXPECT_FALSE(b->Settings.UseCalcUi);
+    EXPECT_TRUE(a->Settings.UseCalcUi);
+    EXPECT_TRUE(W->UiBeginEdit->isEnabled());
+
+    W->UiBeginEdit->setText("12.5");
+    EXPECT_EQ(b->Settings.OwnUi, 12.5);
+    W->UiBeginEdit->setText("12,x");
+    EXPECT_EQ(b->Settings.OwnUi, 12.5);
+    EXPECT_EQ(a->Settings.OwnUi, 0);
+}
+
+// ---------------------------------------------------------------- page-layout plot
+
+TEST_F(RibbonTest, SignalBoxesShowThePageAndAChoiceReachesTheOtherWindows)
+{
+    W->SetPlotType(InternationalPlot);
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = Open("b.gef");
+    b->Pages.front()->setSignalArray(ArrayOfTSignalIdent{TSignalIdent::qc, TSignalIdent::fs});
+    b->drawParameters();
+    EXPECT_EQ(W->Signal1RibbonComboBox->currentText(), TCpt::getSignalStr(TSignalIdent::qc));
+    EXPECT_EQ(W->Signal2RibbonComboBox->currentText(), TCpt::getSignalStr(TSignalIdent::fs));
+    EXPECT_EQ(W->Signal3RibbonComboBox->currentText(), "");
+    EXPECT_EQ(W->Signal4RibbonComboBox->currentText(), "");
+    EXPECT_EQ(b->Pages.front()->SignalArray(), (ArrayOfTSignalIdent{TSignalIdent::qc, TSignalIdent::fs}));
+    WaitMs(300);
+    EXPECT_FALSE(b->TextSet);
+
+    const QString u2 = TCpt::getSignalStr(TSignalIdent::u2);
+    W->Signal3RibbonComboBox->setCurrentIndex(W->Signal3RibbonComboBox->findText(u2));
+    const ArrayOfTSignalIdent three{TSignalIdent::qc, TSignalIdent::fs, TSignalIdent::u2};
+    EXPECT_EQ(b->Pages.front()->SignalArray(), three);
+    ASSERT_EQ(a->Pages.size(), 1u);
+    EXPECT_EQ(a->Pages.front()->SignalArray(), three);
+    EXPECT_NE(a->Pages.front().get(), b->Pages.front().get());
+}
+
+// ---------------------------------------------------------------- zoom
+
+TEST_F(RibbonTest, ZoomActsOnThePreviewOfTheShownTab)
+{
+    TSoundingForm *a = Open("a.gef");
+    a->PageControl_Charts_data->setCurrentIndex(1);
+    const int before = a->PrintPreview1->Zoom();
+    W->ZoomRibbonComboBox->setCurrentIndex(W->ZoomRibbonComboBox->findText("75%"));
+    EXPECT_EQ(a->PrintPreview1->Zoom(), before);
+
+    a->PageControl_Charts_data->setCurrentIndex(0);
+    W->ZoomRibbonComboBox->setCurrentIndex(W->ZoomRibbonComboBox->findText("50%"));
+    EXPECT_EQ(a->PrintPreview1->Zoom(), 50);
+    W->ZoomRibbonComboBox->setEditText("55 percent");
+    EXPECT_EQ(a->PrintPreview1->Zoom(), 50);
+
+    W->FitHeightAction->trigger();
+    EXPECT_EQ(a->PrintPreview1->ZoomState(), TPrintPreview::zsZoomToFit);
+    W->FitWidthAction->trigger();
+    EXPECT_EQ(a->PrintPreview1->ZoomState(), TPrintPreview::zsZoomToWidth);
+}
+
+// ---------------------------------------------------------------- plot-settings files
+
+TEST_F(RibbonTest, PlotSettingsSavedFromOneWindowAndLoadedIntoAnother)
+{
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = Open("b.gef");
+    a->Settings.qcmax = 33;
+    a->Settings.remarkondepth = "sand";
+    a->Settings.remarkondepth_depth = 2;
+    W->MdiArea->setActiveSubWindow(a);
+    {
+        DialogAnswers save({ChooseFile(Path("saved.xml"))});
+        W->SavePlotSettingsAction->trigger();
+    }
+    ASSERT_TRUE(QFile::exists(Path("saved.xml")));
+
+    W->ProjectDir = Folder.path();
+    W->MdiArea->setActiveSubWindow(b);
+    QString startFolder;
+    {
+        DialogAnswers load({[&](QDialog &dialog) {
+            startFolder = static_cast<QFileDialog &>(dialog).directory().absolutePath();
+            ChooseFile(Path("saved.xml"))(dialog);
+        }});
+        W->LoadPlotSettingsAction->trigger();
+    }
+    EXPECT_EQ(startFolder, QDir(Folder.path()).absolutePath());
+    EXPECT_EQ(b->Settings.qcmax, 33);
+    b->Settings.exportXML(Path("b.xml"), true);
+    // Reading a file with sheet offsets gives 0.7 cm for both; the rest is A's file.
+    EXPECT_EQ(WithoutOffsets(ReadFile(Path("b.xml"))), WithoutOffsets(ReadFile(Path("saved.xml"))));
+    EXPECT_TRUE(ReadFile(Path("saved.xml")).contains("sand"));
+    EXPECT_TRUE(Messages.Messages().empty());
+}
+
+TEST_F(RibbonTest, PlotSettingsFilesNeedAWindow)
+{
+    W->SavePlotSettingsAction->trigger();
+    W->LoadPlotSettingsAction->trigger();
+    ASSERT_EQ(Messages.Messages().size(), 2u);
+    EXPECT_EQ(Messages.Messages()[0].Text, "There is no file opened");
+    EXPECT_EQ(Messages.Messages()[1].Text, "There is no CPT-file opened");
+}
+
+} // namespace
