@@ -19,6 +19,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/ProjectTree.h"
 #include "shell/StartupScreen.h"
+#include "shell/WindowCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -135,6 +136,7 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
     CreateDockPanels();
     ConnectCommands();
     ConnectRibbonCommands();
+    ConnectWindowCommands(*this);
     SetPlotType(DutchPlot);
 
     // The user's separators, read once; the program itself always formats numbers
@@ -491,6 +493,11 @@ void TMainWindow::SetEditState(const QString &editName, bool enabled, const QCol
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, colour);
     edit->setPalette(palette);
+}
+
+void TMainWindow::SetZoomCaption(const QString &caption)
+{
+    ScrollPositionAction->setText(caption);
 }
 
 TSoundingForm *TMainWindow::ActiveSoundingForm() const
