@@ -247,7 +247,7 @@ void TSoundingForm::DrawMouseSelRectangle()
 {
     if (!FButtonDown)
         return;
-    PrintPreview1->ShowSelectionRectangle(QRect(QPoint(XStart, YStart), QPoint(XEnd, YEnd)).normalized(),
+    PrintPreview1->ShowSelectionRectangle(QRect::span(QPoint(XStart, YStart), QPoint(XEnd, YEnd)),
                                           ColorToQColor(clBlue));
 }
 

@@ -197,7 +197,8 @@ void TPrintPreview::paintEvent(QPaintEvent *)
     if (FSelection) {
         painter.setPen(QPen(FSelectionColour, 0));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(*FSelection);
+        // The outline runs along the rectangle's own edge pixels.
+        painter.drawRect(FSelection->adjusted(0, 0, -1, -1));
     }
 }
 
