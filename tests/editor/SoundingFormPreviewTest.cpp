@@ -6,6 +6,7 @@
 #include "editor/RemarkEditDlg.h"
 #include "editor/uViewPrjDockForm.h"
 #include "platform/Graphics.h"
+#include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/StringGrid.h"
 #include "shell/DialogAnswers.h"
@@ -94,6 +95,16 @@ TEST_F(SoundingFormTest, PopupMenusListTheirItemsInOrder)
     EXPECT_FALSE(form.Filter1->isEnabled());
     EXPECT_FALSE(form.DispPrint->isEnabled());
     EXPECT_TRUE(form.CommentondepthMenuItem->isEnabled());
+
+    // A language switch retranslates them with the window.
+    i18n::UseLanguage("nl");
+    form.TranslateTexts();
+    i18n::UseLanguage("en");
+    EXPECT_EQ(form.Zoom1->text(), "Inzoomen (+25%)");
+    EXPECT_EQ(form.CommentondepthMenuItem->text(), "Opmerking op niveau...");
+    EXPECT_EQ(form.DispZoomToFit->text(), "Passend zoomen");
+    form.TranslateTexts();
+    EXPECT_EQ(form.Zoom1->text(), "Zoom In (+25%)");
 
     // A right click on a preview opens its menu.
     form.resize(600, 500);
