@@ -205,6 +205,8 @@ void TSoundingForm::PrintPreview1DragDrop(const QMimeData *Data)
 
 // ------------------------------------------------------------------- selection rectangle
 
+// Many window managers on Linux take Alt + drag for moving the window: there the
+// gesture never reaches the program. The gesture stays as it is all the same.
 void TSoundingForm::PrintPreview1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers,
                                            const QPoint &Pos)
 {
