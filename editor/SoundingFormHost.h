@@ -1,5 +1,6 @@
 // What a sounding window asks of the main window that holds it: the list of open
-// sounding windows and the ribbon that shows the active window's settings. The shell's
+// sounding windows, the ribbon that shows the active window's settings, and opening
+// files dropped on the window. The shell's
 // main window implements it and hands itself to every window it makes; the editor
 // knows the main window only through this, and its tests through a recording fake.
 //
@@ -38,4 +39,12 @@ class TSoundingFormHost
     virtual void SetSignalBoxText(int box, const QString &text) = 0;
     // Availability and background colour of a ribbon edit.
     virtual void SetEditState(const QString &editName, bool enabled, const QColor &colour) = 0;
+
+    // Opens a file (full path) in a new sounding window of its own, by the main
+    // window's open routine; the answers given "for all" stay as the last Open command
+    // left them. A host that opens no files (a window under test) ignores it.
+    virtual void OpenCPTFile(const QString &AFile) { (void)AFile; }
+    // The sheet preview's zoom in percent, as a whole number ("125"), for the main
+    // window to keep. A host without it ignores it.
+    virtual void SetZoomCaption(const QString &caption) { (void)caption; }
 };

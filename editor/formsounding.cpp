@@ -133,7 +133,7 @@ void TSoundingForm::FormCreate()
     DrawRecTimer = new QTimer(this);
     DrawRecTimer->setInterval(250);
     connect(TextSetTimeoutTimer, &QTimer::timeout, this, [this] { TextSetTimeoutTimerTimer(); });
-    connect(DrawRecTimer, &QTimer::timeout, this, [this] { DrawRectangle = true; });
+    CreatePreviewMenus();
 
     connect(PageControl_Charts_data, &QTabWidget::currentChanged, this,
             [this] { PageControl_Charts_dataChange(); });
@@ -217,6 +217,11 @@ bool TSoundingForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == PrintPreview1->viewport() &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Move))
         PlacePageButtons();
+    if (watched == PrintPreview1 && event->type() == QEvent::Resize)
+        PrintPreview1Resize();
+    // The previews' viewports are watched once the window is complete.
+    if (watched != PrintPreview1 && PreviewViewportEvent(watched, event))
+        return true;
     return QMdiSubWindow::eventFilter(watched, event);
 }
 

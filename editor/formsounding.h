@@ -29,8 +29,11 @@
 #include <stdexcept>
 #include <vector>
 
+class QAction;
 class QFileDialog;
 class QGroupBox;
+class QMenu;
+class QMimeData;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
@@ -182,6 +185,53 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     void ZoomToFit1Click();
     void ZoomToFitWidth1Click();
 
+    // --- the previews' popup menus, drops and the selection rectangle on the sheet
+    // preview, the window's dialogs and the paste (formsoundingPreview.cpp)
+    // "Zoom To Fit", "Zoom To Fit Width", "Zoom In (+25%)", "Zoom Out (-25%)", "Print",
+    // "Filter", "Remark on level...". "Print" and "Filter" stay disabled until their
+    // handlers are connected.
+    QMenu *PrintPreviewPopUp;
+    QAction *ZoomToFit1;
+    QAction *ZoomToFitWidth1;
+    QAction *Zoom1;
+    QAction *ZoomOut1;
+    QAction *Print1;
+    QAction *Filter1;
+    QAction *CommentondepthMenuItem;
+    // "Zoom To Fit", "Zoom In (+25%)", "Zoom Out (-25%)", "Print".
+    QMenu *DissipationPopUp;
+    QAction *DispZoomToFit;
+    QAction *DispZoomIn;
+    QAction *DispZoomOut;
+    QAction *DispPrint;
+    // The sheet preview's zoom by 25 percent points; a zoom it refuses is ignored.
+    void Zoom1Click();
+    void ZoomOut1Click();
+    void DispZoomToFitClick();
+    void DispZoomInClick();
+    void DispZoomOutClick();
+    // The sheet preview's zoom, as a whole number, into the host's zoom caption.
+    void PrintPreview1Resize();
+    // Only project-view entries are taken; each file entry among them, in tree order,
+    // opens through the host.
+    bool PrintPreview1DragOver(const QMimeData *Data) const;
+    void PrintPreview1DragDrop(const QMimeData *Data);
+    // Alt + left-drag shows a rectangle over the sheet preview, at most once per tick
+    // of DrawRecTimer; it goes when the button is released. Positions in the
+    // preview's client pixels.
+    void PrintPreview1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers, const QPoint &Pos);
+    void PrintPreview1MouseMove(const QPoint &Pos);
+    void PrintPreview1MouseUp();
+    void DrawRecTimerTimer();
+    void DrawMouseSelRectangle();
+    // "Remark on level...": the remark dialog on this window's settings, then this
+    // window shows its Graph tab and the host's active window is redrawn.
+    void CommentondepthMenuItemClick();
+    // Pastes the data columns of a GEF file chosen in OpenExtendedGef into the
+    // sounding as further signals; the depth-corrected copy stays as it was. A
+    // failure passes to the caller; what was appended before it stays.
+    void Addcpttosounding1Click();
+
     // Retranslates the window's texts; the caption stays the sounding's file path.
     void TranslateTexts();
 
@@ -201,6 +251,10 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void CreatePreviewMenus();
+    // Mouse, drops and popups on the previews' viewports; true when taken.
+    bool PreviewViewportEvent(QObject *watched, QEvent *event);
+    void TranslatePreviewMenus();
     void PlacePageButtons();
     void FormCreate();
     // The windows the copy loops walk: the host's, or this one alone without a host.

@@ -283,5 +283,6 @@ void TSoundingForm::TranslateTexts()
     EditButton->setText(_("Edit"));
     PlotAddButton->setToolTip(_("Add a plot page"));
     PlotDelButton->setToolTip(_("Delete last plot page"));
+    TranslatePreviewMenus();
     setWindowTitle(F_Sounding ? F_Sounding->FileName : _("Opening CPT... Please wait..."));
 }

@@ -22,6 +22,7 @@
 #include "shell/ProgramSettings.h"
 #include "shell/ProjectTree.h"
 #include "shell/StartupScreen.h"
+#include "shell/WindowCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,6 +143,7 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
     CreateDockPanels();
     ConnectCommands();
     ConnectRibbonCommands();
+    ConnectWindowCommands(*this);
     SetPlotType(DutchPlot);
 
     // The user's separators, read once; the program itself always formats numbers
@@ -516,6 +518,11 @@ void TMainWindow::SetEditState(const QString &editName, bool enabled, const QCol
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, colour);
     edit->setPalette(palette);
+}
+
+void TMainWindow::SetZoomCaption(const QString &caption)
+{
+    ScrollPositionAction->setText(caption);
 }
 
 TSoundingForm *TMainWindow::ActiveSoundingForm() const

@@ -104,7 +104,7 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // chosen in the Open dialog.
     void OpenFileClick();
     // Opens one file into a new sounding window (shell/OpenFiles.h).
-    void OpenCPTFile(const QString &AFile);
+    void OpenCPTFile(const QString &AFile) override;
     // "&CPT Info": the header editor docked into the left panel.
     void ViewCPTInfoActionExecute();
     // "&View all projects": the project tree filled, the project view docked into the
@@ -144,6 +144,10 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void SetSignalBoxItems(const QStringList &names) override;
     void SetSignalBoxText(int box, const QString &text) override;
     void SetEditState(const QString &editName, bool enabled, const QColor &colour) override;
+    // The caption of ScrollPositionAction.
+    void SetZoomCaption(const QString &caption) override;
+    // "&Cascade" (shell/WindowCommands.h).
+    void CascadeWindows();
 
     // --- ribbon commands on the sounding windows (FormMainWindowRibbon.cpp)
     // A signal toggle: the plot flag of the kinds in the active window; with "Change

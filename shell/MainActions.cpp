@@ -148,6 +148,9 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     a.MovingAverageAction->setVisible(false);
     a.WaterlevelAction = Make(owner, "WaterlevelAction", "Water level", check);
     a.WaterlevelAction->setVisible(false);
+    // Its caption keeps the sheet preview's zoom; no caption to translate.
+    a.ScrollPositionAction = Make(owner, "ScrollPositionAction", QString());
+    a.ScrollPositionAction->setVisible(false);
 
     // Check boxes without work of their own: the open routine reads them.
     a.MagnetometerAction->setEnabled(true);

@@ -128,6 +128,8 @@ struct TMainActions {
     QAction *MovingAverageAction = nullptr;
     // Shows the sheet's water-level setting; no ribbon group holds it.
     QAction *WaterlevelAction = nullptr;
+    // Its caption is the active sheet preview's zoom in percent ("125"); never shown.
+    QAction *ScrollPositionAction = nullptr;
 };
 
 // Creates every action (disabled, except the plain option toggles) and the ribbon

@@ -165,19 +165,41 @@ void TPrintPreview::UpdateScrollBars()
     verticalScrollBar()->setSingleStep(20);
 }
 
+void TPrintPreview::ShowSelectionRectangle(const QRect &rect, const QColor &colour)
+{
+    FSelection = rect;
+    FSelectionColour = colour;
+    viewport()->update();
+}
+
+void TPrintPreview::ClearSelectionRectangle()
+{
+    if (!FSelection)
+        return;
+    FSelection.reset();
+    viewport()->update();
+}
+
 void TPrintPreview::paintEvent(QPaintEvent *)
 {
-    const int page = CurrentPage();
-    if (page == 0)
-        return;
     QPainter painter(viewport());
-    const QRect rect = PageRect();
-    painter.fillRect(rect.translated(3, 3), QColor(64, 64, 64));
-    painter.fillRect(rect, Qt::white);
-    painter.setClipRect(rect);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    FStore.PaintPage(page - 1, painter, QRectF(rect));
+    if (const int page = CurrentPage(); page > 0) {
+        painter.save();
+        const QRect rect = PageRect();
+        painter.fillRect(rect.translated(3, 3), QColor(64, 64, 64));
+        painter.fillRect(rect, Qt::white);
+        painter.setClipRect(rect);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        FStore.PaintPage(page - 1, painter, QRectF(rect));
+        painter.restore();
+    }
+    if (FSelection) {
+        painter.setPen(QPen(FSelectionColour, 0));
+        painter.setBrush(Qt::NoBrush);
+        // The outline runs along the rectangle's own edge pixels.
+        painter.drawRect(FSelection->adjusted(0, 0, -1, -1));
+    }
 }
 
 void TPrintPreview::resizeEvent(QResizeEvent *event)

@@ -12,7 +12,9 @@
 #include "platform/PageStore.h"
 
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QRect>
+#include <optional>
 
 class PageCanvas;
 
@@ -72,6 +74,13 @@ class TPrintPreview : public QAbstractScrollArea
     // Where the current page is drawn, in the view's pixels.
     QRect PageRect() const;
 
+    // A rectangle drawn over the view, in the view's pixels with a one-pixel pen,
+    // until it is cleared. It lies on top of the pages and changes none of them, so
+    // printing and exports never see it.
+    void ShowSelectionRectangle(const QRect &rect, const QColor &colour);
+    void ClearSelectionRectangle();
+    std::optional<QRect> SelectionRectangle() const { return FSelection; }
+
   signals:
     void ZoomChanged(int percent);
     void CurrentPageChanged(int page);
@@ -96,4 +105,6 @@ class TPrintPreview : public QAbstractScrollArea
     double FZoom = 100;
     TZoomState FZoomState = zsZoomOther;
     int FCurrentPage = 0;
+    std::optional<QRect> FSelection;
+    QColor FSelectionColour;
 };

@@ -137,6 +137,38 @@ TEST(PrintPreview, ShowsTheCurrentStoredPageOnGrey)
     EXPECT_EQ(image.pixelColor(at20), QColor(Qt::black));
 }
 
+TEST(PrintPreview, SelectionRectangleLiesOverThePageWithoutChangingIt)
+{
+    TPrintPreview preview;
+    preview.resize(300, 400);
+    preview.show();
+    DrawThreePages(preview);
+    preview.ZoomToFit();
+    const QRect page = preview.PageRect();
+    const QRect box(page.left() + 20, page.top() + 60, 50, 30);
+    const QColor blue(0, 0, 255);
+    preview.ShowSelectionRectangle(box, blue);
+    EXPECT_EQ(preview.SelectionRectangle(), box);
+    QImage image = Grab(preview);
+    // Its outline is its own edge pixels, over white page and black alike; inside,
+    // the page shows through.
+    for (QPoint edge : {box.topLeft(), box.bottomRight(), QPoint(box.left(), box.center().y()),
+                        QPoint(box.center().x(), box.bottom())})
+        EXPECT_EQ(image.pixelColor(edge), blue) << edge.x() << "," << edge.y();
+    EXPECT_NE(image.pixelColor(box.bottomRight() + QPoint(1, 1)), blue);
+    EXPECT_EQ(image.pixelColor(box.center()), QColor(Qt::white));
+    // Over grey too, with no page.
+    TPrintPreview empty;
+    empty.resize(200, 200);
+    empty.ShowSelectionRectangle(QRect(10, 10, 20, 20), blue);
+    EXPECT_EQ(Grab(empty).pixelColor(10, 20), blue);
+
+    preview.ClearSelectionRectangle();
+    EXPECT_FALSE(preview.SelectionRectangle());
+    EXPECT_NE(Grab(preview).pixelColor(box.topLeft()), blue);
+    EXPECT_EQ(preview.TotalPages(), 3);
+}
+
 TEST(PrintPreview, PaperAndOrientationOfTheNextPages)
 {
     TPrintPreview preview;
