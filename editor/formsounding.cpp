@@ -192,6 +192,7 @@ QWidget *TSoundingForm::CreateGraphTab()
     }
     connect(PlotAddButton, &QPushButton::clicked, this, [this] { AddPageButtonClick(); });
     connect(PlotDelButton, &QPushButton::clicked, this, [this] { RemovePageButtonClick(); });
+    PrintPreview1->installEventFilter(this);
     PrintPreview1->viewport()->installEventFilter(this);
 
     layout->addWidget(PlotsPageTabControl, 0, 0, Qt::AlignTop);

@@ -239,5 +239,5 @@ void Import2Click(TMainWindow &Main)
     TSoundingForm *form = MakeSoundingWindow(Main);
     form->sounding(std::move(sounding));
     form->show();
-    Main.MdiArea->cascadeSubWindows();
+    Main.CascadeWindows();
 }

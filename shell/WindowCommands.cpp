@@ -3,6 +3,7 @@
 #include "editor/formsounding.h"
 #include "platform/Translation.h"
 #include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/MdiCascade.h"
 #include "shell/FormMainWindow.h"
 #include "shell/OneOrAllForm.h"
 
@@ -23,9 +24,10 @@ void ConnectWindowCommands(TMainWindow &Main)
     ConnectCommand(Main.CascadeAction, &Main, [&Main] { Main.CascadeWindows(); });
 }
 
+// The one cascade of the program, as the open routine arranges new windows.
 void TMainWindow::CascadeWindows()
 {
-    MdiArea->cascadeSubWindows();
+    CascadeDocumentWindows(*MdiArea);
 }
 
 // ---------------------------------------------------------------- paste

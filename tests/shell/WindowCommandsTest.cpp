@@ -164,6 +164,9 @@ TEST_F(WindowCommandsTest, TilingSplitsTheAreaAmongTheWindows)
     EXPECT_FALSE(first->isMaximized());
     EXPECT_FALSE(second->isMaximized());
     EXPECT_NE(first->pos(), second->pos());
+    // Each about two thirds of the area, not the small windows of QMdiArea's cascade.
+    EXPECT_GE(first->width(), area.width() / 2);
+    EXPECT_GE(second->height(), area.height() / 2);
 }
 
 TEST_F(WindowCommandsTest, PasteCptWithoutAWindowSaysSo)
