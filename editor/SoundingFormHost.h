@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+class TDockClient;
 class TSoundingForm;
 
 class TSoundingFormHost
@@ -38,4 +39,8 @@ class TSoundingFormHost
     virtual void SetSignalBoxText(int box, const QString &text) = 0;
     // Availability and background colour of a ribbon edit.
     virtual void SetEditState(const QString &editName, bool enabled, const QColor &colour) = 0;
+
+    // Shows a tool form (the header editor) and docks it into the main window's left
+    // dock panel, filling it.
+    virtual void ShowInLeftDockPanel(TDockClient *Form) = 0;
 };

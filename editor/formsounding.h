@@ -171,6 +171,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     void ChangeFormAllParamsButtonClick();
     // "Edit all CPT's": needs two or more windows.
     void ChangeHeaderProjectButtonClick();
+    // "Remark on level...": the remark dialog on this window's settings.
+    void CommentondepthMenuItemClick();
     // The sheets, standard or page-layout by the plot type.
     void RedrawSheets();
 
@@ -188,6 +190,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // The window became the active one, respectively was clicked outside its controls.
     void FormActivate();
     void FormClick();
+    // The header editor shows this window's sounding and settings.
+    void ShowInHeaderEditor();
 
     // The plot-settings file of a sounding file: "XML/" beside it, the file name with
     // ".xml" after a ".GEF" extension (any letter case), else with ".GEF.xml".

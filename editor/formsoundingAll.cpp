@@ -166,6 +166,11 @@ void TSoundingForm::ChangeHeaderProjectButtonClick()
     // Two or more: the change-for-all dialog, which comes with the header editor.
 }
 
+void TSoundingForm::CommentondepthMenuItemClick()
+{
+    // The remark dialog comes with the preview commands.
+}
+
 // ------------------------------------------------------------------- plot pages
 
 void TSoundingForm::AddPageButtonClick()

@@ -141,6 +141,7 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void SetComboIndex(const QString &boxName, int index) override;
     void SetSignalBoxItems(const QStringList &names) override;
     void SetSignalBoxText(int box, const QString &text) override;
+    void ShowInLeftDockPanel(TDockClient *Form) override;
     void SetEditState(const QString &editName, bool enabled, const QColor &colour) override;
 
     // --- ribbon commands on the sounding windows (FormMainWindowRibbon.cpp)
