@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+class TDockClient;
 class TSoundingForm;
 
 class TSoundingFormHost
@@ -47,4 +48,7 @@ class TSoundingFormHost
     // The sheet preview's zoom in percent, as a whole number ("125"), for the main
     // window to keep. A host without it ignores it.
     virtual void SetZoomCaption(const QString &caption) { (void)caption; }
+    // Shows a tool form (the header editor) and docks it into the main window's left
+    // dock panel, filling it.
+    virtual void ShowInLeftDockPanel(TDockClient *Form) = 0;
 };

@@ -2,6 +2,8 @@
 // file, activation. The drawing into the previews is in formsoundingDraw.cpp.
 #include "editor/formsounding.h"
 
+#include "editor/uCPTHeaderDockForm.h"
+
 #include "model/MainWindowState.h"
 #include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
@@ -102,9 +104,12 @@ TSoundingForm::TSoundingForm(TSoundingFormHost *host, QWidget *parent) : QMdiSub
     FormCreate();
 }
 
-// The tests refer to the sounding and are freed first.
+// The tests refer to the sounding and are freed first. The header editor lets go of
+// the sounding and settings it borrowed from this window.
 TSoundingForm::~TSoundingForm()
 {
+    if (CPTHeaderDockForm)
+        CPTHeaderDockForm->ForgetSounding(F_Sounding.get(), &Settings);
     DissipationList.clear();
 }
 
@@ -305,8 +310,12 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     else
         drawGraph();
     drawData();
-    // The header editor and the ribbon show this window.
+    // The header editor and the ribbon show this window. The window is active before
+    // it is bound, so the header editor is filled here.
     drawHeader2();
+    ShowInHeaderEditor();
+    if (CPTHeaderDockForm && FHost)
+        FHost->ShowInLeftDockPanel(CPTHeaderDockForm);
     drawScale();
     drawParameters();
     if (MainWindow)
@@ -383,12 +392,23 @@ void TSoundingForm::ReadPlotSettings()
 
 void TSoundingForm::FormActivate()
 {
-    if (!F_Bound || !MainWindow)
+    if (!F_Bound)
         return;
-    MainWindow->SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
+    if (MainWindow)
+        MainWindow->SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
     drawParameters();
-    // The header editor shows this window's sounding once it is built.
-    MainWindow->SetCorrectDepthEnabled(!F_Sounding->DepthCorrected);
+    ShowInHeaderEditor();
+    if (MainWindow)
+        MainWindow->SetCorrectDepthEnabled(!F_Sounding->DepthCorrected);
+}
+
+void TSoundingForm::ShowInHeaderEditor()
+{
+    if (!CPTHeaderDockForm)
+        return;
+    CPTHeaderDockForm->SetSounding(F_Sounding.get());
+    CPTHeaderDockForm->SetSetting(&Settings);
+    CPTHeaderDockForm->InitCPTInfo();
 }
 
 void TSoundingForm::FormClick()

@@ -238,6 +238,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // The window became the active one, respectively was clicked outside its controls.
     void FormActivate();
     void FormClick();
+    // The header editor shows this window's sounding and settings.
+    void ShowInHeaderEditor();
 
     // The plot-settings file of a sounding file: "XML/" beside it, the file name with
     // ".xml" after a ".GEF" extension (any letter case), else with ".GEF.xml".

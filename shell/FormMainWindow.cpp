@@ -220,6 +220,7 @@ void TMainWindow::CreateDockPanels()
     ViewPrjDockForm = FViewPrjDockForm;
     FCPTHeaderDockForm = new TCPTHeaderDockForm();
     CPTHeaderDockForm = FCPTHeaderDockForm;
+    CPTHeaderDockForm->SetHost(this);
 }
 
 void TMainWindow::ConnectCommands()
@@ -329,8 +330,13 @@ void TMainWindow::OpenCPTFile(const QString &AFile)
 
 void TMainWindow::ViewCPTInfoActionExecute()
 {
-    CPTHeaderDockForm->show();
-    CPTHeaderDockForm->ManualDock(LeftDockPanel, alClient);
+    ShowInLeftDockPanel(CPTHeaderDockForm);
+}
+
+void TMainWindow::ShowInLeftDockPanel(TDockClient *Form)
+{
+    Form->show();
+    Form->ManualDock(LeftDockPanel, alClient);
 }
 
 void TMainWindow::ViewallprojectsActionExecute()

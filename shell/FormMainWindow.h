@@ -143,6 +143,7 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void SetComboIndex(const QString &boxName, int index) override;
     void SetSignalBoxItems(const QStringList &names) override;
     void SetSignalBoxText(int box, const QString &text) override;
+    void ShowInLeftDockPanel(TDockClient *Form) override;
     void SetEditState(const QString &editName, bool enabled, const QColor &colour) override;
     // The caption of ScrollPositionAction.
     void SetZoomCaption(const QString &caption) override;

@@ -20,6 +20,8 @@ class TRecordingHost : public TSoundingFormHost
     std::array<QString, 4> SignalBoxText;
     // Every box write, in order ("PapersizeRibbonComboBox=2").
     QStringList ComboWrites;
+    // The tool forms docked into the left panel, in order.
+    QList<TDockClient *> LeftDocked;
 
     QList<TSoundingForm *> SoundingForms() const override { return Forms; }
     TSoundingForm *ActiveSoundingForm() const override { return Forms.value(0); }
@@ -39,4 +41,5 @@ class TRecordingHost : public TSoundingFormHost
         EditEnabled[editName] = enabled;
         EditColour[editName] = colour;
     }
+    void ShowInLeftDockPanel(TDockClient *Form) override { LeftDocked << Form; }
 };

@@ -48,6 +48,7 @@ class TPreviewHost : public TSoundingFormHost
     void SetEditState(const QString &, bool, const QColor &) override {}
     void OpenCPTFile(const QString &AFile) override { Opened << AFile; }
     void SetZoomCaption(const QString &caption) override { ZoomCaption = caption; }
+    void ShowInLeftDockPanel(TDockClient *) override {}
 };
 
 // Counts the redraws of the sheets; draws nothing.

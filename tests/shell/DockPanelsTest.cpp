@@ -11,6 +11,7 @@
 #include "editor/uViewPrjDockForm.h"
 #include "model/sounding.h"
 #include "platform/widgets/DockSites.h"
+#include "platform/widgets/StringGrid.h"
 #include "shell/ProjectTree.h"
 
 #include <QApplication>
@@ -63,6 +64,45 @@ class DockPanelsTest : public ShellTest
         return w;
     }
 };
+
+// ---------------------------------------------------------------- header editor
+
+// A window made as the open road makes it: added to the document area and shown (it is
+// then the active one, still unbound), then bound.
+TSoundingForm *OpenWindow(TMainWindow &w, const QString &remark)
+{
+    auto *form = new TSoundingForm(&w);
+    w.MdiArea->addSubWindow(form);
+    form->show();
+    auto cpt = std::make_unique<TCpt>();
+    cpt->FileName = QDir::temp().filePath(remark + ".GEF");
+    cpt->Remark = remark;
+    form->sounding(std::move(cpt));
+    QApplication::processEvents();
+    return form;
+}
+
+TEST_F(DockPanelsTest, ABoundWindowShowsItsSoundingInTheDockedHeaderEditorActivationRefills)
+{
+    auto w = Shown();
+    TSoundingForm *a = OpenWindow(*w, "first");
+    EXPECT_EQ(CPTHeaderDockForm->Sounding(), a->fssounding());
+    EXPECT_EQ(CPTHeaderDockForm->HeaderStringGrid->Cells(1, 21), "first");
+    EXPECT_TRUE(CPTHeaderDockForm->isVisible());
+    EXPECT_EQ(CPTHeaderDockForm->HostDockSite(), w->LeftDockPanel);
+
+    TSoundingForm *b = OpenWindow(*w, "second");
+    EXPECT_EQ(CPTHeaderDockForm->HeaderStringGrid->Cells(1, 21), "second");
+    w->MdiArea->setActiveSubWindow(a);
+    QApplication::processEvents();
+    EXPECT_EQ(CPTHeaderDockForm->Sounding(), a->fssounding());
+    EXPECT_EQ(CPTHeaderDockForm->HeaderStringGrid->Cells(1, 21), "first");
+
+    // The header editor writes into the active window's sounding.
+    CPTHeaderDockForm->HeaderStringGrid->SetCells(1, 22, "typed");
+    EXPECT_EQ(a->fssounding()->Remark2, "typed");
+    EXPECT_EQ(b->fssounding()->Remark2, "");
+}
 
 // ---------------------------------------------------------------- panels
 

@@ -6,6 +6,7 @@
 
 #include "editor/uCPTHeaderDockForm.h"
 #include "platform/widgets/Ribbon.h"
+#include "platform/widgets/StringGrid.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -50,6 +51,28 @@ TEST_F(RibbonTest, DutchReachesTheRibbonTheBoxesAndEveryWindow)
 
     W->close();
     EXPECT_TRUE(ReadSettings().contains("<Language>nl</Language>"));
+}
+
+TEST_F(RibbonTest, DutchRetranslatesTheHeaderEditorInPlaceAndKeepsItsChoices)
+{
+    TestCatalogue dutch("nl", {{"Project name", "Projectnaam"},
+                               {"Coordinate Y", "Coordinaat Y"},
+                               {"Anchoring", "Verankering"},
+                               {"Info", "Algemeen"}});
+    TSoundingForm *a = Open("a.gef");
+    a->fssounding()->Reaction_force = rf_Anchoring;
+    a->fssounding()->XYIDSystemCode = RD;
+    a->fssounding()->Remark = "kept";
+    CPTHeaderDockForm->InitCPTInfo();
+
+    W->nl1Click();
+    const TStringGrid *info = CPTHeaderDockForm->HeaderStringGrid;
+    EXPECT_EQ(info->Cells(0, 1), "Projectnaam");
+    EXPECT_EQ(info->Cells(0, 15), "Coordinaat Y");
+    EXPECT_EQ(info->Cells(1, 21), "kept");
+    EXPECT_EQ(CPTHeaderDockForm->ReactionForceComboBox->currentIndex(), int(rf_Anchoring));
+    EXPECT_EQ(CPTHeaderDockForm->ReactionForceComboBox->currentText(), "Verankering");
+    EXPECT_EQ(CPTHeaderDockForm->Bro1PageLMDPageControl->tabText(0), "Algemeen");
 }
 
 TEST_F(RibbonTest, EachLanguageSaysSoInTheStatusBar)

@@ -411,7 +411,9 @@ TEST_F(OpenFilesTest, OpenedSoundingsCascadeOverTheDocumentArea)
     w->OpenCPTFile(file);
     const QList<QMdiSubWindow *> two = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
     ASSERT_EQ(two.size(), 2);
-    const QSize twoThirds(area.width() * 2 / 3, area.height() * 2 / 3);
+    // The header editor docked beside the area when the first sounding was bound.
+    const QSize areaNow = w->MdiArea->viewport()->size();
+    const QSize twoThirds(areaNow.width() * 2 / 3, areaNow.height() * 2 / 3);
     EXPECT_EQ(two[0]->size(), twoThirds);
     EXPECT_EQ(two[1]->size(), twoThirds);
     // The new window is active, below and to the right of the first.

@@ -1,0 +1,539 @@
+// The header editor: what it shows of a sounding, what it writes back of the user's
+// changes (and only of those), and how it follows the sounding windows.
+#include "RecordingHost.h"
+#include "SoundingFormFixture.h"
+
+#include "editor/uCPTHeaderDockForm.h"
+#include "model/factors.h"
+#include "platform/widgets/StringGrid.h"
+#include "shell/DialogAnswers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <functional>
+
+using namespace sounding_form_test;
+
+namespace
+{
+
+// Counts the redraws of the standard sheets.
+class CountingSoundingForm : public TSoundingForm
+{
+  public:
+    using TSoundingForm::TSoundingForm;
+    void drawGraph() override
+    {
+        ++Redraws;
+        TSoundingForm::drawGraph();
+    }
+    int Redraws = 0;
+};
+
+class HeaderEditorTest : public SoundingFormTest
+{
+  protected:
+    void SetUp() override
+    {
+        SoundingFormTest::SetUp();
+        Form = std::make_unique<TCPTHeaderDockForm>();
+        CPTHeaderDockForm = Form.get();
+        Form->SetHost(&Host);
+        Cpt.factors = std::make_shared<TFactors>();
+        Cpt.ConeInformation = std::make_shared<TConeInfoObject>();
+    }
+    void TearDown() override
+    {
+        Forms.clear();
+        CPTHeaderDockForm = nullptr;
+        Form.reset();
+        SoundingFormTest::TearDown();
+    }
+
+    // The editor on Cpt and Settings, filled.
+    void Fill()
+    {
+        Form->SetSounding(&Cpt);
+        Form->SetSetting(&Settings);
+        Form->InitCPTInfo();
+    }
+
+    QString Info(int row) const { return Form->HeaderStringGrid->Cells(1, row); }
+    QString InfoCaption(int row) const { return Form->HeaderStringGrid->Cells(0, row); }
+
+    // What the user types into a cell: the grid commits it as Enter does.
+    void Type(TStringGrid *grid, int col, int row, const QString &text) { grid->SetCells(col, row, text); }
+
+    // A window in the host's list, the first added being the active one; added and
+    // shown, then bound, as the shell does.
+    CountingSoundingForm &AddWindow(const QString &name, std::unique_ptr<TCpt> cpt = nullptr)
+    {
+        Forms.push_back(std::make_unique<CountingSoundingForm>(&Host));
+        CountingSoundingForm &form = *Forms.back();
+        Host.Forms << &form;
+        form.sounding(cpt ? std::move(cpt) : MakeSounding(InFolder(name)));
+        return form;
+    }
+
+    TRecordingHost Host;
+    std::unique_ptr<TCPTHeaderDockForm> Form;
+    TCpt Cpt;
+    TSettings Settings;
+    std::vector<std::unique_ptr<CountingSoundingForm>> Forms;
+};
+
+// ------------------------------------------------------------------- filling
+
+TEST_F(HeaderEditorTest, InitCPTInfoShowsTheSoundingAsTheRowTablesSay)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TCpt &)> set;
+        int row;
+        QString value;
+    };
+    const std::vector<Case> cases = {
+        {"client when no project", [](TCpt &c) { c.ClientName = "ACME"; }, 1, "ACME"},
+        {"project before client",
+         [](TCpt &c) {
+             c.ClientName = "ACME";
+             c.ProjectName = "Dike";
+         },
+         1, "Dike"},
+        {"ground level fixed 2", [](TCpt &c) { c.GroundLevel = -1.234; }, 14, "-1.23"},
+        {"penetration length", [](TCpt &c) { c.PenetrationLength = 25.456; }, 9, "25.46"},
+        {"tip area", [](TCpt &c) { c.ConeInformation->Channel1Cal().Area = 1000; }, 24, "1000.00"},
+        {"pre-drill 0 with the flag",
+         [](TCpt &c) {
+             c.UsePreDrill = true;
+             c.PreDrill = 0;
+         },
+         10, ""},
+        {"pre-drill without the flag", [](TCpt &c) { c.PreDrill = 1.5; }, 10, ""},
+        {"pre-drill with the flag",
+         [](TCpt &c) {
+             c.UsePreDrill = true;
+             c.PreDrill = 1.5;
+         },
+         10, "1.50"},
+        {"water level 0 with the flag", [](TCpt &c) { c.UseWaterlevel = true; }, 12, "0.00"},
+        {"water level without the flag", [](TCpt &c) { c.Waterlevel = -1.5; }, 12, "-1.50"},
+        {"water level 0 without the flag", [](TCpt &) {}, 12, ""},
+        {"north coordinate general", [](TCpt &c) { c.YID_NS = 452123.456; }, 15, "452123.456"},
+        {"remark", [](TCpt &c) { c.Remark = "wet"; }, 21, "wet"},
+    };
+    for (const Case &c : cases) {
+        Cpt = TCpt();
+        Cpt.factors = std::make_shared<TFactors>();
+        Cpt.ConeInformation = std::make_shared<TConeInfoObject>();
+        c.set(Cpt);
+        Fill();
+        EXPECT_EQ(Info(c.row), c.value) << c.name;
+    }
+}
+
+TEST_F(HeaderEditorTest, InitCPTInfoSetsTheBoxesAndCaptions)
+{
+    Cpt.XYIDSystemCode = RD;
+    Fill();
+    EXPECT_EQ(InfoCaption(16), "Coordinate X");
+    EXPECT_EQ(InfoCaption(15), "Coordinate Y");
+    EXPECT_EQ(Form->CoorSysComboBox->currentText(), "RD");
+    EXPECT_FALSE(Form->CoorSysComboBox->isEditable());
+    Cpt.XYIDSystemCode = GCS;
+    Fill();
+    EXPECT_EQ(InfoCaption(16), "Coordinate E-W");
+    EXPECT_EQ(InfoCaption(15), "Coordinate N-S");
+    Cpt.XYIDSystemCode = OwnC;
+    Cpt.XYIDSystem = "Site grid";
+    Fill();
+    EXPECT_TRUE(Form->OwnCoordinateEdit->isEnabled());
+    EXPECT_EQ(Form->OwnCoordinateEdit->text(), "Site grid");
+    Cpt.XYIDSystemCode = TCoordinateLevel(42);
+    Fill();
+    EXPECT_EQ(Form->CoorSysComboBox->currentText(), "RD");
+    EXPECT_FALSE(Form->OwnCoordinateEdit->isEnabled());
+    EXPECT_EQ(Form->OwnCoordinateEdit->text(), "");
+
+    // The last present pore pressure; none disables the box.
+    AddSignal(Cpt, TSignalIdent::u1, "u1", fi4_3);
+    AddSignal(Cpt, TSignalIdent::u3, "u3", fi4_3);
+    Fill();
+    EXPECT_EQ(Form->PorePressureComboBox->currentText(), "u3");
+    EXPECT_TRUE(Form->PorePressureComboBox->isEnabled());
+    Cpt = TCpt();
+    Cpt.factors = std::make_shared<TFactors>();
+    Fill();
+    EXPECT_EQ(Form->PorePressureComboBox->currentText(), "");
+    EXPECT_FALSE(Form->PorePressureComboBox->isEnabled());
+
+    Cpt.Zid = Own;
+    Cpt.ZidSystem = "Local";
+    Fill();
+    EXPECT_EQ(Form->RefLevelComboBox->currentText(), "Own Reference Level");
+    EXPECT_TRUE(Form->OwnReferenceEdit->isEnabled());
+    EXPECT_EQ(Form->OwnReferenceEdit->text(), "Local");
+    Cpt.Zid = TAW;
+    Fill();
+    EXPECT_EQ(Form->RefLevelComboBox->currentText(), "TAW");
+    EXPECT_FALSE(Form->OwnReferenceEdit->isEnabled());
+
+    // The stop criterion rounds half to even; a value without an item selects nothing.
+    const std::pair<double, int> stops[] = {{2.5, 2}, {3.5, 4}, {-1, -1}, {12, -1}};
+    for (const auto &[value, index] : stops) {
+        Cpt.factors->MeasureVar17 = value;
+        Fill();
+        EXPECT_EQ(Form->StopCriteriaComboBox->currentIndex(), index) << value;
+    }
+    Cpt.Reaction_force = rf_unknown;
+    Cpt.MT42 = MethVerPos_unknown;
+    Fill();
+    EXPECT_EQ(Form->ReactionForceComboBox->currentIndex(), -1);
+    EXPECT_EQ(Form->MethVerPosComboBox->currentIndex(), -1);
+    Cpt.Delivery_framework = "Rechtsgrond waterwet";
+    Fill();
+    EXPECT_EQ(Form->KaderAanleveringComboBox->currentText(), "Rechtsgrond waterwet");
+}
+
+TEST_F(HeaderEditorTest, TheGridsAndItemListsAreThoseOfTheTables)
+{
+    EXPECT_EQ(Form->windowTitle(), "Information on project and Cone Penetration Test ");
+    EXPECT_EQ(Form->HeaderStringGrid->RowCount(), 27);
+    EXPECT_EQ(Form->ScaleStringGrid->RowCount(), 25);
+    EXPECT_EQ(Form->ScaleStringGrid->ColCount(), 4);
+    EXPECT_EQ(Form->BroStringGrid->RowCount(), 31);
+    EXPECT_EQ(InfoCaption(26), "Filter loc. pore pressure");
+    EXPECT_EQ(Form->BroStringGrid->Cells(0, 4), QString::fromUtf8("Name of\u00A0CPT penetrometer rig"));
+    EXPECT_EQ(Form->BroStringGrid->Cells(0, 30), "Date investigation");
+    EXPECT_EQ(Form->ScaleStringGrid->Cells(0, 5), "v;z, -v;z'");
+    EXPECT_EQ(Form->ScaleStringGrid->Cells(0, 17), "Magnatic XYZ");
+    EXPECT_EQ(Form->ScaleStringGrid->Cells(0, 23), "Permitivity");
+    EXPECT_EQ(Form->ScaleStringGrid->Cells(1, 21), QString::fromUtf8("\u00B0C"));
+    EXPECT_EQ(Form->MethVerPosComboBox->count(), 11);
+    EXPECT_EQ(Form->MethHorPosComboBox->itemText(7), "LTA2 tachymetrie 10 tot 50 cm");
+    EXPECT_EQ(Form->KaderInwinningComboBox->itemText(5), "Controle onderzoek");
+    EXPECT_EQ(Form->StopCriteriaComboBox->itemText(9), "Other, namely:");
+    EXPECT_EQ(Form->Bro1PageLMDPageControl->tabText(2), "Extra GEF");
+    EXPECT_EQ(Form->ChangeAllScaleButton->text(), "Scale for all");
+}
+
+// ------------------------------------------------------------------- writing back
+
+TEST_F(HeaderEditorTest, WriteBackFollowsTheRulesPerRow)
+{
+    struct Case {
+        const char *name;
+        std::function<void(TCpt &, TSettings &)> before;
+        TStringGrid *grid;
+        int col;
+        int row;
+        QString typed;
+        std::function<void(const TCpt &, const TSettings &)> check;
+    };
+    TStringGrid *info = Form->HeaderStringGrid;
+    TStringGrid *scale = Form->ScaleStringGrid;
+    TStringGrid *bro = Form->BroStringGrid;
+    const std::vector<Case> cases = {
+        {"comma water level", [](TCpt &c, TSettings &) { c.Waterlevel = -2; }, info, 1, 12, "12,5",
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.Waterlevel, 0);
+             EXPECT_TRUE(c.UseWaterlevel);
+         }},
+        {"empty water level",
+         [](TCpt &c, TSettings &) {
+             c.Waterlevel = -2;
+             c.UseWaterlevel = true;
+         },
+         info, 1, 12, "",
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.Waterlevel, -2);
+             EXPECT_FALSE(c.UseWaterlevel);
+         }},
+        {"empty pre-drill",
+         [](TCpt &c, TSettings &) {
+             c.PreDrill = 1;
+             c.UsePreDrill = true;
+         },
+         info, 1, 10, "",
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.PreDrill, 0);
+             EXPECT_FALSE(c.UsePreDrill);
+         }},
+        {"pre-drill 0",
+         [](TCpt &c, TSettings &) {
+             c.PreDrill = 1;
+             c.UsePreDrill = true;
+         },
+         info, 1, 10, "0",
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.PreDrill, 0);
+             EXPECT_FALSE(c.UsePreDrill);
+         }},
+        {"pre-drill 1.2", [](TCpt &, TSettings &) {}, info, 1, 10, "1.2",
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.PreDrill, 1.2);
+             EXPECT_TRUE(c.UsePreDrill);
+         }},
+        {"cleared qc maximum", [](TCpt &, TSettings &s) { s.qcmax = 35; }, scale, 3, 1, "",
+         [](const TCpt &, const TSettings &s) { EXPECT_EQ(s.qcmax, 20); }},
+        {"Su minimum", [](TCpt &, TSettings &) {}, scale, 2, 10, "0", [](const TCpt &, const TSettings &) {}},
+        {"Su maximum", [](TCpt &, TSettings &s) { s.sumax2_qt = 5; }, scale, 3, 10, "800",
+         [](const TCpt &, const TSettings &s) {
+             EXPECT_EQ(s.sumax2, 800);
+             EXPECT_EQ(s.sumin2_qt, 0);
+             EXPECT_EQ(s.sumax2_qt, 800);
+         }},
+        {"empty source-owner number", [](TCpt &c, TSettings &) { c.MT101_kvk = "12345678"; }, bro, 1, 15, "",
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT101_kvk, "12345678"); }},
+        {"push force not a number", [](TCpt &c, TSettings &) { c.CapacityOfTheRig = 200; }, bro, 1, 7, "abc",
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.CapacityOfTheRig, 0); }},
+        {"push force empty", [](TCpt &c, TSettings &) { c.CapacityOfTheRig = 200; }, bro, 1, 7, "",
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.CapacityOfTheRig, 200); }},
+        {"measurer number", [](TCpt &, TSettings &) {}, bro, 1, 19, "77",
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.MT104_kvk, "77");
+             EXPECT_EQ(c.Measurer_horizontal_location_number, 77);
+         }},
+        {"casing into both", [](TCpt &, TSettings &) {}, info, 1, 13, "3.5",
+         [](const TCpt &c, const TSettings &s) {
+             EXPECT_EQ(c.CasingDepth, 3.5);
+             EXPECT_EQ(s.CasingDepth, 3.5);
+         }},
+        {"tip area into both", [](TCpt &, TSettings &) {}, info, 1, 24, "1500",
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.ConeInformation->Channel1Cal().Area, 1500);
+             EXPECT_EQ(c.factors->MeasureVar1, 1500);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Cpt = TCpt();
+        Cpt.factors = std::make_shared<TFactors>();
+        Cpt.ConeInformation = std::make_shared<TConeInfoObject>();
+        Settings = TSettings();
+        c.before(Cpt, Settings);
+        Fill();
+        Type(c.grid, c.col, c.row, c.typed);
+        c.check(Cpt, Settings);
+    }
+    // The stored default shows at the next fill.
+    Settings.qcmax = 35;
+    Fill();
+    Type(scale, 3, 1, "");
+    Fill();
+    EXPECT_EQ(scale->Cells(3, 1), "20");
+}
+
+TEST_F(HeaderEditorTest, ThePoreBoxRelabelsTheSignalItShowed)
+{
+    AddSignal(Cpt, TSignalIdent::u2, "u2", fi4_3);
+    Fill();
+    ASSERT_EQ(Form->PorePressureComboBox->currentText(), "u2");
+    Form->PorePressureComboBox->setCurrentIndex(0);
+    ASSERT_EQ(Cpt.SignalList.size(), 1u);
+    EXPECT_EQ(Cpt.SignalList[0]->SignalIdent, TSignalIdent::u1);
+    EXPECT_TRUE(Cpt.IdentSet.test(TSignalIdent::u1));
+    EXPECT_FALSE(Cpt.IdentSet.test(TSignalIdent::u2));
+    EXPECT_EQ(Cpt.factors->MeasureVar7, 1);
+    EXPECT_EQ(Cpt.factors->MeasureVar8, 0);
+    EXPECT_EQ(Cpt.factors->MeasureVar9, 0);
+}
+
+TEST_F(HeaderEditorTest, ThePoreBoxNeverMakesTwoSignalsOfOneKind)
+{
+    AddSignal(Cpt, TSignalIdent::u1, "u1", fi4_3);
+    AddSignal(Cpt, TSignalIdent::u2, "u2", fi4_3);
+    Fill();
+    ASSERT_EQ(Form->PorePressureComboBox->currentText(), "u2");
+    // An edit elsewhere relabels nothing.
+    Type(Form->HeaderStringGrid, 1, 21, "note");
+    EXPECT_EQ(Cpt.SignalList[0]->SignalIdent, TSignalIdent::u1);
+    EXPECT_EQ(Cpt.SignalList[1]->SignalIdent, TSignalIdent::u2);
+    // u1 is taken: the box goes back to the signal it showed.
+    Form->PorePressureComboBox->setCurrentIndex(0);
+    EXPECT_EQ(Cpt.SignalList[0]->SignalIdent, TSignalIdent::u1);
+    EXPECT_EQ(Cpt.SignalList[1]->SignalIdent, TSignalIdent::u2);
+    EXPECT_EQ(Form->PorePressureComboBox->currentText(), "u2");
+    // u3 is free: the shown u2 becomes u3.
+    Form->PorePressureComboBox->setCurrentIndex(2);
+    EXPECT_EQ(Cpt.SignalList[0]->SignalIdent, TSignalIdent::u1);
+    EXPECT_EQ(Cpt.SignalList[1]->SignalIdent, TSignalIdent::u3);
+    EXPECT_FALSE(Cpt.IdentSet.test(TSignalIdent::u2));
+}
+
+TEST_F(HeaderEditorTest, AnEditChangesOnlyWhatTheUserChanged)
+{
+    Cpt.ClientName = "A";
+    Cpt.ProjectName = "B";
+    Cpt.GroundLevel = 1.234;
+    Cpt.Delivery_framework = "Rechtsgrond waterwet";
+    Cpt.Acquisition_framework = "Milieuonderzoek";
+    Cpt.MT42 = MDGM;
+    Cpt.MT43 = LRG2;
+    Cpt.StartDate = 45000.75;
+    AddSignal(Cpt, TSignalIdent::u1, "u1", fi4_3);
+    AddSignal(Cpt, TSignalIdent::u2, "u2", fi4_3);
+    // Another sounding chose other frameworks and methods before.
+    TCpt other;
+    other.factors = std::make_shared<TFactors>();
+    other.Delivery_framework = "Rechtsgrond mijnbouwwet";
+    Form->SetSounding(&other);
+    Form->InitCPTInfo();
+    Form->KaderInwinningComboBox->setCurrentIndex(0);
+
+    Fill();
+    Type(Form->HeaderStringGrid, 1, 21, "first");
+    Form->hide();
+    Form->show();
+    Type(Form->HeaderStringGrid, 1, 21, "second");
+    Form->UpdateValues();
+
+    EXPECT_EQ(Cpt.Remark, "second");
+    EXPECT_EQ(Cpt.ClientName, "A");
+    EXPECT_EQ(Cpt.ProjectName, "B");
+    EXPECT_EQ(Cpt.GroundLevel, 1.234);
+    EXPECT_EQ(Cpt.Delivery_framework, "Rechtsgrond waterwet");
+    EXPECT_EQ(Cpt.Acquisition_framework, "Milieuonderzoek");
+    EXPECT_EQ(Cpt.MT42, MDGM);
+    EXPECT_EQ(Cpt.MT43, LRG2);
+    EXPECT_EQ(Cpt.StartDate, 45000.75);
+    EXPECT_EQ(Cpt.SignalList[0]->SignalIdent, TSignalIdent::u1);
+    EXPECT_EQ(Cpt.SignalList[1]->SignalIdent, TSignalIdent::u2);
+    EXPECT_EQ(Cpt.factors->MeasureVar17, 0);
+    EXPECT_EQ(Settings.qcmax, 20);
+}
+
+TEST_F(HeaderEditorTest, SystemBoxesAndOwnEditsWriteTheirFields)
+{
+    Fill();
+    Form->RefLevelComboBox->setCurrentIndex(0);
+    EXPECT_EQ(Cpt.Zid, Own);
+    EXPECT_TRUE(Form->OwnReferenceEdit->isEnabled());
+    Form->RefLevelComboBox->setCurrentIndex(3);
+    EXPECT_EQ(Cpt.Zid, OstL);
+    EXPECT_FALSE(Form->OwnReferenceEdit->isEnabled());
+    Form->CoorSysComboBox->setCurrentIndex(1);
+    EXPECT_EQ(Cpt.XYIDSystemCode, GCS);
+    EXPECT_EQ(InfoCaption(16), "Coordinate E-W");
+    Form->CoorSysComboBox->setCurrentIndex(0);
+    EXPECT_TRUE(Form->OwnCoordinateEdit->isEnabled());
+    Form->OwnCoordinateEdit->setText("Grid 7");
+    Form->OwnCoordinateEditExit();
+    EXPECT_EQ(Cpt.XYIDSystem, "Grid 7");
+    // Without an active window the start date is written all the same.
+    Form->StartDatePicker->setDate(QDate(2024, 3, 1));
+    EXPECT_EQ(Cpt.StartDate, rtl::EncodeDate(2024, 3, 1));
+}
+
+// ------------------------------------------------------------------- the windows
+
+TEST_F(HeaderEditorTest, BindingAndActivationFillTheEditorAndBindingDocksIt)
+{
+    auto first = MakeSounding(InFolder("a.GEF"));
+    first->Remark = "from a";
+    CountingSoundingForm &a = AddWindow("a.GEF", std::move(first));
+    EXPECT_EQ(Form->Sounding(), a.fssounding());
+    EXPECT_EQ(Form->Setting(), &a.Settings);
+    EXPECT_EQ(Info(21), "from a");
+    EXPECT_EQ(Host.LeftDocked, (QList<TDockClient *>{Form.get()}));
+
+    auto second = MakeSounding(InFolder("b.GEF"));
+    second->Remark = "from b";
+    CountingSoundingForm &b = AddWindow("b.GEF", std::move(second));
+    EXPECT_EQ(Info(21), "from b");
+    a.FormActivate();
+    EXPECT_EQ(Form->Sounding(), a.fssounding());
+    EXPECT_EQ(Info(21), "from a");
+    (void)b;
+}
+
+TEST_F(HeaderEditorTest, AWriteRedrawsTheActiveWindowAtItsFirstSheet)
+{
+    // Deep enough for two depth pages.
+    CountingSoundingForm &a = AddWindow("a.GEF", MakeSounding(InFolder("a.GEF"), 40));
+    ASSERT_GT(a.PlotsPageTabControl->count(), 1);
+    a.PlotsPageTabControl->setCurrentIndex(1);
+    const int before = a.Redraws;
+    Type(Form->HeaderStringGrid, 1, 14, "2.5");
+    EXPECT_EQ(a.fssounding()->GroundLevel, 2.5);
+    EXPECT_EQ(a.SoundingCorectedDepth()->GroundLevel, 2.5);
+    EXPECT_EQ(a.Redraws, before + 1);
+    EXPECT_EQ(a.PlotsPageTabControl->currentIndex(), 0);
+    // Enter on an untouched form writes nothing and draws nothing.
+    Form->UpdateValues();
+    EXPECT_EQ(a.Redraws, before + 1);
+}
+
+TEST_F(HeaderEditorTest, ClosingTheShownWindowEmptiesAndDisablesTheEditor)
+{
+    AddWindow("a.GEF");
+    ASSERT_FALSE(Info(3).isEmpty());
+    Host.Forms.clear();
+    Forms.clear();
+    EXPECT_EQ(Form->Sounding(), nullptr);
+    EXPECT_EQ(Form->Setting(), nullptr);
+    EXPECT_FALSE(Form->Bro1PageLMDPageControl->isEnabled());
+    EXPECT_EQ(Info(3), "");
+    // Enter and a picker change write into nothing.
+    Form->UpdateValues();
+    Form->StartDatePicker->setDate(QDate(2020, 1, 1));
+    Form->DefaultScaleValButtonClick();
+    // A new window fills and enables it again.
+    AddWindow("b.GEF");
+    EXPECT_TRUE(Form->Bro1PageLMDPageControl->isEnabled());
+}
+
+TEST_F(HeaderEditorTest, DefaultRestoresTheScaleTableAndRedrawsAtTheFirstSheet)
+{
+    CountingSoundingForm &a = AddWindow("a.GEF", MakeSounding(InFolder("a.GEF"), 40));
+    a.Settings.qcmax = 40;
+    a.Settings.ecmax = 700;
+    ASSERT_GT(a.PlotsPageTabControl->count(), 1);
+    a.PlotsPageTabControl->setCurrentIndex(1);
+    const int before = a.Redraws;
+    Form->DefaultScaleValButton->click();
+    EXPECT_EQ(a.Settings.qcmax, 20);
+    EXPECT_EQ(a.Settings.ecmax, 200);
+    EXPECT_EQ(Form->ScaleStringGrid->Cells(3, 1), "20");
+    EXPECT_EQ(a.Redraws, before + 1);
+    EXPECT_EQ(a.PlotsPageTabControl->currentIndex(), 0);
+}
+
+TEST_F(HeaderEditorTest, TheButtonsReachTheActiveWindowsCommands)
+{
+    CountingSoundingForm &a = AddWindow("a.GEF");
+    CountingSoundingForm &b = AddWindow("b.GEF");
+    // a is the active one: the host lists it first.
+    a.FormActivate();
+    a.Settings.qcmax = 33;
+    Form->ChangeAllScaleButton->click();
+    EXPECT_EQ(b.Settings.qcmax, 33);
+
+    // "..." is the active window's "Remark on level...".
+    DialogAnswers remarks({[](QDialog &dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Remark edit");
+        dialog.reject();
+    }});
+    Form->RemarkDepthButton->click();
+    EXPECT_EQ(remarks.Shown, 1);
+
+    Host.Forms = {&a};
+    Form->ChangeForAllButton->click();
+    Form->ChangeForAll2Button->click();
+    EXPECT_EQ(
+        State.texts(TScriptedMainWindow::MessageKind::Information),
+        (std::vector<QString>{"There is just one CPT-file opened", "There is just one CPT-file opened"}));
+    // Without an active window the buttons do nothing.
+    Host.Forms.clear();
+    Form->RemarkDepthButton->click();
+    Form->ChangeForAllButton->click();
+    EXPECT_EQ(State.texts(TScriptedMainWindow::MessageKind::Information).size(), 2u);
+}
+
+} // namespace
