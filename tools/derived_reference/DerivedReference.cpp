@@ -3,6 +3,7 @@
 #include "gefio/gefimport.h"
 #include "model/MainWindowState.h"
 #include "model/sounding.h"
+#include "platform/Translation.h"
 
 #include <array>
 #include <charconv>
@@ -105,9 +106,14 @@ QString Exact(double value)
 
 QStringList Lines(const QString &SamplesDir)
 {
+    // Some captions follow the program language: the table is in English whatever the
+    // language an earlier test left behind.
+    const QString language = i18n::GetCurrentLanguage();
+    i18n::UseLanguage(QStringLiteral("en"));
     QStringList lines;
     for (const QString &name : SoundingNames())
         AppendSounding(lines, SamplesDir, name);
+    i18n::UseLanguage(language);
     return lines;
 }
 
