@@ -281,8 +281,10 @@ bool TGefImport::my_GEF_ImportExtended(const QString &AFileName)
 
 bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
 {
+    // The own reader keeps no error log, so the message names the file it did not find.
     if (!QFileInfo(FName).isFile()) {
-        MainWindow->ShowError(QStringLiteral("Gef-disp-file is uncorrect. Look at C:\\Tarvane\\GEFLOG.txt"));
+        MainWindow->ShowError(QStringLiteral("Gef-disp-file is uncorrect. ") + FName +
+                              QStringLiteral(" does not exist."));
         return false;
     }
     F_RefusalReason.clear();

@@ -123,7 +123,7 @@ TEST_F(GefDissipationTest, MissingTestFileShowsTheMessage)
     EXPECT_FALSE(importer.my_GEF_ImportDisp(&test));
     const auto errors = state.texts(TScriptedMainWindow::MessageKind::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Gef-disp-file is uncorrect. Look at C:\\Tarvane\\GEFLOG.txt");
+    EXPECT_EQ(errors[0], "Gef-disp-file is uncorrect. " + dir.filePath("gone.GEF") + " does not exist.");
     EXPECT_EQ(test.DFileName, "");
 }
 

@@ -1,5 +1,6 @@
 // GEF sounding import, the header: keywords, measurement texts and variables, BRO
 // items, and whole real files.
+#include "gefio/GefExportShared.h"
 #include "gefio/gefimport.h"
 #include "support/Samples.h"
 
@@ -344,6 +345,25 @@ TEST_F(GefHeaderTest, MeasurementVariablesAndLevels)
     ASSERT_TRUE(Read(Written("#MEASUREMENTVAR= 14, -1.25, m, water level\r\n")));
     EXPECT_DOUBLE_EQ(sounding.Waterlevel, -1.25);
     EXPECT_TRUE(sounding.UseWaterlevel);
+}
+
+// The height systems by their ZID codes, row by row, both ways: each code read into a
+// sounding that held another system, and each system written as its code.
+TEST_F(GefHeaderTest, EveryHeightCodeMapsToItsOwnSystem)
+{
+    const struct {
+        int code;
+        TZidLevel level;
+    } rows[] = {
+        {0, Own}, {1, LLWS}, {31000, NAP}, {32000, OstL}, {32001, TAW}, {49000, NNULL},
+    };
+    for (const auto &row : rows) {
+        // A system that the row does not name, so a code that changes nothing fails too.
+        sounding.Zid = row.level == Own ? NAP : Own;
+        ASSERT_TRUE(Read(Written("#ZID= " + QByteArray::number(row.code) + ", 1.0\r\n"))) << row.code;
+        EXPECT_EQ(sounding.Zid, row.level) << "code " << row.code;
+        EXPECT_EQ(gefexport::ZidCode(row.level), row.code) << "system " << int(row.level);
+    }
 }
 
 TEST_F(GefHeaderTest, NoScansReturnsFalseWithoutSignals)

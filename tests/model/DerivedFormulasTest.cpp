@@ -78,6 +78,27 @@ TEST_F(DerivedFormulasTest, SingleSampleFormulasWithDefaultConstants)
         EXPECT_NEAR(c.formula(), c.expected, 5e-5) << c.name;
 }
 
+// Ic = sqrt((A - log10 Q)^2 + (log10 F + B)^2). Every row has Q and F away from 1, so
+// both logarithms count, and the constants change between rows, so a flipped sign or a
+// constant read into the other's place gives another number.
+TEST_F(DerivedFormulasTest, SoilBehaviourTypeIndexShowsEveryTerm)
+{
+    const struct {
+        double A, B, Q, F, expected;
+    } cases[] = {
+        {3.47, 1.22, 37.5, 2.4, 2.4810025094413675},
+        {2.9, 1.7, 37.5, 2.4, 2.466874923685249},
+        {3.47, 1.22, 0.5, 0.3, 3.8349244154193447},
+        {3.47, 1.22, 250, 4.2, 2.1323415700957655},
+    };
+    for (const auto &c : cases) {
+        state.ConstValues->f_icA = c.A;
+        state.ConstValues->f_icB = c.B;
+        EXPECT_NEAR(calc.calcm29(c.Q, c.F), c.expected, 1e-12)
+            << "A " << c.A << " B " << c.B << " Q " << c.Q << " F " << c.F;
+    }
+}
+
 TEST_F(DerivedFormulasTest, ZeroDivisorsOfConstantsGiveZero)
 {
     TConstValues &constants = *state.ConstValues;

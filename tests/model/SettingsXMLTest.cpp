@@ -6,6 +6,7 @@
 #include "support/FailingDisk.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -788,6 +789,216 @@ TEST_F(SettingsXML, UnparsableFileFailsAndChangesNothing)
     EXPECT_THROW(settings.importXML(path("broken.xml"), sounding.get()), ESettingsFileError);
     EXPECT_EQ(stored(settings), before);
     EXPECT_EQ(pages.size(), 1u);
+}
+
+// --- Every field in its own place --------------------------------------------------------
+// The tables below are the file's vocabulary written out again, so that a field bound to
+// its neighbour's element (magYmin read into magXmin) fails here instead of passing a
+// round trip in which both hold the same default.
+
+namespace
+{
+
+struct StoredNumber {
+    const char *element;
+    double TSettings::*field;
+};
+
+using TS = TSettings;
+
+const StoredNumber kEveryStoredNumber[] = {
+    {"OwnUi", &TS::OwnUi},
+    {"OwnUo", &TS::OwnUo},
+    {"TimeLine1", &TS::TimeLine1},
+    {"TimeLine2", &TS::TimeLine2},
+    {"CasingDepth", &TS::CasingDepth},
+    {"RemarkOnDepth_Depth", &TS::remarkondepth_depth},
+    {"RemarkOnDepth1_Depth", &TS::remarkondepth1_depth},
+    {"RemarkOnDepth2_Depth", &TS::remarkondepth2_depth},
+    {"RemarkOnDepth3_Depth", &TS::remarkondepth3_depth},
+    {"RemarkOnDepth4_Depth", &TS::remarkondepth4_depth},
+    {"RemarkOnDepth5_Depth", &TS::remarkondepth5_depth},
+    {"Start", &TS::DepthStart},
+    {"End", &TS::DepthEnd},
+    {"qcmin", &TS::qcmin},
+    {"qcmax", &TS::qcmax},
+    {"fsmin", &TS::fsmin},
+    {"fsmax", &TS::fsmax},
+    {"rfmin", &TS::rfmin},
+    {"rfmax", &TS::rfmax},
+    {"umin", &TS::umin},
+    {"umax", &TS::umax},
+    {"tempmin", &TS::tempmin},
+    {"tempmax", &TS::tempmax},
+    {"magmin", &TS::magmin},
+    {"magmax", &TS::magmax},
+    {"magXmin", &TS::magXmin},
+    {"magXmax", &TS::magXmax},
+    {"magYmin", &TS::magYmin},
+    {"magYmax", &TS::magYmax},
+    {"magZmin", &TS::magZmin},
+    {"magZmax", &TS::magZmax},
+    {"rovzmin", &TS::rovzmin},
+    {"rovzmax", &TS::rovzmax},
+    {"uqcmin", &TS::uqcmin},
+    {"uqcmax", &TS::uqcmax},
+    {"bqmin", &TS::bqmin},
+    {"bqmax", &TS::bqmax},
+    {"ifamin", &TS::ifamin},
+    {"ifamax", &TS::ifamax},
+    {"icmin", &TS::icmin},
+    {"icmax", &TS::icmax},
+    {"sumin", &TS::sumin2},
+    {"sumax", &TS::sumax2},
+    {"sumin_qt", &TS::sumin2_qt},
+    {"sumax_qt", &TS::sumax2_qt},
+    {"drmin", &TS::drmin2},
+    {"drmax", &TS::drmax2},
+    {"n60min", &TS::n60min},
+    {"n60max", &TS::n60max},
+    {"fnormmin", &TS::fnormmin},
+    {"fnormmax", &TS::fnormmax},
+    {"qnormmin", &TS::qnormmin},
+    {"qnormmax", &TS::qnormmax},
+    {"qstmin", &TS::qstmin},
+    {"qstmax", &TS::qstmax},
+    {"imin", &TS::imin},
+    {"imax", &TS::imax},
+    {"qcdispmin", &TS::qcdispmin},
+    {"qcdispmax", &TS::qcdispmax},
+    {"udispmin", &TS::udispmin},
+    {"udispmax", &TS::udispmax},
+    {"ecmin", &TS::ecmin},
+    {"ecmax", &TS::ecmax},
+    {"ermin", &TS::ermin},
+    {"ermax", &TS::ermax},
+};
+
+struct StoredFlag {
+    const char *element;
+    bool TSettings::*field;
+};
+
+const StoredFlag kEveryPlotFlag[] = {
+    {"unorm", &TS::unormplot},
+    {"n60", &TS::n60plot},
+    {"ic", &TS::icplot},
+    {"su", &TS::suplot},
+    {"su_qt", &TS::suplot_qt},
+    {"qe", &TS::qeplot},
+    {"rovztotal", &TS::rovztotalplot},
+    {"rovzeffective", &TS::rovzeffectiveplot},
+    {"qn", &TS::qnplot},
+    {"bq", &TS::bqplot},
+    {"qnorm", &TS::qnormplot},
+    {"fnorm", &TS::fnormplot},
+    {"soil", &TS::soilplot},
+    {"SoundingSpeed", &TS::vsplot},
+    {"dr", &TS::drplot},
+    {"drnoncons", &TS::drnonconsplot},
+    {"IFA", &TS::IFAplot},
+    {"du", &TS::duplot},
+    {"rt", &TS::rtplot},
+    {"ft", &TS::ftplot},
+    {"qt", &TS::qtplot},
+    {"uqc", &TS::uqcplot},
+    {"u0", &TS::u0plot},
+    {"u", &TS::uplot},
+    {"Ires", &TS::Iresplot},
+    {"rf", &TS::rfplot},
+    {"fs", &TS::fsplot},
+    {"qc", &TS::qcplot},
+    {"qst", &TS::qstplot},
+    {"qt_a", &TS::qt_aplot},
+    {"qt_hydr", &TS::qt_Hydr_plot},
+    {"ec", &TS::ecplot},
+    {"er", &TS::erplot},
+    {"Gamma", &TS::GammaPlot},
+    {"Magneto", &TS::MagnetoXYZplot},
+    {"Temperature", &TS::TemperaturePlot},
+};
+
+// The text of the one element of that name in a written file; "missing" when there is
+// none, "twice" when there are more.
+QString elementText(const QByteArray &file, const char *name)
+{
+    QDomDocument document;
+    if (!document.setContent(file))
+        return QStringLiteral("unparsable");
+    const QDomNodeList found = document.elementsByTagName(QLatin1String(name));
+    if (found.isEmpty())
+        return QStringLiteral("missing");
+    if (found.size() > 1)
+        return QStringLiteral("twice");
+    return found.at(0).toElement().text();
+}
+
+} // namespace
+
+TEST_F(SettingsXML, EveryStoredNumberIsWrittenUnderItsOwnNameAndReadIntoItsOwnField)
+{
+    // Distinct values that no default has, exact in binary and in the file's text.
+    for (std::size_t i = 0; i < std::size(kEveryStoredNumber); ++i)
+        settings.*kEveryStoredNumber[i].field = 100.25 + double(i);
+    const QByteArray file = stored(settings);
+
+    for (const StoredNumber &n : kEveryStoredNumber)
+        EXPECT_EQ(elementText(file, n.element), rtl::FloatToStr(settings.*n.field)) << n.element;
+
+    const QString path = this->path("distinct.xml");
+    settings.exportXML(path, true);
+    TPageList readPages;
+    TSettings read;
+    read.setPages(&readPages);
+    read.importXML(path, sounding.get());
+    for (const StoredNumber &n : kEveryStoredNumber) {
+        // Su from qt is drawn on the scale of Su, whatever its own elements hold.
+        const double expected = n.field == &TS::sumin2_qt   ? settings.sumin2
+                                : n.field == &TS::sumax2_qt ? settings.sumax2
+                                                            : settings.*n.field;
+        EXPECT_EQ(read.*n.field, expected) << n.element;
+    }
+}
+
+TEST_F(SettingsXML, EveryRemarkPositionAndTextIsReadIntoItsOwnField)
+{
+    int TSettings::*const xpos[] = {&TS::remarkondepth_xpos,  &TS::remarkondepth1_xpos,
+                                    &TS::remarkondepth2_xpos, &TS::remarkondepth3_xpos,
+                                    &TS::remarkondepth4_xpos, &TS::remarkondepth5_xpos};
+    QString TSettings::*const text[] = {&TS::remarkondepth,  &TS::remarkondepth1, &TS::remarkondepth2,
+                                        &TS::remarkondepth3, &TS::remarkondepth4, &TS::remarkondepth5};
+    for (std::size_t i = 0; i < std::size(xpos); ++i) {
+        settings.*xpos[i] = 11 + int(i);
+        settings.*text[i] = QStringLiteral("remark %1").arg(i);
+    }
+    const QString path = this->path("remarks.xml");
+    settings.exportXML(path, true);
+    TSettings read;
+    read.importXML(path, sounding.get());
+    for (std::size_t i = 0; i < std::size(xpos); ++i) {
+        EXPECT_EQ(read.*xpos[i], 11 + int(i)) << "remark " << i;
+        EXPECT_EQ(read.*text[i], QStringLiteral("remark %1").arg(i)) << "remark " << i;
+    }
+}
+
+TEST_F(SettingsXML, EachPlotFlagAloneComesBackAloneUnderItsOwnName)
+{
+    for (const StoredFlag &on : kEveryPlotFlag) {
+        TSettings written;
+        for (const StoredFlag &f : kEveryPlotFlag)
+            written.*f.field = false;
+        written.*on.field = true;
+        const QByteArray file = stored(written);
+        EXPECT_NE(elementText(file, on.element), QStringLiteral("missing")) << on.element;
+
+        const QString path = this->path("flag.xml");
+        written.exportXML(path, true);
+        TSettings read;
+        read.importXML(path, sounding.get());
+        for (const StoredFlag &f : kEveryPlotFlag)
+            EXPECT_EQ(read.*f.field, f.field == on.field)
+                << on.element << " written, " << f.element << " read";
+    }
 }
 
 } // namespace kinds
