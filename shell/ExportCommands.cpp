@@ -134,27 +134,69 @@ bool ChooseSignals(const TExportContext &context, TExportSoundingForm &chooser)
     return context.Ask->ChooseSignals(chooser);
 }
 
-void ExportTexts(const TExportContext &context, TSettingsExport kind)
+// A chooser the command makes, bound to the window's sounding: written workbooks are
+// shown the context's way.
+void PrepareChooser(const TExportContext &context, TExportSoundingForm &chooser, TSoundingForm &form)
+{
+    if (context.ShowWorkbook)
+        chooser.ShowWorkbook = context.ShowWorkbook;
+    chooser.Initiate(form.fssounding(), &form.Settings, TExportSoundingForm::DefaultMax);
+}
+
+// What distinguishes the text and spreadsheet exports of the chosen signals.
+struct TChosenSignalsExport {
+    const char *Caption;
+    QString Extension;
+    QString Status;
+    QString MessageOne;
+    QString MessageAll;
+};
+
+TChosenSignalsExport ChosenSignalsExport(TSettingsExport kind)
+{
+    switch (kind) {
+    case TSettingsExport::Ascii:
+        return {"ASCII Export", QStringLiteral(".TXT"), QStringLiteral("Text-Documents exported"),
+                QStringLiteral("Text-Document exported"), QStringLiteral("Text-Document exported")};
+    case TSettingsExport::IDat:
+        return {"ASCII Export", QStringLiteral(".TXT"), QStringLiteral("Text-Documents exported"),
+                QStringLiteral("IDat Text-Document exported"), QStringLiteral("IDat Text-Document exported")};
+    case TSettingsExport::Cpt:
+        break;
+    }
+    // One workbook is left to the user without a message.
+    return {"Excel Export", QStringLiteral(".xlsx"), QStringLiteral("Excel-document created"), QString(),
+            QStringLiteral("Excel-file(s) exported")};
+}
+
+void ExportChosenSignals(const TExportContext &context, TSettingsExport kind)
 {
     if (!HaveActiveSounding(context))
         return;
+    const TChosenSignalsExport texts = ChosenSignalsExport(kind);
     const TExportTarget target = AskExportSettings(context, kind);
-    const TOneOrAll choice = AskOneOrAll(context, "ASCII Export");
+    const TOneOrAll choice = AskOneOrAll(context, texts.Caption);
     if (choice == TOneOrAll::Cancelled)
         return;
 
     TSoundingForm *active = context.Active;
     TExportSoundingForm chooser(context.Owner);
-    chooser.Initiate(active->fssounding(), &active->Settings, TExportSoundingForm::DefaultMax);
+    PrepareChooser(context, chooser, *active);
     chooser.updateParameters(active->Settings);
     if (!ChooseSignals(context, chooser))
         return;
 
     const auto write = [&](const TCpt &cpt) {
-        const QString FileName =
-            target.Folder + textfile::fileNamePart(cpt.FileName) + QStringLiteral(".TXT");
-        return kind == TSettingsExport::IDat ? chooser.exportAsciiIdat(FileName)
-                                             : chooser.exportAscii(FileName, target.Interval);
+        const QString FileName = target.Folder + textfile::fileNamePart(cpt.FileName) + texts.Extension;
+        switch (kind) {
+        case TSettingsExport::Ascii:
+            return chooser.exportAscii(FileName, target.Interval);
+        case TSettingsExport::IDat:
+            return chooser.exportAsciiIdat(FileName);
+        case TSettingsExport::Cpt:
+            break;
+        }
+        return chooser.exportXls(target.Interval, FileName, target.ViewFileName);
     };
     bool written = true;
     if (choice == TOneOrAll::ThisSounding) {
@@ -162,15 +204,13 @@ void ExportTexts(const TExportContext &context, TSettingsExport kind)
     } else {
         // One choice for all: each window's sounding is bound in turn.
         for (TSoundingForm *form : SoundingWindows(context)) {
-            chooser.Initiate(form->fssounding(), &form->Settings, TExportSoundingForm::DefaultMax);
+            PrepareChooser(context, chooser, *form);
             chooser.SetExportBool(true);
             written = write(*form->fssounding()) && written;
         }
     }
     if (written)
-        Report(QStringLiteral("Text-Documents exported"), kind == TSettingsExport::IDat
-                                                              ? QStringLiteral("IDat Text-Document exported")
-                                                              : QStringLiteral("Text-Document exported"));
+        Report(texts.Status, choice == TOneOrAll::ThisSounding ? texts.MessageOne : texts.MessageAll);
 }
 
 } // namespace
@@ -304,12 +344,32 @@ void jpg1Click(const TExportContext &context)
 
 void Ascii1Click(const TExportContext &context)
 {
-    ExportTexts(context, TSettingsExport::Ascii);
+    ExportChosenSignals(context, TSettingsExport::Ascii);
 }
 
 void iDatAsciiExportAllMenuItemClick(const TExportContext &context)
 {
-    ExportTexts(context, TSettingsExport::IDat);
+    ExportChosenSignals(context, TSettingsExport::IDat);
+}
+
+void excel1Click(const TExportContext &context)
+{
+    ExportChosenSignals(context, TSettingsExport::Cpt);
+}
+
+// Every dissipation test of the active window, each into a workbook of its own that
+// the writer asks for. The chooser is not shown: the tests have no signals to choose,
+// but it is preset from the window's plot flags as the other exports do.
+void PPDtoExcelActionExecute(const TExportContext &context)
+{
+    if (!HaveActiveSounding(context))
+        return;
+    TSoundingForm *active = context.Active;
+    TExportSoundingForm chooser(context.Owner);
+    PrepareChooser(context, chooser, *active);
+    chooser.updateParameters(active->Settings);
+    if (chooser.PPDexportXls(active) > 0)
+        MainWindow->SetStatusText(QStringLiteral("Excel-document created"));
 }
 
 void Ags1Click(const TExportContext &context)

@@ -1,5 +1,6 @@
 // The commands of the ribbon group "Save as" that write a sounding to another format:
-// PDF and JPEG of the sheets, tab-separated and iDat text, and AGS 3. Each works on the
+// PDF and JPEG of the sheets, tab-separated and iDat text, spreadsheet workbooks of the
+// sounding and of its dissipation tests, and AGS 3. Each works on the
 // active sounding window or, when the user says so, on every open one in the main
 // window's order; the export folder and other defaults come from the first window.
 //
@@ -12,6 +13,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QFileDialog;
 class QWidget;
@@ -69,6 +71,8 @@ struct TExportContext {
     // The export settings dialog made at start-up; without one the exports take every
     // sample into the first window's folder.
     TIntervalPathForm *IntervalPath = nullptr;
+    // How a written workbook is shown; empty: the desktop's program for .xlsx files.
+    std::function<void(const QString &FileName)> ShowWorkbook;
 };
 
 // What the export settings are asked for: which controls the dialog shows.
@@ -93,9 +97,11 @@ TExportTarget AskExportSettings(const TExportContext &context, TSettingsExport k
 QString ProposedSheetFileName(const QString &SoundingFileName, const QString &JobNumber,
                               const QString &extension);
 
-// "&PDF", "&JPG", "&Ascii", "IDa&t" and "A&GS Export".
+// "&PDF", "&JPG", "&Ascii", "IDa&t", "&CPT", "D&issipation" and "A&GS Export".
 void pdf1Click(const TExportContext &context);
 void jpg1Click(const TExportContext &context);
 void Ascii1Click(const TExportContext &context);
 void iDatAsciiExportAllMenuItemClick(const TExportContext &context);
+void excel1Click(const TExportContext &context);
+void PPDtoExcelActionExecute(const TExportContext &context);
 void Ags1Click(const TExportContext &context);

@@ -235,7 +235,7 @@ void TMainWindow::ConnectCommands()
     ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
     ConnectCommand(SettingsFactorsAction, this, [this] { factors1Click(); });
     // "Save as": each export asks with the main window's dialogs and walks the sounding
-    // windows in their order. The spreadsheet exports are connected with their writer.
+    // windows in their order.
     const auto exportCommand = [this](void (*handler)(const TExportContext &)) {
         return [this, handler] {
             TDialogExportQuestions questions(this, SavePDFDialog, SaveJpgDialog, SelectProjectDir);
@@ -246,6 +246,8 @@ void TMainWindow::ConnectCommands()
     ConnectCommand(Action1, this, exportCommand(&jpg1Click));
     ConnectCommand(Ascii, this, exportCommand(&Ascii1Click));
     ConnectCommand(IdatAction, this, exportCommand(&iDatAsciiExportAllMenuItemClick));
+    ConnectCommand(ExcelAction, this, exportCommand(&excel1Click));
+    ConnectCommand(PPDtoExcelAction, this, exportCommand(&PPDtoExcelActionExecute));
     ConnectCommand(AGSAction, this, exportCommand(&Ags1Click));
     // The option toggles keep the program-wide state; their checked state flips before
     // any handler runs.

@@ -7,15 +7,20 @@
 #include "exchange/SoundingTextExport.h"
 #include "platform/widgets/PrintPreview.h"
 #include "shell/IntervalPathForm.h"
+#include "support/XlsxDump.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -128,7 +133,47 @@ class ExportCommandsTest : public SoundingFormTest
         context.Active = Windows.empty() ? nullptr : Windows.front().get();
         context.Ask = &Ask;
         context.IntervalPath = IntervalPath.get();
+        // Written workbooks are noted instead of opened on the desktop.
+        context.ShowWorkbook = [this](const QString &fileName) { Shown << fileName; };
         return context;
+    }
+
+    // Two dissipation tests D1.GEF and D2.GEF of the window.
+    void AddTests(TSoundingForm &form)
+    {
+        for (const char *name : {"D1.GEF", "D2.GEF"}) {
+            auto test = std::make_unique<TDissipation>(form.fssounding());
+            test->DFileName = InFolder(QStringLiteral("p/") + name);
+            test->Depth = 0.5;
+            test->addValue(0, 0.1, 5);
+            test->addValue(1, 0.2, 6);
+            form.sounding(std::move(test));
+        }
+    }
+
+    // Answers each spreadsheet save dialog that comes up: `answer` turns the name it
+    // proposes into the name typed (an empty one cancels). The proposals are noted.
+    void AnswerSaveDialogs(std::function<QString(const QString &)> answer)
+    {
+        auto *timer = new QTimer(IntervalPath.get());
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, answer] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            const QString proposed =
+                dialog->directory().absolutePath() + "/" + dialog->selectedFiles().value(0).section('/', -1);
+            SaveProposed << proposed;
+            const QString typed = answer(proposed);
+            if (typed.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // Typed into the name box: selectFile leaves a box that has the focus alone.
+            dialog->findChild<QLineEdit *>("fileNameEdit")->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer->start();
     }
 
     std::vector<QString> Infos() const { return State.texts(TScriptedMainWindow::MessageKind::Information); }
@@ -141,6 +186,8 @@ class ExportCommandsTest : public SoundingFormTest
     TScriptedExportQuestions Ask;
     std::unique_ptr<TIntervalPathForm> IntervalPath;
     std::vector<std::unique_ptr<TSoundingForm>> Windows;
+    QStringList Shown;
+    QStringList SaveProposed;
 };
 
 QList<QByteArray> Lines(const QString &path)
@@ -157,9 +204,10 @@ QList<QByteArray> Lines(const QString &path)
 
 TEST_F(ExportCommandsTest, WithoutAWindowEachCommandSaysSo)
 {
-    for (auto command : {&pdf1Click, &jpg1Click, &Ascii1Click, &iDatAsciiExportAllMenuItemClick, &Ags1Click})
+    for (auto command : {&pdf1Click, &jpg1Click, &Ascii1Click, &iDatAsciiExportAllMenuItemClick, &excel1Click,
+                         &PPDtoExcelActionExecute, &Ags1Click})
         command(Context());
-    EXPECT_EQ(Infos(), std::vector<QString>(5, QStringLiteral("There is no CPT-file opened")));
+    EXPECT_EQ(Infos(), std::vector<QString>(7, QStringLiteral("There is no CPT-file opened")));
     EXPECT_TRUE(Ask.Asked.empty());
 }
 
@@ -288,6 +336,7 @@ TEST_F(ExportCommandsTest, CancelAnywhereWritesAndReportsNothing)
         {"one or all, JPG", &jpg1Click, TExportQuestions::Cancelled, true, true},
         {"one or all, Ascii", &Ascii1Click, TExportQuestions::Cancelled, true, true},
         {"one or all, IDat", &iDatAsciiExportAllMenuItemClick, TExportQuestions::Cancelled, true, true},
+        {"one or all, CPT", &excel1Click, TExportQuestions::Cancelled, true, true},
         {"PDF file", &pdf1Click, TExportQuestions::ThisSounding, false, true},
         {"JPG file", &jpg1Click, TExportQuestions::ThisSounding, false, true},
         {"PDF folder", &pdf1Click, TExportQuestions::AllSoundings, false, true},
@@ -295,6 +344,8 @@ TEST_F(ExportCommandsTest, CancelAnywhereWritesAndReportsNothing)
         {"chooser, one", &Ascii1Click, TExportQuestions::ThisSounding, true, false},
         {"chooser, all", &Ascii1Click, TExportQuestions::AllSoundings, true, false},
         {"chooser, IDat", &iDatAsciiExportAllMenuItemClick, TExportQuestions::AllSoundings, true, false},
+        {"chooser, CPT one", &excel1Click, TExportQuestions::ThisSounding, true, false},
+        {"chooser, CPT all", &excel1Click, TExportQuestions::AllSoundings, true, false},
     };
     Open(QStringLiteral("S1.GEF"));
     Open(QStringLiteral("S2.GEF"));
@@ -337,4 +388,149 @@ TEST_F(ExportCommandsTest, PdfWithTestsAlsoTheirDocument)
     EXPECT_EQ(FilesIn("out"), (QStringList{"S1.DIS.PDF", "S1.pdf"}));
     EXPECT_EQ(form.PageControl_Charts_data->currentWidget(), form.TabSheet_PPDChart);
     EXPECT_EQ(Infos(), std::vector<QString>{"PDF-file(s) created"});
+}
+
+TEST_F(ExportCommandsTest, CptOfOneWindowWithTheChosenIntervalAndNoMessage)
+{
+    Open(QStringLiteral("S1.GEF"));
+    Open(QStringLiteral("S2.GEF"));
+    Ask.Tick = {&TExportSoundingForm::qcselect};
+    Ask.Settings = [&](TIntervalPathForm &form) {
+        form.show();
+        form.F_path = InFolder("out/");
+        form.DepthIntervalComboBox->setEditText(QStringLiteral("10"));
+        form.OkButtonClick();
+        return form.result() == QDialog::Accepted;
+    };
+    excel1Click(Context());
+    EXPECT_EQ(Ask.Asked, (std::vector<QString>{"settings", "one or all: Excel Export", "signals"}));
+    EXPECT_TRUE(Ask.ViewFileNameShown);
+    EXPECT_TRUE(Ask.IntervalShown);
+    EXPECT_EQ(FilesIn("out"), QStringList{"S1.GEF.xlsx"});
+    EXPECT_EQ(Shown, QStringList{InFolder("out/S1.GEF.xlsx")});
+    EXPECT_EQ(State.StatusText(), QStringLiteral("Excel-document created"));
+    EXPECT_TRUE(State.Messages.empty());
+    // 51 samples 2 cm apart, every 10 cm: a title row and samples 0, 5, ..., 50.
+    const QJsonObject book = xlsx_dump::Read(InFolder("out/S1.GEF.xlsx"));
+    EXPECT_EQ(xlsx_dump::Cell(book, "Data S1.GEF", "C1")["v"].toString(), "qc [MPa]");
+    EXPECT_EQ(book["max_row"].toObject()["Data S1.GEF"].toInt(), 12);
+    EXPECT_FALSE(IntervalPath->ViewFileNameCheckBox->isHidden());
+}
+
+TEST_F(ExportCommandsTest, CptOfAllWindowsKeepsTheChoiceForEach)
+{
+    Open(QStringLiteral("S1.GEF"));
+    Open(QStringLiteral("S2.GEF"));
+    Ask.OneOrAllAnswer = TExportQuestions::AllSoundings;
+    Ask.Tick = {&TExportSoundingForm::qcselect};
+    // Settings closed with the close box: every sample, beside the first sounding.
+    excel1Click(Context());
+    EXPECT_EQ(FilesIn("p"), (QStringList{"S1.GEF.xlsx", "S2.GEF.xlsx"}));
+    EXPECT_EQ(Shown, (QStringList{InFolder("p/S1.GEF.xlsx"), InFolder("p/S2.GEF.xlsx")}));
+    for (const char *name : {"S1.GEF", "S2.GEF"}) {
+        const QJsonObject book = xlsx_dump::Read(InFolder(QStringLiteral("p/") + name + ".xlsx"));
+        const QString data = QStringLiteral("Data ") + name;
+        EXPECT_EQ(xlsx_dump::Cell(book, data, "C1")["v"].toString(), "qc [MPa]") << name;
+        EXPECT_EQ(book["max_row"].toObject()[data].toInt(), 52) << name;
+    }
+    EXPECT_EQ(State.StatusText(), QStringLiteral("Excel-document created"));
+    EXPECT_EQ(Infos(), std::vector<QString>{"Excel-file(s) exported"});
+}
+
+TEST_F(ExportCommandsTest, CptWithViewFileNameAsksForTheFile)
+{
+    Open(QStringLiteral("S1.GEF"));
+    Ask.Tick = {&TExportSoundingForm::qcselect};
+    Ask.Settings = [&](TIntervalPathForm &form) {
+        form.show();
+        form.ViewFileNameCheckBox->setChecked(true);
+        form.OkButtonClick();
+        return form.result() == QDialog::Accepted;
+    };
+    // Cancelled: nothing written, nothing reported.
+    AnswerSaveDialogs([](const QString &) { return QString(); });
+    excel1Click(Context());
+    EXPECT_EQ(SaveProposed, QStringList{InFolder("p/S1.GEF.xlsx")});
+    EXPECT_TRUE(FilesIn("p").isEmpty());
+    EXPECT_TRUE(State.StatusTexts.empty());
+    EXPECT_TRUE(Shown.isEmpty());
+}
+
+TEST_F(ExportCommandsTest, FailedWorkbookIsShownWithoutSuccessText)
+{
+    struct Case {
+        const char *what;
+        TOneOrAll oneOrAll;
+        std::size_t errors;
+    };
+    const Case cases[] = {{"one", TExportQuestions::ThisSounding, 1},
+                          {"all", TExportQuestions::AllSoundings, 2}};
+    Open(QStringLiteral("S1.GEF"));
+    Open(QStringLiteral("S2.GEF"));
+    Ask.Tick = {&TExportSoundingForm::qcselect};
+    Ask.Settings = [&](TIntervalPathForm &form) {
+        form.show();
+        form.F_path = InFolder("missing/");
+        form.OkButtonClick();
+        return form.result() == QDialog::Accepted;
+    };
+    for (const Case &c : cases) {
+        State.Messages.clear();
+        Ask.OneOrAllAnswer = c.oneOrAll;
+        excel1Click(Context());
+        EXPECT_EQ(Errors().size(), c.errors) << c.what;
+        EXPECT_TRUE(Infos().empty()) << c.what;
+        EXPECT_TRUE(State.StatusTexts.empty()) << c.what;
+    }
+    EXPECT_TRUE(Shown.isEmpty());
+}
+
+TEST_F(ExportCommandsTest, DissipationOfTheActiveWindowWithoutQuestions)
+{
+    TSoundingForm &form = Open(QStringLiteral("S1.GEF"));
+    Open(QStringLiteral("S2.GEF"));
+    AddTests(form);
+    AnswerSaveDialogs([](const QString &proposed) { return QFileInfo(proposed).fileName(); });
+    PPDtoExcelActionExecute(Context());
+    // Neither one-or-all nor the chooser: only the writer's save dialog per test.
+    EXPECT_TRUE(Ask.Asked.empty());
+    EXPECT_EQ(SaveProposed, (QStringList{InFolder("p/D1.GEF.xlsx"), InFolder("p/D2.GEF.xlsx")}));
+    EXPECT_EQ(FilesIn("p"), (QStringList{"D1.GEF.xlsx", "D2.GEF.xlsx"}));
+    EXPECT_EQ(Shown, (QStringList{InFolder("p/D1.GEF.xlsx"), InFolder("p/D2.GEF.xlsx")}));
+    EXPECT_EQ(State.StatusText(), QStringLiteral("Excel-document created"));
+    EXPECT_TRUE(State.Messages.empty());
+}
+
+TEST_F(ExportCommandsTest, DissipationReportsNothingUnlessAWorkbookWasWritten)
+{
+    struct Case {
+        const char *what;
+        bool tests;
+        std::function<QString(const QString &)> answer;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {"no tests", false, [](const QString &) { return QStringLiteral("x.xlsx"); }, 0},
+        {"cancelled", true, [](const QString &) { return QString(); }, 0},
+        {"write failed", true,
+         [this](const QString &proposed) { return InFolder("missing/" + QFileInfo(proposed).fileName()); },
+         2},
+    };
+    for (const Case &c : cases) {
+        Windows.clear();
+        TSoundingForm &form = Open(QStringLiteral("S1.GEF"));
+        if (c.tests)
+            AddTests(form);
+        State.Messages.clear();
+        SaveProposed.clear();
+        AnswerSaveDialogs(c.answer);
+        PPDtoExcelActionExecute(Context());
+        EXPECT_EQ(SaveProposed.size(), c.tests ? 2 : 0) << c.what;
+        EXPECT_EQ(Errors().size(), c.errors) << c.what;
+        EXPECT_TRUE(FilesIn("p").isEmpty()) << c.what;
+        EXPECT_TRUE(State.StatusTexts.empty()) << c.what;
+        EXPECT_TRUE(Infos().empty()) << c.what;
+        for (QTimer *timer : IntervalPath->findChildren<QTimer *>())
+            delete timer;
+    }
 }

@@ -1,18 +1,17 @@
-// The main window's side of the export commands: which "Save as" items work and the
+// The main window's side of the export commands: every "Save as" item works, and the
 // two save dialogs of the sheet exports.
 #include "ShellFixture.h"
 
 #include <QAction>
 #include <QFileDialog>
 
-TEST_F(ShellTest, SheetAndTextExportsConnectedSaveDialogsMade)
+TEST_F(ShellTest, EveryExportConnectedSaveDialogsMade)
 {
     auto w = MakeWindow();
-    for (QAction *action : {w->pdf, w->Action1, w->Ascii, w->IdatAction, w->AGSAction})
+    const QList<QAction *> exports{w->pdf,         w->Action1,          w->Ascii,    w->IdatAction,
+                                   w->ExcelAction, w->PPDtoExcelAction, w->AGSAction};
+    for (QAction *action : exports)
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
-    // The spreadsheet exports arrive with their writer.
-    EXPECT_FALSE(w->ExcelAction->isEnabled());
-    EXPECT_FALSE(w->PPDtoExcelAction->isEnabled());
 
     EXPECT_EQ(w->SavePDFDialog->objectName(), QStringLiteral("SavePDFDialog"));
     EXPECT_EQ(w->SavePDFDialog->acceptMode(), QFileDialog::AcceptSave);
@@ -24,9 +23,9 @@ TEST_F(ShellTest, SheetAndTextExportsConnectedSaveDialogsMade)
     EXPECT_EQ(w->SaveJpgDialog->nameFilters(), QStringList{"Save as .jpg (*.jpg)"});
 
     // Without a sounding window each says so, and nothing is asked.
-    for (QAction *action : {w->pdf, w->Action1, w->Ascii, w->IdatAction, w->AGSAction})
+    for (QAction *action : exports)
         action->trigger();
-    ASSERT_EQ(Messages.Messages().size(), 5u);
+    ASSERT_EQ(Messages.Messages().size(), 7u);
     for (const msg::TMessage &message : Messages.Messages()) {
         EXPECT_EQ(message.Text, QStringLiteral("There is no CPT-file opened"));
         EXPECT_EQ(message.Type, msg::mtInformation);
