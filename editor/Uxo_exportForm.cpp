@@ -25,6 +25,9 @@ TUxoForm::TUxoForm(QWidget *parent) : QDialog(parent)
     MagCptsStringGrid = new QTableWidget(0, GridColumns, this);
     MagCptsStringGrid->setObjectName(QStringLiteral("MagCptsStringGrid"));
     MagCptsStringGrid->verticalHeader()->hide();
+    // The heading row starts empty: the commands write the headings of the four
+    // columns they use.
+    MagCptsStringGrid->setHorizontalHeaderLabels(QStringList(GridColumns, QString()));
     MagCptsStringGrid->setMinimumSize(520, 220);
     layout->addWidget(MagCptsStringGrid);
 

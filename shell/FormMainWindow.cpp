@@ -242,6 +242,9 @@ void TMainWindow::ConnectCommands()
     // The coordinate lists and the UXO files of every open sounding. After an import
     // every window is redrawn and the header editor follows the active window.
     QFileDialog *UxoSaveDialog = MakeFileDialog(this, "UxoSaveDialog", QFileDialog::AcceptSave);
+    // The name chosen is only the base of the component files; it is proposed as the
+    // first sounding's own file, which must not be reported as about to be replaced.
+    UxoSaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
     const auto coordinateCommand = [this, UxoSaveDialog](void (*handler)(const TCoordinateContext &)) {
         return [this, UxoSaveDialog, handler] {
             TDialogCoordinateQuestions questions(ImportCoorFileOpenDialog, ExportCoorFileOpenDialog,

@@ -17,6 +17,7 @@ TEST_F(ShellTest, CoordinateAndUxoCommandsConnected)
     auto *uxoSave = w->findChild<QFileDialog *>(QStringLiteral("UxoSaveDialog"));
     ASSERT_NE(uxoSave, nullptr);
     EXPECT_EQ(uxoSave->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(uxoSave->testOption(QFileDialog::DontConfirmOverwrite));
 
     for (QAction *action : actions)
         action->trigger();
