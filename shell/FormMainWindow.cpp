@@ -1,6 +1,7 @@
 #include "shell/FormMainWindow.h"
 #include "shell/ExcelImport.h"
 
+#include "editor/Uxo_exportForm.h"
 #include "editor/formsounding.h"
 #include "editor/uCPTHeaderDockForm.h"
 #include "editor/uViewPrjDockForm.h"
@@ -15,6 +16,7 @@
 #include "platform/widgets/SelectFsDialogForm.h"
 #include "platform/widgets/SelectMagFSDialogForm.h"
 #include "platform/widgets/SelectTempCalcMethodeForm.h"
+#include "shell/CoordinateCommands.h"
 #include "shell/EditConstValuesForm.h"
 #include "shell/ExportCommands.h"
 #include "shell/IntervalPathForm.h"
@@ -249,6 +251,40 @@ void TMainWindow::ConnectCommands()
     ConnectCommand(ExcelAction, this, exportCommand(&excel1Click));
     ConnectCommand(PPDtoExcelAction, this, exportCommand(&PPDtoExcelActionExecute));
     ConnectCommand(AGSAction, this, exportCommand(&Ags1Click));
+    // The coordinate lists and the UXO files of every open sounding. After an import
+    // every window is redrawn and the header editor follows the active window.
+    QFileDialog *UxoSaveDialog = MakeFileDialog(this, "UxoSaveDialog", QFileDialog::AcceptSave);
+    // The name chosen is only the base of the component files; it is proposed as the
+    // first sounding's own file, which must not be reported as about to be replaced.
+    UxoSaveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    const auto coordinateCommand = [this, UxoSaveDialog](void (*handler)(const TCoordinateContext &)) {
+        return [this, UxoSaveDialog, handler] {
+            TDialogCoordinateQuestions questions(ImportCoorFileOpenDialog, ExportCoorFileOpenDialog,
+                                                 UxoSaveDialog);
+            TCoordinateContext context;
+            context.Windows = SoundingForms();
+            context.Active = ActiveSoundingForm();
+            context.Ask = &questions;
+            context.Uxo = UxoForm;
+            context.RedrawAll = [this] {
+                for (TSoundingForm *form : SoundingForms()) {
+                    if (PlotType() == InternationalPlot)
+                        form->drawGraph2();
+                    else
+                        form->drawGraph();
+                    form->drawDispGraph();
+                    form->drawData();
+                }
+            };
+            context.ShowInHeaderEditor = [](TSoundingForm *form) { form->drawHeader2(); };
+            handler(context);
+        };
+    };
+    ConnectCommand(ImportCoorAction, this, coordinateCommand(&ImportCoorActionExecute));
+    ConnectCommand(ExportXYZAction, this, coordinateCommand(&ExportXYZActionExecute));
+    ConnectCommand(BorePlanAction, this, coordinateCommand(&BorePlanActionExecute));
+    ConnectCommand(UXO_export_Vallon_Action, this, coordinateCommand(&UXO_export_Vallon_ActionExecute));
+    ConnectCommand(UXO_export_Sensys_Action, this, coordinateCommand(&UXO_export_Sensys_ActionExecute));
     // The option toggles keep the program-wide state; their checked state flips before
     // any handler runs.
     for (TMainOption option :

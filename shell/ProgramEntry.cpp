@@ -1,5 +1,6 @@
 #include "shell/ProgramEntry.h"
 
+#include "editor/Uxo_exportForm.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "shell/EditConstValuesForm.h"
@@ -30,6 +31,8 @@ int RunTarvane(int argc, char **argv)
     IntervalPathForm = intervalPathForm.get();
     auto editConstValues = std::make_unique<TEditConstValues>(&mainWindow);
     EditConstValues = editConstValues.get();
+    auto uxoForm = std::make_unique<TUxoForm>(&mainWindow);
+    UxoForm = uxoForm.get();
 
     // Maximised; also where no window manager maximises windows.
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -38,6 +41,7 @@ int RunTarvane(int argc, char **argv)
     const int result = app.exec();
     IntervalPathForm = nullptr;
     EditConstValues = nullptr;
+    UxoForm = nullptr;
     msg::SetMessagePresenter(nullptr);
     return result;
 }

@@ -1,0 +1,96 @@
+#include "editor/Uxo_exportForm.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TUxoForm *UxoForm = nullptr;
+
+namespace
+{
+
+constexpr int GridColumns = 6;
+
+} // namespace
+
+TUxoForm::TUxoForm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("UxoForm"));
+    setWindowTitle(QStringLiteral("Export UXO file"));
+    auto *layout = new QVBoxLayout(this);
+
+    MagCptsStringGrid = new QTableWidget(0, GridColumns, this);
+    MagCptsStringGrid->setObjectName(QStringLiteral("MagCptsStringGrid"));
+    MagCptsStringGrid->verticalHeader()->hide();
+    // The heading row starts empty: the commands write the headings of the four
+    // columns they use.
+    MagCptsStringGrid->setHorizontalHeaderLabels(QStringList(GridColumns, QString()));
+    MagCptsStringGrid->setMinimumSize(520, 220);
+    layout->addWidget(MagCptsStringGrid);
+
+    auto *boxes = new QHBoxLayout;
+    MagResultantCheckBox = new QCheckBox(QStringLiteral("Mag. Resultant"), this);
+    MagXCheckBox = new QCheckBox(QStringLiteral("Mag. X"), this);
+    MagYCheckBox = new QCheckBox(QStringLiteral("Mag. Y"), this);
+    MagZCheckBox = new QCheckBox(QStringLiteral("Mag. Z"), this);
+    MagZCheckBox->setChecked(true);
+    for (QCheckBox *box : {MagResultantCheckBox, MagXCheckBox, MagYCheckBox, MagZCheckBox}) {
+        boxes->addWidget(box);
+        connect(box, &QCheckBox::clicked, this, [this] { UpdateSaveButton(); });
+    }
+    boxes->addStretch();
+    layout->addLayout(boxes);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    SaveButton = new QPushButton(QStringLiteral("Save"), this);
+    SaveButton->setEnabled(false);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    buttons->addWidget(SaveButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
+    connect(SaveButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TUxoForm::RowCount() const
+{
+    return MagCptsStringGrid->rowCount() + 1;
+}
+
+void TUxoForm::SetRowCount(int count)
+{
+    MagCptsStringGrid->setRowCount(count > 1 ? count - 1 : 0);
+}
+
+QString TUxoForm::Cells(int col, int row) const
+{
+    const QTableWidgetItem *item =
+        row == 0 ? MagCptsStringGrid->horizontalHeaderItem(col) : MagCptsStringGrid->item(row - 1, col);
+    return item ? item->text() : QString();
+}
+
+void TUxoForm::SetCells(int col, int row, const QString &text)
+{
+    if (col < 0 || col >= GridColumns || row < 0 || row >= RowCount())
+        return;
+    if (row == 0)
+        MagCptsStringGrid->setHorizontalHeaderItem(col, new QTableWidgetItem(text));
+    else
+        MagCptsStringGrid->setItem(row - 1, col, new QTableWidgetItem(text));
+}
+
+void TUxoForm::UpdateSaveButton()
+{
+    SaveButton->setEnabled(MagResultantCheckBox->isChecked() || MagXCheckBox->isChecked() ||
+                           MagYCheckBox->isChecked() || MagZCheckBox->isChecked());
+}
+
+void TUxoForm::showEvent(QShowEvent *event)
+{
+    UpdateSaveButton();
+    QDialog::showEvent(event);
+}
