@@ -266,17 +266,14 @@ void TMainWindow::ConnectCommands()
             context.Active = ActiveSoundingForm();
             context.Ask = &questions;
             context.Uxo = UxoForm;
+            // Every window redrawn through the first one, which also gives them its sheet
+            // settings; then the header editor shows the active sounding again.
             context.RedrawAll = [this] {
-                for (TSoundingForm *form : SoundingForms()) {
-                    if (PlotType() == InternationalPlot)
-                        form->drawGraph2();
-                    else
-                        form->drawGraph();
-                    form->drawDispGraph();
-                    form->drawData();
-                }
+                const QList<TSoundingForm *> forms = SoundingForms();
+                if (!forms.isEmpty())
+                    forms.first()->PlotChangeAllButtonClick();
             };
-            context.ShowInHeaderEditor = [](TSoundingForm *form) { form->drawHeader2(); };
+            context.ShowInHeaderEditor = [](TSoundingForm *form) { form->ShowInHeaderEditor(); };
             handler(context);
         };
     };

@@ -1,6 +1,10 @@
 // The main window's side of the coordinate and UXO commands: the five items work, and
 // without a sounding window they ask and show nothing.
+#include "RibbonFixture.h"
 #include "ShellFixture.h"
+#include "shell/DialogAnswers.h"
+
+#include "editor/formsounding.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -23,4 +27,23 @@ TEST_F(ShellTest, CoordinateAndUxoCommandsConnected)
         action->trigger();
     EXPECT_TRUE(Messages.Messages().empty());
     EXPECT_FALSE(w->ImportCoorFileOpenDialog->isVisible());
+}
+
+// The import redraws every window through the first in the window order, which gives
+// the others its sheet settings, even when no file was chosen.
+using ribbon_test::RibbonTest;
+
+TEST_F(RibbonTest, ACancelledCoordinateImportGivesEveryWindowTheFirstWindowsSheet)
+{
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = Open("b.gef");
+    ASSERT_EQ(W->SoundingForms().first(), b);
+    b->Settings.Grid = !a->Settings.Grid;
+    b->Settings.Color = !a->Settings.Color;
+
+    DialogAnswers cancel({[](QDialog &dialog) { dialog.reject(); }});
+    W->ImportCoorAction->trigger();
+    EXPECT_EQ(cancel.Shown, 1);
+    EXPECT_EQ(a->Settings.Grid, b->Settings.Grid);
+    EXPECT_EQ(a->Settings.Color, b->Settings.Color);
 }
