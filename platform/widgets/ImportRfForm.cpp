@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 TImportRfForm::TImportRfForm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Information"));
@@ -19,6 +21,11 @@ TImportRfForm::TImportRfForm(QWidget *parent) : QDialog(parent)
     QFont labelFont = tahoma;
     labelFont.setPixelSize(13);
     Label1->setFont(labelFont);
+    // Tahoma is rarely installed here, and the font that stands in for it is wider:
+    // the question must be read whole, so the form grows with it.
+    const int questionWidth = std::max(239, Label1->sizeHint().width());
+    Label1->resize(questionWidth, 16);
+    setFixedSize(questionWidth + 29, 91);
 
     UseForallCheckBox = new QCheckBox(QStringLiteral("Use for all"), this);
     UseForallCheckBox->setGeometry(15, 34, 239, 17);

@@ -36,7 +36,11 @@ TEST(ImportRfForm, TextsAndLayout)
     EXPECT_EQ(form.UseForallCheckBox->text(), "Use for all");
     EXPECT_EQ(form.YesButton->text(), "Yes");
     EXPECT_EQ(form.NoButton->text(), "No");
-    EXPECT_EQ(form.size(), QSize(268, 91));
+    // At least the form's own size, and wide enough for the whole question.
+    EXPECT_GE(form.width(), 268);
+    EXPECT_EQ(form.height(), 91);
+    EXPECT_GE(form.Label1->width(), form.Label1->sizeHint().width());
+    EXPECT_LE(form.Label1->geometry().right(), form.width());
     EXPECT_EQ(form.YesButton->geometry(), QRect(15, 60, 113, 25));
     EXPECT_EQ(form.NoButton->geometry(), QRect(142, 60, 113, 25));
 }
