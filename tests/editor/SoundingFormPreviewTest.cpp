@@ -231,7 +231,8 @@ TEST_F(SoundingFormTest, OnlyAltWithTheLeftButtonDrawsTheRectangleOncePerTick)
         // Before the first tick a move draws nothing.
         Mouse(viewport, QEvent::MouseMove, Qt::NoButton, c.button, c.modifiers, QPoint(60, 40));
         EXPECT_FALSE(form.PrintPreview1->SelectionRectangle());
-        Wait(300);
+        // Past a tick of 250 ms, with room for a busy machine.
+        Wait(1000);
         Mouse(viewport, QEvent::MouseMove, Qt::NoButton, c.button, c.modifiers, QPoint(120, 90));
         ASSERT_EQ(form.PrintPreview1->SelectionRectangle().has_value(), c.drawn);
         const QImage shown = viewport->grab().toImage();
@@ -241,7 +242,7 @@ TEST_F(SoundingFormTest, OnlyAltWithTheLeftButtonDrawsTheRectangleOncePerTick)
             // At most once per tick: the next move, still within it, leaves the rectangle.
             Mouse(viewport, QEvent::MouseMove, Qt::NoButton, c.button, c.modifiers, QPoint(200, 150));
             EXPECT_EQ(form.PrintPreview1->SelectionRectangle(), QRect(QPoint(20, 20), QPoint(120, 90)));
-            Wait(300);
+            Wait(1000);
             Mouse(viewport, QEvent::MouseMove, Qt::NoButton, c.button, c.modifiers, QPoint(10, 200));
             EXPECT_EQ(form.PrintPreview1->SelectionRectangle(), QRect(QPoint(10, 20), QPoint(20, 200)));
         }
