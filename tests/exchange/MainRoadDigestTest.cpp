@@ -6,8 +6,8 @@
 //
 // After a change that is meant to move them, record them anew with
 //
-//     TARVANE_RECORD_DIGESTS=tests/data/main_road_digests.txt build/tests/exchange_tests \
-//         --gtest_filter='MainRoadDigest.*'
+//     TARVANE_RECORD_DIGESTS=$PWD/tests/data/main_road_digests.txt
+//         build/tests/exchange_tests --gtest_filter='MainRoadDigest.*'
 //
 // and say in the commit what changed and why.
 #include "exchange/SheetPageExport.h"

@@ -12,6 +12,7 @@
 #include "model/SettingsXML.h"
 #include "model/sounding.h"
 #include "platform/PageStore.h"
+#include "plot/MyCanvasRout.h"
 #include "plot/PlotRoutines.h"
 
 #include <QColor>
@@ -56,7 +57,7 @@ inline QString RoadShortfall(const TCpt &sounding, int scans)
         return QStringLiteral("the road made no qc samples");
     if (int(qc->ValueList.size()) != scans)
         return QStringLiteral("qc has %1 samples instead of %2").arg(qc->ValueList.size()).arg(scans);
-    for (TSignalIdent kind : {TSignalIdent::fs, TSignalIdent::I, TSignalIdent::Rf, TSignalIdent::qn,
+    for (TSignalIdent kind : {TSignalIdent::fs, TSignalIdent::i_res, TSignalIdent::Rf, TSignalIdent::qn,
                               TSignalIdent::ic, TSignalIdent::soilfr}) {
         const TSignal *signal = sounding.getSignal(kind);
         if (signal == nullptr || signal->ValueList.empty())
