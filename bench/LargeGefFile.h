@@ -21,6 +21,21 @@
 namespace benchfiles
 {
 
+// The system's temporary folder as it was at start: the benchmarks point TMP at
+// their own folders for the GEF library's temporary files. Call it first in main.
+inline const std::filesystem::path &BaseTempFolder()
+{
+    static const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    return folder;
+}
+
+// A fresh private folder in BaseTempFolder(); empty when none can be made.
+inline std::string MakeScratchFolder()
+{
+    std::string pattern = (BaseTempFolder() / "tarvane-bench-XXXXXX").string();
+    return mkdtemp(pattern.data()) == nullptr ? std::string() : pattern;
+}
+
 // A number the way the sample writes it: "3.4020e+001".
 inline std::string GefNumber(double value)
 {
@@ -76,10 +91,9 @@ class LargeGefFile
         const double second = std::strtod(rows[1][0].c_str(), nullptr);
         const double shiftPerCopy = std::strtod(rows.back()[0].c_str(), nullptr) - first + (second - first);
 
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarvane-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        folder_ = MakeScratchFolder();
+        if (folder_.empty())
             return;
-        folder_ = pattern;
         path_ = folder_ + "/large.gef";
         std::ofstream out(path_, std::ios::binary);
         out << header;

@@ -294,7 +294,13 @@ int MemoryChild(int argc, char **argv)
     if (!mainroad::Open(QString::fromLocal8Bit(argv[2]), sounding, state))
         return 1;
     const TSignal *qc = sounding.getSignal(TSignalIdent::qc);
-    return qc != nullptr && long(qc->ValueList.size()) == MemoryScans ? 0 : 1;
+    // The first row of each repetition of the sample has no cone resistance.
+    if (qc == nullptr || long(qc->ValueList.size()) < MemoryScans - MemoryScans / 100) {
+        std::fprintf(stderr, "the road made %zu qc samples of %ld scans\n",
+                     qc ? qc->ValueList.size() : size_t(0), MemoryScans);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -312,9 +318,11 @@ int main(int argc, char **argv)
         return 1;
     }
     QGuiApplication application(argc, argv);
-    std::string folder = (std::filesystem::temp_directory_path() / "tarvane-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-        std::fprintf(stderr, "no temporary folder in %s\n", std::filesystem::temp_directory_path().c_str());
+    // The program-wide state exists before any sounding does.
+    State();
+    const std::string folder = benchfiles::MakeScratchFolder();
+    if (folder.empty()) {
+        std::fprintf(stderr, "no temporary folder in %s\n", benchfiles::BaseTempFolder().c_str());
         return 1;
     }
     ScratchFolder() = folder;

@@ -99,8 +99,8 @@ void BM_ReadSamples(benchmark::State &state)
         }
     }
     std::sort(files.begin(), files.end());
-    std::string folder = (std::filesystem::temp_directory_path() / "tarvane-bench-XXXXXX").string();
-    if (files.empty() || mkdtemp(folder.data()) == nullptr) {
+    const std::string folder = benchfiles::MakeScratchFolder();
+    if (files.empty() || folder.empty()) {
         state.SkipWithError("no samples to read");
         return;
     }
@@ -127,8 +127,8 @@ void BM_ReadAzz158(benchmark::State &state)
         return;
     }
     const std::string file = samples::path("AZZ158_gem_rotterdam.gef");
-    std::string folder = (std::filesystem::temp_directory_path() / "tarvane-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
+    const std::string folder = benchfiles::MakeScratchFolder();
+    if (folder.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
@@ -154,6 +154,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s (TARVANE_REQUIRE_SAMPLES=1)\n", samples::missingText().c_str());
         return 1;
     }
+    benchfiles::BaseTempFolder();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
