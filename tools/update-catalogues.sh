@@ -10,7 +10,8 @@
 # fail while one is missing.
 #
 # Domains and the calls that feed them:
-#   default.pot  interface: _() and the no-op marker N_()
+#   default.pot  interface: _(), the no-op marker N_() and the ribbon builders'
+#                AddPage/AddGroup/AddButton/AddCheck/AddCombo captions and hints
 #   en.pot       signal captions: DGetText(kCaptionDomain, ...) and NCaption()
 #   plot.pot     sheet texts of every plot language: dgettext(language, ...), NPlot(),
 #                the sheet classes' own tr() and label() helpers under plot/, and all
@@ -50,7 +51,7 @@ normalise() # file
     sed -i -e '/^"POT-Creation-Date:/d' -e 's/charset=CHARSET/charset=UTF-8/' "$1"
 }
 
-extract "$out/default.pot" _ N_ -- "${sources[@]}"
+extract "$out/default.pot" _ N_ AddPage AddGroup AddButton:2 AddCheck:2 AddCombo:2 -- "${sources[@]}"
 extract "$out/en.pot" DGetText:2 NCaption -- "${sources[@]}"
 extract "$out/plot-calls.pot" dgettext:2 NPlot -- "${sources[@]}"
 extract "$out/plot-own.pot" tr label -- "${plotSources[@]}"
