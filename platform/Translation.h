@@ -22,6 +22,22 @@ inline constexpr const char *kPlotDutch = "plotDutch";
 inline constexpr const char *kPlotGerman = "plotGerman";
 inline constexpr const char *kPlotFrench = "plotFrench";
 
+// No-op markers for texts written in one place and translated elsewhere through a
+// variable (caption tables, item lists). They return the text unchanged; their only
+// job is to let tools/update-catalogues.sh find the text for the named domain.
+constexpr const char *N_(const char *text)
+{
+    return text;
+} // interface
+constexpr const char *NCaption(const char *text)
+{
+    return text;
+} // signal captions ("en")
+constexpr const char *NPlot(const char *text)
+{
+    return text;
+} // sheet texts
+
 // Translation in the user-interface domain and the program language; the text itself
 // when no catalogue has it.
 QString _(const QString &text);

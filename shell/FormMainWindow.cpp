@@ -612,10 +612,10 @@ void TMainWindow::SwitchLanguage(const QString &code)
         CPTHeaderDockForm->TranslateTexts();
     update();
     static const std::pair<const char *, const char *> statusTexts[] = {
-        {"en", "Language changed to english"},
-        {"nl", "Language changed to dutch"},
-        {"de", "Sprache zu Deutsch gewechselt"},
-        {"fr", "Language changed to french"},
+        {"en", i18n::N_("Language changed to english")},
+        {"nl", i18n::N_("Language changed to dutch")},
+        {"de", i18n::N_("Sprache zu Deutsch gewechselt")},
+        {"fr", i18n::N_("Language changed to french")},
     };
     for (const auto &[language, text] : statusTexts)
         if (code == QLatin1String(language))

@@ -144,12 +144,14 @@ TEST_F(CreateNewSignalsTest, VerticalGradientCaptionFollowsThePlotTypeAtCreation
     EXPECT_EQ(international->SignalUnitStr, "Vertical gradient [nT/cm]");
 }
 
-TEST_F(CreateNewSignalsTest, GeotechnicalCaptionsFollowTheProgramLanguageMagnetometerOnesDoNot)
+// Captions stay English whatever the program speaks: each sheet translates the stored
+// caption into its own plot language, which only works from the English key.
+TEST_F(CreateNewSignalsTest, CaptionsStayEnglishUnderEveryProgramLanguage)
 {
     LanguageReset reset;
     i18n::UseLanguage(QStringLiteral("nl"));
     TCpt cpt;
-    EXPECT_EQ(createRF(cpt)->SignalUnitStr, QStringLiteral("Wrijvingsgetal (Rf) in %"));
+    EXPECT_EQ(createRF(cpt)->SignalUnitStr, QStringLiteral("Friction ratio (Rf) in %"));
     EXPECT_EQ(createRF(cpt)->ShortSignalUnitStr, QStringLiteral("Rf in %"));
     EXPECT_EQ(CreateMagResultant_B2(cpt)->SignalUnitStr, QStringLiteral("B2 resultant (down) [nT]"));
 }

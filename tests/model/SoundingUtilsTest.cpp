@@ -90,13 +90,15 @@ TEST_F(SoundingUtilsTest, RigTypeTexts)
     EXPECT_EQ(GetUnit_TypeStr(ut_RigType_unknown), "Unknown rig type");
 }
 
-TEST_F(SoundingUtilsTest, RigTypeTextsFollowTheProgramLanguage)
+// The rig type is written into GEF files and read back by its text: it stays English
+// in every language, so a file saved under one language opens under another.
+TEST_F(SoundingUtilsTest, RigTypeTextsStayEnglishInEveryLanguage)
 {
     i18n::UseLanguage("nl");
     const QString crawler = GetUnit_TypeStr(ut_Crawler_based);
     const QString other = GetUnit_TypeStr(ut_OtherTypeOfRig);
     i18n::UseLanguage("en");
-    EXPECT_EQ(crawler, "Op rupsvoertuig");
+    EXPECT_EQ(crawler, "Crawler based");
     EXPECT_EQ(other, "");
 }
 

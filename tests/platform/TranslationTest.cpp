@@ -34,7 +34,10 @@ TEST(Translation, UserInterfaceFollowsTheProgramLanguage)
     EXPECT_EQ(GetCurrentLanguage(), QStringLiteral("nl"));
     EXPECT_EQ(_("Water level"), QStringLiteral("Waterstand"));
     UseLanguage(QStringLiteral("de"));
-    EXPECT_EQ(_(QStringLiteral("Unknown rig type")), QString::fromUtf8("Unbekannter Gerätetyp"));
+    EXPECT_EQ(_(QStringLiteral("Pore pressure")), QString::fromUtf8("Porenwasserdruck"));
+    // Texts the GEF files carry stay English in every language so that a file reads
+    // back whatever language wrote it.
+    EXPECT_EQ(_(QStringLiteral("Unknown rig type")), QStringLiteral("Unknown rig type"));
     UseLanguage(QStringLiteral("fr"));
     EXPECT_EQ(_("Collapse level"), QString::fromUtf8("Niveau d'effondrement"));
     // A text without a translation, and a language without catalogues, stay English.
@@ -60,20 +63,25 @@ TEST(Translation, PlotDomainsKeepTheirOwnLanguage)
     }
 }
 
-TEST(Translation, CaptionDomainFollowsTheProgramLanguage)
+// Captions have no catalogue: they stay English so that each sheet can translate them
+// into its own plot language.
+TEST(Translation, CaptionDomainStaysEnglish)
 {
     LanguageReset reset;
     EXPECT_EQ(DGetText(kCaptionDomain, "Friction ratio (Rf) in %"),
               QStringLiteral("Friction ratio (Rf) in %"));
     UseLanguage(QStringLiteral("nl"));
     EXPECT_EQ(DGetText(kCaptionDomain, "Friction ratio (Rf) in %"),
-              QStringLiteral("Wrijvingsgetal (Rf) in %"));
+              QStringLiteral("Friction ratio (Rf) in %"));
     // The user-interface domain does not hold the captions, nor the other way round.
     EXPECT_EQ(_("Friction ratio (Rf) in %"), QStringLiteral("Friction ratio (Rf) in %"));
     EXPECT_EQ(DGetText(kCaptionDomain, "Water level"), QStringLiteral("Water level"));
     EXPECT_EQ(DGetText(QStringLiteral("nosuchdomain"), "Water level"), QStringLiteral("Water level"));
     EXPECT_EQ(i18n::dgettext(kCaptionDomain, "Friction ratio (Rf) in %"),
-              QStringLiteral("Wrijvingsgetal (Rf) in %"));
+              QStringLiteral("Friction ratio (Rf) in %"));
+    // The sheets translate the stored English caption in their own language.
+    EXPECT_EQ(DGetText(kPlotGerman, "Friction ratio (Rf) in %"),
+              QString::fromUtf8("Reibungsverhältnis (Rf) in %"));
 }
 
 TEST(Translation, BrokenCatalogueTranslatesNothing)
