@@ -225,6 +225,9 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     void PrintPreview1MouseUp();
     void DrawRecTimerTimer();
     void DrawMouseSelRectangle();
+    // "Filter": the filter dialog on this window's sounding and its depth-corrected
+    // copy, modal; then the sheets and the data table are redrawn, whatever it did.
+    void Filter1Click();
     // "Remark on level...": the remark dialog on this window's settings, then this
     // window shows its Graph tab and the host's active window is redrawn.
     void CommentondepthMenuItemClick();

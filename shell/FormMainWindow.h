@@ -176,6 +176,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // "Save plot settings...", "Load plot settings...".
     void Savesettings1Click();
     void Loadsettings1Click();
+    // "Fil&ter": the active window's filter dialog.
+    void filter1Click();
 
     // Translates the main window's texts into the current language.
     void TranslateTexts();
