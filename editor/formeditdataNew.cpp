@@ -153,6 +153,7 @@ void TEditDataNewForm::FormCreate()
     connect(EditGridCheckBox, &QCheckBox::clicked, this, [this] { EditGridCheckBoxClick(); });
     side->addWidget(EditGridCheckBox);
     DockWindowCheckBox = new QCheckBox(this);
+    connect(DockWindowCheckBox, &QCheckBox::clicked, this, [this] { DockWindowCheckBoxClick(); });
     side->addWidget(DockWindowCheckBox);
     side->addWidget(button(CentreMagSignalsButton, &TEditDataNewForm::CentreMagSignalsButtonClick));
     CentreMagSignalsButton->hide();
@@ -168,6 +169,10 @@ void TEditDataNewForm::FormCreate()
     SetRangeTimer->setSingleShot(true);
     SetRangeTimer->setInterval(100);
     connect(SetRangeTimer, &QTimer::timeout, this, [this] { SetRangeTimerTimer(); });
+    Tile66ProTimer = new QTimer(this);
+    Tile66ProTimer->setSingleShot(true);
+    Tile66ProTimer->setInterval(400);
+    connect(Tile66ProTimer, &QTimer::timeout, this, [this] { Tile66ProTimerTimer(); });
     TranslateTexts();
 }
 
@@ -534,12 +539,66 @@ void TEditDataNewForm::closeEvent(QCloseEvent *event)
     if (ParentSoundingForm) {
         ParentSoundingForm->EditButton->setEnabled(true);
         ParentSoundingForm->drawData();
-        if (CPTHeaderDockForm && ParentSoundingForm->Host())
-            ParentSoundingForm->Host()->ShowInLeftDockPanel(CPTHeaderDockForm);
+        DockHeaderEditor();
         ParentSoundingForm->showMaximized();
         ParentSoundingForm->RedrawSheets();
     }
+    if (FDockFrame && Host()) {
+        Host()->ReleaseDocumentWindow(this);
+        FDockFrame = nullptr;
+    }
     event->accept();
+}
+
+TSoundingFormHost *TEditDataNewForm::Host() const
+{
+    return ParentSoundingForm ? ParentSoundingForm->Host() : nullptr;
+}
+
+void TEditDataNewForm::DockHeaderEditor()
+{
+    if (CPTHeaderDockForm && Host())
+        Host()->ShowInLeftDockPanel(CPTHeaderDockForm);
+}
+
+void TEditDataNewForm::DockWindowCheckBoxClick()
+{
+    TSoundingFormHost *host = Host();
+    if (!host)
+        return;
+    if (DockWindowCheckBox->isChecked()) {
+        if (CPTHeaderDockForm)
+            CPTHeaderDockForm->close();
+        FDockFrame = host->AdoptDocumentWindow(this);
+        host->TileVertical();
+        Tile66ProTimer->start();
+        return;
+    }
+    Tile66ProTimer->stop();
+    if (FDockFrame) {
+        host->ReleaseDocumentWindow(this);
+        FDockFrame = nullptr;
+    }
+    setParent(ParentSoundingForm, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    show();
+    DockHeaderEditor();
+    if (ParentSoundingForm)
+        ParentSoundingForm->showMaximized();
+}
+
+void TEditDataNewForm::Tile66ProTimerTimer()
+{
+    TSoundingFormHost *host = Host();
+    if (!host || !ParentSoundingForm)
+        return;
+    const int width = host->ClientWidth();
+    const int height = host->ClientHeightBelowRibbon() - 150;
+    const int editorWidth = int(rtl::Trunc(2.0 / 3.0 * width));
+    QWidget *editorFrame = FDockFrame ? FDockFrame : this;
+    editorFrame->setGeometry(0, editorFrame->y(), editorWidth, height);
+    ParentSoundingForm->showNormal();
+    ParentSoundingForm->setGeometry(editorWidth, ParentSoundingForm->y(), int(rtl::Trunc(width / 3.0)),
+                                    height);
 }
 
 // --- grid operations -----------------------------------------------------------

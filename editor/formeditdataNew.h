@@ -23,6 +23,7 @@ class QTableWidgetItem;
 class QTimer;
 class TRadioGroup;
 class TSoundingForm;
+class TSoundingFormHost;
 class TStringGrid;
 
 enum class TActivePressureUnit { Mpa, kg_cmcm };
@@ -59,6 +60,9 @@ class TEditDataNewForm : public QDialog
     void CancelButtonClick();
     void ResetButtonClick();
     void EditGridCheckBoxClick();
+    // "Dock window": editor and sounding window side by side in the main window.
+    void DockWindowCheckBoxClick();
+    void Tile66ProTimerTimer();
 
     // --- grid operations
     // Selection shortcuts of a button released over a cell.
@@ -138,6 +142,7 @@ class TEditDataNewForm : public QDialog
     QPushButton *ApplyButton;
     QPushButton *CancelButton;
     QTimer *SetRangeTimer;
+    QTimer *Tile66ProTimer;
 
   protected:
     void showEvent(QShowEvent *event) override;
@@ -161,8 +166,13 @@ class TEditDataNewForm : public QDialog
     double RowLength(int ARow) const;
     void CentreColumn(int ACol);
     void ReadCount(QLineEdit *AEdit, int &ACount);
+    TSoundingFormHost *Host() const;
+    // The header editor back into the main window's left dock panel.
+    void DockHeaderEditor();
 
     // Data rows as built or last written back: what "added" in saveData counts from.
     int FWrittenRows = 0;
+    // The main window's frame around the docked editor; nullptr while not docked.
+    QWidget *FDockFrame = nullptr;
     int FPressureUnitIndex = 0;
 };

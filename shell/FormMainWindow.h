@@ -144,6 +144,11 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void SetSignalBoxItems(const QStringList &names) override;
     void SetSignalBoxText(int box, const QString &text) override;
     void ShowInLeftDockPanel(TDockClient *Form) override;
+    void TileVertical() override;
+    int ClientWidth() const override;
+    int ClientHeightBelowRibbon() const override;
+    QWidget *AdoptDocumentWindow(QWidget *Window) override;
+    void ReleaseDocumentWindow(QWidget *Window) override;
     void SetEditState(const QString &editName, bool enabled, const QColor &colour) override;
     // The caption of ScrollPositionAction.
     void SetZoomCaption(const QString &caption) override;

@@ -1,11 +1,14 @@
 // The data editor: the grid built from a sounding, the unit switch, writing back,
 // reset, and the grid operations on the cell texts.
+#include "RecordingHost.h"
 #include "SoundingFormFixture.h"
 
 #include "editor/formeditdataNew.h"
+#include "editor/uCPTHeaderDockForm.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -397,6 +400,52 @@ TEST_F(EditDataNewFormTest, EditOnAWindowOpensAnEditorThatGivesTheButtonBackWhen
     EXPECT_TRUE(window.EditButton->isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull());
+}
+
+// A main window of 900 x 700 pixels below its ribbon without a document area: the
+// editor stays a window of its own and is placed as a document window would be.
+class DockingHost : public TRecordingHost
+{
+  public:
+    void TileVertical() override { ++Tiled; }
+    int ClientWidth() const override { return 900; }
+    int ClientHeightBelowRibbon() const override { return 700; }
+    int Tiled = 0;
+};
+
+TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTiling)
+{
+    TCPTHeaderDockForm header;
+    CPTHeaderDockForm = &header;
+    const struct Forget {
+        ~Forget() { CPTHeaderDockForm = nullptr; }
+    } forget;
+    DockingHost host;
+    TSoundingForm window(&host);
+    host.Forms = {&window};
+    window.sounding(SmallSounding(3));
+    window.show();
+    QPointer<TEditDataNewForm> editor = window.EditClick();
+    ASSERT_TRUE(editor);
+    editor->DockWindowCheckBox->click();
+    EXPECT_EQ(host.Tiled, 1);
+    EXPECT_TRUE(editor->Tile66ProTimer->isActive());
+    EXPECT_EQ(editor->Tile66ProTimer->interval(), 400);
+    editor->Tile66ProTimer->stop();
+    editor->Tile66ProTimerTimer();
+    EXPECT_EQ(editor->geometry().x(), 0);
+    EXPECT_EQ(editor->geometry().width(), 600);
+    EXPECT_EQ(editor->geometry().height(), 550);
+    EXPECT_EQ(window.geometry().x(), 600);
+    EXPECT_EQ(window.geometry().width(), 300);
+    EXPECT_EQ(window.geometry().height(), 550);
+    EXPECT_EQ(host.Tiled, 1);
+
+    host.LeftDocked.clear();
+    editor->CancelButtonClick();
+    EXPECT_EQ(host.LeftDocked, QList<TDockClient *>{&header});
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_TRUE(window.EditButton->isEnabled());
 }
 
 } // namespace
