@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
 class TDockClient;
 class TSoundingForm;
 
@@ -51,4 +52,22 @@ class TSoundingFormHost
     // Shows a tool form (the header editor) and docks it into the main window's left
     // dock panel, filling it.
     virtual void ShowInLeftDockPanel(TDockClient *Form) = 0;
+
+    // --- the data editor's "Dock window"
+    // Lays the document windows side by side ("&Tile vertical").
+    virtual void TileVertical() {}
+    // The main window's client width, and its client height less the ribbon's, in
+    // pixels: the room the document windows share.
+    virtual int ClientWidth() const { return 0; }
+    virtual int ClientHeightBelowRibbon() const { return 0; }
+    // Takes a top-level window in as a document window and returns the frame that
+    // now holds it, to be placed like any document window; nullptr when the host has
+    // no document area. ReleaseDocumentWindow takes it out again: the window is a
+    // window of its own again, its frame is gone.
+    virtual QWidget *AdoptDocumentWindow(QWidget *Window)
+    {
+        (void)Window;
+        return nullptr;
+    }
+    virtual void ReleaseDocumentWindow(QWidget *Window) { (void)Window; }
 };

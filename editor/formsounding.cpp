@@ -2,6 +2,7 @@
 // file, activation. The drawing into the previews is in formsoundingDraw.cpp.
 #include "editor/formsounding.h"
 
+#include "editor/formeditdataNew.h"
 #include "editor/uCPTHeaderDockForm.h"
 
 #include "model/MainWindowState.h"
@@ -241,6 +242,7 @@ QWidget *TSoundingForm::CreateDataTab()
     auto *inner = new QVBoxLayout(DataGroupBox);
     EditButton = new QPushButton(_("Edit"), DataGroupBox);
     EditButton->setObjectName(QStringLiteral("EditButton"));
+    connect(EditButton, &QPushButton::clicked, this, [this] { EditClick(); });
     DataGrid = new TStringGrid(DataGroupBox);
     DataGrid->setObjectName(QStringLiteral("DataGrid"));
     inner->addWidget(EditButton, 0, Qt::AlignLeft);
@@ -434,4 +436,16 @@ void TSoundingForm::mousePressEvent(QMouseEvent *event)
 {
     QMdiSubWindow::mousePressEvent(event);
     FormClick();
+}
+
+TEditDataNewForm *TSoundingForm::EditClick()
+{
+    if (!F_Bound)
+        return nullptr;
+    auto *editor = new TEditDataNewForm(this);
+    editor->Init(F_Sounding.get(), &Settings);
+    editor->ParentSoundingForm = this;
+    EditButton->setEnabled(false);
+    editor->show();
+    return editor;
 }

@@ -39,6 +39,7 @@ class QTabBar;
 class QTabWidget;
 class QTimer;
 class TPrintPreview;
+class TEditDataNewForm;
 class TStringGrid;
 
 // A company logo file that exists but cannot be read, where the drawing does not go
@@ -224,6 +225,9 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     void PrintPreview1MouseUp();
     void DrawRecTimerTimer();
     void DrawMouseSelRectangle();
+    // "Filter": the filter dialog on this window's sounding and its depth-corrected
+    // copy, modal; then the sheets and the data table are redrawn, whatever it did.
+    void Filter1Click();
     // "Remark on level...": the remark dialog on this window's settings, then this
     // window shows its Graph tab and the host's active window is redrawn.
     void CommentondepthMenuItemClick();
@@ -231,6 +235,11 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // sounding as further signals; the depth-corrected copy stays as it was. A
     // failure passes to the caller; what was appended before it stays.
     void Addcpttosounding1Click();
+
+    // "Edit": opens a data editor of its own on this window's sounding and shows it;
+    // the window's "Edit" button stays disabled until the editor closes. The window
+    // owns the editor, which frees itself when closed. nullptr before binding.
+    TEditDataNewForm *EditClick();
 
     // Retranslates the window's texts; the caption stays the sounding's file path.
     void TranslateTexts();

@@ -1,6 +1,7 @@
 // What the user does on the window itself: the popup menus of the two previews, project
 // files dropped on the sheet preview, the Alt + left-drag rectangle, the remark dialog
 // and pasting the data columns of another GEF file.
+#include "editor/FilterDialog.h"
 #include "editor/formsounding.h"
 
 #include "editor/RemarkEditDlg.h"
@@ -68,6 +69,7 @@ void TSoundingForm::CreatePreviewMenus()
         {Zoom1, &TSoundingForm::Zoom1Click},
         {ZoomOut1, &TSoundingForm::ZoomOut1Click},
         {CommentondepthMenuItem, &TSoundingForm::CommentondepthMenuItemClick},
+        {Filter1, &TSoundingForm::Filter1Click},
         {DispZoomToFit, &TSoundingForm::DispZoomToFitClick},
         {DispZoomIn, &TSoundingForm::DispZoomInClick},
         {DispZoomOut, &TSoundingForm::DispZoomOutClick},
@@ -75,9 +77,9 @@ void TSoundingForm::CreatePreviewMenus()
     for (const auto &[item, handler] : handlers)
         connect(item, &QAction::triggered, this,
                 [this, handler = handler] { RunCommand([this, handler] { (this->*handler)(); }); });
-    // Printing and the filter dialog are connected where they are built; until then
-    // their items do nothing, so they show as unavailable.
-    for (QAction *item : {Print1, Filter1, DispPrint})
+    // Printing is connected where it is built; until then its items do nothing, so
+    // they show as unavailable.
+    for (QAction *item : {Print1, DispPrint})
         item->setEnabled(false);
 
     // The mouse, drops and popups arrive at the previews' viewports.
@@ -290,4 +292,16 @@ void TSoundingForm::Addcpttosounding1Click()
     paste.FillDerivedSignalsAfterCPTPast();
     drawData();
     RedrawSheets();
+}
+
+void TSoundingForm::Filter1Click()
+{
+    if (F_Bound) {
+        TFilterDialog dialog(this);
+        dialog.addSounding(F_Sounding.get(), F_SoundingCorectedDepth.get());
+        dialog.SetSoundingForms(OpenSoundingForms());
+        dialog.exec();
+    }
+    RedrawSheets();
+    drawData();
 }

@@ -374,6 +374,37 @@ void TMainWindow::ShowInLeftDockPanel(TDockClient *Form)
     Form->ManualDock(LeftDockPanel, alClient);
 }
 
+void TMainWindow::TileVertical()
+{
+    TileWindowsVertically(*MdiArea);
+}
+
+int TMainWindow::ClientWidth() const
+{
+    return centralWidget()->width();
+}
+
+int TMainWindow::ClientHeightBelowRibbon() const
+{
+    return centralWidget()->height() - TarvaneRibbon->height();
+}
+
+QWidget *TMainWindow::AdoptDocumentWindow(QWidget *Window)
+{
+    QMdiSubWindow *frame = MdiArea->addSubWindow(Window);
+    frame->show();
+    return frame;
+}
+
+void TMainWindow::ReleaseDocumentWindow(QWidget *Window)
+{
+    for (QMdiSubWindow *frame : MdiArea->subWindowList())
+        if (frame->widget() == Window) {
+            MdiArea->removeSubWindow(Window);
+            frame->deleteLater();
+        }
+}
+
 void TMainWindow::ViewallprojectsActionExecute()
 {
     ViewallprojectsInTreeview(ViewPrjDockForm->CPTTreeView);

@@ -144,6 +144,11 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void SetSignalBoxItems(const QStringList &names) override;
     void SetSignalBoxText(int box, const QString &text) override;
     void ShowInLeftDockPanel(TDockClient *Form) override;
+    void TileVertical() override;
+    int ClientWidth() const override;
+    int ClientHeightBelowRibbon() const override;
+    QWidget *AdoptDocumentWindow(QWidget *Window) override;
+    void ReleaseDocumentWindow(QWidget *Window) override;
     void SetEditState(const QString &editName, bool enabled, const QColor &colour) override;
     // The caption of ScrollPositionAction.
     void SetZoomCaption(const QString &caption) override;
@@ -176,6 +181,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // "Save plot settings...", "Load plot settings...".
     void Savesettings1Click();
     void Loadsettings1Click();
+    // "Fil&ter": the active window's filter dialog.
+    void filter1Click();
 
     // Translates the main window's texts into the current language.
     void TranslateTexts();

@@ -137,6 +137,7 @@ void TMainWindow::ConnectRibbonCommands()
     ConnectCommand(FitWidthAction, this, [this] { FitWidthActionExecute(); });
     ConnectCommand(SavePlotSettingsAction, this, [this] { Savesettings1Click(); });
     ConnectCommand(LoadPlotSettingsAction, this, [this] { Loadsettings1Click(); });
+    ConnectCommand(Filter, this, [this] { filter1Click(); });
 }
 
 void TMainWindow::EnableSignalToggles()
@@ -409,6 +410,16 @@ void TMainWindow::Savesettings1Click()
     if (SaveXML->exec() != QDialog::Accepted || SaveXML->selectedFiles().isEmpty())
         return;
     form->Settings.exportXML(SaveXML->selectedFiles().first(), true);
+}
+
+void TMainWindow::filter1Click()
+{
+    TSoundingForm *form = BoundForm(ActiveSoundingForm());
+    if (!form) {
+        ShowInformation(_("There is no CPT-file opened"));
+        return;
+    }
+    form->Filter1Click();
 }
 
 void TMainWindow::Loadsettings1Click()

@@ -1,0 +1,178 @@
+// The data editor: the samples of one sounding in a grid, a row per length and a
+// column per signal stored in files, edited by hand, pasted from a spreadsheet,
+// changed with the calculator, interpolated, added, deleted and centred. The grid
+// reaches the sounding only through Apply, Ok and Reset.
+//
+// A sounding window makes one editor per "Edit" (TSoundingForm::EditClick) and owns
+// it; the editor frees itself when it closes.
+#pragma once
+
+#include "model/SettingsXML.h"
+#include "model/sounding.h"
+
+#include <QDialog>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPushButton;
+class QTableWidgetItem;
+class QTimer;
+class TRadioGroup;
+class TSoundingForm;
+class TSoundingFormHost;
+class TStringGrid;
+
+enum class TActivePressureUnit { Mpa, kg_cmcm };
+
+// A block of grid cells, (column, row) as the grid counts them.
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+class TEditDataNewForm : public QDialog
+{
+    Q_OBJECT
+  public:
+    // kg/cm² per MPa.
+    static constexpr double KgPerCm2PerMPa = 10.197162129779283;
+
+    explicit TEditDataNewForm(QWidget *owner = nullptr);
+    ~TEditDataNewForm() override;
+
+    // Binds the sounding (borrowed) and the settings whose plot language the captions
+    // take; keeps a copy of the sounding for Reset.
+    void Init(TCpt *ASounding, TSettings *ASettings);
+    void drawData(const TCpt *ASounding);
+    void RedrawDataUnitChange();
+    void saveData();
+    void drawResize(int Cols);
+
+    // --- the buttons
+    void ApplyButtonClick();
+    void OkButtonClick();
+    void CancelButtonClick();
+    void ResetButtonClick();
+    void EditGridCheckBoxClick();
+    // "Dock window": editor and sounding window side by side in the main window.
+    void DockWindowCheckBoxClick();
+    void Tile66ProTimerTimer();
+
+    // --- grid operations
+    // Selection shortcuts of a button released over a cell.
+    void DataGridMouseUp(Qt::MouseButton Button, int ACol, int ARow);
+    // A cell chosen; with Shift a column range from the anchor.
+    void DataGridSelectCell(int ACol, int ARow, bool Shift);
+    void SetRangeTimerTimer();
+    // Writes clipboard text from the selection's top-left cell on.
+    void PasteText(const QString &Text);
+    // "/", "*", "-", "+".
+    void CalcOperatorClick(const QString &Operator);
+    void CalcEqualsClick();
+    void InterpolationClick();
+    void addSampleBeginButtonClick();
+    void AddSampleEndButtonClick();
+    void AddSamplesButtonClick();
+    void deleteSampleBeginButtonClick();
+    void DeleteSampleButtonClick();
+    void DeleteSamplesButtonClick();
+    void CentreMagSignalsButtonClick();
+
+    TGridRect Selection() const;
+    void SetSelection(const TGridRect &ARect);
+
+    // The grid's pressure columns hold kg/cm² while set.
+    static bool IsPressureKind(TSignalIdent AKind);
+    // The column rule: a signal of the sounding gets a grid column.
+    static bool HasColumn(const TCpt &ASounding, const TSignal &ASignal);
+
+    TCpt *F_Sounding = nullptr;
+    std::unique_ptr<TCpt> F_BackUpSounding;
+    TSettings *F_Settings = nullptr;
+    int numberSampleAdd = 1;
+    int depthIntervalAdd = 1;
+    int numberSampleDel = 1;
+    TActivePressureUnit ActivePressureUnit = TActivePressureUnit::Mpa;
+    TGridRect StartRangeColRect;
+    TGridRect SetRangeRect;
+    int MagXCol = -1;
+    int MagYCol = -1;
+    int MagZCol = -1;
+    int MagX2Col = -1;
+    int MagY2Col = -1;
+    int MagZ2Col = -1;
+    TSoundingForm *ParentSoundingForm = nullptr;
+
+    // --- controls
+    TStringGrid *DataGridEdit;
+    QMenu *EditDataPopupMenu;
+    QAction *InterpolationMenuItem;
+    QPushButton *addSampleBeginButton;
+    QPushButton *AddSampleEndButton;
+    QPushButton *AddSamplesButton;
+    QPushButton *deleteSampleBeginButton;
+    QPushButton *DeleteSampleButton;
+    QPushButton *DeleteSamplesButton;
+    QPushButton *InterpolationButton;
+    QGroupBox *CalcBox;
+    QLineEdit *pluswaarde;
+    QLineEdit *CalcValueEdit;
+    QPushButton *DivideButton;
+    QPushButton *MultiplyButton;
+    QPushButton *MinusButton;
+    QPushButton *PlusButton;
+    QPushButton *EqualsButton;
+    QGroupBox *AddBox;
+    QLineEdit *numberAddSampleEdit;
+    QLineEdit *depthIntervalEdit;
+    QGroupBox *DeleteBox;
+    QLineEdit *numberDelSampleEdit;
+    TRadioGroup *PressureunitRadioGroup;
+    QCheckBox *EditGridCheckBox;
+    QCheckBox *DockWindowCheckBox;
+    QPushButton *CentreMagSignalsButton;
+    QPushButton *ResetButton;
+    QPushButton *OkButton;
+    QPushButton *ApplyButton;
+    QPushButton *CancelButton;
+    QTimer *SetRangeTimer;
+    QTimer *Tile66ProTimer;
+
+  protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void FormCreate();
+    void TranslateTexts();
+    QString PressureHeading(const TSignal &ASignal, TActivePressureUnit AUnit) const;
+    // The item behind a cell; column 0 and row 0 are the grid's headings.
+    QTableWidgetItem *CellItem(int ACol, int ARow) const;
+    // A cell's text with the number it was made from, which a later conversion or
+    // write-back takes instead of the shown, rounded text while the text is unchanged.
+    void SetCellNumber(int ACol, int ARow, const QString &AText, double AValue);
+    bool CellNumber(int ACol, int ARow, double &AValue) const;
+    // Copies text and the number behind it.
+    void MoveCell(int FromCol, int FromRow, int ToCol, int ToRow);
+    // The length in a row, by the strict conversion (EConvertError).
+    double RowLength(int ARow) const;
+    void CentreColumn(int ACol);
+    void ReadCount(QLineEdit *AEdit, int &ACount);
+    TSoundingFormHost *Host() const;
+    // The header editor back into the main window's left dock panel.
+    void DockHeaderEditor();
+
+    // Data rows as built or last written back: what "added" in saveData counts from.
+    int FWrittenRows = 0;
+    // The main window's frame around the docked editor; nullptr while not docked.
+    QWidget *FDockFrame = nullptr;
+    int FPressureUnitIndex = 0;
+};

@@ -1,0 +1,451 @@
+// The data editor: the grid built from a sounding, the unit switch, writing back,
+// reset, and the grid operations on the cell texts.
+#include "RecordingHost.h"
+#include "SoundingFormFixture.h"
+
+#include "editor/formeditdataNew.h"
+#include "editor/uCPTHeaderDockForm.h"
+#include "platform/widgets/RadioGroup.h"
+#include "platform/widgets/StringGrid.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace sounding_form_test;
+
+namespace
+{
+
+// Lengths from `start` every 2 cm, one sample each, values 1, 2, 3, ...
+void AddCounted(TSignal &signal, int count, double start = 0.02, double first = 1)
+{
+    for (int i = 0; i < count; ++i)
+        signal.AddSignalValueGef(first + i, start + 0.02 * i, start + 0.02 * i);
+}
+
+// Penetration length, qc and fs stored in files, and Rf computed (no column).
+std::unique_ptr<TCpt> SmallSounding(int count = 5, double start = 0.02)
+{
+    auto cpt = std::make_unique<TCpt>();
+    AddCounted(AddSignal(*cpt, TSignalIdent::PenetrationLength_Signal, "Length [m]", fi4_3), count, start);
+    AddCounted(AddSignal(*cpt, TSignalIdent::qc, "qc [MPa]", fi4_3), count, start);
+    AddCounted(AddSignal(*cpt, TSignalIdent::fs, "fs [MPa]", fi4_4), count, start, 0.01);
+    AddCounted(AddSignal(*cpt, TSignalIdent::Rf, "Rf [%]", fi4_1, false), count, start);
+    cpt->DepthInterval_cm = 2;
+    return cpt;
+}
+
+class EditDataNewFormTest : public SoundingFormTest
+{
+  protected:
+    void Open(std::unique_ptr<TCpt> cpt)
+    {
+        Cpt = std::move(cpt);
+        Editor = new TEditDataNewForm;
+        Editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        Editor->Init(Cpt.get(), &Settings);
+        Editor->drawData(Cpt.get());
+    }
+    void TearDown() override
+    {
+        delete Editor;
+        SoundingFormTest::TearDown();
+    }
+    QString Cell(int col, int row) const { return Editor->DataGridEdit->Cells(col, row); }
+    void SetCell(int col, int row, const QString &text) { Editor->DataGridEdit->SetCells(col, row, text); }
+    double Number(int col, int row) const { return Cell(col, row).toDouble(); }
+    void ChooseUnit(int index)
+    {
+        Editor->PressureunitRadioGroup->SetItemIndex(index);
+        Editor->RedrawDataUnitChange();
+    }
+
+    std::unique_ptr<TCpt> Cpt;
+    TSettings Settings;
+    TEditDataNewForm *Editor = nullptr;
+};
+
+TEST_F(EditDataNewFormTest, OneColumnPerStoredSignalAndTheLengthsInColumnZero)
+{
+    Open(SmallSounding(3));
+    // Length, qc, fs: no column for the penetration length or the computed Rf.
+    ASSERT_EQ(Editor->DataGridEdit->ColCount(), 3);
+    ASSERT_EQ(Editor->DataGridEdit->RowCount(), 4);
+    EXPECT_EQ(Cell(0, 0), "Length");
+    EXPECT_EQ(Cell(1, 0), "qc [MPa]");
+    EXPECT_EQ(Cell(0, 1), "0.020");
+    EXPECT_EQ(Cell(0, 3), "0.060");
+    EXPECT_EQ(Cell(1, 2), "2.000");
+    EXPECT_EQ(Cell(2, 3), "2.0100");
+}
+
+TEST_F(EditDataNewFormTest, FsBesideQcPlusFsHasNoColumnAndStaysWhileQcPlusFsIsWritten)
+{
+    auto cpt = SmallSounding(3);
+    AddCounted(AddSignal(*cpt, TSignalIdent::QcPlusFs, "qc+fs [MPa]", fi4_3, false), 3, 0.02, 7);
+    Open(std::move(cpt));
+    ASSERT_EQ(Editor->DataGridEdit->ColCount(), 3);
+    EXPECT_EQ(Cell(1, 0), "qc [MPa]");
+    EXPECT_EQ(Cell(2, 0), "qc+fs [MPa]");
+
+    SetCell(2, 2, "9.5");
+    Editor->saveData();
+    const TSignal *fs = Cpt->getSignal(TSignalIdent::fs);
+    ASSERT_EQ(fs->ValueList.size(), 3u);
+    EXPECT_DOUBLE_EQ(fs->ValueList[1].Value, 1.01);
+    const TSignal *sum = Cpt->getSignal(TSignalIdent::QcPlusFs);
+    ASSERT_EQ(sum->ValueList.size(), 3u);
+    EXPECT_DOUBLE_EQ(sum->ValueList[1].Value, 9.5);
+    EXPECT_DOUBLE_EQ(sum->ValueList[1].Length, 0.04);
+}
+
+TEST_F(EditDataNewFormTest, ApplyInKgPerCm2StoresMPa)
+{
+    Open(SmallSounding(3));
+    ChooseUnit(1);
+    EXPECT_EQ(Cell(1, 0), "qc in kg/cm²");
+    EXPECT_EQ(Cell(2, 0), "fs in kg/cm²");
+    SetCell(1, 1, "10.197162129779283");
+    Editor->saveData();
+    EXPECT_NEAR(Cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value, 1.0, 1e-12);
+    // Untouched cells go back to the values they came from, not their rounded texts.
+    EXPECT_NEAR(Cpt->getSignal(TSignalIdent::fs)->ValueList[2].Value, 2.01, 1e-12);
+}
+
+TEST_F(EditDataNewFormTest, SwitchingUnitsAndBackShowsTheValueAgain)
+{
+    auto cpt = SmallSounding(1);
+    cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value = 1.234;
+    Open(std::move(cpt));
+    ChooseUnit(1);
+    EXPECT_EQ(Cell(1, 1), "12.583");
+    ChooseUnit(1); // the unit already active changes nothing
+    EXPECT_EQ(Cell(1, 1), "12.583");
+    ChooseUnit(0);
+    EXPECT_EQ(Cell(1, 1), "1.234");
+    EXPECT_EQ(Cell(1, 0), "qc [MPa]");
+    Editor->saveData();
+    EXPECT_NEAR(Cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value, 1.234, 1e-12);
+}
+
+TEST_F(EditDataNewFormTest, LengthStepIsTheSamplingIntervalRoundedHalfToEven)
+{
+    const struct {
+        double interval;
+        int step;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {2, 2}};
+    for (const auto &c : cases) {
+        auto cpt = SmallSounding(2);
+        cpt->DepthInterval_cm = c.interval;
+        TEditDataNewForm editor;
+        editor.setAttribute(Qt::WA_DeleteOnClose, false);
+        editor.Init(cpt.get(), &Settings);
+        EXPECT_EQ(editor.depthIntervalAdd, c.step) << c.interval;
+    }
+}
+
+TEST_F(EditDataNewFormTest, AddedAndDeletedRowsGiveSignalsWithoutAColumnZeroSamplesOrTakeTheirLast)
+{
+    Open(SmallSounding(5));
+    Editor->numberSampleAdd = 2;
+    Editor->AddSampleEndButtonClick();
+    ASSERT_EQ(Editor->DataGridEdit->RowCount(), 8);
+    EXPECT_DOUBLE_EQ(Number(0, 7), 0.14);
+    EXPECT_EQ(Cell(1, 6), "0");
+    Editor->saveData();
+    const TSignal *qc = Cpt->getSignal(TSignalIdent::qc);
+    const TSignal *rf = Cpt->getSignal(TSignalIdent::Rf);
+    ASSERT_EQ(qc->ValueList.size(), 7u);
+    ASSERT_EQ(rf->ValueList.size(), 7u);
+    for (std::size_t i : {5u, 6u}) {
+        EXPECT_EQ(rf->ValueList[i].Value, 0);
+        EXPECT_DOUBLE_EQ(rf->ValueList[i].Length, qc->ValueList[i].Length);
+    }
+    EXPECT_DOUBLE_EQ(Cpt->PenetrationLength, 0.14);
+
+    Editor->numberSampleDel = 2;
+    Editor->DeleteSampleButtonClick();
+    Editor->saveData();
+    EXPECT_EQ(rf->ValueList.size(), 5u);
+    EXPECT_EQ(Cpt->getSignal(TSignalIdent::qc)->ValueList.size(), 5u);
+}
+
+TEST_F(EditDataNewFormTest, ResetAfterApplyRestoresTheBackupAndLaterApplyStillWritesTheSounding)
+{
+    Open(SmallSounding(3));
+    SetCell(1, 1, "42");
+    Editor->ApplyButtonClick();
+    EXPECT_EQ(Cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value, 42);
+    Editor->ResetButtonClick();
+    EXPECT_EQ(Cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value, 1);
+    EXPECT_EQ(Cell(1, 1), "1.000");
+    SetCell(1, 2, "43");
+    Editor->ApplyButtonClick();
+    EXPECT_EQ(Cpt->getSignal(TSignalIdent::qc)->ValueList[1].Value, 43);
+    Editor->ResetButtonClick();
+    EXPECT_EQ(Cpt->getSignal(TSignalIdent::qc)->ValueList[1].Value, 2);
+}
+
+TEST_F(EditDataNewFormTest, FilterResetAfterApplyKeepsTheAppliedValues)
+{
+    Open(SmallSounding(3));
+    SetCell(1, 2, "6.5");
+    Editor->ApplyButtonClick();
+    TSignal *qc = Cpt->getSignal(TSignalIdent::qc);
+    qc->Reset();
+    EXPECT_EQ(qc->ValueList[1].Value, 6.5);
+    EXPECT_EQ(qc->ValueList[0].Value, 1);
+}
+
+TEST_F(EditDataNewFormTest, AVoidShowsAnEmptyCellAtItsLengthAndStaysAVoid)
+{
+    auto cpt = SmallSounding(4);
+    auto &fs = *cpt->getSignal(TSignalIdent::fs);
+    fs.ValueList.erase(fs.ValueList.begin() + 1); // no fs at 0.04 m
+    Open(std::move(cpt));
+    ASSERT_EQ(Editor->DataGridEdit->RowCount(), 5);
+    EXPECT_EQ(Cell(2, 1), "0.0100");
+    EXPECT_EQ(Cell(2, 2), "");
+    EXPECT_EQ(Cell(2, 3), "2.0100");
+    Editor->saveData();
+    const TSignal *written = Cpt->getSignal(TSignalIdent::fs);
+    ASSERT_EQ(written->ValueList.size(), 3u);
+    EXPECT_DOUBLE_EQ(written->ValueList[1].Length, 0.06);
+    EXPECT_EQ(Cpt->getSignal(TSignalIdent::Rf)->ValueList.size(), 4u);
+}
+
+TEST_F(EditDataNewFormTest, AnEmptySoundingShowsNoGrid)
+{
+    Open(std::make_unique<TCpt>());
+    Editor->show();
+    EXPECT_FALSE(Editor->DataGridEdit->isVisible());
+}
+
+// --- grid operations
+
+TEST_F(EditDataNewFormTest, PasteWritesEachValueFromTheSelectedCell)
+{
+    const struct {
+        const char *text;
+        std::vector<const char *> cells; // row 3 from column 2 on
+    } cases[] = {
+        {"1,5\t2\r", {"1.5", "2"}}, {"-3\n", {"-3"}}, {"4\t\t5\r\n", {"4", "0", "5"}}, {"7", {"7"}},
+        {"1E-3\r\n", {"1E-3"}},
+    };
+    for (const auto &c : cases) {
+        auto cpt = SmallSounding(5);
+        AddCounted(AddSignal(*cpt, TSignalIdent::u2, "u2 [MPa]", fi4_3), 5);
+        AddCounted(AddSignal(*cpt, TSignalIdent::u3, "u3 [MPa]", fi4_3), 5);
+        Open(std::move(cpt));
+        Editor->SetSelection({2, 3, 2, 3});
+        Editor->PasteText(QString::fromUtf8(c.text));
+        for (std::size_t i = 0; i < c.cells.size(); ++i)
+            EXPECT_EQ(Cell(2 + int(i), 3), c.cells[i]) << c.text;
+        EXPECT_EQ(Cell(2, 4), "3.0100") << c.text;
+        delete Editor;
+        Editor = nullptr;
+    }
+}
+
+TEST_F(EditDataNewFormTest, CalculatorWorksOnTheSelectionAndSkipsWhatItCannot)
+{
+    Open(SmallSounding(3));
+    auto run = [this](const QString &op, const QString &value, std::vector<QString> cells) {
+        for (int r = 1; r <= int(cells.size()); ++r)
+            SetCell(1, r, cells[std::size_t(r - 1)]);
+        Editor->SetSelection({1, 1, 1, int(cells.size())});
+        Editor->pluswaarde->setText("Selection");
+        Editor->CalcOperatorClick(op);
+        Editor->CalcValueEdit->setText(value);
+        Editor->CalcEqualsClick();
+        std::vector<QString> result;
+        for (int r = 1; r <= int(cells.size()); ++r)
+            result.push_back(Cell(1, r));
+        return result;
+    };
+    using V = std::vector<QString>;
+    EXPECT_EQ(run("/", "2", {"4", "0", "x"}), (V{"2", "0", "x"}));
+    EXPECT_EQ(run("/", "0", {"4", "0", "x"}), (V{"4", "0", "x"}));
+    EXPECT_EQ(run("*", "3", {"1.1", "2", "3"}), (V{"3.3", "6", "9"}));
+    EXPECT_EQ(run("+", "0.04", {"0.02", "1", ""}), (V{"0.06", "1.04", ""}));
+
+    // The operator changes only from a "Selection" box; "=" needs a value.
+    Editor->pluswaarde->clear();
+    Editor->CalcOperatorClick("*");
+    EXPECT_EQ(Editor->pluswaarde->text(), "");
+    SetCell(1, 1, "5");
+    Editor->CalcValueEdit->setText("9");
+    Editor->CalcEqualsClick();
+    EXPECT_EQ(Cell(1, 1), "5");
+    Editor->pluswaarde->setText("Selection");
+    Editor->CalcValueEdit->clear();
+    Editor->CalcEqualsClick();
+    EXPECT_EQ(Cell(1, 1), "5");
+    Editor->CalcValueEdit->setText("abc");
+    Editor->CalcEqualsClick();
+    EXPECT_EQ(Cell(1, 1), "abc");
+}
+
+TEST_F(EditDataNewFormTest, InterpolationFillsTheRowsBetweenTheEnds)
+{
+    Open(SmallSounding(16));
+    SetCell(1, 10, "1.0");
+    SetCell(1, 14, "3.0");
+    Editor->SetSelection({1, 10, 1, 14});
+    Editor->InterpolationClick();
+    EXPECT_EQ(Cell(1, 11), "1.5");
+    EXPECT_EQ(Cell(1, 12), "2");
+    EXPECT_EQ(Cell(1, 13), "2.5");
+    EXPECT_EQ(Cell(2, 12), "11.0100");
+}
+
+TEST_F(EditDataNewFormTest, ShiftClickShowsInterpolationOnlyForMoreThanTwoRows)
+{
+    Open(SmallSounding(10));
+    Editor->show();
+    for (auto [last, shown] : {std::pair{7, true}, std::pair{6, false}}) {
+        Editor->DataGridSelectCell(1, 5, false);
+        Editor->DataGridSelectCell(1, last, true);
+        QElapsedTimer wait;
+        wait.start();
+        while (Editor->SetRangeTimer->isActive() && wait.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(Editor->InterpolationButton->isVisible(), shown) << last;
+        EXPECT_EQ(Editor->Selection().Top, 5);
+        EXPECT_EQ(Editor->Selection().Bottom, last);
+    }
+}
+
+TEST_F(EditDataNewFormTest, AddSamplesAtTheBeginShiftsEverythingDown)
+{
+    Open(SmallSounding(3));
+    Editor->numberSampleAdd = 2;
+    Editor->addSampleBeginButtonClick();
+    ASSERT_EQ(Editor->DataGridEdit->RowCount(), 6);
+    const double lengths[] = {0.02, 0.04, 0.06, 0.08, 0.1};
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_NEAR(Number(0, r), lengths[r - 1], 1e-12) << r;
+    EXPECT_EQ(Cell(1, 1), "0");
+    EXPECT_EQ(Cell(2, 2), "0");
+    EXPECT_EQ(Cell(1, 3), "1.000");
+    EXPECT_EQ(Cell(1, 5), "3.000");
+}
+
+TEST_F(EditDataNewFormTest, AddSamplesAtTheSelectionKeepsTheLengthsRising)
+{
+    Open(SmallSounding(4, 0.60));
+    Editor->numberSampleAdd = 2;
+    Editor->SetSelection({1, 3, 1, 3});
+    Editor->AddSamplesButtonClick();
+    ASSERT_EQ(Editor->DataGridEdit->RowCount(), 7);
+    for (int r = 2; r <= 6; ++r)
+        EXPECT_GT(Number(0, r), Number(0, r - 1)) << r;
+    EXPECT_EQ(Cell(1, 3), "0");
+    EXPECT_EQ(Cell(1, 4), "0");
+    EXPECT_EQ(Cell(1, 5), "3.000");
+    Editor->saveData();
+    const TSignal *qc = Cpt->getSignal(TSignalIdent::qc);
+    for (std::size_t i = 1; i < qc->ValueList.size(); ++i)
+        EXPECT_GT(qc->ValueList[i].Length, qc->ValueList[i - 1].Length);
+}
+
+TEST_F(EditDataNewFormTest, DeleteSamplesAtTheBeginMovesValuesUpAndKeepsTheLengths)
+{
+    Open(SmallSounding(5));
+    Editor->numberSampleDel = 3;
+    Editor->deleteSampleBeginButtonClick();
+    ASSERT_EQ(Editor->DataGridEdit->RowCount(), 3);
+    EXPECT_EQ(Cell(0, 1), "0.020");
+    EXPECT_EQ(Cell(0, 2), "0.040");
+    EXPECT_EQ(Cell(1, 1), "4.000");
+    EXPECT_EQ(Cell(1, 2), "5.000");
+}
+
+TEST_F(EditDataNewFormTest, CentringMakesEachMagnetometerColumnEndAtZero)
+{
+    auto cpt = SmallSounding(3);
+    AddCounted(AddSignal(*cpt, TSignalIdent::MagX, "X", fi4_2), 3, 0.02, 10);
+    AddCounted(AddSignal(*cpt, TSignalIdent::MagY, "Y", fi4_2), 3, 0.02, 20);
+    AddCounted(AddSignal(*cpt, TSignalIdent::MagZ, "Z", fi4_2), 3, 0.02, 30);
+    Open(std::move(cpt));
+    Editor->show();
+    EXPECT_TRUE(Editor->CentreMagSignalsButton->isVisible());
+    Editor->CentreMagSignalsButtonClick();
+    for (int col : {Editor->MagXCol, Editor->MagYCol, Editor->MagZCol}) {
+        EXPECT_EQ(Cell(col, 1), "-2");
+        EXPECT_EQ(Cell(col, 3), "0");
+    }
+}
+
+TEST_F(EditDataNewFormTest, EditOnAWindowOpensAnEditorThatGivesTheButtonBackWhenClosed)
+{
+    TSoundingForm window;
+    window.sounding(SmallSounding(3));
+    QPointer<TEditDataNewForm> editor = window.EditClick();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->F_Sounding, window.fssounding());
+    EXPECT_EQ(editor->ParentSoundingForm, &window);
+    EXPECT_FALSE(window.EditButton->isEnabled());
+    EXPECT_EQ(editor->DataGridEdit->RowCount(), 4);
+
+    editor->DataGridEdit->SetCells(1, 1, "8");
+    editor->OkButtonClick();
+    EXPECT_EQ(window.fssounding()->getSignal(TSignalIdent::qc)->ValueList[0].Value, 8);
+    EXPECT_TRUE(window.EditButton->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+}
+
+// A main window of 900 x 700 pixels below its ribbon without a document area: the
+// editor stays a window of its own and is placed as a document window would be.
+class DockingHost : public TRecordingHost
+{
+  public:
+    void TileVertical() override { ++Tiled; }
+    int ClientWidth() const override { return 900; }
+    int ClientHeightBelowRibbon() const override { return 700; }
+    int Tiled = 0;
+};
+
+TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTiling)
+{
+    TCPTHeaderDockForm header;
+    CPTHeaderDockForm = &header;
+    const struct Forget {
+        ~Forget() { CPTHeaderDockForm = nullptr; }
+    } forget;
+    DockingHost host;
+    TSoundingForm window(&host);
+    host.Forms = {&window};
+    window.sounding(SmallSounding(3));
+    window.show();
+    QPointer<TEditDataNewForm> editor = window.EditClick();
+    ASSERT_TRUE(editor);
+    editor->DockWindowCheckBox->click();
+    EXPECT_EQ(host.Tiled, 1);
+    EXPECT_TRUE(editor->Tile66ProTimer->isActive());
+    EXPECT_EQ(editor->Tile66ProTimer->interval(), 400);
+    editor->Tile66ProTimer->stop();
+    editor->Tile66ProTimerTimer();
+    EXPECT_EQ(editor->geometry().x(), 0);
+    EXPECT_EQ(editor->geometry().width(), 600);
+    EXPECT_EQ(editor->geometry().height(), 550);
+    EXPECT_EQ(window.geometry().x(), 600);
+    EXPECT_EQ(window.geometry().width(), 300);
+    EXPECT_EQ(window.geometry().height(), 550);
+    EXPECT_EQ(host.Tiled, 1);
+
+    host.LeftDocked.clear();
+    editor->CancelButtonClick();
+    EXPECT_EQ(host.LeftDocked, QList<TDockClient *>{&header});
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_TRUE(window.EditButton->isEnabled());
+}
+
+} // namespace
