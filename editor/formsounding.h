@@ -49,6 +49,13 @@ class ELogoFileError : public std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+// Dissipation tests that have no file name to be written to; the others were written.
+class EDissipationNotSaved : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
 {
     Q_OBJECT
@@ -232,6 +239,23 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // failure passes to the caller; what was appended before it stays.
     void Addcpttosounding1Click();
 
+    // --- saving and closing (formsoundingSave.cpp)
+    // Writes the sounding with the writer of the program's GEF variant, then each
+    // dissipation test beside it under the name part of its own file name. The first
+    // failure ends the writing and passes to the caller; a test without a file name is
+    // written by none and reported as EDissipationNotSaved after the others.
+    void saveSounding();
+    // Writes the plot-settings file, remarks included, making its XML folder when
+    // missing; a failure passes to the caller as ESettingsFileError.
+    void SaveSettings();
+    // The close of the window: asks when SaveToGef is 4, writes the GEF files on Yes,
+    // always writes the plot settings, and then lets the window go. Cancel, and a GEF
+    // file that could not be written, keep the window open with SaveToGef 4.
+    void FormClose(QCloseEvent *event);
+    // The file a dissipation test is written to: the folder of the sounding file
+    // joined with the name part of the test's own file name; empty without one.
+    static QString DissipationFileName(const QString &SoundingFileName, const TDissipation &ATest);
+
     // Retranslates the window's texts; the caption stays the sounding's file path.
     void TranslateTexts();
 
@@ -249,6 +273,7 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
 
   protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

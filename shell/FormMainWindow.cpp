@@ -1,5 +1,8 @@
 #include "shell/FormMainWindow.h"
 #include "shell/ExcelImport.h"
+#include "shell/NewCptForm.h"
+#include "shell/NewSounding.h"
+#include "shell/SaveCommands.h"
 
 #include "editor/Uxo_exportForm.h"
 #include "editor/formsounding.h"
@@ -195,6 +198,7 @@ void TMainWindow::CreateDialogs()
     SelectMagFSDialogForm = new TSelectMagFSDialogForm(this);
     SelectTempCalcMethodeForm = new TSelectTempCalcMethodeForm(this);
     ImportRfForm = new TImportRfForm(this);
+    NewCptForm = new TNewCptForm(this);
 }
 
 void TMainWindow::CreateDockPanels()
@@ -236,6 +240,12 @@ void TMainWindow::ConnectCommands()
     ConnectCommand(ChangeForAllAction, this, [this] { ChangeForAllActionExecute(); });
     ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
     ConnectCommand(SettingsFactorsAction, this, [this] { factors1Click(); });
+    ConnectCommand(NewAction, this, [this] { new1Click(*this); });
+    ConnectCommand(Save, this, [this] { save2Click(*this); });
+    ConnectCommand(SaveAsAction, this, [this] { saveas1Click(*this); });
+    ConnectCommand(SaveAllAction, this, [this] { saveall1Click(*this); });
+    ConnectCommand(CloseW, this, [this] { close2Click(*this); });
+    ConnectCommand(CloseAllAction, this, [this] { closeall1Click(*this); });
     // "Save as": each export asks with the main window's dialogs and walks the sounding
     // windows in their order.
     const auto exportCommand = [this](void (*handler)(const TExportContext &)) {
@@ -480,7 +490,10 @@ void TMainWindow::FormClose(QCloseEvent *event)
         ShowError(_("The program settings could not be saved.") + QLatin1Char('\n') +
                   QString::fromUtf8(e.what()));
     }
-    event->accept();
+    if (CloseSoundingWindowsOnExit(*this))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TMainWindow::ExitActionExecute()

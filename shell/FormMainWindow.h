@@ -26,6 +26,7 @@ class TSelectTempCalcMethodeForm;
 class TSoundingForm;
 class QTreeWidget;
 class TCPTHeaderDockForm;
+class TNewCptForm;
 class TDockClient;
 class TDockPanel;
 class TDockSite;
@@ -79,6 +80,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     TSelectMagFSDialogForm *SelectMagFSDialogForm;
     TSelectTempCalcMethodeForm *SelectTempCalcMethodeForm;
     TImportRfForm *ImportRfForm;
+    // "New CPT", made at start-up and kept with the user's last entries.
+    TNewCptForm *NewCptForm;
 
     // --- hooks of the program-wide state
     void SetPlotType(TPlotType value) override;
