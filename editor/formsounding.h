@@ -34,6 +34,8 @@ class QFileDialog;
 class QGroupBox;
 class QMenu;
 class QMimeData;
+class QPrintDialog;
+class QPrinter;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
@@ -47,6 +49,18 @@ class ELogoFileError : public std::runtime_error
 {
   public:
     using std::runtime_error::runtime_error;
+};
+
+// What the data table is printed on, in printer device pixels: texts at positions and
+// page breaks.
+class TTableCanvas
+{
+  public:
+    virtual ~TTableCanvas() = default;
+    virtual int PageWidth() const = 0;
+    virtual int PageHeight() const = 0;
+    virtual void TextOut(int x, int y, const QString &text) = 0;
+    virtual void NewPage() = 0;
 };
 
 // Dissipation tests that have no file name to be written to; the others were written.
@@ -195,8 +209,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // --- the previews' popup menus, drops and the selection rectangle on the sheet
     // preview, the window's dialogs and the paste (formsoundingPreview.cpp)
     // "Zoom To Fit", "Zoom To Fit Width", "Zoom In (+25%)", "Zoom Out (-25%)", "Print",
-    // "Filter", "Remark on level...". "Print" and "Filter" stay disabled until their
-    // handlers are connected.
+    // "Filter", "Remark on level...". "Filter" stays disabled until its handler is
+    // connected.
     QMenu *PrintPreviewPopUp;
     QAction *ZoomToFit1;
     QAction *ZoomToFitWidth1;
@@ -256,6 +270,25 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // joined with the name part of the test's own file name; empty without one.
     static QString DissipationFileName(const QString &SoundingFileName, const TDissipation &ATest);
 
+    // --- printing (formsoundingPrint.cpp)
+    // The window's printer and its print dialog (page numbers allowed), made at their
+    // first use; tests point the printer at a PDF file.
+    QPrinter *Printer();
+    QPrintDialog *PrinterSetupDialog();
+    // Stored pages first..last (from 1) of the sheet preview, respectively the
+    // dissipation preview, onto the printer, as one document.
+    void printGraph(int first, int last);
+    void printDispGraph(int first, int last);
+    // The previews' "Print": the print dialog over all pages of the preview; nothing
+    // while the preview is busy.
+    void Print1Click();
+    void DispPrintClick();
+    // The data table of the chosen signals, every Interval-th sample and the last one,
+    // on the printer. Nothing with an Interval below 1 or no chosen signal.
+    void printTabel(int Interval, int Count, const TSignalSet &ASignals);
+    // The same onto any surface that takes texts and pages (tests record it).
+    void printTabel(int Interval, int Count, const TSignalSet &ASignals, class TTableCanvas &Canvas);
+
     // Retranslates the window's texts; the caption stays the sounding's file path.
     void TranslateTexts();
 
@@ -305,6 +338,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     std::optional<TPrinterOrientation> FAppliedOrientation;
     std::optional<TPlotSize> FAppliedPaperSize;
     std::optional<TScale> FAppliedScale;
+    std::unique_ptr<QPrinter> FPrinter;
+    QPrintDialog *FPrinterSetupDialog = nullptr;
     QFileDialog *FOpenXML = nullptr;
     QFileDialog *FOpenExtendedGef = nullptr;
     bool F_Bound = false;

@@ -67,6 +67,8 @@ void TSoundingForm::CreatePreviewMenus()
         {ZoomToFitWidth1, &TSoundingForm::ZoomToFitWidth1Click},
         {Zoom1, &TSoundingForm::Zoom1Click},
         {ZoomOut1, &TSoundingForm::ZoomOut1Click},
+        {Print1, &TSoundingForm::Print1Click},
+        {DispPrint, &TSoundingForm::DispPrintClick},
         {CommentondepthMenuItem, &TSoundingForm::CommentondepthMenuItemClick},
         {DispZoomToFit, &TSoundingForm::DispZoomToFitClick},
         {DispZoomIn, &TSoundingForm::DispZoomInClick},
@@ -75,10 +77,9 @@ void TSoundingForm::CreatePreviewMenus()
     for (const auto &[item, handler] : handlers)
         connect(item, &QAction::triggered, this,
                 [this, handler = handler] { RunCommand([this, handler] { (this->*handler)(); }); });
-    // Printing and the filter dialog are connected where they are built; until then
-    // their items do nothing, so they show as unavailable.
-    for (QAction *item : {Print1, Filter1, DispPrint})
-        item->setEnabled(false);
+    // The filter dialog is connected where it is built; until then its item does
+    // nothing, so it shows as unavailable.
+    Filter1->setEnabled(false);
 
     // The mouse, drops and popups arrive at the previews' viewports.
     PrintPreview1->viewport()->setAcceptDrops(true);
