@@ -279,6 +279,9 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // dissipation preview, onto the printer, as one document.
     void printGraph(int first, int last);
     void printDispGraph(int first, int last);
+    // Sheet pages PlotFirst..PlotLast, then dissipation pages DispFirst..DispLast, as
+    // one document on APrinter; an empty range prints none of its kind.
+    void printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast);
     // The previews' "Print": the print dialog over all pages of the preview; nothing
     // while the preview is busy.
     void Print1Click();

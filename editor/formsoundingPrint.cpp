@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <initializer_list>
 
 namespace
 {
@@ -41,20 +42,28 @@ class TPrinterTableCanvas : public TTableCanvas
     int FHeight = 0;
 };
 
-// Replays stored pages first..last (from 1, clamped to the store) onto the printer's
-// pages, each filling the printable page.
-void PrintStoredPages(const PageStore &store, QPrinter &printer, int first, int last)
+struct TPageRun {
+    const PageStore *Store;
+    int First;
+    int Last;
+};
+
+// Replays runs of stored pages (from 1, clamped to each store) onto the printer's
+// pages as one document, each page filling the printable page.
+void PrintStoredPages(QPrinter &printer, std::initializer_list<TPageRun> runs)
 {
-    first = std::max(first, 1);
-    last = std::min(last, store.PageCount());
-    if (first > last)
-        return;
-    QPainter painter(&printer);
-    const QRectF target = printer.pageRect(QPrinter::DevicePixel);
-    for (int page = first; page <= last; ++page) {
-        if (page > first)
-            printer.newPage();
-        store.PaintPage(page - 1, painter, QRectF(QPointF(0, 0), target.size()));
+    std::unique_ptr<QPainter> painter;
+    for (const TPageRun &run : runs) {
+        const int first = std::max(run.First, 1);
+        const int last = std::min(run.Last, run.Store->PageCount());
+        for (int page = first; page <= last; ++page) {
+            if (!painter)
+                painter = std::make_unique<QPainter>(&printer);
+            else
+                printer.newPage();
+            const QRectF target = printer.pageRect(QPrinter::DevicePixel);
+            run.Store->PaintPage(page - 1, *painter, QRectF(QPointF(0, 0), target.size()));
+        }
     }
 }
 } // namespace
@@ -78,12 +87,18 @@ QPrintDialog *TSoundingForm::PrinterSetupDialog()
 
 void TSoundingForm::printGraph(int first, int last)
 {
-    PrintStoredPages(PrintPreview1->Store(), *Printer(), first, last);
+    PrintStoredPages(*Printer(), {{&PrintPreview1->Store(), first, last}});
 }
 
 void TSoundingForm::printDispGraph(int first, int last)
 {
-    PrintStoredPages(DissipationPrintPreview->Store(), *Printer(), first, last);
+    PrintStoredPages(*Printer(), {{&DissipationPrintPreview->Store(), first, last}});
+}
+
+void TSoundingForm::printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast)
+{
+    PrintStoredPages(APrinter, {{&PrintPreview1->Store(), PlotFirst, PlotLast},
+                                {&DissipationPrintPreview->Store(), DispFirst, DispLast}});
 }
 
 namespace

@@ -2,6 +2,7 @@
 #include "shell/ExcelImport.h"
 #include "shell/NewCptForm.h"
 #include "shell/NewSounding.h"
+#include "shell/PrintCommands.h"
 #include "shell/SaveCommands.h"
 
 #include "editor/Uxo_exportForm.h"
@@ -45,6 +46,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -103,6 +106,9 @@ TMainWindow::TMainWindow(const TMainWindowOptions &options) : QMainWindow(nullpt
 TMainWindow::~TMainWindow()
 {
     qApp->removeEventFilter(this);
+    // The printer is no QObject; its dialog goes first.
+    delete PrinterSetupDialog;
+    delete Printer;
     if (ViewPrjDockForm == FViewPrjDockForm)
         ViewPrjDockForm = nullptr;
     if (CPTHeaderDockForm == FCPTHeaderDockForm)
@@ -199,6 +205,10 @@ void TMainWindow::CreateDialogs()
     SelectTempCalcMethodeForm = new TSelectTempCalcMethodeForm(this);
     ImportRfForm = new TImportRfForm(this);
     NewCptForm = new TNewCptForm(this);
+    Printer = new QPrinter(QPrinter::HighResolution);
+    PrinterSetupDialog = new QPrintDialog(Printer, this);
+    PrinterSetupDialog->setObjectName(QStringLiteral("PrinterSetupDialog"));
+    PrinterSetupDialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
 }
 
 void TMainWindow::CreateDockPanels()
@@ -241,6 +251,9 @@ void TMainWindow::ConnectCommands()
     ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
     ConnectCommand(SettingsFactorsAction, this, [this] { factors1Click(); });
     ConnectCommand(NewAction, this, [this] { new1Click(*this); });
+    ConnectCommand(Print, this, [this] { print1Click(*this); });
+    ConnectCommand(PrintallAction, this, [this] { Printall1Click(*this); });
+    ConnectCommand(PrintDataAction, this, [this] { drawdataClick(*this); });
     ConnectCommand(Save, this, [this] { save2Click(*this); });
     ConnectCommand(SaveAsAction, this, [this] { saveas1Click(*this); });
     ConnectCommand(SaveAllAction, this, [this] { saveall1Click(*this); });

@@ -27,6 +27,8 @@ class TSoundingForm;
 class QTreeWidget;
 class TCPTHeaderDockForm;
 class TNewCptForm;
+class QPrintDialog;
+class QPrinter;
 class TDockClient;
 class TDockPanel;
 class TDockSite;
@@ -82,6 +84,9 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     TImportRfForm *ImportRfForm;
     // "New CPT", made at start-up and kept with the user's last entries.
     TNewCptForm *NewCptForm;
+    // The printer "Print all graphs" prints on and its dialog (page numbers allowed).
+    QPrinter *Printer;
+    QPrintDialog *PrinterSetupDialog;
 
     // --- hooks of the program-wide state
     void SetPlotType(TPlotType value) override;
