@@ -111,14 +111,16 @@ TEST_F(ShellTest, RibbonItemsWithoutACommandAreDisabled)
     EXPECT_TRUE(w->Open->isEnabled());
     EXPECT_TRUE(w->ViewCPTInfoAction->isEnabled());
     EXPECT_TRUE(w->ViewallprojectsAction->isEnabled());
-    // The signal toggles, sheet settings, zoom, plot-settings files and the window
-    // commands.
+    // The signal toggles, sheet settings, zoom, plot-settings files, the window
+    // commands, saving, New and printing.
     for (QAction *action : {w->qcCheckAction, w->GridAction, w->FitWidthAction, w->LoadPlotSettingsAction,
-                            w->Centre, w->PastCPTAction, w->TileHAction, w->TileVAction, w->CascadeAction})
+                            w->Centre, w->PastCPTAction, w->TileHAction, w->TileVAction, w->CascadeAction,
+                            w->Save, w->SaveAsAction, w->SaveAllAction, w->CloseW, w->CloseAllAction,
+                            w->NewAction, w->Print, w->PrintallAction, w->PrintDataAction})
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(w->PapersizeRibbonComboBox->isEnabled());
     // Commands that arrive later.
-    for (QAction *action : {w->Save, w->NewAction, w->Print, w->Filter, w->LoadProjectsAction})
+    for (QAction *action : {w->Filter, w->LoadProjectsAction})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     // Every placed action appears once, "Open" and "Save" also in the application menu.
     EXPECT_EQ(PlacesOf(*w, w->GridAction), 1);
