@@ -150,8 +150,8 @@ TEST_F(ShellTest, OptionTogglesFlipBeforeTheirHandlerAndFeedTheState)
 TEST_F(ShellTest, AThrowingCommandShowsItsFailureAndTheNextCommandRuns)
 {
     auto w = MakeWindow();
-    ConnectCommand(w->NewAction, w.get(), [] { throw std::runtime_error("The disk is full"); });
-    w->NewAction->trigger();
+    ConnectCommand(w->LoadProjectsAction, w.get(), [] { throw std::runtime_error("The disk is full"); });
+    w->LoadProjectsAction->trigger();
     ASSERT_EQ(Messages.Messages().size(), 1u);
     EXPECT_EQ(Messages.Messages()[0].Type, msg::mtError);
     EXPECT_EQ(Messages.Messages()[0].Text, "The disk is full");
