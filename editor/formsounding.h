@@ -34,6 +34,8 @@ class QFileDialog;
 class QGroupBox;
 class QMenu;
 class QMimeData;
+class QPrintDialog;
+class QPrinter;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
@@ -45,6 +47,25 @@ class TStringGrid;
 // A company logo file that exists but cannot be read, where the drawing does not go
 // on without it.
 class ELogoFileError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the data table is printed on, in printer device pixels: texts at positions and
+// page breaks.
+class TTableCanvas
+{
+  public:
+    virtual ~TTableCanvas() = default;
+    virtual int PageWidth() const = 0;
+    virtual int PageHeight() const = 0;
+    virtual void TextOut(int x, int y, const QString &text) = 0;
+    virtual void NewPage() = 0;
+};
+
+// Dissipation tests that have no file name to be written to; the others were written.
+class EDissipationNotSaved : public std::runtime_error
 {
   public:
     using std::runtime_error::runtime_error;
@@ -189,8 +210,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // --- the previews' popup menus, drops and the selection rectangle on the sheet
     // preview, the window's dialogs and the paste (formsoundingPreview.cpp)
     // "Zoom To Fit", "Zoom To Fit Width", "Zoom In (+25%)", "Zoom Out (-25%)", "Print",
-    // "Filter", "Remark on level...". "Print" and "Filter" stay disabled until their
-    // handlers are connected.
+    // "Filter", "Remark on level...". "Filter" stays disabled until its handler is
+    // connected.
     QMenu *PrintPreviewPopUp;
     QAction *ZoomToFit1;
     QAction *ZoomToFitWidth1;
@@ -241,6 +262,45 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // owns the editor, which frees itself when closed. nullptr before binding.
     TEditDataNewForm *EditClick();
 
+    // --- saving and closing (formsoundingSave.cpp)
+    // Writes the sounding with the writer of the program's GEF variant, then each
+    // dissipation test beside it under the name part of its own file name. The first
+    // failure ends the writing and passes to the caller; a test without a file name is
+    // written by none and reported as EDissipationNotSaved after the others.
+    void saveSounding();
+    // Writes the plot-settings file, remarks included, making its XML folder when
+    // missing; a failure passes to the caller as ESettingsFileError.
+    void SaveSettings();
+    // The close of the window: asks when SaveToGef is 4, writes the GEF files on Yes,
+    // always writes the plot settings, and then lets the window go. Cancel, and a GEF
+    // file that could not be written, keep the window open with SaveToGef 4.
+    void FormClose(QCloseEvent *event);
+    // The file a dissipation test is written to: the folder of the sounding file
+    // joined with the name part of the test's own file name; empty without one.
+    static QString DissipationFileName(const QString &SoundingFileName, const TDissipation &ATest);
+
+    // --- printing (formsoundingPrint.cpp)
+    // The window's printer and its print dialog (page numbers allowed), made at their
+    // first use; tests point the printer at a PDF file.
+    QPrinter *Printer();
+    QPrintDialog *PrinterSetupDialog();
+    // Stored pages first..last (from 1) of the sheet preview, respectively the
+    // dissipation preview, onto the printer, as one document.
+    void printGraph(int first, int last);
+    void printDispGraph(int first, int last);
+    // Sheet pages PlotFirst..PlotLast, then dissipation pages DispFirst..DispLast, as
+    // one document on APrinter; an empty range prints none of its kind.
+    void printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast);
+    // The previews' "Print": the print dialog over all pages of the preview; nothing
+    // while the preview is busy.
+    void Print1Click();
+    void DispPrintClick();
+    // The data table of the chosen signals, every Interval-th sample and the last one,
+    // on the printer. Nothing with an Interval below 1 or no chosen signal.
+    void printTabel(int Interval, int Count, const TSignalSet &ASignals);
+    // The same onto any surface that takes texts and pages (tests record it).
+    void printTabel(int Interval, int Count, const TSignalSet &ASignals, class TTableCanvas &Canvas);
+
     // Retranslates the window's texts; the caption stays the sounding's file path.
     void TranslateTexts();
 
@@ -258,6 +318,7 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
 
   protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -289,6 +350,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     std::optional<TPrinterOrientation> FAppliedOrientation;
     std::optional<TPlotSize> FAppliedPaperSize;
     std::optional<TScale> FAppliedScale;
+    std::unique_ptr<QPrinter> FPrinter;
+    QPrintDialog *FPrinterSetupDialog = nullptr;
     QFileDialog *FOpenXML = nullptr;
     QFileDialog *FOpenExtendedGef = nullptr;
     bool F_Bound = false;

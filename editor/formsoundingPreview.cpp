@@ -68,6 +68,8 @@ void TSoundingForm::CreatePreviewMenus()
         {ZoomToFitWidth1, &TSoundingForm::ZoomToFitWidth1Click},
         {Zoom1, &TSoundingForm::Zoom1Click},
         {ZoomOut1, &TSoundingForm::ZoomOut1Click},
+        {Print1, &TSoundingForm::Print1Click},
+        {DispPrint, &TSoundingForm::DispPrintClick},
         {CommentondepthMenuItem, &TSoundingForm::CommentondepthMenuItemClick},
         {Filter1, &TSoundingForm::Filter1Click},
         {DispZoomToFit, &TSoundingForm::DispZoomToFitClick},
@@ -77,10 +79,6 @@ void TSoundingForm::CreatePreviewMenus()
     for (const auto &[item, handler] : handlers)
         connect(item, &QAction::triggered, this,
                 [this, handler = handler] { RunCommand([this, handler] { (this->*handler)(); }); });
-    // Printing is connected where it is built; until then its items do nothing, so
-    // they show as unavailable.
-    for (QAction *item : {Print1, DispPrint})
-        item->setEnabled(false);
 
     // The mouse, drops and popups arrive at the previews' viewports.
     PrintPreview1->viewport()->setAcceptDrops(true);

@@ -1,5 +1,9 @@
 #include "shell/FormMainWindow.h"
 #include "shell/ExcelImport.h"
+#include "shell/NewCptForm.h"
+#include "shell/NewSounding.h"
+#include "shell/PrintCommands.h"
+#include "shell/SaveCommands.h"
 
 #include "editor/Uxo_exportForm.h"
 #include "editor/formsounding.h"
@@ -42,6 +46,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -100,6 +106,9 @@ TMainWindow::TMainWindow(const TMainWindowOptions &options) : QMainWindow(nullpt
 TMainWindow::~TMainWindow()
 {
     qApp->removeEventFilter(this);
+    // The printer is no QObject; its dialog goes first.
+    delete PrinterSetupDialog;
+    delete Printer;
     if (ViewPrjDockForm == FViewPrjDockForm)
         ViewPrjDockForm = nullptr;
     if (CPTHeaderDockForm == FCPTHeaderDockForm)
@@ -195,6 +204,11 @@ void TMainWindow::CreateDialogs()
     SelectMagFSDialogForm = new TSelectMagFSDialogForm(this);
     SelectTempCalcMethodeForm = new TSelectTempCalcMethodeForm(this);
     ImportRfForm = new TImportRfForm(this);
+    NewCptForm = new TNewCptForm(this);
+    Printer = new QPrinter(QPrinter::HighResolution);
+    PrinterSetupDialog = new QPrintDialog(Printer, this);
+    PrinterSetupDialog->setObjectName(QStringLiteral("PrinterSetupDialog"));
+    PrinterSetupDialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
 }
 
 void TMainWindow::CreateDockPanels()
@@ -236,6 +250,15 @@ void TMainWindow::ConnectCommands()
     ConnectCommand(ChangeForAllAction, this, [this] { ChangeForAllActionExecute(); });
     ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
     ConnectCommand(SettingsFactorsAction, this, [this] { factors1Click(); });
+    ConnectCommand(NewAction, this, [this] { new1Click(*this); });
+    ConnectCommand(Print, this, [this] { print1Click(*this); });
+    ConnectCommand(PrintallAction, this, [this] { Printall1Click(*this); });
+    ConnectCommand(PrintDataAction, this, [this] { drawdataClick(*this); });
+    ConnectCommand(Save, this, [this] { save2Click(*this); });
+    ConnectCommand(SaveAsAction, this, [this] { saveas1Click(*this); });
+    ConnectCommand(SaveAllAction, this, [this] { saveall1Click(*this); });
+    ConnectCommand(CloseW, this, [this] { close2Click(*this); });
+    ConnectCommand(CloseAllAction, this, [this] { closeall1Click(*this); });
     // "Save as": each export asks with the main window's dialogs and walks the sounding
     // windows in their order.
     const auto exportCommand = [this](void (*handler)(const TExportContext &)) {
@@ -508,7 +531,10 @@ void TMainWindow::FormClose(QCloseEvent *event)
         ShowError(_("The program settings could not be saved.") + QLatin1Char('\n') +
                   QString::fromUtf8(e.what()));
     }
-    event->accept();
+    if (CloseSoundingWindowsOnExit(*this))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TMainWindow::ExitActionExecute()

@@ -26,6 +26,9 @@ class TSelectTempCalcMethodeForm;
 class TSoundingForm;
 class QTreeWidget;
 class TCPTHeaderDockForm;
+class TNewCptForm;
+class QPrintDialog;
+class QPrinter;
 class TDockClient;
 class TDockPanel;
 class TDockSite;
@@ -79,6 +82,11 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     TSelectMagFSDialogForm *SelectMagFSDialogForm;
     TSelectTempCalcMethodeForm *SelectTempCalcMethodeForm;
     TImportRfForm *ImportRfForm;
+    // "New CPT", made at start-up and kept with the user's last entries.
+    TNewCptForm *NewCptForm;
+    // The printer "Print all graphs" prints on and its dialog (page numbers allowed).
+    QPrinter *Printer;
+    QPrintDialog *PrinterSetupDialog;
 
     // --- hooks of the program-wide state
     void SetPlotType(TPlotType value) override;

@@ -91,10 +91,10 @@ TEST_F(SoundingFormTest, PopupMenusListTheirItemsInOrder)
                            "Filter", "Remark on level..."}));
     EXPECT_EQ(Captions(form.DissipationPopUp),
               QStringList({"Zoom To Fit", "Zoom In (+25%)", "Zoom Out (-25%)", "Print"}));
-    // Printing is not connected here: shown as unavailable rather than doing nothing.
-    EXPECT_FALSE(form.Print1->isEnabled());
+    // Printing and the filter are connected: every item is available.
+    EXPECT_TRUE(form.Print1->isEnabled());
     EXPECT_TRUE(form.Filter1->isEnabled());
-    EXPECT_FALSE(form.DispPrint->isEnabled());
+    EXPECT_TRUE(form.DispPrint->isEnabled());
     EXPECT_TRUE(form.CommentondepthMenuItem->isEnabled());
 
     // A language switch retranslates them with the window.

@@ -111,15 +111,16 @@ TEST_F(ShellTest, RibbonItemsWithoutACommandAreDisabled)
     EXPECT_TRUE(w->Open->isEnabled());
     EXPECT_TRUE(w->ViewCPTInfoAction->isEnabled());
     EXPECT_TRUE(w->ViewallprojectsAction->isEnabled());
-    // The signal toggles, sheet settings, zoom, plot-settings files and the window
-    // commands.
-    for (QAction *action :
-         {w->qcCheckAction, w->GridAction, w->FitWidthAction, w->LoadPlotSettingsAction, w->Centre,
-          w->PastCPTAction, w->TileHAction, w->TileVAction, w->CascadeAction, w->Filter})
+    // The signal toggles, sheet settings, zoom, plot-settings files, the window
+    // commands, the filter, saving, New and printing.
+    for (QAction *action : {w->qcCheckAction, w->GridAction, w->FitWidthAction, w->LoadPlotSettingsAction,
+                            w->Centre, w->PastCPTAction, w->TileHAction, w->TileVAction, w->CascadeAction,
+                            w->Filter, w->Save, w->SaveAsAction, w->SaveAllAction, w->CloseW,
+                            w->CloseAllAction, w->NewAction, w->Print, w->PrintallAction, w->PrintDataAction})
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(w->PapersizeRibbonComboBox->isEnabled());
     // Commands that arrive later.
-    for (QAction *action : {w->Save, w->NewAction, w->Print, w->LoadProjectsAction})
+    for (QAction *action : {w->LoadProjectsAction})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     // Every placed action appears once, "Open" and "Save" also in the application menu.
     EXPECT_EQ(PlacesOf(*w, w->GridAction), 1);
@@ -149,8 +150,8 @@ TEST_F(ShellTest, OptionTogglesFlipBeforeTheirHandlerAndFeedTheState)
 TEST_F(ShellTest, AThrowingCommandShowsItsFailureAndTheNextCommandRuns)
 {
     auto w = MakeWindow();
-    ConnectCommand(w->NewAction, w.get(), [] { throw std::runtime_error("The disk is full"); });
-    w->NewAction->trigger();
+    ConnectCommand(w->LoadProjectsAction, w.get(), [] { throw std::runtime_error("The disk is full"); });
+    w->LoadProjectsAction->trigger();
     ASSERT_EQ(Messages.Messages().size(), 1u);
     EXPECT_EQ(Messages.Messages()[0].Type, msg::mtError);
     EXPECT_EQ(Messages.Messages()[0].Text, "The disk is full");

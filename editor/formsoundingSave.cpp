@@ -1,0 +1,128 @@
+// Saving a sounding window's files and closing it.
+#include "editor/formsounding.h"
+
+#include "gefio/GefExport.h"
+#include "model/MainWindowState.h"
+#include "platform/Translation.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+
+using i18n::_;
+
+namespace
+{
+// Writes the sounding and its tests with one writer object, made for this save only.
+void WriteGefFiles(TCpt &ASounding, const TDissipationList &ATests)
+{
+    const bool bro = MainWindow && MainWindow->GefFileType == GEF_Bro;
+    TExportGef writer;
+    const QString fileName = ASounding.OneFileName();
+    if (bro)
+        writer.Write_my_GefFile(ASounding, fileName, &ATests);
+    else
+        writer.WriteGefFile(ASounding, fileName, &ATests);
+
+    // A test is written under its own name: the names list of the sounding may hold
+    // tests that were never opened, and a test opened by itself is the only one here.
+    QStringList unnamed;
+    for (const auto &test : ATests) {
+        if (!test)
+            continue;
+        const QString testFile = TSoundingForm::DissipationFileName(fileName, *test);
+        if (testFile.isEmpty()) {
+            unnamed << test->TestNumber;
+            continue;
+        }
+        if (bro)
+            writer.Write_my_DispGefFile(*test, ASounding, testFile, fileName);
+        else
+            writer.WriteDispGefFile(*test, ASounding, testFile, fileName);
+    }
+    if (!unnamed.isEmpty())
+        throw EDissipationNotSaved(QStringLiteral("Dissipation test(s) without a file name not saved: %1")
+                                       .arg(unnamed.join(", "))
+                                       .toStdString());
+}
+} // namespace
+
+QString TSoundingForm::DissipationFileName(const QString &SoundingFileName, const TDissipation &ATest)
+{
+    const QString name =
+        QFileInfo(QString(ATest.DFileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    if (name.isEmpty())
+        return {};
+    return QFileInfo(SoundingFileName).path() + QLatin1Char('/') + name;
+}
+
+void TSoundingForm::saveSounding()
+{
+    if (!F_Sounding)
+        return;
+    WriteGefFiles(*F_Sounding, DissipationList);
+}
+
+void TSoundingForm::SaveSettings()
+{
+    if (!F_Sounding)
+        return;
+    const QString fileName = PlotSettingsFileName(F_Sounding->FileName);
+    const QString folder = QFileInfo(fileName).path();
+    if (!QDir().mkpath(folder))
+        throw ESettingsFileError(QStringLiteral("Cannot make the folder %1").arg(folder).toStdString());
+    Settings.exportXML(fileName, true);
+}
+
+void TSoundingForm::closeEvent(QCloseEvent *event)
+{
+    FormClose(event);
+    if (event->isAccepted())
+        QMdiSubWindow::closeEvent(event);
+}
+
+void TSoundingForm::FormClose(QCloseEvent *event)
+{
+    // A window that never got its sounding has nothing to save.
+    if (!F_Sounding || !MainWindow) {
+        event->accept();
+        return;
+    }
+    if (SaveToGef == 4) {
+        const QString name = QFileInfo(windowTitle()).fileName();
+        const TModalResult answer = MainWindow->ShowConfirmation(
+            QStringLiteral("Closing CPT ") + name + QStringLiteral(".. Save file?"), mbYes | mbNo | mbCancel);
+        SaveToGef = answer == mrYes ? 6 : answer == mrNo ? 7 : 2;
+    }
+    if (SaveToGef == 2) {
+        SaveToGef = 4;
+        event->ignore();
+        return;
+    }
+    if (SaveToGef == 6 || SaveToGef == 14) {
+        // The edits the user asked to keep stay in the open window when they could not
+        // be written, so that they can be saved elsewhere.
+        try {
+            saveSounding();
+        } catch (const EDissipationNotSaved &e) {
+            MainWindow->ShowError(_("File could not be saved") + QLatin1Char('\n') +
+                                  QString::fromUtf8(e.what()));
+        } catch (const std::exception &) {
+            MainWindow->ShowError(_("File could not be saved"));
+            SaveToGef = 4;
+            event->ignore();
+            return;
+        }
+    }
+    MainWindow->SetStatusText(_("File closed"));
+    // The sounding is safe by now; a settings file that cannot be written is reported
+    // and the window closes all the same.
+    try {
+        SaveSettings();
+    } catch (const std::exception &e) {
+        MainWindow->ShowError(_("The plot settings could not be saved.") + QLatin1Char('\n') +
+                              QString::fromUtf8(e.what()));
+    }
+    MainWindow->SetDocumentName(QString());
+    event->accept();
+}

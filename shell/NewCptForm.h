@@ -1,0 +1,61 @@
+// "New CPT": the depth interval, penetration length and signals of a sounding made by
+// hand. Made once at start-up and kept, so it shows the user's last entries.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class TNewCptForm : public QDialog
+{
+    Q_OBJECT
+  public:
+    explicit TNewCptForm(QWidget *parent = nullptr);
+
+    QComboBox *DepthIntervalComboBox;
+    QLineEdit *PenLengthEdit;
+    QCheckBox *qccheck;
+    QCheckBox *fscheck;
+    QCheckBox *ucheck;
+    QCheckBox *irescheck;
+    QCheckBox *QstCheck;
+    QCheckBox *QtCheck;
+    QCheckBox *QcPlusFsCheckBox;
+    QPushButton *Button1;
+
+    // The entries taken when "Ok" was pressed.
+    double DepthInterval() const { return f_DepthInterval; }
+    double PenLength() const { return f_PenLength; }
+    bool qcbool() const { return f_qcbool; }
+    bool fsbool() const { return f_fsbool; }
+    bool ubool() const { return f_ubool; }
+    bool iresbool() const { return f_iresbool; }
+    bool qstbool() const { return f_qstbool; }
+    bool qt_abool() const { return f_qt_abool; }
+    bool QcPlusFs_abool() const { return f_QcPlusFs_abool; }
+
+    // Takes the entries and closes with OK. An unreadable length gives 20 m, an
+    // unreadable interval 5 cm; an interval or length of 0 or less is refused and the
+    // dialog stays open.
+    void Button1Click();
+    void TranslateTexts();
+
+  private:
+    double f_DepthInterval = 20;
+    double f_PenLength = 5;
+    bool f_qcbool = true;
+    bool f_fsbool = false;
+    bool f_ubool = false;
+    bool f_iresbool = false;
+    bool f_qstbool = false;
+    bool f_qt_abool = true;
+    bool f_QcPlusFs_abool = false;
+
+    class QGroupBox *FIntervalGroup;
+    class QGroupBox *FLengthGroup;
+    class QGroupBox *FSignalsGroup;
+    class QLabel *FRefusal;
+};

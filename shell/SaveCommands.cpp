@@ -1,0 +1,212 @@
+#include "shell/SaveCommands.h"
+
+#include "editor/formsounding.h"
+#include "editor/uCPTHeaderDockForm.h"
+#include "exchange/agsexport.h"
+#include "platform/Translation.h"
+#include "shell/FormMainWindow.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+
+using i18n::_;
+
+namespace
+{
+TSoundingForm *ActiveOrInform(TMainWindow &Main)
+{
+    TSoundingForm *form = Main.ActiveSoundingForm();
+    if (!form || !form->fssounding()) {
+        Main.ShowInformation(_("There is no CPT-file opened"));
+        return nullptr;
+    }
+    return form;
+}
+
+bool HasExtension(const QString &FileName, const QString &Extension)
+{
+    return QFileInfo(FileName).fileName().endsWith(Extension, Qt::CaseInsensitive);
+}
+
+QString FileNamePart(const TSoundingForm &Form)
+{
+    return QFileInfo(Form.fssounding() ? Form.fssounding()->OneFileName() : Form.windowTitle()).fileName();
+}
+
+// The answer of a window; the buttons "to all" make every later window take it too.
+bool IsToAll(std::uint16_t answer)
+{
+    return answer == 13 || answer == 14;
+}
+
+std::uint16_t AsSaveAnswer(TModalResult answer)
+{
+    switch (answer) {
+    case mrYes:
+        return 6;
+    case mrNo:
+        return 7;
+    case mrNoToAll:
+        return 13;
+    case mrYesToAll:
+        return 14;
+    default:
+        return 2;
+    }
+}
+
+void CloseHeaderEditor()
+{
+    if (CPTHeaderDockForm)
+        CPTHeaderDockForm->close();
+}
+
+// Hands out the answers in window order and closes the windows; false when one of
+// them stayed open. The list is taken before any window comes to the front.
+// Close all names each window in its question; closing the main window asks the same
+// question for every window.
+bool AnswerAndClose(TMainWindow &Main, const QList<TSoundingForm *> &forms, std::uint16_t first, bool named)
+{
+    std::uint16_t answer = first;
+    bool firstWindow = true;
+    for (TSoundingForm *form : forms) {
+        Main.MdiArea->setActiveSubWindow(form);
+        if (!firstWindow && !IsToAll(answer)) {
+            const QString question =
+                named ? QStringLiteral("Closing CPT ") + FileNamePart(*form) + QStringLiteral(".. Save file?")
+                      : QStringLiteral("Closing CPT..  Save file?");
+            const TModalResult next = Main.ShowConfirmation(question, mbYes | mbNo | mbNoToAll | mbYesToAll);
+            answer = AsSaveAnswer(next);
+            if (answer == 2)
+                answer = 7;
+        }
+        form->SaveToGef = answer;
+        firstWindow = false;
+    }
+    bool allClosed = true;
+    for (TSoundingForm *form : forms)
+        if (!form->close())
+            allClosed = false;
+    return allClosed;
+}
+} // namespace
+
+void save2Click(TMainWindow &Main)
+{
+    TSoundingForm *form = ActiveOrInform(Main);
+    if (!form)
+        return;
+    try {
+        form->SaveSettings();
+        form->saveSounding();
+        Main.SetStatusText(_("GEF-file saved"));
+    } catch (const std::exception &) {
+        Main.ShowError(_("File could not be saved"));
+    }
+}
+
+void SaveSoundingAs(TMainWindow &Main, TSoundingForm &Form, const QString &FileName, bool GefFilterChosen)
+{
+    TCpt &sounding = *Form.fssounding();
+    QString name = FileName;
+    if (!HasExtension(name, QStringLiteral(".GEF")) && GefFilterChosen)
+        name += QStringLiteral(".GEF");
+    const QString suffix = QFileInfo(name).suffix().toUpper();
+    if (suffix == QLatin1String("AGS")) {
+        const QFileInfo file(name);
+        const QString agsName =
+            file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral(".AGS");
+        if (TAGSExport().Export(agsName, sounding))
+            Main.SetStatusText(QStringLiteral("AGS-file saved"));
+        return;
+    }
+    if (suffix != QLatin1String("GEF"))
+        return;
+    // The window takes the new name only once the file is written.
+    const QString oldName = sounding.OneFileName();
+    sounding.SetOneFileName(name);
+    try {
+        Form.saveSounding();
+    } catch (...) {
+        sounding.SetOneFileName(oldName);
+        throw;
+    }
+    Form.setWindowTitle(name);
+    Main.SetDocumentName(QFileInfo(name).fileName());
+    Form.SaveSettings();
+    Main.SetStatusText(_("GEF-file saved"));
+}
+
+void saveas1Click(TMainWindow &Main)
+{
+    TSoundingForm *form = ActiveOrInform(Main);
+    if (!form)
+        return;
+    QFileDialog &dialog = *Main.SaveGef;
+    dialog.setWindowTitle(_("Save as"));
+    const QFileInfo proposed(form->fssounding()->OneFileName());
+    dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const bool gefFilter = dialog.nameFilters().indexOf(dialog.selectedNameFilter()) == 0;
+    try {
+        SaveSoundingAs(Main, *form, dialog.selectedFiles().constFirst(), gefFilter);
+    } catch (const std::exception &) {
+        Main.ShowError(_("File could not be saved"));
+    }
+}
+
+void saveall1Click(TMainWindow &Main)
+{
+    if (!ActiveOrInform(Main))
+        return;
+    try {
+        for (TSoundingForm *form : Main.SoundingForms()) {
+            form->saveSounding();
+            form->SaveSettings();
+        }
+    } catch (const std::exception &) {
+        Main.ShowError(_("File could not be saved"));
+        return;
+    }
+    Main.ShowInformation(_("All saved"));
+}
+
+void close2Click(TMainWindow &Main)
+{
+    const QList<TSoundingForm *> forms = Main.SoundingForms();
+    TSoundingForm *form = Main.ActiveSoundingForm();
+    if (!form)
+        return;
+    const bool onlyWindow = forms.size() == 1;
+    form->close();
+    if (onlyWindow)
+        CloseHeaderEditor();
+}
+
+void closeall1Click(TMainWindow &Main)
+{
+    const QList<TSoundingForm *> forms = Main.SoundingForms();
+    if (TSoundingForm *form = ActiveOrInform(Main)) {
+        const std::uint16_t first = AsSaveAnswer(Main.ShowConfirmation(
+            QStringLiteral("Closing CPT ") + FileNamePart(*form) + QStringLiteral(".. Save file?"),
+            mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll));
+        if (first != 2)
+            AnswerAndClose(Main, forms, first, true);
+    }
+    CloseHeaderEditor();
+}
+
+bool CloseSoundingWindowsOnExit(TMainWindow &Main)
+{
+    const QList<TSoundingForm *> forms = Main.SoundingForms();
+    if (forms.isEmpty())
+        return true;
+    const std::uint16_t first = AsSaveAnswer(Main.ShowConfirmation(
+        QStringLiteral("Closing CPT..  Save file?"), mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll));
+    if (first == 2)
+        return false;
+    return AnswerAndClose(Main, forms, first, false);
+}

@@ -1,0 +1,143 @@
+// "New": the proposed name, the dialog's entries and the sounding made of them.
+#include "DialogAnswers.h"
+#include "ShellFixture.h"
+#include "editor/formeditdataNew.h"
+
+#include "editor/formsounding.h"
+#include "model/sounding.h"
+#include "shell/NewCptForm.h"
+#include "shell/NewSounding.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QFileDialog>
+#include <QLineEdit>
+
+namespace
+{
+
+class NewSoundingTest : public ShellTest
+{
+};
+
+struct NewCase {
+    const char *interval;
+    const char *length;
+    bool accepted;
+    std::size_t rows;
+    int intervalCm;
+    double step;
+};
+
+TEST_F(NewSoundingTest, EntriesMakeZeroSamplesAtRegularDepths)
+{
+    const std::vector<NewCase> cases = {
+        {"20", "5", true, 26, 20, 0.2},
+        {"2", "1.5", true, 76, 2, 0.02},
+        {"2.5", "5", true, 201, 2, 0.025},
+        // Unreadable: a length of 20 m and an interval of 5 cm.
+        {"x", "abc", true, 401, 5, 0.05},
+        {"0", "5", false, 0, 0, 0},
+        {"5", "-1", false, 0, 0, 0},
+    };
+    // The derived signals read the program's constants.
+    auto w = MakeWindow();
+    for (const NewCase &c : cases) {
+        SCOPED_TRACE(std::string(c.interval) + " cm, " + c.length + " m");
+        TNewCptForm form;
+        form.DepthIntervalComboBox->setCurrentText(c.interval);
+        form.PenLengthEdit->setText(c.length);
+        form.Button1Click();
+        EXPECT_EQ(form.result() == QDialog::Accepted, c.accepted);
+        if (!c.accepted)
+            continue;
+        const auto cpt = MakeManualSounding(form, "/p/N.GEF");
+        EXPECT_EQ(cpt->DepthInterval_cm, c.intervalCm);
+        EXPECT_EQ(cpt->OneFileName(), "/p/N.GEF");
+        const TSignal *length = cpt->getSignal(TSignalIdent::PenetrationLength_Signal);
+        ASSERT_NE(length, nullptr);
+        ASSERT_EQ(length->ValueList.size(), c.rows);
+        EXPECT_DOUBLE_EQ(length->ValueList.front().Length, 0);
+        EXPECT_NEAR(length->ValueList[1].Length, c.step, 1e-12);
+        for (TSignalIdent kind : {TSignalIdent::qc, TSignalIdent::Qt_a}) {
+            const TSignal *signal = cpt->getSignal(kind);
+            ASSERT_NE(signal, nullptr);
+            ASSERT_EQ(signal->ValueList.size(), c.rows);
+            for (const auto &sample : signal->ValueList)
+                EXPECT_EQ(sample.Value, 0);
+        }
+        EXPECT_EQ(cpt->getSignal(TSignalIdent::fs), nullptr);
+    }
+}
+
+TEST_F(NewSoundingTest, DefaultsAndTheLastEntriesStay)
+{
+    auto w = MakeWindow();
+    TNewCptForm form;
+    EXPECT_EQ(form.DepthIntervalComboBox->currentText(), "20");
+    EXPECT_EQ(form.PenLengthEdit->text(), "5");
+    EXPECT_TRUE(form.qccheck->isChecked());
+    EXPECT_TRUE(form.QtCheck->isChecked());
+    EXPECT_FALSE(form.fscheck->isChecked());
+    form.fscheck->setChecked(true);
+    form.QcPlusFsCheckBox->setChecked(true);
+    form.Button1Click();
+    const auto cpt = MakeManualSounding(form, "/p/N.GEF");
+    // Two fs signals: the chosen one and the one that goes with qc + fs.
+    int fsCount = 0;
+    for (const auto &signal : cpt->SignalList)
+        fsCount += signal->SignalIdent == TSignalIdent::fs;
+    EXPECT_EQ(fsCount, 2);
+    EXPECT_NE(cpt->getSignal(TSignalIdent::QcPlusFs), nullptr);
+    EXPECT_TRUE(form.fscheck->isChecked());
+}
+
+TEST_F(NewSoundingTest, ProposedNameHasNoLeadingZeros)
+{
+    const rtl::TDateTime at = rtl::EncodeDate(2024, 3, 7) + rtl::EncodeTime(9, 5, 2, 0);
+    EXPECT_EQ(ManualSoundingFileName("P", at), "P/Manualcpt 2024-3-7 9h5m2s.GEF");
+    EXPECT_EQ(ManualSoundingFileName("", at), "/Manualcpt 2024-3-7 9h5m2s.GEF");
+}
+
+TEST_F(NewSoundingTest, CancelInEitherDialogMakesNoWindow)
+{
+    auto w = MakeWindow();
+    {
+        DialogAnswers answers({[](QDialog &d) { d.reject(); }});
+        new1Click(*w);
+    }
+    EXPECT_TRUE(w->SoundingForms().isEmpty());
+    {
+        QTemporaryDir folder;
+        w->ProjectDir = folder.path();
+        DialogAnswers answers({[](QDialog &d) { d.accept(); }, [](QDialog &d) { d.reject(); }});
+        new1Click(*w);
+        EXPECT_EQ(answers.Shown, 2);
+    }
+    EXPECT_TRUE(w->SoundingForms().isEmpty());
+}
+
+TEST_F(NewSoundingTest, OkOpensAWindowOnTheNewSounding)
+{
+    auto w = MakeWindow();
+    QTemporaryDir folder;
+    w->ProjectDir = folder.path();
+    DialogAnswers answers(
+        {[](QDialog &d) { d.accept(); }, [](QDialog &d) { static_cast<TNewCptForm &>(d).Button1Click(); }});
+    new1Click(*w);
+    ASSERT_EQ(w->SoundingForms().size(), 1);
+    TSoundingForm *form = w->SoundingForms().first();
+    ASSERT_NE(form->fssounding(), nullptr);
+    EXPECT_TRUE(form->fssounding()->OneFileName().contains("/Manualcpt "));
+    EXPECT_EQ(form->windowTitle(), form->fssounding()->OneFileName());
+    EXPECT_EQ(form->fssounding()->getSignal(TSignalIdent::qc)->ValueList.size(), 26u);
+    // Its data editor is open on it.
+    EXPECT_NE(form->findChild<TEditDataNewForm *>(), nullptr);
+    EXPECT_FALSE(form->EditButton->isEnabled());
+    // Nothing is written until it is saved.
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    form->SaveToGef = 7;
+}
+
+} // namespace

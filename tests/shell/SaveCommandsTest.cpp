@@ -1,0 +1,313 @@
+// Saving and closing sounding windows: the save questions of a window's own close, of
+// "Close all" and of closing the main window, what each answer writes, and Save as.
+#include "ShellFixture.h"
+#include "support/FailingDisk.h"
+
+#include "editor/formsounding.h"
+#include "model/dissipation.h"
+#include "shell/SaveCommands.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QPointer>
+
+namespace
+{
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void AddSamples(TCpt &cpt, TSignalIdent kind, double value)
+{
+    auto signal = std::make_unique<TSignal>();
+    signal->SignalIdent = kind;
+    signal->StoreInFile = true;
+    signal->ShortSignalUnitStr = "x";
+    cpt.IdentSet.set(kind);
+    TSignal *added = cpt.AddSignal(std::move(signal));
+    for (int i = 0; i <= 50; ++i)
+        added->AddSignalValueGef(value + 0.1 * i, i * 0.02, i * 0.02);
+}
+
+class SaveCommandsTest : public ShellTest
+{
+  protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(FFolder.isValid());
+    }
+
+    QString Path(const QString &name) const { return FFolder.path() + QLatin1Char('/') + name; }
+
+    // A window on a small qc sounding named fileName, whose file holds "field file"
+    // bytes until something writes it.
+    TSoundingForm *AddWindow(TMainWindow &main, const QString &fileName)
+    {
+        WriteBytes(fileName, "field file\r\n");
+        auto *form = new TSoundingForm(&main);
+        main.MdiArea->addSubWindow(form);
+        form->show();
+        auto cpt = std::make_unique<TCpt>();
+        cpt->FileName = fileName;
+        cpt->DepthInterval_cm = 2;
+        AddSamples(*cpt, TSignalIdent::PenetrationLength_Signal, 0);
+        AddSamples(*cpt, TSignalIdent::qc, 5);
+        form->sounding(std::move(cpt));
+        return form;
+    }
+
+    QStringList Questions() const
+    {
+        QStringList texts;
+        for (const msg::TMessage &m : Messages.Messages())
+            if (m.Type == msg::mtConfirmation)
+                texts << m.Text;
+        return texts;
+    }
+    QStringList Errors() const
+    {
+        QStringList texts;
+        for (const msg::TMessage &m : Messages.Messages())
+            if (m.Type == msg::mtError)
+                texts << m.Text;
+        return texts;
+    }
+
+    QTemporaryDir FFolder;
+};
+
+// ---------------------------------------------------------------- a window's own close
+
+TEST_F(SaveCommandsTest, NoWritesOnlyThePlotSettingsAndCancelKeepsTheWindowAskingAgain)
+{
+    auto w = MakeWindow();
+    TSoundingForm *form = AddWindow(*w, Path("x.gef"));
+    QPointer<TSoundingForm> guard(form);
+
+    Messages.Answer(msg::mrCancel);
+    EXPECT_FALSE(form->close());
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(form->SaveToGef, 4);
+    EXPECT_FALSE(QFileInfo::exists(Path("XML/x.gef.xml")));
+
+    Messages.Answer(msg::mrNo);
+    EXPECT_TRUE(form->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(guard);
+    EXPECT_EQ(Questions(), QStringList({"Closing CPT x.gef.. Save file?", "Closing CPT x.gef.. Save file?"}));
+    EXPECT_EQ(Bytes(Path("x.gef")), "field file\r\n");
+    EXPECT_TRUE(QFileInfo::exists(Path("XML/x.gef.xml")));
+    EXPECT_EQ(QDir(FFolder.path()).entryList(QDir::Files), QStringList({"x.gef"}));
+    EXPECT_EQ(w->StatusText(), "File closed");
+    EXPECT_EQ(w->DocumentName(), "");
+}
+
+TEST_F(SaveCommandsTest, YesOnAFieldFileWritesAGefFileBesideIt)
+{
+    auto w = MakeWindow();
+    TSoundingForm *form = AddWindow(*w, Path("x.012"));
+    Messages.Answer(msg::mrYes);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(Bytes(Path("x.012")), "field file\r\n");
+    EXPECT_TRUE(Bytes(Path("x.012.GEF")).startsWith("#GEFID"));
+    EXPECT_TRUE(QFileInfo::exists(Path("XML/x.012.GEF.xml")));
+    EXPECT_TRUE(Errors().isEmpty());
+}
+
+TEST_F(SaveCommandsTest, AGefFileThatCannotBeWrittenKeepsTheWindowOpen)
+{
+    auto w = MakeWindow();
+    TSoundingForm *form = AddWindow(*w, Path("x.GEF"));
+    QPointer<TSoundingForm> guard(form);
+    // A read-only file; root meets the file system as nobody, so the bits count.
+    QFile::setPermissions(FFolder.path(), QFile::Permissions(0x7777));
+    QFile::setPermissions(Path("x.GEF"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    Messages.Answer(msg::mrYes);
+    bool closed = true;
+    {
+        const failing_disk::FilesAsNobody nobody;
+        closed = form->close();
+    }
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(form->SaveToGef, 4);
+    ASSERT_NE(form->fssounding(), nullptr);
+    EXPECT_EQ(Errors(), QStringList({"File could not be saved"}));
+    EXPECT_EQ(Bytes(Path("x.GEF")), "field file\r\n");
+    form->SaveToGef = 7;
+}
+
+// ---------------------------------------------------------------- the main window's close
+
+struct ExitCase {
+    const char *name;
+    std::vector<int> answers;
+    int questions;
+    std::vector<bool> gefWritten; // per window, in window order
+    bool mainCloses;
+};
+
+TEST_F(SaveCommandsTest, ExitAsksOncePerWindowUntilAnAnswerForAll)
+{
+    const std::vector<ExitCase> cases = {
+        {"No Yes No", {msg::mrNo, msg::mrYes, msg::mrNo}, 3, {false, true, false}, true},
+        {"Yes NoToAll", {msg::mrYes, msg::mrNoToAll}, 2, {true, false, false}, true},
+        {"YesToAll", {msg::mrYesToAll}, 1, {true, true, true}, true},
+        {"Cancel", {msg::mrCancel}, 1, {false, false, false}, false},
+    };
+    for (const ExitCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages.Clear();
+        QFile::remove(SettingsFile());
+        auto w = MakeWindow();
+        w->show();
+        const QStringList names = {Path("A.GEF"), Path("B.GEF"), Path("C.GEF")};
+        for (const QString &name : names) {
+            QDir(Path("XML")).removeRecursively();
+            AddWindow(*w, name);
+        }
+        // The window order: the active one first, then down the stacking order.
+        QStringList order;
+        for (TSoundingForm *form : w->SoundingForms())
+            order << form->fssounding()->FileName;
+        for (int answer : c.answers)
+            Messages.Answer(answer);
+
+        const bool closed = w->close();
+        EXPECT_EQ(closed, c.mainCloses);
+        EXPECT_EQ(Questions().size(), c.questions) << Questions().join("|").toStdString();
+        for (const QString &q : Questions())
+            EXPECT_EQ(q, "Closing CPT..  Save file?");
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Bytes(order[i]) != "field file\r\n", c.gefWritten[i]) << order[i].toStdString();
+            EXPECT_EQ(QFileInfo::exists(TSoundingForm::PlotSettingsFileName(order[i])), c.mainCloses)
+                << order[i].toStdString();
+        }
+        EXPECT_TRUE(QFileInfo::exists(SettingsFile()));
+        EXPECT_EQ(w->SoundingForms().size(), c.mainCloses ? 0 : 3);
+        EXPECT_EQ(Messages.UnscriptedCount(), 0);
+        if (!c.mainCloses) {
+            // Leave without questions.
+            for (TSoundingForm *form : w->SoundingForms())
+                form->SaveToGef = 7;
+        }
+    }
+}
+
+TEST_F(SaveCommandsTest, CloseAllNamesEachWindowAfterAPlainAnswer)
+{
+    auto w = MakeWindow();
+    w->show();
+    AddWindow(*w, Path("B.GEF"));
+    TSoundingForm *a = AddWindow(*w, Path("A.GEF"));
+    w->MdiArea->setActiveSubWindow(a);
+    Messages.Answer(msg::mrNo);
+    Messages.Answer(msg::mrNo);
+    closeall1Click(*w);
+    EXPECT_EQ(Questions(), QStringList({"Closing CPT A.GEF.. Save file?", "Closing CPT B.GEF.. Save file?"}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w->SoundingForms().isEmpty());
+}
+
+// ---------------------------------------------------------------- Save, Save as
+
+TEST_F(SaveCommandsTest, EachTestIsWrittenUnderItsOwnFileName)
+{
+    auto w = MakeWindow();
+    TSoundingForm *form = AddWindow(*w, Path("S.GEF"));
+    // As opening leaves it: the sounding names two tests, only the second was found.
+    *form->fssounding()->ChildFileNames = QStringList({"D1.GEF", "D2.GEF"});
+    auto test = std::make_unique<TDissipation>(form->fssounding());
+    test->DFileName = Path("D2.GEF");
+    test->Depth = 0.5;
+    test->ValueList.push_back({0, 0.3, 4.5});
+    test->ValueList.push_back({10, 0.25, 4.4});
+    form->sounding(std::move(test));
+    WriteBytes(Path("D2.GEF"), "old test\r\n");
+    w->MdiArea->setActiveSubWindow(form);
+
+    save2Click(*w);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join('|').toStdString();
+    EXPECT_EQ(w->StatusText(), "GEF-file saved");
+    EXPECT_TRUE(Bytes(Path("D2.GEF")).startsWith("#GEFID"));
+    EXPECT_TRUE(Bytes(Path("D2.GEF")).contains("S.GEF"));
+    EXPECT_FALSE(QFileInfo::exists(Path("D1.GEF")));
+    EXPECT_TRUE(QFileInfo::exists(Path("XML/S.GEF.xml")));
+
+    // A test without a file name is reported; the sounding is written all the same.
+    form->DissipationList.front()->DFileName.clear();
+    WriteBytes(Path("S.GEF"), "field file\r\n");
+    save2Click(*w);
+    EXPECT_EQ(Errors(), QStringList({"File could not be saved"}));
+    EXPECT_TRUE(Bytes(Path("S.GEF")).startsWith("#GEFID"));
+    form->SaveToGef = 7;
+}
+
+TEST_F(SaveCommandsTest, SaveAsFollowsTheFilterAndTheExtension)
+{
+    auto w = MakeWindow();
+    TSoundingForm *form = AddWindow(*w, Path("S.GEF"));
+
+    SaveSoundingAs(*w, *form, Path("X"), true);
+    EXPECT_TRUE(Bytes(Path("X.GEF")).startsWith("#GEFID"));
+    EXPECT_TRUE(QFileInfo::exists(Path("XML/X.GEF.xml")));
+    EXPECT_EQ(form->windowTitle(), Path("X.GEF"));
+    EXPECT_EQ(form->fssounding()->OneFileName(), Path("X.GEF"));
+    EXPECT_EQ(w->StatusText(), "GEF-file saved");
+
+    SaveSoundingAs(*w, *form, Path("Y.ags"), false);
+    EXPECT_TRUE(QFileInfo::exists(Path("Y.AGS")));
+    EXPECT_EQ(form->windowTitle(), Path("X.GEF"));
+    EXPECT_EQ(w->StatusText(), "AGS-file saved");
+
+    // With the GEF filter an AGS name becomes a GEF name; another extension writes
+    // nothing.
+    SaveSoundingAs(*w, *form, Path("Z.ags"), true);
+    EXPECT_TRUE(QFileInfo::exists(Path("Z.ags.GEF")));
+    SaveSoundingAs(*w, *form, Path("W.txt"), false);
+    EXPECT_FALSE(QFileInfo::exists(Path("W.txt")));
+    EXPECT_FALSE(QFileInfo::exists(Path("W.txt.GEF")));
+    form->SaveToGef = 7;
+}
+
+TEST_F(SaveCommandsTest, SaveAllWritesEveryWindowThenSaysSo)
+{
+    auto w = MakeWindow();
+    AddWindow(*w, Path("A.GEF"));
+    AddWindow(*w, Path("B.GEF"));
+    saveall1Click(*w);
+    for (const char *name : {"A.GEF", "B.GEF"}) {
+        EXPECT_TRUE(Bytes(Path(name)).startsWith("#GEFID")) << name;
+        EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("XML/") + name + ".xml"))) << name;
+    }
+    ASSERT_FALSE(Messages.Messages().empty());
+    EXPECT_EQ(Messages.Messages().back().Text, "All saved");
+    for (TSoundingForm *form : w->SoundingForms())
+        form->SaveToGef = 7;
+}
+
+TEST_F(SaveCommandsTest, CommandsWithoutASoundingSaySo)
+{
+    auto w = MakeWindow();
+    save2Click(*w);
+    saveall1Click(*w);
+    close2Click(*w);
+    EXPECT_EQ(Messages.Messages().size(), 2u);
+    for (const msg::TMessage &m : Messages.Messages())
+        EXPECT_EQ(m.Text, "There is no CPT-file opened");
+}
+
+} // namespace
