@@ -8,6 +8,7 @@
 
 #include "model/ConstValues.h"
 #include "model/ProgramTypes.h"
+#include "platform/Messages.h"
 
 #include <QChar>
 #include <QString>
@@ -26,19 +27,12 @@ enum class TMainOption {
     Preliminary,        // "Preliminary"
 };
 
-// Buttons of a confirmation message, combined with "|".
-enum TMsgDlgBtn : unsigned {
-    mbYes = 1u << 0,
-    mbNo = 1u << 1,
-    mbOK = 1u << 2,
-    mbCancel = 1u << 3,
-    mbNoToAll = 1u << 4,
-    mbYesToAll = 1u << 5,
-};
-using TMsgDlgButtons = unsigned;
-
-// The button that closed a message; mrNone when none did.
-enum TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo, mrNoToAll, mrYesToAll };
+// The confirmation hooks speak the message layer's buttons and answers.
+using msg::mbCancel, msg::mbNo, msg::mbNoToAll, msg::mbOK, msg::mbYes, msg::mbYesToAll;
+using msg::mrCancel, msg::mrNo, msg::mrNone, msg::mrNoToAll, msg::mrOk, msg::mrYes, msg::mrYesToAll;
+using msg::TModalResult;
+using msg::TMsgDlgBtn;
+using msg::TMsgDlgButtons;
 
 // What a choice question was answered with.
 struct TChoiceAnswer {

@@ -749,30 +749,7 @@ void TMainWindow::ShowError(const QString &text)
 
 TModalResult TMainWindow::ShowConfirmation(const QString &text, TMsgDlgButtons buttons)
 {
-    const std::pair<TMsgDlgBtn, msg::TMsgDlgBtn> buttonTable[] = {
-        {mbYes, msg::mbYes},       {mbNo, msg::mbNo},           {mbOK, msg::mbOK},
-        {mbCancel, msg::mbCancel}, {mbNoToAll, msg::mbNoToAll}, {mbYesToAll, msg::mbYesToAll},
-    };
-    msg::TMsgDlgButtons shown = 0;
-    for (const auto &[state, layer] : buttonTable)
-        if (buttons & state)
-            shown |= layer;
-    switch (msg::Confirm(text, shown)) {
-    case msg::mrOk:
-        return mrOk;
-    case msg::mrCancel:
-        return mrCancel;
-    case msg::mrYes:
-        return mrYes;
-    case msg::mrNo:
-        return mrNo;
-    case msg::mrNoToAll:
-        return mrNoToAll;
-    case msg::mrYesToAll:
-        return mrYesToAll;
-    default:
-        return mrNone;
-    }
+    return static_cast<TModalResult>(msg::Confirm(text, buttons));
 }
 
 // The choice dialogs keep the last choice themselves; the state's choice is the same

@@ -173,11 +173,11 @@ TEST_F(ShellTest, StatusTextGoesToTheSecondPanel)
 TEST_F(ShellTest, StateMessagesGoThroughTheMessageLayer)
 {
     auto w = MakeWindow();
-    Messages.Answer(msg::mrNoToAll);
+    Messages.Answer(mrNoToAll);
     EXPECT_EQ(MainWindow->ShowConfirmation("Closing CPT..  Save file?", mbYes | mbNo | mbNoToAll), mrNoToAll);
     MainWindow->ShowInformation("There is no CPT-file opened");
     ASSERT_EQ(Messages.Messages().size(), 2u);
-    EXPECT_EQ(Messages.Messages()[0].Buttons, msg::mbYes | msg::mbNo | msg::mbNoToAll);
+    EXPECT_EQ(Messages.Messages()[0].Buttons, mbYes | mbNo | mbNoToAll);
     EXPECT_EQ(Messages.Messages()[1].Type, msg::mtInformation);
 }
 
