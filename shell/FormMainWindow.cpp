@@ -9,6 +9,7 @@
 #include "editor/formsounding.h"
 #include "editor/uCPTHeaderDockForm.h"
 #include "editor/uViewPrjDockForm.h"
+#include "model/ProgramSettings.h"
 #include "platform/Messages.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
@@ -25,7 +26,6 @@
 #include "shell/ExportCommands.h"
 #include "shell/IntervalPathForm.h"
 #include "shell/OpenFiles.h"
-#include "shell/ProgramSettings.h"
 #include "shell/ProjectTree.h"
 #include "shell/StartupScreen.h"
 #include "shell/WindowCommands.h"
@@ -264,7 +264,7 @@ void TMainWindow::ConnectCommands()
     const auto exportCommand = [this](void (*handler)(const TExportContext &)) {
         return [this, handler] {
             TDialogExportQuestions questions(this, SavePDFDialog, SaveJpgDialog, SelectProjectDir);
-            handler({this, SoundingForms(), ActiveSoundingForm(), &questions, IntervalPathForm});
+            handler({this, SoundingForms(), ActiveSoundingForm(), &questions, IntervalPathForm, {}});
         };
     };
     ConnectCommand(pdf, this, exportCommand(&pdf1Click));

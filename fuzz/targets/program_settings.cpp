@@ -3,8 +3,8 @@
 // own configuration folder.
 #include "fuzz/FuzzTarget.h"
 
+#include "model/ProgramSettings.h"
 #include "platform/Translation.h"
-#include "shell/ProgramSettings.h"
 #include "support/ScriptedMainWindow.h"
 
 TARVANE_FUZZ_TARGET(program_settings)

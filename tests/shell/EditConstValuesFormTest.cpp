@@ -4,9 +4,9 @@
 #include "ShellFixture.h"
 
 #include "editor/formsounding.h"
+#include "model/ProgramSettings.h"
 #include "platform/Translation.h"
 #include "shell/EditConstValuesForm.h"
-#include "shell/ProgramSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

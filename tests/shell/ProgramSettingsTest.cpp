@@ -1,10 +1,10 @@
 #include "ShellFixture.h"
 
 #include "model/CPTUtilRouts.h"
+#include "model/ProgramSettings.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
 #include "platform/widgets/Ribbon.h"
-#include "shell/ProgramSettings.h"
 #include "support/FailingDisk.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shell/ProgramSettings.h"
+#include "model/ProgramSettings.h"
 
 #include "model/CPTUtilRouts.h"
 #include "model/MainWindowState.h"
