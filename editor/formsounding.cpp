@@ -1,6 +1,7 @@
 // The window itself: its controls, binding a sounding and its tests, the plot-settings
 // file, activation. The drawing into the previews is in formsoundingDraw.cpp.
 #include "editor/formsounding.h"
+#include "plot/BuiltInLogo.h"
 
 #include "editor/formeditdataNew.h"
 #include "editor/uCPTHeaderDockForm.h"
@@ -36,24 +37,6 @@ namespace
 constexpr int TabGraph = 0;
 constexpr int TabData = 1;
 constexpr int TabDissipation = 2;
-
-// The logo printed on the sheets when the company logo file does not exist.
-QImage BuiltInLogo()
-{
-    QImage image(516, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor blue(0x1F, 0x3A, 0x68);
-    painter.setPen(QPen(blue, 8));
-    painter.drawRect(QRectF(4, 4, 508, 192));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(96);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 516, 200), Qt::AlignCenter, QStringLiteral("Tarvane"));
-    return image;
-}
 
 // The hole-collapse symbol: a hatched triangle pointing down at the level.
 QImage BuiltInCollapseSymbol()

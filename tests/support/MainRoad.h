@@ -12,6 +12,7 @@
 #include "model/SettingsXML.h"
 #include "model/sounding.h"
 #include "platform/PageStore.h"
+#include "plot/BuiltInLogo.h"
 #include "plot/MyCanvasRout.h"
 #include "plot/PlotRoutines.h"
 
@@ -67,22 +68,7 @@ inline QString RoadShortfall(const TCpt &sounding, int scans)
 }
 
 // The logo the sheets carry when no company logo file exists.
-inline QImage BuiltInLogo()
-{
-    QImage image(516, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor blue(0x1F, 0x3A, 0x68);
-    painter.setPen(QPen(blue, 8));
-    painter.drawRect(QRectF(4, 4, 508, 192));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(96);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 516, 200), Qt::AlignCenter, QStringLiteral("Tarvane"));
-    return image;
-}
+using ::BuiltInLogo;
 
 // Every plot flag on, A4, the series drawn from ground level.
 inline TSettings AllFlagsSettings()
