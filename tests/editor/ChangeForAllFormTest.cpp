@@ -159,8 +159,8 @@ TEST_F(ChangeForAllFormTest, ProjectNameGoesIntoEveryWindowWhichIsRedrawnAndTheB
 
 TEST_F(ChangeForAllFormTest, EachFieldReachesItsTargetAndAListWithoutChoiceWritesNothing)
 {
-    CptB().Reaction_force = rf_Other;
-    CptB().MT42 = MWP3;
+    for (TCpt *cpt : {&CptA(), &CptB()})
+        cpt->Reaction_force = rf_Other;
     const struct {
         const char *what;
         std::function<void(TChangeForAllForm &)> edit;
