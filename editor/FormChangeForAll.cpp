@@ -86,6 +86,16 @@ QLineEdit *Edit(QWidget *parent, const char *name)
     return edit;
 }
 
+// A "Change" button. None is a default button: Enter in an editor must not write
+// some other field into every sounding.
+TColorBtn *ChangeButton(QWidget *parent, const char *name)
+{
+    auto *button = new TColorBtn(_("Change"), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
 // The item chosen, -1 for none; in a box that takes text, the item the text names.
 int SelectedIndex(const QComboBox *box)
 {
@@ -136,6 +146,7 @@ void TChangeForAllForm::FormCreate()
     buttons->addStretch();
     CloseButton = new QPushButton(_("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setAutoDefault(false);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
@@ -157,8 +168,7 @@ TColorBtn *TChangeForAllForm::AddField(QGridLayout *Layout, const QString &Capti
     label->setBuddy(Editor);
     Layout->addWidget(label, row, 0);
     Layout->addWidget(Editor, row, 1);
-    auto *button = new TColorBtn(_("Change"), page);
-    button->setObjectName(QLatin1String(ButtonName));
+    auto *button = ChangeButton(page, ButtonName);
     Layout->addWidget(button, row, 2);
 
     FFields.push_back({button, std::move(Write), Redraw});
@@ -349,8 +359,7 @@ QWidget *TChangeForAllForm::CreateVariablesPage()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    ChangeVariableData2Button = new TColorBtn(_("Change"), VariablesGroupBox);
-    ChangeVariableData2Button->setObjectName(QStringLiteral("ChangeVariableData2Button"));
+    ChangeVariableData2Button = ChangeButton(VariablesGroupBox, "ChangeVariableData2Button");
     buttons->addWidget(ChangeVariableData2Button);
     layout->addLayout(buttons);
 

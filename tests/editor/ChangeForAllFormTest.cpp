@@ -11,8 +11,10 @@
 #include "platform/widgets/StringGrid.h"
 #include "shell/DialogAnswers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableWidget>
@@ -155,6 +157,23 @@ TEST_F(ChangeForAllFormTest, ProjectNameGoesIntoEveryWindowWhichIsRedrawnAndTheB
     form->OwnCoordinateButton->click();
     EXPECT_EQ(CptB().XYIDSystem, "Local grid");
     EXPECT_EQ(B->Redraws, 1);
+}
+
+TEST_F(ChangeForAllFormTest, EnterInAnEditorWritesNothing)
+{
+    auto form = Open();
+    form->show();
+    form->ProjectNameEdit->setText("Canal");
+    form->LocationEdit->setText("Quay");
+    form->LocationEdit->setFocus();
+    for (QWidget *target : {static_cast<QWidget *>(form->LocationEdit), static_cast<QWidget *>(form.get())}) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(CptB().ProjectName, "");
+    EXPECT_EQ(CptB().Location, "");
+    EXPECT_EQ(RedButtons(*form).size(), 2);
 }
 
 TEST_F(ChangeForAllFormTest, EachFieldReachesItsTargetAndAListWithoutChoiceWritesNothing)
