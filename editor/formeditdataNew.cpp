@@ -10,6 +10,7 @@
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,16 @@ void TEditDataNewForm::FormCreate()
     DataGridEdit->setSelectionMode(QAbstractItemView::ContiguousSelection);
     DataGridEdit->viewport()->installEventFilter(this);
     DataGridEdit->installEventFilter(this);
+    // The headings are the grid's fixed row and column, the corner its fixed cell: a
+    // click on them selects data cells by DataGridMouseUp, not the table's own whole
+    // rows and columns. Dragging a heading's edge still sizes it.
+    for (QHeaderView *headings : {DataGridEdit->horizontalHeader(), DataGridEdit->verticalHeader()}) {
+        headings->setSectionsClickable(false);
+        headings->viewport()->installEventFilter(this);
+    }
+    FCornerButton = DataGridEdit->findChild<QAbstractButton *>();
+    if (FCornerButton)
+        FCornerButton->installEventFilter(this);
     outer->addWidget(DataGridEdit, 1);
 
     EditDataPopupMenu = new QMenu(this);
@@ -918,6 +930,44 @@ void TEditDataNewForm::CentreMagSignalsButtonClick()
             CentreColumn(col);
 }
 
+bool TEditDataNewForm::HeadingEvent(QObject *watched, QEvent *event)
+{
+    const bool corner = FCornerButton && watched == FCornerButton;
+    QHeaderView *columns = DataGridEdit->horizontalHeader();
+    QHeaderView *rows = DataGridEdit->verticalHeader();
+    if (!corner && watched != columns->viewport() && watched != rows->viewport())
+        return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonDblClick)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->position().toPoint();
+    if (type != QEvent::MouseButtonRelease) {
+        FHeadingPressAt = at;
+        // The corner button would select everything, data rows past a short signal's
+        // end included.
+        return corner;
+    }
+    // A drag on a heading sized it: no click.
+    if ((at - FHeadingPressAt).manhattanLength() >= QApplication::startDragDistance())
+        return corner;
+    if (corner) {
+        DataGridMouseUp(mouse->button(), 0, 0);
+        return true;
+    }
+    if (watched == columns->viewport()) {
+        const int section = columns->logicalIndexAt(at);
+        if (section >= 0)
+            DataGridMouseUp(mouse->button(), section + 1, 0);
+    } else {
+        const int section = rows->logicalIndexAt(at);
+        if (section >= 0)
+            DataGridMouseUp(mouse->button(), 0, section + 1);
+    }
+    return false;
+}
+
 bool TEditDataNewForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == DataGridEdit && event->type() == QEvent::KeyPress) {
@@ -933,6 +983,8 @@ bool TEditDataNewForm::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (HeadingEvent(watched, event))
+        return true;
     if (watched == DataGridEdit->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto *mouse = static_cast<QMouseEvent *>(event);

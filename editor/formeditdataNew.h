@@ -11,8 +11,10 @@
 #include "model/sounding.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <memory>
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
@@ -151,6 +153,8 @@ class TEditDataNewForm : public QDialog
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // Clicks on the corner, a column heading or a row heading; true when taken.
+    bool HeadingEvent(QObject *watched, QEvent *event);
     void FormCreate();
     void TranslateTexts();
     QString PressureHeading(const TSignal &ASignal, TActivePressureUnit AUnit) const;
@@ -170,6 +174,9 @@ class TEditDataNewForm : public QDialog
     // The header editor back into the main window's left dock panel.
     void DockHeaderEditor();
 
+    // The grid's corner button, and where the last press on a heading was.
+    QAbstractButton *FCornerButton = nullptr;
+    QPoint FHeadingPressAt;
     // Data rows as built or last written back: what "added" in saveData counts from.
     int FWrittenRows = 0;
     // The main window's frame around the docked editor; nullptr while not docked.

@@ -194,7 +194,7 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     void ChangeScaleButtonClick();
     // The page list into every other window, as copies.
     void ChangeFormAllParamsButtonClick();
-    // "Edit all CPT's": needs two or more windows.
+    // "Edit all CPT's": the change-for-all dialog, modal; it needs two or more windows.
     void ChangeHeaderProjectButtonClick();
     // The sheets, standard or page-layout by the plot type.
     void RedrawSheets();

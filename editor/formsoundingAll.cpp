@@ -2,6 +2,7 @@
 // window, and the two buttons that add and remove plot pages of the page-layout plot.
 #include "editor/formsounding.h"
 
+#include "editor/FormChangeForAll.h"
 #include "model/MainWindowState.h"
 #include "platform/Translation.h"
 
@@ -163,7 +164,12 @@ void TSoundingForm::ChangeHeaderProjectButtonClick()
         MainWindow->ShowInformation(_("There is no CPT-file opened"));
     else if (open == 1)
         MainWindow->ShowInformation(_("There is just one CPT-file opened"));
-    // Two or more: the change-for-all dialog, which comes with the header editor.
+    else {
+        TChangeForAllForm dialog(FHost, this);
+        ChangeForAllForm = &dialog;
+        dialog.exec();
+        ChangeForAllForm = nullptr;
+    }
 }
 
 // ------------------------------------------------------------------- plot pages

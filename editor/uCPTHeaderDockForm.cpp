@@ -1,5 +1,6 @@
 #include "editor/uCPTHeaderDockForm.h"
 
+#include "editor/HeaderItems.h"
 #include "editor/SoundingFormHost.h"
 #include "editor/formsounding.h"
 #include "model/SettingsXML.h"
@@ -143,46 +144,10 @@ static_assert(std::size(ScaleRows) == 23);
 // The row of Su, whose range the qt-based Su plot follows.
 constexpr int SuScaleRow = 10;
 
-// Items of the boxes, in index order.
-const QStringList CoordinateSystemItems = {"Own coordinate system",
-                                           "Geographic coordinate system",
-                                           "SPCS",
-                                           "RD",
-                                           "UTM-3N",
-                                           "UTM-9N",
-                                           "Belgian Bessel",
-                                           "Gauss-Kruger"};
+// Items of the boxes only the header editor has, in index order.
 const QStringList ReferenceLevelItems = {"Own Reference Level", "NAP", "Low Low Water Spring",
                                          "Ostend Level",        "TAW", "Normal Null"};
 const QStringList PorePressureItems = {"u1", "u2", "u3"};
-const QStringList StopCriteriaItems = {"End depth reached",
-                                       "Max. penetration force",
-                                       "Max. cone value",
-                                       "Max. friction value",
-                                       "Max.pore pressure value",
-                                       "Max. inclination value",
-                                       "Obstacle",
-                                       "Danger of buckling",
-                                       "Malfunction",
-                                       "Other, namely:"};
-const QStringList ApplicationClassItems = {"1 plus", "1", "2", "3", "4", "5", "6", "7"};
-const QStringList RigTypeItems = {"Crawler based", "Stand-alone", "Trailer", "Truck", "Crawler-truck"};
-const QStringList ReactionForceItems = {"Ballast", "Anchoring", "Other, namely"};
-const QStringList VerticalMethodItems = {"MAH2 AHN2",
-                                         "MAH3 AHN3",
-                                         "MRG1 RTKGPS 0 tot 4 cm",
-                                         "MRG2 RTKGPS 4 tot 10 cm",
-                                         "MDGN RTKGPS 10 tot 20 cm",
-                                         "MDGM RTKGPS 20 tot 100 cm",
-                                         "METZ tachymetrie 0 tot 10 cm",
-                                         "MTA2 tachymetrie 10 tot 50 cm",
-                                         "MWP1 waterpassing 0 tot 2 cm",
-                                         "MWP2 waterpassing 2 tot 4 cm",
-                                         "MWP3 waterpassing 4 tot 10 cm"};
-const QStringList HorizontalMethodItems = {"LDGP DGPS 50 tot 200 cm",       "LDGM GPS 200 tot 1000 cm",
-                                           "LRG1 RTKGPS 0 tot 2 cm",        "LRG2 RTKGPS 2 tot 5 cm",
-                                           "LRG3 RTKGPS 5 tot 10 cm",       "LRG4 RTKGPS 10 tot 50 cm",
-                                           "LMETZ tachymetrie 0 tot 10 cm", "LTA2 tachymetrie 10 tot 50 cm"};
 const QStringList DeliveryFrameworkItems = {"Rechtsgrond mijnbouwwet", "Rechtsgrond waterwet",
                                             "Opdracht publieke taakuitvoering"};
 const QStringList AcquisitionFrameworkItems = {"Waterkering",         "Bouwwerk en constructie",
@@ -575,15 +540,15 @@ void TCPTHeaderDockForm::SetCaptions()
 
 void TCPTHeaderDockForm::SetItems()
 {
-    FillItems(CoorSysComboBox, CoordinateSystemItems);
+    FillItems(CoorSysComboBox, header_items::CoordinateSystems);
     FillItems(RefLevelComboBox, ReferenceLevelItems);
     FillItems(PorePressureComboBox, PorePressureItems);
-    FillItems(StopCriteriaComboBox, StopCriteriaItems);
-    FillItems(ApplicationClassComboBox, ApplicationClassItems);
-    FillItems(Type_CPT_rigComboBox, RigTypeItems);
-    FillItems(ReactionForceComboBox, ReactionForceItems);
-    FillItems(MethVerPosComboBox, VerticalMethodItems);
-    FillItems(MethHorPosComboBox, HorizontalMethodItems);
+    FillItems(StopCriteriaComboBox, header_items::StopCriteria);
+    FillItems(ApplicationClassComboBox, header_items::ApplicationClasses);
+    FillItems(Type_CPT_rigComboBox, header_items::RigTypes);
+    FillItems(ReactionForceComboBox, header_items::ReactionForces);
+    FillItems(MethVerPosComboBox, header_items::VerticalMethods);
+    FillItems(MethHorPosComboBox, header_items::HorizontalMethods);
     FillItems(KaderAanleveringComboBox, DeliveryFrameworkItems);
     FillItems(KaderInwinningComboBox, AcquisitionFrameworkItems);
 }

@@ -8,10 +8,14 @@
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -320,6 +324,63 @@ TEST_F(EditDataNewFormTest, ShiftClickShowsInterpolationOnlyForMoreThanTwoRows)
         EXPECT_EQ(Editor->Selection().Top, 5);
         EXPECT_EQ(Editor->Selection().Bottom, last);
     }
+}
+
+// A press and release of a mouse button at a point of the widget, as a click.
+void Click(QWidget *target, const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button,
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+QPoint Middle(const QHeaderView *headings, int section)
+{
+    const int along = headings->sectionViewportPosition(section) + headings->sectionSize(section) / 2;
+    return headings->orientation() == Qt::Horizontal ? QPoint(along, headings->height() / 2)
+                                                     : QPoint(headings->width() / 2, along);
+}
+
+TEST_F(EditDataNewFormTest, ClicksOnTheCornerAndTheHeadingsSelectAllARowOrAColumn)
+{
+    Open(SmallSounding(5));
+    Editor->show();
+    TStringGrid *grid = Editor->DataGridEdit;
+    auto *corner = grid->findChild<QAbstractButton *>();
+    ASSERT_TRUE(corner);
+    const struct {
+        const char *what;
+        QWidget *target;
+        QPoint at;
+        TGridRect selected;
+    } cases[] = {
+        {"corner", corner, corner->rect().center(), {1, 1, 2, 5}},
+        {"heading of row 3",
+         grid->verticalHeader()->viewport(),
+         Middle(grid->verticalHeader(), 2),
+         {1, 3, 2, 3}},
+        {"heading of column 2",
+         grid->horizontalHeader()->viewport(),
+         Middle(grid->horizontalHeader(), 1),
+         {2, 1, 2, 5}},
+    };
+    for (const auto &c : cases) {
+        Editor->SetSelection({1, 4, 1, 4});
+        Editor->pluswaarde->clear();
+        Click(c.target, c.at);
+        const TGridRect selection = Editor->Selection();
+        EXPECT_EQ(selection.Left, c.selected.Left) << c.what;
+        EXPECT_EQ(selection.Top, c.selected.Top) << c.what;
+        EXPECT_EQ(selection.Right, c.selected.Right) << c.what;
+        EXPECT_EQ(selection.Bottom, c.selected.Bottom) << c.what;
+        EXPECT_EQ(grid->selectedRanges().size(), 1) << c.what;
+        EXPECT_EQ(Editor->pluswaarde->text(), "Selection") << c.what;
+    }
+    // Any other button only empties the operator box.
+    Click(corner, corner->rect().center(), Qt::RightButton);
+    EXPECT_EQ(Editor->pluswaarde->text(), "");
 }
 
 TEST_F(EditDataNewFormTest, AddSamplesAtTheBeginShiftsEverythingDown)
