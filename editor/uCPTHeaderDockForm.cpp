@@ -27,6 +27,7 @@
 #include <iterator>
 
 using i18n::_;
+using i18n::N_;
 
 TCPTHeaderDockForm *CPTHeaderDockForm = nullptr;
 
@@ -164,9 +165,9 @@ const QStringList StopCriteriaItems = {"End depth reached",
                                        "Obstacle",
                                        "Danger of buckling",
                                        "Malfunction",
-                                       "Other, namely:"};
+                                       N_("Other, namely:")};
 const QStringList ApplicationClassItems = {"1 plus", "1", "2", "3", "4", "5", "6", "7"};
-const QStringList RigTypeItems = {"Crawler based", "Stand-alone", "Trailer", "Truck", "Crawler-truck"};
+const QStringList RigTypeItems = {N_("Crawler based"), "Stand-alone", "Trailer", "Truck", "Crawler-truck"};
 const QStringList ReactionForceItems = {"Ballast", "Anchoring", "Other, namely"};
 const QStringList VerticalMethodItems = {"MAH2 AHN2",
                                          "MAH3 AHN3",

@@ -16,6 +16,8 @@
 #include <unordered_map>
 
 using i18n::_;
+using i18n::N_;
+using i18n::NC_;
 using rtl::IntToStr;
 
 TExportGef *ExportGef = nullptr;
@@ -146,10 +148,13 @@ bool HasGefExtension(const QString &FileName)
     return FileExt(FileName).toUpper() == QLatin1String(".GEF");
 }
 
-// In the order of TApplicationclass.
+// In the order of TApplicationclass. The reader finds the class in these words again,
+// so they are the file's text, the same in every language.
 const char *const kClassTexts[] = {
-    "Application class 1 plus", "Application class 1", "Application class 2", "Application class 3",
-    "Application class 4",      "Application class 5", "Application class 6", "Application class 7",
+    NC_("file", "Application class 1 plus"), NC_("file", "Application class 1"),
+    NC_("file", "Application class 2"),      NC_("file", "Application class 3"),
+    NC_("file", "Application class 4"),      NC_("file", "Application class 5"),
+    NC_("file", "Application class 6"),      NC_("file", "Application class 7"),
 };
 
 // A standard text read back from a file of ours ends in the class text the writer
@@ -159,7 +164,7 @@ QString WithoutTrailingClassText(QString Text)
     for (bool removed = true; removed;) {
         removed = false;
         for (const char *english : kClassTexts) {
-            for (const QString &classText : {QString::fromLatin1(english), _(english)}) {
+            for (const QString &classText : {QString::fromLatin1(english), i18n::pgettext("file", english)}) {
                 if (!classText.isEmpty() && Text.endsWith(classText)) {
                     Text.chop(classText.size());
                     while (Text.endsWith(QLatin1Char(' ')))
@@ -228,7 +233,7 @@ QString GetCptClassStr(TApplicationclass AClass)
     const int index = int(AClass) - int(Application_class_1_plus);
     if (index < 0 || index >= int(std::size(kClassTexts)))
         return {};
-    return _(kClassTexts[index]);
+    return i18n::pgettext("file", kClassTexts[index]);
 }
 
 int GetColCount(const TCpt &ACpt)
@@ -464,7 +469,9 @@ QString RigText(const TCpt &ACpt)
     QString rigType = GetUnit_TypeStr(ACpt.Unit_type);
     if (ACpt.Unit_type == ut_OtherTypeOfRig)
         rigType += QLatin1Char(' ') + ACpt.OtherTypeOfRig + QStringLiteral("; ");
-    const QString anchoring = ACpt.Reaction_force == rf_Anchoring ? _("Anchoring used") : _("No anchoring");
+    // The reader finds the anchoring in these words again: the file's text.
+    const QString anchoring = ACpt.Reaction_force == rf_Anchoring ? i18n::pgettext("file", "Anchoring used")
+                                                                  : i18n::pgettext("file", "No anchoring");
     return ACpt.CPT_Unit_name + QStringLiteral("; ") + rigType + QLatin1Char(' ') +
            IntToStr(rtl::Round(ACpt.CapacityOfTheRig / 10.0)) + QStringLiteral(" Ton; ") + anchoring;
 }
@@ -590,22 +597,26 @@ std::vector<TMeasurementVar> MeasurementVars(TCpt &ACpt, TVariant Variant)
         const char *Quantity;
     };
     static const ZeroReading zeroReadings[] = {
-        {20, &TFactors::MeasureVar20, "MPa", "Zero measurement cone before penetration test"},
-        {21, &TFactors::MeasureVar21, "MPa", "Zero measurement cone after penetration test"},
-        {22, &TFactors::MeasureVar22, "MPa", "Zero measurement friction before penetration test"},
-        {23, &TFactors::MeasureVar23, "MPa", "Zero measurement friction after penetration test"},
-        {24, &TFactors::MeasureVar24, "MPa", "Zero measurement PPT u1 before penetration test"},
-        {25, &TFactors::MeasureVar25, "MPa", "Zero measurement PPT u1 after penetration test"},
-        {26, &TFactors::MeasureVar26, "MPa", "Zero measurement PPT u2 before penetration test"},
-        {27, &TFactors::MeasureVar27, "MPa", "Zero measurement PPT u2 after penetration test"},
-        {28, &TFactors::MeasureVar28, "MPa", "Zero measurement PPT u3 before penetration test"},
-        {29, &TFactors::MeasureVar29, "MPa", "Zero measurement PPT u3 after penetration test"},
-        {30, &TFactors::MeasureVar30, "degrees", "Zero measurement inclination before penetration test"},
-        {31, &TFactors::MeasureVar31, "degrees", "Zero measurement inclination after penetration test"},
-        {32, &TFactors::MeasureVar32, "degrees", "Zero measurement inclination NS before penetration test"},
-        {33, &TFactors::MeasureVar33, "degrees", "Zero measurement inclination NS after penetration test"},
-        {34, &TFactors::MeasureVar34, "degrees", "Zero measurement inclination EW before penetration test"},
-        {35, &TFactors::MeasureVar35, "degrees", "Zero measurement inclination EW after penetration test"},
+        {20, &TFactors::MeasureVar20, "MPa", N_("Zero measurement cone before penetration test")},
+        {21, &TFactors::MeasureVar21, "MPa", N_("Zero measurement cone after penetration test")},
+        {22, &TFactors::MeasureVar22, "MPa", N_("Zero measurement friction before penetration test")},
+        {23, &TFactors::MeasureVar23, "MPa", N_("Zero measurement friction after penetration test")},
+        {24, &TFactors::MeasureVar24, "MPa", N_("Zero measurement PPT u1 before penetration test")},
+        {25, &TFactors::MeasureVar25, "MPa", N_("Zero measurement PPT u1 after penetration test")},
+        {26, &TFactors::MeasureVar26, "MPa", N_("Zero measurement PPT u2 before penetration test")},
+        {27, &TFactors::MeasureVar27, "MPa", N_("Zero measurement PPT u2 after penetration test")},
+        {28, &TFactors::MeasureVar28, "MPa", N_("Zero measurement PPT u3 before penetration test")},
+        {29, &TFactors::MeasureVar29, "MPa", N_("Zero measurement PPT u3 after penetration test")},
+        {30, &TFactors::MeasureVar30, "degrees", N_("Zero measurement inclination before penetration test")},
+        {31, &TFactors::MeasureVar31, "degrees", N_("Zero measurement inclination after penetration test")},
+        {32, &TFactors::MeasureVar32, "degrees",
+         N_("Zero measurement inclination NS before penetration test")},
+        {33, &TFactors::MeasureVar33, "degrees",
+         N_("Zero measurement inclination NS after penetration test")},
+        {34, &TFactors::MeasureVar34, "degrees",
+         N_("Zero measurement inclination EW before penetration test")},
+        {35, &TFactors::MeasureVar35, "degrees",
+         N_("Zero measurement inclination EW after penetration test")},
     };
     for (const ZeroReading &z : zeroReadings) {
         const double value = f.*z.Var;
