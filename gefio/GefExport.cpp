@@ -16,7 +16,6 @@
 #include <unordered_map>
 
 using i18n::_;
-using i18n::N_;
 using i18n::NC_;
 using rtl::IntToStr;
 
@@ -597,26 +596,22 @@ std::vector<TMeasurementVar> MeasurementVars(TCpt &ACpt, TVariant Variant)
         const char *Quantity;
     };
     static const ZeroReading zeroReadings[] = {
-        {20, &TFactors::MeasureVar20, "MPa", N_("Zero measurement cone before penetration test")},
-        {21, &TFactors::MeasureVar21, "MPa", N_("Zero measurement cone after penetration test")},
-        {22, &TFactors::MeasureVar22, "MPa", N_("Zero measurement friction before penetration test")},
-        {23, &TFactors::MeasureVar23, "MPa", N_("Zero measurement friction after penetration test")},
-        {24, &TFactors::MeasureVar24, "MPa", N_("Zero measurement PPT u1 before penetration test")},
-        {25, &TFactors::MeasureVar25, "MPa", N_("Zero measurement PPT u1 after penetration test")},
-        {26, &TFactors::MeasureVar26, "MPa", N_("Zero measurement PPT u2 before penetration test")},
-        {27, &TFactors::MeasureVar27, "MPa", N_("Zero measurement PPT u2 after penetration test")},
-        {28, &TFactors::MeasureVar28, "MPa", N_("Zero measurement PPT u3 before penetration test")},
-        {29, &TFactors::MeasureVar29, "MPa", N_("Zero measurement PPT u3 after penetration test")},
-        {30, &TFactors::MeasureVar30, "degrees", N_("Zero measurement inclination before penetration test")},
-        {31, &TFactors::MeasureVar31, "degrees", N_("Zero measurement inclination after penetration test")},
-        {32, &TFactors::MeasureVar32, "degrees",
-         N_("Zero measurement inclination NS before penetration test")},
-        {33, &TFactors::MeasureVar33, "degrees",
-         N_("Zero measurement inclination NS after penetration test")},
-        {34, &TFactors::MeasureVar34, "degrees",
-         N_("Zero measurement inclination EW before penetration test")},
-        {35, &TFactors::MeasureVar35, "degrees",
-         N_("Zero measurement inclination EW after penetration test")},
+        {20, &TFactors::MeasureVar20, "MPa", "Zero measurement cone before penetration test"},
+        {21, &TFactors::MeasureVar21, "MPa", "Zero measurement cone after penetration test"},
+        {22, &TFactors::MeasureVar22, "MPa", "Zero measurement friction before penetration test"},
+        {23, &TFactors::MeasureVar23, "MPa", "Zero measurement friction after penetration test"},
+        {24, &TFactors::MeasureVar24, "MPa", "Zero measurement PPT u1 before penetration test"},
+        {25, &TFactors::MeasureVar25, "MPa", "Zero measurement PPT u1 after penetration test"},
+        {26, &TFactors::MeasureVar26, "MPa", "Zero measurement PPT u2 before penetration test"},
+        {27, &TFactors::MeasureVar27, "MPa", "Zero measurement PPT u2 after penetration test"},
+        {28, &TFactors::MeasureVar28, "MPa", "Zero measurement PPT u3 before penetration test"},
+        {29, &TFactors::MeasureVar29, "MPa", "Zero measurement PPT u3 after penetration test"},
+        {30, &TFactors::MeasureVar30, "degrees", "Zero measurement inclination before penetration test"},
+        {31, &TFactors::MeasureVar31, "degrees", "Zero measurement inclination after penetration test"},
+        {32, &TFactors::MeasureVar32, "degrees", "Zero measurement inclination NS before penetration test"},
+        {33, &TFactors::MeasureVar33, "degrees", "Zero measurement inclination NS after penetration test"},
+        {34, &TFactors::MeasureVar34, "degrees", "Zero measurement inclination EW before penetration test"},
+        {35, &TFactors::MeasureVar35, "degrees", "Zero measurement inclination EW after penetration test"},
     };
     for (const ZeroReading &z : zeroReadings) {
         const double value = f.*z.Var;

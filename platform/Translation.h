@@ -37,18 +37,6 @@ constexpr const char *NPlot(const char *text)
 {
     return text;
 } // sheet texts
-// The same for a text with a context of its own, looked up later with pgettext().
-constexpr const char *NC_(const char * /*context*/, const char *text)
-{
-    return text;
-}
-
-// Context of the texts a file carries and a reader looks for (rig types, anchoring,
-// application classes, the field log's coordinate systems and reference level). Every
-// catalogue keeps them English, so that a file reads back whatever language wrote it,
-// while the same words in a form are translated. Call sites write the context out as
-// "file": xgettext only sees a literal.
-inline constexpr const char *kFileContext = "file";
 
 // Translation in the user-interface domain and the program language; the text itself
 // when no catalogue has it.
@@ -61,6 +49,18 @@ QString _(const char *text);
 // comes back, never the translation of the text without one.
 QString pgettext(const char *context, const char *text);
 QString pgettext(const QString &context, const QString &text);
+// No-op marker for a text with a context of its own, looked up later with pgettext().
+constexpr const char *NC_(const char * /*context*/, const char *text)
+{
+    return text;
+}
+
+// Context of the texts a file carries and a reader looks for (rig types, anchoring,
+// application classes, the field log's coordinate systems and reference level). Every
+// catalogue keeps them English, so that a file reads back whatever language wrote it,
+// while the same words in a form are translated. Call sites write the context out as
+// "file": xgettext only sees a literal.
+inline constexpr const char *kFileContext = "file";
 
 // gettext's dgettext: translation in the given domain (plot domains in their own
 // language, others in the program language); the text itself when no catalogue has

@@ -12,9 +12,7 @@
 # Domains and the calls that feed them:
 #   default.pot  interface: _(), the no-op marker N_() and the ribbon builders'
 #                AddPage/AddGroup/AddButton/AddCheck/AddCombo/... captions and
-#                the action captions of Make(); pgettext() and NC_() give an entry
-#                a context (msgctxt): "file" holds the texts files carry, English in
-#                every catalogue, apart from the same words in the forms
+#                the action captions of Make()
 #   en.pot       signal captions: DGetText(kCaptionDomain, ...) and NCaption()
 #   plot.pot     sheet texts of every plot language: dgettext(language, ...), NPlot(),
 #                the sheet classes' own tr() and label() helpers under plot/, and all
@@ -54,6 +52,8 @@ normalise() # file
     sed -i -e '/^"POT-Creation-Date:/d' -e 's/charset=CHARSET/charset=UTF-8/' "$1"
 }
 
+# pgettext() and its marker NC_() give an entry a context (msgctxt): "file" holds the
+# texts files carry, English in every catalogue, apart from the same words in the forms.
 extract "$out/default.pot" _ N_ pgettext:1c,2 NC_:1c,2 AddPage AddGroup AddButton:2 AddCheck:2 AddCombo:2 AddSplitButton:2 AddEdit:2 AddMenuItem:2 AddQuickAccess:2 Make:3 MenuItem:3 -- "${sources[@]}"
 extract "$out/en.pot" DGetText:2 NCaption -- "${sources[@]}"
 extract "$out/plot-calls.pot" dgettext:2 NPlot -- "${sources[@]}"
