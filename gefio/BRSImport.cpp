@@ -20,6 +20,7 @@ namespace
 {
 
 using enum TSignalIdent;
+using i18n::NC_;
 
 // Windows colour values, 0x00BBGGRR.
 constexpr std::uint32_t clRed = 0x0000FF;
@@ -90,7 +91,9 @@ void ReadCoordinates(TCpt &Cpt, const TMemIniFile &I)
     Cpt.XID_EW = CoordinateOf(east);
 }
 
-// The field software writes the coordinate system in the language of its user.
+// The coordinate system as the field software names it. The names are looked up in the
+// catalogues' file context, which keeps them English in every language, so a field log
+// reads the same whatever language the program speaks.
 void ReadCoordinateSystem(TCpt &Cpt, const TMemIniFile &I)
 {
     struct SystemText {
@@ -98,19 +101,19 @@ void ReadCoordinateSystem(TCpt &Cpt, const TMemIniFile &I)
         TCoordinateLevel Code;
     };
     static const SystemText systems[] = {
-        {"Other, namely:", OwnC},
-        {"Geographic Coordinate System", GCS},
-        {"SPCS", SPCS},
-        {"RD Rijksdriehoekscoördinatensysteem (The Netherlands)", RD},
-        {"UTM-3N: coordinate system", UTM3N},
-        {"UTM-9N: coordinate system", UTM9N},
-        {"Belgian Bessel: coordinate system", BB},
-        {"Gauss-Krüger: coordinate system", GK},
+        {NC_("file", "Other, namely:"), OwnC},
+        {NC_("file", "Geographic Coordinate System"), GCS},
+        {NC_("file", "SPCS"), SPCS},
+        {NC_("file", "RD Rijksdriehoekscoördinatensysteem (The Netherlands)"), RD},
+        {NC_("file", "UTM-3N: coordinate system"), UTM3N},
+        {NC_("file", "UTM-9N: coordinate system"), UTM9N},
+        {NC_("file", "Belgian Bessel: coordinate system"), BB},
+        {NC_("file", "Gauss-Krüger: coordinate system"), GK},
     };
     const QString text = I.ReadString(TestInfo, QStringLiteral("Coor_system"), QString());
     Cpt.XYIDSystem = text;
     for (const SystemText &system : systems) {
-        if (text != i18n::_(system.Text))
+        if (text != i18n::pgettext("file", system.Text))
             continue;
         Cpt.XYIDSystemCode = system.Code;
         if (system.Code == OwnC)
@@ -121,7 +124,7 @@ void ReadCoordinateSystem(TCpt &Cpt, const TMemIniFile &I)
 
 TZidLevel ZidOf(const QString &Text)
 {
-    if (Text == i18n::_("Own reference level"))
+    if (Text == i18n::pgettext("file", "Own reference level"))
         return Own;
     if (Text == QLatin1String("Low Low Water Spring"))
         return LLWS;

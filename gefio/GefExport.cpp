@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 using i18n::_;
+using i18n::NC_;
 using rtl::IntToStr;
 
 TExportGef *ExportGef = nullptr;
@@ -146,10 +147,13 @@ bool HasGefExtension(const QString &FileName)
     return FileExt(FileName).toUpper() == QLatin1String(".GEF");
 }
 
-// In the order of TApplicationclass.
+// In the order of TApplicationclass. The reader finds the class in these words again,
+// so they are the file's text, the same in every language.
 const char *const kClassTexts[] = {
-    "Application class 1 plus", "Application class 1", "Application class 2", "Application class 3",
-    "Application class 4",      "Application class 5", "Application class 6", "Application class 7",
+    NC_("file", "Application class 1 plus"), NC_("file", "Application class 1"),
+    NC_("file", "Application class 2"),      NC_("file", "Application class 3"),
+    NC_("file", "Application class 4"),      NC_("file", "Application class 5"),
+    NC_("file", "Application class 6"),      NC_("file", "Application class 7"),
 };
 
 // A standard text read back from a file of ours ends in the class text the writer
@@ -159,7 +163,7 @@ QString WithoutTrailingClassText(QString Text)
     for (bool removed = true; removed;) {
         removed = false;
         for (const char *english : kClassTexts) {
-            for (const QString &classText : {QString::fromLatin1(english), _(english)}) {
+            for (const QString &classText : {QString::fromLatin1(english), i18n::pgettext("file", english)}) {
                 if (!classText.isEmpty() && Text.endsWith(classText)) {
                     Text.chop(classText.size());
                     while (Text.endsWith(QLatin1Char(' ')))
@@ -228,7 +232,7 @@ QString GetCptClassStr(TApplicationclass AClass)
     const int index = int(AClass) - int(Application_class_1_plus);
     if (index < 0 || index >= int(std::size(kClassTexts)))
         return {};
-    return _(kClassTexts[index]);
+    return i18n::pgettext("file", kClassTexts[index]);
 }
 
 int GetColCount(const TCpt &ACpt)
@@ -464,7 +468,9 @@ QString RigText(const TCpt &ACpt)
     QString rigType = GetUnit_TypeStr(ACpt.Unit_type);
     if (ACpt.Unit_type == ut_OtherTypeOfRig)
         rigType += QLatin1Char(' ') + ACpt.OtherTypeOfRig + QStringLiteral("; ");
-    const QString anchoring = ACpt.Reaction_force == rf_Anchoring ? _("Anchoring used") : _("No anchoring");
+    // The reader finds the anchoring in these words again: the file's text.
+    const QString anchoring = ACpt.Reaction_force == rf_Anchoring ? i18n::pgettext("file", "Anchoring used")
+                                                                  : i18n::pgettext("file", "No anchoring");
     return ACpt.CPT_Unit_name + QStringLiteral("; ") + rigType + QLatin1Char(' ') +
            IntToStr(rtl::Round(ACpt.CapacityOfTheRig / 10.0)) + QStringLiteral(" Ton; ") + anchoring;
 }

@@ -34,7 +34,8 @@ int GetQunatityNumber(const TSignal &ASignal);
 // Translated stop-criterion text (MEASUREMENTVAR 17); index 0's text for any index
 // outside 0 to 8.
 QString GetStopCriteriaString(int Index);
-// Translated application-class text (part of MEASUREMENTTEXT 6).
+// Application-class text (part of MEASUREMENTTEXT 6); the reader finds the class in it
+// again, so it is the catalogues' file text, English in every language.
 QString GetCptClassStr(TApplicationclass AClass);
 
 // Number of data columns the writers write: the length column, each signal stored in

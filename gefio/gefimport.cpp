@@ -13,6 +13,7 @@
 #include <memory>
 
 using i18n::_;
+using i18n::NC_;
 using rtl::Trim;
 
 namespace
@@ -98,9 +99,10 @@ const char16_t *ByPlotType(const char16_t *Dutch, const char16_t *International)
 }
 
 // A text contains the phrase as written or in the program language.
+// A phrase of a file's text, as written or as the catalogue's file context gives it.
 bool ContainsPhrase(const QString &Text, const char *Phrase)
 {
-    return Text.contains(QLatin1String(Phrase)) || Text.contains(i18n::_(Phrase));
+    return Text.contains(QString::fromUtf8(Phrase)) || Text.contains(i18n::pgettext("file", Phrase));
 }
 
 bool IsJa(const QString &Text)
@@ -289,8 +291,10 @@ TApplicationclass GetCptClassFromStr(const QString &AStr)
 {
     // "class 1 plus" before "class 1", which it contains.
     static const char *const english[] = {
-        "Application class 1 plus", "Application class 1", "Application class 2", "Application class 3",
-        "Application class 4",      "Application class 5", "Application class 6", "Application class 7"};
+        NC_("file", "Application class 1 plus"), NC_("file", "Application class 1"),
+        NC_("file", "Application class 2"),      NC_("file", "Application class 3"),
+        NC_("file", "Application class 4"),      NC_("file", "Application class 5"),
+        NC_("file", "Application class 6"),      NC_("file", "Application class 7")};
     static const char *const dutch[] = {"KLASSE 1 PLUS", "KLASSE 1", "KLASSE 2", "KLASSE 3",
                                         "KLASSE 4",      "KLASSE 5", "KLASSE 6", "KLASSE 7"};
     const auto classOf = [](int i) { return static_cast<TApplicationclass>(Application_class_1_plus + i); };
@@ -299,7 +303,7 @@ TApplicationclass GetCptClassFromStr(const QString &AStr)
             return classOf(i);
     }
     for (int i = 0; i < 8; ++i) {
-        if (AStr.contains(i18n::_(english[i])))
+        if (AStr.contains(i18n::pgettext("file", english[i])))
             return classOf(i);
     }
     const QString upper = AStr.toUpper();
@@ -312,17 +316,17 @@ TApplicationclass GetCptClassFromStr(const QString &AStr)
 
 TUnit_type GetUnit_TypeFromStr(const QString &AStr)
 {
-    if (ContainsPhrase(AStr, "Crawler based"))
+    if (ContainsPhrase(AStr, NC_("file", "Crawler based")))
         return ut_Crawler_based;
-    if (ContainsPhrase(AStr, "Free standing"))
+    if (ContainsPhrase(AStr, NC_("file", "Free standing")))
         return ut_Stand_alone;
-    if (ContainsPhrase(AStr, "Trailer-based"))
+    if (ContainsPhrase(AStr, NC_("file", "Trailer-based")))
         return ut_Trailer;
-    if (ContainsPhrase(AStr, "Truck-based"))
+    if (ContainsPhrase(AStr, NC_("file", "Truck-based")))
         return ut_Truck;
-    if (ContainsPhrase(AStr, "Based on truck with additional tracks"))
+    if (ContainsPhrase(AStr, NC_("file", "Based on truck with additional tracks")))
         return ut_Crawler_truck;
-    if (ContainsPhrase(AStr, "Other, namely:"))
+    if (ContainsPhrase(AStr, NC_("file", "Other, namely:")))
         return ut_OtherTypeOfRig;
     return ut_RigType_unknown;
 }
@@ -555,9 +559,9 @@ void TGefImport::ReadRigText(const QString &Text)
     // The own writer composes: rig name "; " rig type " " tons " Ton; " anchoring.
     TCpt &S = *F_Sounding;
     S.Unit_type = GetUnit_TypeFromStr(Text);
-    if (ContainsPhrase(Text, "Anchoring used"))
+    if (ContainsPhrase(Text, NC_("file", "Anchoring used")))
         S.Reaction_force = rf_Anchoring;
-    else if (ContainsPhrase(Text, "No anchoring"))
+    else if (ContainsPhrase(Text, NC_("file", "No anchoring")))
         S.Reaction_force = rf_Ballast;
     else
         S.Reaction_force = rf_unknown;

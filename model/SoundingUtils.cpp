@@ -46,23 +46,25 @@ int GetStartIndexPreDrill_OnSignal(const TSignal *ASignal, double Predrill_m)
     return 0;
 }
 
+// The GEF reader finds the rig type in this text again, so it is the file's text: the
+// same in every language.
 QString GetUnit_TypeStr(TUnit_type AUnitType)
 {
     switch (AUnitType) {
     case ut_Crawler_based:
-        return i18n::_("Crawler based");
+        return i18n::pgettext("file", "Crawler based");
     case ut_Stand_alone:
-        return i18n::_("Free standing");
+        return i18n::pgettext("file", "Free standing");
     case ut_Trailer:
-        return i18n::_("Trailer-based");
+        return i18n::pgettext("file", "Trailer-based");
     case ut_Truck:
-        return i18n::_("Truck-based");
+        return i18n::pgettext("file", "Truck-based");
     case ut_Crawler_truck:
-        return i18n::_("Based on truck with additional tracks");
+        return i18n::pgettext("file", "Based on truck with additional tracks");
     case ut_OtherTypeOfRig:
         return QString();
     case ut_RigType_unknown:
-        return i18n::_("Unknown rig type");
+        return i18n::pgettext("file", "Unknown rig type");
     }
     return QString();
 }

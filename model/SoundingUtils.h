@@ -19,7 +19,8 @@ int GetStartIndexPreDrill(const TCpt &ACpt, double Predrill_m);
 // Index of the first sample whose Length equals Predrill_m exactly; 0 when none or
 // when ASignal is nullptr.
 int GetStartIndexPreDrill_OnSignal(const TSignal *ASignal, double Predrill_m);
-// The rig type as translated text; empty for ut_OtherTypeOfRig.
+// The rig type as the GEF files write it (the "file" context of the catalogues, English
+// in every language); empty for ut_OtherTypeOfRig.
 QString GetUnit_TypeStr(TUnit_type AUnitType);
 // The coordinate system as shown in title blocks: the code's name, or the sounding's
 // own text for OwnC.

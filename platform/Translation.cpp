@@ -145,7 +145,14 @@ const Catalogue &catalogue(State &s, const QString &language, const QString &dom
     return *it;
 }
 
-QString translate(const QString &domain, const QString &text)
+// GNU .mo files key an entry with a context as the context, the byte 4 and the text.
+QString contextKey(const QString &context, const QString &text)
+{
+    return context + QChar(4) + text;
+}
+
+// The translation of key; the text itself when no catalogue has it.
+QString translate(const QString &domain, const QString &key, const QString &text)
 {
     if (text.isEmpty()) {
         return text; // the empty key is the catalogue header, never a translation
@@ -161,12 +168,17 @@ QString translate(const QString &domain, const QString &text)
     }
     for (const QString &lang : languages) {
         const Catalogue &c = catalogue(s, lang, domain);
-        const auto found = c.constFind(text);
+        const auto found = c.constFind(key);
         if (found != c.constEnd()) {
             return *found;
         }
     }
     return text;
+}
+
+QString translate(const QString &domain, const QString &text)
+{
+    return translate(domain, text, text);
 }
 
 } // namespace
@@ -178,6 +190,15 @@ QString _(const QString &text)
 QString _(const char *text)
 {
     return translate(QLatin1String(kUiDomain), QString::fromUtf8(text));
+}
+
+QString pgettext(const char *context, const char *text)
+{
+    return pgettext(QString::fromUtf8(context), QString::fromUtf8(text));
+}
+QString pgettext(const QString &context, const QString &text)
+{
+    return translate(QLatin1String(kUiDomain), contextKey(context, text), text);
 }
 
 QString DGetText(const QString &domain, const QString &text)

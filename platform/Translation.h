@@ -43,6 +43,25 @@ constexpr const char *NPlot(const char *text)
 QString _(const QString &text);
 QString _(const char *text);
 
+// gettext's pgettext: the translation of a text under a context, in the user-interface
+// domain and the program language. A catalogue keys such an entry "context\x04text", apart
+// from the same text without a context; with no entry for the context the text itself
+// comes back, never the translation of the text without one.
+QString pgettext(const char *context, const char *text);
+QString pgettext(const QString &context, const QString &text);
+// No-op marker for a text with a context of its own, looked up later with pgettext().
+constexpr const char *NC_(const char * /*context*/, const char *text)
+{
+    return text;
+}
+
+// Context of the texts a file carries and a reader looks for (rig types, anchoring,
+// application classes, the field log's coordinate systems and reference level). Every
+// catalogue keeps them English, so that a file reads back whatever language wrote it,
+// while the same words in a form are translated. Call sites write the context out as
+// "file": xgettext only sees a literal.
+inline constexpr const char *kFileContext = "file";
+
 // gettext's dgettext: translation in the given domain (plot domains in their own
 // language, others in the program language); the text itself when no catalogue has
 // it. Not named dgettext: with <libintl.h> in reach, a call with two C strings would

@@ -52,7 +52,9 @@ normalise() # file
     sed -i -e '/^"POT-Creation-Date:/d' -e 's/charset=CHARSET/charset=UTF-8/' "$1"
 }
 
-extract "$out/default.pot" _ N_ AddPage AddGroup AddButton:2 AddCheck:2 AddCombo:2 AddSplitButton:2 AddEdit:2 AddMenuItem:2 AddQuickAccess:2 Make:3 MenuItem:3 -- "${sources[@]}"
+# pgettext() and its marker NC_() give an entry a context (msgctxt): "file" holds the
+# texts files carry, English in every catalogue, apart from the same words in the forms.
+extract "$out/default.pot" _ N_ pgettext:1c,2 NC_:1c,2 AddPage AddGroup AddButton:2 AddCheck:2 AddCombo:2 AddSplitButton:2 AddEdit:2 AddMenuItem:2 AddQuickAccess:2 Make:3 MenuItem:3 -- "${sources[@]}"
 extract "$out/en.pot" DGetText:2 NCaption -- "${sources[@]}"
 extract "$out/plot-calls.pot" dgettext:2 NPlot -- "${sources[@]}"
 extract "$out/plot-own.pot" tr label -- "${plotSources[@]}"

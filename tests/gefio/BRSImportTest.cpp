@@ -6,6 +6,7 @@
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "platform/IniFile.h"
+#include "platform/Translation.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QFile>
@@ -294,6 +295,36 @@ TEST_F(BRSImportTest, CoordinateSystemsAndReferenceLevels)
         cpt.Zid = TAW;
         ASSERT_TRUE(TBRSImport(Variant("Ref_Level=NAP", c.Line), &cpt).import());
         EXPECT_EQ(cpt.Zid, c.Zid) << c.Line.toStdString();
+    }
+}
+
+// The field software writes these names in English; the log reads the same whatever
+// language the program speaks, although the header editor shows the words translated.
+TEST_F(BRSImportTest, CoordinateSystemAndOwnLevelInEveryLanguage)
+{
+    struct LanguageReset {
+        ~LanguageReset() { i18n::UseLanguage(QStringLiteral("en")); }
+    } reset;
+    // The fixture's lines replaced; each variant is read before the next is written.
+    const QByteArray systemLine = "Coor_system=Gauss-Kr\xFCger: coordinate system";
+    for (const char *language : {"en", "nl", "de", "fr"}) {
+        i18n::UseLanguage(QString::fromLatin1(language));
+        TCpt cpt;
+        ASSERT_TRUE(
+            TBRSImport(Variant(systemLine, "Coor_system=Geographic Coordinate System"), &cpt).import())
+            << language;
+        EXPECT_EQ(cpt.XYIDSystemCode, GCS) << language;
+        EXPECT_EQ(cpt.XYIDSystem, QStringLiteral("Geographic Coordinate System")) << language;
+        TCpt level;
+        ASSERT_TRUE(TBRSImport(Variant("Ref_Level=NAP", "Ref_Level=Own reference level"), &level).import())
+            << language;
+        EXPECT_EQ(level.Zid, Own) << language;
+        TCpt grid;
+        ASSERT_TRUE(
+            TBRSImport(Variant(systemLine, "Coor_system=Other, namely:\r\nOwn_coor=Grid 4"), &grid).import())
+            << language;
+        EXPECT_EQ(grid.XYIDSystemCode, OwnC) << language;
+        EXPECT_EQ(grid.XYIDSystem, QStringLiteral("Grid 4")) << language;
     }
 }
 

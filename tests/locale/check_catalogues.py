@@ -10,7 +10,9 @@ Use: check_catalogues.py <source dir>
 - each msgstr keeps the placeholders (%1, %2, ...) and the leading and trailing
   blanks of its msgid;
 - every signal caption of the "en" template is also a sheet text, since the sheets
-  translate stored captions through their plot domain.
+  translate stored captions through their plot domain;
+- every entry of the "file" context (texts that GEF files and field logs carry and the
+  readers look for) keeps its English text, so a file reads back in any language.
 """
 import re
 import subprocess
@@ -50,6 +52,21 @@ def entries(path):
     return result
 
 
+def file_texts(po):
+    """(msgid, msgstr) of the entries of po that have the context "file"."""
+    done = subprocess.run(["msggrep", "--no-wrap", "--msgctxt", "--regexp=^file$", str(po)],
+                          capture_output=True, text=True, check=True)
+    found = []
+    msgid = None
+    for line in done.stdout.splitlines():
+        if line.startswith("msgid "):
+            msgid = eval(line[6:])
+        elif line.startswith("msgstr ") and msgid:
+            found.append((msgid, eval(line[7:])))
+            msgid = None
+    return found
+
+
 def run(command, failures, what):
     done = subprocess.run(command, capture_output=True, text=True)
     if done.returncode != 0:
@@ -83,6 +100,12 @@ def main():
                     failures.append(f"{where} blanks at the ends differ in {msgstr!r}")
                 if msgid.count("&") != msgstr.count("&"):
                     failures.append(f"{where} key tips differ in {msgstr!r}")
+
+    for language in CATALOGUES:
+        po = locale / language / "default.po"
+        for msgid, msgstr in file_texts(po):
+            if msgstr != msgid:
+                failures.append(f"{po}: file text {msgid!r} must stay English, not {msgstr!r}")
 
     for stray in sorted(locale.glob("*/en.po")):
         failures.append(f"{stray}: signal captions must stay English (no catalogue)")

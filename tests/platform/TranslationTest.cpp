@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,23 @@ struct LanguageReset {
         setLocaleDir(QString());
     }
 };
+// Compiles a .po text with msgfmt, as the build does, into <dir>/<language>/LC_MESSAGES/default.mo.
+void CompileCatalogue(const QString &dir, const QString &language, const QByteArray &po)
+{
+    const QString msgfmt = QStandardPaths::findExecutable(QStringLiteral("msgfmt"));
+    ASSERT_FALSE(msgfmt.isEmpty()) << "msgfmt (gettext) is not installed";
+    const QString folder = dir + QLatin1Char('/') + language + QStringLiteral("/LC_MESSAGES");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile source(dir + QStringLiteral("/catalogue.po"));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    source.write(po);
+    source.close();
+    QProcess process;
+    process.start(msgfmt, {QStringLiteral("--check"), QStringLiteral("-o"),
+                           folder + QStringLiteral("/default.mo"), source.fileName()});
+    ASSERT_TRUE(process.waitForFinished());
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
 } // namespace
 
 TEST(Translation, CataloguesOfTheBuildAreFound)
@@ -100,5 +119,57 @@ TEST(Translation, BrokenCatalogueTranslatesNothing)
         setLocaleDir(dir.path());
         UseLanguage(QStringLiteral("nl"));
         EXPECT_EQ(_("Water level"), QStringLiteral("Water level"));
+    }
+}
+
+// One text with and without a context: the form's words translated, the file's kept.
+TEST(Translation, ContextEntriesAreLookedUpApart)
+{
+    LanguageReset reset;
+    QTemporaryDir dir;
+    CompileCatalogue(dir.path(), QStringLiteral("de"),
+                     "msgid \"\"\n"
+                     "msgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                     "msgid \"Own reference level\"\n"
+                     "msgstr \"Eigenes Bezugsniveau\"\n\n"
+                     "msgctxt \"file\"\n"
+                     "msgid \"Own reference level\"\n"
+                     "msgstr \"Own reference level\"\n\n"
+                     "msgctxt \"file\"\n"
+                     "msgid \"Truck-based\"\n"
+                     "msgstr \"Auf Lastwagen\"\n\n"
+                     "msgid \"Crawler based\"\n"
+                     "msgstr \"Auf Raupenfahrwerk\"\n");
+    setLocaleDir(dir.path());
+    UseLanguage(QStringLiteral("de"));
+
+    EXPECT_EQ(_("Own reference level"), QStringLiteral("Eigenes Bezugsniveau"));
+    EXPECT_EQ(pgettext("file", "Own reference level"), QStringLiteral("Own reference level"));
+    EXPECT_EQ(pgettext(QString::fromLatin1(kFileContext), QStringLiteral("Truck-based")),
+              QStringLiteral("Auf Lastwagen"));
+    // An entry with a context is not found without it, nor under another context...
+    EXPECT_EQ(_("Truck-based"), QStringLiteral("Truck-based"));
+    EXPECT_EQ(pgettext("form", "Truck-based"), QStringLiteral("Truck-based"));
+    // ...and a context without an entry gives the text, not the translation without one.
+    EXPECT_EQ(pgettext("file", "Crawler based"), QStringLiteral("Crawler based"));
+    EXPECT_EQ(pgettext("file", ""), QString());
+
+    UseLanguage(QStringLiteral("en"));
+    EXPECT_EQ(pgettext("file", "Truck-based"), QStringLiteral("Truck-based"));
+}
+
+// The build's catalogues: the texts files carry stay English in every language, the
+// same words in the forms do not.
+TEST(Translation, FileTextsStayEnglishWhileTheFormsAreTranslated)
+{
+    LanguageReset reset;
+    for (const char *language : {"nl", "de", "fr"}) {
+        UseLanguage(QString::fromLatin1(language));
+        for (const char *text : {"Own reference level", "Crawler based", "Other, namely:", "Truck-based",
+                                 "Anchoring used", "Application class 2", "Geographic Coordinate System"})
+            EXPECT_EQ(pgettext("file", text), QString::fromUtf8(text)) << language;
+        for (const char *text :
+             {"Own reference level", "Own coordinate system", "Crawler based", "Other, namely:"})
+            EXPECT_NE(_(text), QString::fromUtf8(text)) << language;
     }
 }
