@@ -11,6 +11,7 @@
 #include "editor/uViewPrjDockForm.h"
 #include "model/ProgramSettings.h"
 #include "platform/Messages.h"
+#include "platform/QtCatalogue.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
 #include "platform/widgets/CommandGuard.h"
@@ -336,6 +337,8 @@ QAction *TMainWindow::OptionAction(TMainOption option) const
 
 void TMainWindow::TranslateTexts()
 {
+    // Qt's own dialogs (file, folder, print, colour) follow the program language.
+    i18n::UseQtCatalogue(i18n::GetCurrentLanguage());
     TarvaneRibbon->SetTranslator([](const QString &text) { return _(text); });
     TarvaneRibbon->Retranslate();
     for (QAction *action : findChildren<QAction *>()) {
