@@ -174,10 +174,13 @@ void appendMagnetometer(TCpt &Cpt, TPlotType PlotType)
 
     // The standard sheet draws the three axes and the resultant in one column.
     const bool dutch = PlotType == DutchPlot;
+    // One literal, so that the catalogues find the whole caption.
+    // clang-format off
+    const char16_t *const magneticXyzDutch =
+        i18n::NPlot(u"XYZ-direction magnetic field [nT]*1000 (X = Black, Y = Green, Z = Blue, Resultant = Red)");
+    // clang-format on
     append(Cpt, {MagX, ch6, calcm1000, 100000, fi4_0, clGreen,
-                 dutch ? i18n::NPlot(u"XYZ-direction magnetic field [nT]*1000 (X = Black, Y = Green, Z = "
-                                     u"Blue, Resultant = Red)")
-                       : i18n::NPlot(u"X-direction magnetic field [nT]"),
+                 dutch ? magneticXyzDutch : i18n::NPlot(u"X-direction magnetic field [nT]"),
                  i18n::NPlot(u"X-direction [nT]")});
     append(Cpt, {MagY, ch7, calcm1000, 100000, fi4_0, clGreen,
                  dutch ? i18n::NPlot(u"Y-direction magnetic field [nT]*1000")
