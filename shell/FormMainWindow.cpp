@@ -174,6 +174,9 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
                                                                   : options.SettingsFileName);
     TarvaneRibbon->SetCaption(RibbonCaption);
     TranslateTexts();
+    // The header editor was made before the settings named the language.
+    if (CPTHeaderDockForm)
+        CPTHeaderDockForm->TranslateTexts();
     LastUsedDir = ProjectDir;
 }
 

@@ -6,6 +6,7 @@
 
 #include "CPTplotTestSupport.h"
 #include "gefio/gefimport.h"
+#include "model/CreateNewSignals.h"
 #include "model/SettingsXML.h"
 #include "platform/Translation.h"
 
@@ -160,11 +161,15 @@ TEST_F(SheetLanguages, GermanSheetsSpeakGermanUnderADutchInterface)
     }
 }
 
+// The file has no total friction of its own; the derived one gets the sheet's title.
 TEST_F(SheetLanguages, DutchSheetsTitleTheTotalFriction)
 {
     SKIP_WITHOUT_SAMPLES();
     read();
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(cpt.getSignal(TSignalIdent::Qst), nullptr);
+    createQST(cpt);
+    cpt.CalculateDerived();
     EXPECT_TRUE(
         Holds(draw("plotDutch"), QString::fromUtf8("Totale zijdelingse wrijvingsweerstand (Qst) in kN")));
 }
@@ -174,6 +179,8 @@ TEST_F(SheetLanguages, EnglishSheetsShowTheKeys)
     SKIP_WITHOUT_SAMPLES();
     read();
     ASSERT_FALSE(HasFatalFailure());
+    createQST(cpt);
+    cpt.CalculateDerived();
     const std::vector<DrawCommand> texts = draw("plotEnglish");
     EXPECT_TRUE(Holds(texts, QStringLiteral("Cone resistance in MPa (qc)")));
     EXPECT_TRUE(Holds(texts, QStringLiteral("Equilibrium pore pressure (u0) in MPa")));

@@ -105,9 +105,9 @@ TEST_F(RibbonTest, EveryLanguageTranslatesTheRibbonStatusHeaderEditorAndWindows)
         EXPECT_EQ(Untranslated(*W).join(" | ").toStdString(), "");
         // Every ribbon page, with its hints and box items.
         EXPECT_EQ(Untranslated(*W->TarvaneRibbon, true).join(" | ").toStdString(), "");
-        EXPECT_EQ(W->findChild<QComboBox *>(QStringLiteral("OrientationRibbonComboBox"))->itemText(0),
-                  i18n::_("Portrait"));
-        EXPECT_NE(i18n::_("Portrait"), QStringLiteral("Portrait"));
+        EXPECT_EQ(W->findChild<QComboBox *>(QStringLiteral("OrientationRibbonComboBox"))->itemText(1),
+                  i18n::_("Landscape"));
+        EXPECT_NE(i18n::_("Landscape"), QStringLiteral("Landscape"));
         if (CPTHeaderDockForm) {
             // All three grids: row captions, list items.
             EXPECT_EQ(Untranslated(*CPTHeaderDockForm, true).join(" | ").toStdString(), "");
@@ -165,6 +165,22 @@ TEST_F(RibbonTest, MessageBoxButtonsAndTitlesAreTranslated)
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(msg::ButtonCaption(msg::mbOK), i18n::_("OK"));
     }
+}
+
+// A program that starts in Dutch shows the header editor in Dutch too (it is made
+// before the settings file names the language).
+TEST_F(ShellTest, StartingInDutchTranslatesTheHeaderEditor)
+{
+    LocaleDirReset reset;
+    i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
+    WriteSettings(
+        QStringLiteral("<Language>nl</Language><ProjectDir>/tmp</ProjectDir><Taskbar>True</Taskbar>"));
+    const std::unique_ptr<TMainWindow> window = MakeWindow();
+    ASSERT_EQ(i18n::GetCurrentLanguage(), QStringLiteral("nl"));
+    ASSERT_NE(CPTHeaderDockForm, nullptr);
+    EXPECT_EQ(CPTHeaderDockForm->HeaderStringGrid->Cells(0, 1), QStringLiteral("Projectnaam"));
+    EXPECT_EQ(CPTHeaderDockForm->windowTitle(), QStringLiteral("Informatie over project en sondering "));
+    EXPECT_EQ(Untranslated(*CPTHeaderDockForm, true).join(" | ").toStdString(), "");
 }
 
 } // namespace
