@@ -61,8 +61,8 @@ TFilterDialog::TFilterDialog(QWidget *parent) : QDialog(parent)
         {&filterqstqtcheck, "Qst/Qt", &values.f_filterqstqt, true},
         // These three start unchecked whatever their switch says; a click sets it.
         {&Filter_ires_CheckBox, "I res", &values.f_filter_ires, false},
-        {&IRes_MAVG_CheckBox, "I res. moving average filter", &values.f_filter_ires_MAVG, false},
-        {&Mag_AMVG_CheckBox, "Magneto moving average filter", &values.f_filter_magneto_MAVG, false},
+        {&IRes_MAVG_CheckBox, i18n::N_("I res. moving average filter"), &values.f_filter_ires_MAVG, false},
+        {&Mag_AMVG_CheckBox, i18n::N_("Magneto moving average filter"), &values.f_filter_magneto_MAVG, false},
     };
     for (const auto &check : checks) {
         *check.box = new QCheckBox(_(check.caption), this);

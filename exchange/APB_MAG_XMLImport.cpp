@@ -2,6 +2,7 @@
 
 #include "exchange/APBTest.h"
 #include "model/MySysUtils.h"
+#include "platform/Translation.h"
 
 #include <QFileInfo>
 #include <array>
@@ -54,15 +55,15 @@ TAPB_MAG_XMLImport::TAPB_MAG_XMLImport(const QString &FileName, TCpt *ASounding)
 
 TSignal *TAPB_MAG_XMLImport::Create_MagX()
 {
-    return WithShortCaption(F_GefFactories.Create_MagX(), u"nT");
+    return WithShortCaption(F_GefFactories.Create_MagX(), i18n::NPlot(u"nT"));
 }
 TSignal *TAPB_MAG_XMLImport::Create_MagY()
 {
-    return WithShortCaption(F_GefFactories.Create_MagY(), u"nT");
+    return WithShortCaption(F_GefFactories.Create_MagY(), i18n::NPlot(u"nT"));
 }
 TSignal *TAPB_MAG_XMLImport::Create_MagZ()
 {
-    return WithShortCaption(F_GefFactories.Create_MagZ(), u"nT");
+    return WithShortCaption(F_GefFactories.Create_MagZ(), i18n::NPlot(u"nT"));
 }
 TSignal *TAPB_MAG_XMLImport::Create_inc_x()
 {

@@ -32,12 +32,12 @@ QString IdatField(const QString &text)
 QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, int interval)
 {
     QStringList lines;
-    lines << HeaderLine("Project number:", ASounding.JobNumber);
-    lines << HeaderLine("Test number:", ASounding.SoundingNr);
-    lines << HeaderLine("Client:", ASounding.ClientName);
-    lines << HeaderLine("Location:", ASounding.Location);
-    lines << HeaderLine("Datum:", exportfiles::DayMonthYearText(ASounding.StartDate));
-    lines << HeaderLine("Cone number:", ASounding.ConeNumber);
+    lines << HeaderLine(i18n::N_("Project number:"), ASounding.JobNumber);
+    lines << HeaderLine(i18n::N_("Test number:"), ASounding.SoundingNr);
+    lines << HeaderLine(i18n::N_("Client:"), ASounding.ClientName);
+    lines << HeaderLine(i18n::N_("Location:"), ASounding.Location);
+    lines << HeaderLine(i18n::N_("Datum:"), exportfiles::DayMonthYearText(ASounding.StartDate));
+    lines << HeaderLine(i18n::N_("Cone number:"), ASounding.ConeNumber);
     lines << QString();
 
     std::vector<const TSignal *> columns;

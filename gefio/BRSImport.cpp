@@ -396,8 +396,8 @@ TSignal *TBRSImport::Create_Depth_Signal()
 TSignal *TBRSImport::Create_SampleTime()
 {
     using enum TSignalIdent;
-    return NewSignal(*F_Sounding, SampleTime, clRed, QStringLiteral("Sampletime in s"),
-                     QStringLiteral("Sampletime"));
+    return NewSignal(*F_Sounding, SampleTime, clRed, QString::fromUtf8(i18n::NPlot("Sampletime in s")),
+                     QString::fromUtf8(i18n::NPlot("Sampletime")));
 }
 
 TSignal *TBRSImport::Create_inc_res()
@@ -418,51 +418,51 @@ QString TBRSImport::GetShortSignalUnitStr(TSignalIdent Asignal)
     using enum TSignalIdent;
     switch (Asignal) {
     case qc:
-        return QStringLiteral("qc in MPa");
+        return QString::fromUtf8(i18n::NPlot("qc in MPa"));
     case Qt_a:
     case Qt_Hydr:
     case Qt:
-        return QStringLiteral("Qt in kN");
+        return QString::fromUtf8(i18n::NPlot("Qt in kN"));
     case fs:
-        return QStringLiteral("fs in MPa");
+        return QString::fromUtf8(i18n::NPlot("fs in MPa"));
     case Rf:
-        return QStringLiteral("Rf in %");
+        return QString::fromUtf8(i18n::NPlot("Rf in %"));
     case u1:
-        return QStringLiteral("u1 in MPa");
+        return QString::fromUtf8(i18n::NPlot("u1 in MPa"));
     case u2:
-        return QStringLiteral("u2 in MPa");
+        return QString::fromUtf8(i18n::NPlot("u2 in MPa"));
     case u3:
-        return QStringLiteral("u3 in MPa");
+        return QString::fromUtf8(i18n::NPlot("u3 in MPa"));
     case Temperature:
-        return QStringLiteral("°C");
+        return QString::fromUtf8(i18n::NPlot("°C"));
     case Qst:
-        return QStringLiteral("Qst in kN");
+        return QString::fromUtf8(i18n::NPlot("Qst in kN"));
     case i_res:
-        return QStringLiteral("I in °");
+        return QString::fromUtf8(i18n::NPlot("I in °"));
     case i_x:
-        return QStringLiteral("I(x) in °");
+        return QString::fromUtf8(i18n::NPlot("I(x) in °"));
     case i_y:
-        return QStringLiteral("I(y) in °");
+        return QString::fromUtf8(i18n::NPlot("I(y) in °"));
     case SampleTime:
-        return QStringLiteral("Sampletime");
+        return QString::fromUtf8(i18n::NPlot("Sampletime"));
     case Ec_GeoPoint:
-        return QStringLiteral("Ec in [S/m]");
+        return QString::fromUtf8(i18n::NPlot("Ec in [S/m]"));
     case Ec_Temp:
-        return QStringLiteral("EC temp. in [°C]");
+        return QString::fromUtf8(i18n::NPlot("EC temp. in [°C]"));
     case MagX:
-        return QStringLiteral("Bx sensor down [nT]");
+        return QString::fromUtf8(i18n::NPlot("Bx sensor down [nT]"));
     case MagY:
-        return QStringLiteral("By sensor down [nT]");
+        return QString::fromUtf8(i18n::NPlot("By sensor down [nT]"));
     case MagZ:
-        return QStringLiteral("Bz sensor down [nT]");
+        return QString::fromUtf8(i18n::NPlot("Bz sensor down [nT]"));
     case MagX2:
-        return QStringLiteral("Bx sensor up [nT]");
+        return QString::fromUtf8(i18n::NPlot("Bx sensor up [nT]"));
     case MagY2:
-        return QStringLiteral("By sensor up [nT]");
+        return QString::fromUtf8(i18n::NPlot("By sensor up [nT]"));
     case MagZ2:
-        return QStringLiteral("Bz sensor up [nT]");
+        return QString::fromUtf8(i18n::NPlot("Bz sensor up [nT]"));
     case Gamma_radiation:
-        return QStringLiteral("Gamma radiation [counts/s]");
+        return QString::fromUtf8(i18n::NPlot("Gamma radiation [counts/s]"));
     default:
         return {};
     }

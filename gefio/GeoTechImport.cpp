@@ -72,7 +72,7 @@ TSignal *TGeoTechImport::CreateSoundingSpeed()
     signal->Color = 0x7D3F00;
     signal->FormatId = fi4_3;
     signal->SignalUnitStr = i18n::DGetText(i18n::kCaptionDomain, "Sounding speed in cm/s");
-    signal->ShortSignalUnitStr = QStringLiteral("Sounding speed");
+    signal->ShortSignalUnitStr = QString::fromUtf8(i18n::NPlot("Sounding speed"));
     signal->StoreInFile = true;
     F_Sounding->IdentSet.set(TSignalIdent::SoundingSpeed);
     return F_Sounding->AddSignal(std::move(signal));

@@ -41,42 +41,42 @@ struct SignalSpec {
 // other readers have captions of their own.
 using enum TSignalIdent;
 // clang-format off
-constexpr SignalSpec kPenetrationLength{PenetrationLength_Signal, calcm10, clRed, fi4_3, u"Pentration length in m", u"Length m", true};
-constexpr SignalSpec kDepth{Depth_Signal, calcm10, clRed, fi4_3, u"Depth in m", u"Depth m", true};
-constexpr SignalSpec kQc{qc, calcm10, clRed, fi4_3, u"Cone resistance in MPa (qc)", u"qc in MPa", true};
-constexpr SignalSpec kFs{fs, calcm10, clBlue, fi4_4, u"Sleeve friction (fs) in MPa", u"fs in MPa", true};
-constexpr SignalSpec kRf{Rf, calcm10, clBlack, fi4_3, u"Friction ratio (Rf) in %", u"Rf in %", true};
-constexpr SignalSpec kU1{u1, calcm10, clGreen, fi4_3, u"Dynamic pore pressure (u) in MPa", u"u1 in MPa", true};
-constexpr SignalSpec kU2{u2, calcm10, clGreen, fi4_3, u"Dynamic pore pressure (u) in MPa", u"u2 in MPa", true};
-constexpr SignalSpec kU3{u3, calcm10, clGreen, fi4_3, u"Dynamic pore pressure (u) in MPa", u"u3 in MPa", true};
-constexpr SignalSpec kIncRes{i_res, calcm10, clFuchsia, fi4_1, u"Inclination in ° (I)", u"I in °", true};
-constexpr SignalSpec kIncX{i_x, calcm10, clFuchsia, fi4_3, u"Inclination X in ° (I(x))", u"I(x) in °", true};
-constexpr SignalSpec kIncY{i_y, calcm10, clFuchsia, fi4_3, u"Inclination Y in ° (I(y))", u"I(y) in °", true};
-constexpr SignalSpec kQst{Qst, calcm10, clBlue, fi4_3, u"Total friction (Qst) in kN", u"Qst in kN", true};
-constexpr SignalSpec kQtA{Qt_a, calcm10, clMaroon, fi4_3, u"Total force (Qt) in kN", u"Qt in kN", true};
-constexpr SignalSpec kQtHydr{Qt_Hydr, calcm10, clMaroon, fi4_3, u"Total hydraulic forc in kN", u"Qt hydr. in kN", true};
-constexpr SignalSpec kGamma{Gamma_radiation, calcm10, clMaroon, fi4_3, u"Gamma radiation", u"Counts/s", true};
-constexpr SignalSpec kSampleTime{SampleTime, calcm10, clRed, fi4_3, u"Sampletime in s", u"Sampletime", true};
-constexpr SignalSpec kUpperEc{U_Ec, calcm10, clBlue, fi4_8, u"Conductivity (Upper) (S/m)", u"U_Ec in (S/m)", true};
-constexpr SignalSpec kLowerEc{L_Ec, calcm10, clRed, fi4_8, u"Conductivity (Lower) (S/m)", u"L_Ec in (S/m)", true};
-constexpr SignalSpec kUpperEr{U_Er, calcm10, clBlue, fi4_3, u"Relative permittivity (Upper) (S/m)", u"U_Er in (S/m)", true};
-constexpr SignalSpec kLowerEr{L_Er, calcm10, clRed, fi4_3, u"Relative permittivity (Lower) (S/m)", u"L_Er in (S/m)", true};
-constexpr SignalSpec kQcPlusFs{QcPlusFs, calcm200, clRed, fi4_3, u"qc + fs (MPa)", u"qc + fs (MPa)", false};
-constexpr SignalSpec kTemperature{Temperature, calcm10, clRed, fi4_3, u"Temperature", u"°C", true};
-constexpr SignalSpec kEc{Ec_GeoPoint, calcm10, clBlue, fi4_8, u"Conductivity in S/m", u"Conductivity in S/m", true};
-constexpr SignalSpec kEr{Er_GeoPoint, calcm10, clRed, fi4_3, u"Permitivity", u"Permitivity", true};
+constexpr SignalSpec kPenetrationLength{PenetrationLength_Signal, calcm10, clRed, fi4_3, i18n::NPlot(u"Pentration length in m"), i18n::NPlot(u"Length m"), true};
+constexpr SignalSpec kDepth{Depth_Signal, calcm10, clRed, fi4_3, i18n::NPlot(u"Depth in m"), i18n::NPlot(u"Depth m"), true};
+constexpr SignalSpec kQc{qc, calcm10, clRed, fi4_3, i18n::NPlot(u"Cone resistance in MPa (qc)"), i18n::NPlot(u"qc in MPa"), true};
+constexpr SignalSpec kFs{fs, calcm10, clBlue, fi4_4, i18n::NPlot(u"Sleeve friction (fs) in MPa"), i18n::NPlot(u"fs in MPa"), true};
+constexpr SignalSpec kRf{Rf, calcm10, clBlack, fi4_3, i18n::NPlot(u"Friction ratio (Rf) in %"), i18n::NPlot(u"Rf in %"), true};
+constexpr SignalSpec kU1{u1, calcm10, clGreen, fi4_3, i18n::NPlot(u"Dynamic pore pressure (u) in MPa"), i18n::NPlot(u"u1 in MPa"), true};
+constexpr SignalSpec kU2{u2, calcm10, clGreen, fi4_3, i18n::NPlot(u"Dynamic pore pressure (u) in MPa"), i18n::NPlot(u"u2 in MPa"), true};
+constexpr SignalSpec kU3{u3, calcm10, clGreen, fi4_3, i18n::NPlot(u"Dynamic pore pressure (u) in MPa"), i18n::NPlot(u"u3 in MPa"), true};
+constexpr SignalSpec kIncRes{i_res, calcm10, clFuchsia, fi4_1, i18n::NPlot(u"Inclination in ° (I)"), i18n::NPlot(u"I in °"), true};
+constexpr SignalSpec kIncX{i_x, calcm10, clFuchsia, fi4_3, i18n::NPlot(u"Inclination X in ° (I(x))"), i18n::NPlot(u"I(x) in °"), true};
+constexpr SignalSpec kIncY{i_y, calcm10, clFuchsia, fi4_3, i18n::NPlot(u"Inclination Y in ° (I(y))"), i18n::NPlot(u"I(y) in °"), true};
+constexpr SignalSpec kQst{Qst, calcm10, clBlue, fi4_3, i18n::NPlot(u"Total friction (Qst) in kN"), i18n::NPlot(u"Qst in kN"), true};
+constexpr SignalSpec kQtA{Qt_a, calcm10, clMaroon, fi4_3, i18n::NPlot(u"Total force (Qt) in kN"), i18n::NPlot(u"Qt in kN"), true};
+constexpr SignalSpec kQtHydr{Qt_Hydr, calcm10, clMaroon, fi4_3, i18n::NPlot(u"Total hydraulic forc in kN"), i18n::NPlot(u"Qt hydr. in kN"), true};
+constexpr SignalSpec kGamma{Gamma_radiation, calcm10, clMaroon, fi4_3, i18n::NPlot(u"Gamma radiation"), i18n::NPlot(u"Counts/s"), true};
+constexpr SignalSpec kSampleTime{SampleTime, calcm10, clRed, fi4_3, i18n::NPlot(u"Sampletime in s"), i18n::NPlot(u"Sampletime"), true};
+constexpr SignalSpec kUpperEc{U_Ec, calcm10, clBlue, fi4_8, i18n::NPlot(u"Conductivity (Upper) (S/m)"), i18n::NPlot(u"U_Ec in (S/m)"), true};
+constexpr SignalSpec kLowerEc{L_Ec, calcm10, clRed, fi4_8, i18n::NPlot(u"Conductivity (Lower) (S/m)"), i18n::NPlot(u"L_Ec in (S/m)"), true};
+constexpr SignalSpec kUpperEr{U_Er, calcm10, clBlue, fi4_3, i18n::NPlot(u"Relative permittivity (Upper) (S/m)"), i18n::NPlot(u"U_Er in (S/m)"), true};
+constexpr SignalSpec kLowerEr{L_Er, calcm10, clRed, fi4_3, i18n::NPlot(u"Relative permittivity (Lower) (S/m)"), i18n::NPlot(u"L_Er in (S/m)"), true};
+constexpr SignalSpec kQcPlusFs{QcPlusFs, calcm200, clRed, fi4_3, i18n::NPlot(u"qc + fs (MPa)"), i18n::NPlot(u"qc + fs (MPa)"), false};
+constexpr SignalSpec kTemperature{Temperature, calcm10, clRed, fi4_3, i18n::NPlot(u"Temperature"), i18n::NPlot(u"°C"), true};
+constexpr SignalSpec kEc{Ec_GeoPoint, calcm10, clBlue, fi4_8, i18n::NPlot(u"Conductivity in S/m"), i18n::NPlot(u"Conductivity in S/m"), true};
+constexpr SignalSpec kEr{Er_GeoPoint, calcm10, clRed, fi4_3, i18n::NPlot(u"Permitivity"), i18n::NPlot(u"Permitivity"), true};
 
 // Magnetometer axes: the standard sheets draw the three axes in one graph scaled by 1000.
-constexpr SignalSpec kMagX{MagX, calcm10, clBlack, fi4_3, nullptr, u"X [nT]", true};
-constexpr SignalSpec kMagY{MagY, calcm10, clGreen, fi4_3, nullptr, u"Y [nT]", true};
-constexpr SignalSpec kMagZ{MagZ, calcm10, clBlue, fi4_3, nullptr, u"Z [nT]", true};
+constexpr SignalSpec kMagX{MagX, calcm10, clBlack, fi4_3, nullptr, i18n::NPlot(u"X [nT]"), true};
+constexpr SignalSpec kMagY{MagY, calcm10, clGreen, fi4_3, nullptr, i18n::NPlot(u"Y [nT]"), true};
+constexpr SignalSpec kMagZ{MagZ, calcm10, clBlue, fi4_3, nullptr, i18n::NPlot(u"Z [nT]"), true};
 constexpr const char16_t *kMagXDutch =
-    u"XYZ-direction magnetic field [nT]*1000 (X = Black, Y = Green, Z = Blue, Resultant = Red)";
-constexpr const char16_t *kMagYDutch = u"Y-direction magnetic field [nT]*1000";
-constexpr const char16_t *kMagZDutch = u"Z-direction magnetic field [nT]*1000";
-constexpr const char16_t *kMagXInternational = u"X-direction magnetic field [nT]";
-constexpr const char16_t *kMagYInternational = u"Y-direction magnetic field [nT]";
-constexpr const char16_t *kMagZInternational = u"Z-direction magnetic field [nT]";
+    i18n::NPlot(u"XYZ-direction magnetic field [nT]*1000 (X = Black, Y = Green, Z = Blue, Resultant = Red)");
+constexpr const char16_t *kMagYDutch = i18n::NPlot(u"Y-direction magnetic field [nT]*1000");
+constexpr const char16_t *kMagZDutch = i18n::NPlot(u"Z-direction magnetic field [nT]*1000");
+constexpr const char16_t *kMagXInternational = i18n::NPlot(u"X-direction magnetic field [nT]");
+constexpr const char16_t *kMagYInternational = i18n::NPlot(u"Y-direction magnetic field [nT]");
+constexpr const char16_t *kMagZInternational = i18n::NPlot(u"Z-direction magnetic field [nT]");
 // clang-format on
 
 TSignal *MakeSignal(TCpt &Sounding, const SignalSpec &Spec, const char16_t *LongCaption = nullptr)

@@ -293,10 +293,11 @@ TSignal *CreateVertMagGradient(TCpt &ASounding)
     // gives each its own.
     const char *longCaption =
         MainWindow->PlotType() == DutchPlot
-            ? "Vertical and total magnetic field gradient [nT/cm]*1000 (Vertical = green, Total = red)"
-            : "Vertical gradient [nT/cm]";
+            ? i18n::NPlot(
+                  "Vertical and total magnetic field gradient [nT/cm]*1000 (Vertical = green, Total = red)")
+            : i18n::NPlot("Vertical gradient [nT/cm]");
     return makeMagnetometer(ASounding, {I::VertMagGradient, calcm1002, FieldFullScale, false, Green,
-                                        longCaption, "Vertical gradient [nT/cm]"});
+                                        longCaption, i18n::NPlot("Vertical gradient [nT/cm]")});
 }
 
 TSignal *CreateTotalMagGradient(TCpt &ASounding)

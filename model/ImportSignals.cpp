@@ -2,6 +2,7 @@
 
 #include "model/MainWindowState.h"
 #include "model/sounding.h"
+#include "platform/Translation.h"
 
 #include <cstdint>
 
@@ -68,19 +69,19 @@ using enum TSignalIdent;
 void appendQc(TCpt &Cpt, TSignalSource Source = ch1)
 {
     append(Cpt, {qc, Source, calcm1, channelMaxValue(Cpt, Source), fi4_3, clRed,
-                 u"Cone resistance (qc) in MPa", u"qc in MPa"});
+                 i18n::NPlot(u"Cone resistance (qc) in MPa"), i18n::NPlot(u"qc in MPa")});
 }
 
 void appendQcA(TCpt &Cpt)
 {
-    append(Cpt, {qc_a, ch1, calcm1, channelMaxValue(Cpt, ch1), fi4_3, clRed, u"Cone resistance (qc) in MPa",
-                 u"qc in MPa"});
+    append(Cpt, {qc_a, ch1, calcm1, channelMaxValue(Cpt, ch1), fi4_3, clRed,
+                 i18n::NPlot(u"Cone resistance (qc) in MPa"), i18n::NPlot(u"qc in MPa")});
 }
 
 void appendFs(TCpt &Cpt, TCalcMethod Method)
 {
-    append(Cpt, {fs, ch2, Method, channelMaxValue(Cpt, ch2), fi4_4, clBlue, u"Sleeve friction (fs) in MPa",
-                 u"fs in MPa"});
+    append(Cpt, {fs, ch2, Method, channelMaxValue(Cpt, ch2), fi4_4, clBlue,
+                 i18n::NPlot(u"Sleeve friction (fs) in MPa"), i18n::NPlot(u"fs in MPa")});
 }
 
 // fs of the cone: channel 2 of a subtraction cone reads cone and sleeve together.
@@ -96,41 +97,41 @@ void appendFsSubtraction(TCpt &Cpt)
 
 void appendQst(TCpt &Cpt)
 {
-    append(Cpt, {Qst, ch2, calcm1, channelMaxValue(Cpt, ch2), fi4_3, clBlue, u"Total friction (Qst) in kN",
-                 u"Qst in kN"});
+    append(Cpt, {Qst, ch2, calcm1, channelMaxValue(Cpt, ch2), fi4_3, clBlue,
+                 i18n::NPlot(u"Total friction (Qst) in kN"), i18n::NPlot(u"Qst in kN")});
 }
 
 void appendQt(TCpt &Cpt, TSignalSource Source, TSignalSource MaxValueFrom)
 {
     append(Cpt, {Qt_a, Source, calcm1, channelMaxValue(Cpt, MaxValueFrom), fi4_3, clGreen,
-                 u"Total force (Qt) in kN", u"Qt in kN"});
+                 i18n::NPlot(u"Total force (Qt) in kN"), i18n::NPlot(u"Qt in kN")});
 }
 
 void appendI(TCpt &Cpt)
 {
-    append(Cpt, {i_res, ch4, calcm3, channelMaxValue(Cpt, ch4), fi4_1, clFuchsia, u"Inclination in ° (I)",
-                 u"I in °"});
+    append(Cpt, {i_res, ch4, calcm3, channelMaxValue(Cpt, ch4), fi4_1, clFuchsia,
+                 i18n::NPlot(u"Inclination in ° (I)"), i18n::NPlot(u"I in °")});
 }
 
 // Both axes read their range from channel 4, though Y is read from channel 5.
 void appendIxIy(TCpt &Cpt, std::uint32_t Color)
 {
-    append(Cpt, {i_x, ch4, calcm6, channelMaxValue(Cpt, ch4), fi4_3, Color, u"Inclination x [°] (I(x))",
-                 u"I(x) in °"});
-    append(Cpt, {i_y, ch5, calcm7, channelMaxValue(Cpt, ch4), fi4_3, Color, u"Inclination y [°] (I(y))",
-                 u"I(y) in °"});
+    append(Cpt, {i_x, ch4, calcm6, channelMaxValue(Cpt, ch4), fi4_3, Color,
+                 i18n::NPlot(u"Inclination x [°] (I(x))"), i18n::NPlot(u"I(x) in °")});
+    append(Cpt, {i_y, ch5, calcm7, channelMaxValue(Cpt, ch4), fi4_3, Color,
+                 i18n::NPlot(u"Inclination y [°] (I(y))"), i18n::NPlot(u"I(y) in °")});
 }
 
 void appendU2(TCpt &Cpt)
 {
     append(Cpt, {u2, ch3, calcm9, channelMaxValue(Cpt, ch3), fi4_3, clGreen,
-                 u"Dynamic pore pressure (u) in MPa", u"u2 in MPa"});
+                 i18n::NPlot(u"Dynamic pore pressure (u) in MPa"), i18n::NPlot(u"u2 in MPa")});
 }
 
 void appendTime(TCpt &Cpt)
 {
     append(Cpt, {SampleTime, timepos, calcm39, channelMaxValue(Cpt, ch1), fi4_3, clBlue,
-                 u"Sample time in s (vs)", u"vs in s"});
+                 i18n::NPlot(u"Sample time in s (vs)"), i18n::NPlot(u"vs in s")});
 }
 
 // The sensor type decides the formula and the channel of the temperature.
@@ -143,14 +144,14 @@ void appendTemperature(TCpt &Cpt)
     } else {
         Cpt.TempSensorType = TTemp_ADA1;
     }
-    append(Cpt, {Temperature, source, Calcm2000, channelMaxValue(Cpt, ch3), fi4_3, clGreen, u"Temperature",
-                 u"t (°C)"});
+    append(Cpt, {Temperature, source, Calcm2000, channelMaxValue(Cpt, ch3), fi4_3, clGreen,
+                 i18n::NPlot(u"Temperature"), i18n::NPlot(u"t (°C)")});
 }
 
 void appendQtHydraulic(TCpt &Cpt)
 {
-    append(Cpt, {Qt_a, ch7, Calcm2001, channelMaxValue(Cpt, ch2), fi4_3, clGreen, u"Total force (Qt) in kN",
-                 u"Qt in kN"});
+    append(Cpt, {Qt_a, ch7, Calcm2001, channelMaxValue(Cpt, ch2), fi4_3, clGreen,
+                 i18n::NPlot(u"Total force (Qt) in kN"), i18n::NPlot(u"Qt in kN")});
 }
 
 void appendMagnetometer(TCpt &Cpt, TPlotType PlotType)
@@ -173,26 +174,32 @@ void appendMagnetometer(TCpt &Cpt, TPlotType PlotType)
 
     // The standard sheet draws the three axes and the resultant in one column.
     const bool dutch = PlotType == DutchPlot;
-    append(Cpt,
-           {MagX, ch6, calcm1000, 100000, fi4_0, clGreen,
-            dutch
-                ? u"XYZ-direction magnetic field [nT]*1000 (X = Black, Y = Green, Z = Blue, Resultant = Red)"
-                : u"X-direction magnetic field [nT]",
-            u"X-direction [nT]"});
+    // One literal, so that the catalogues find the whole caption.
+    // clang-format off
+    const char16_t *const magneticXyzDutch =
+        i18n::NPlot(u"XYZ-direction magnetic field [nT]*1000 (X = Black, Y = Green, Z = Blue, Resultant = Red)");
+    // clang-format on
+    append(Cpt, {MagX, ch6, calcm1000, 100000, fi4_0, clGreen,
+                 dutch ? magneticXyzDutch : i18n::NPlot(u"X-direction magnetic field [nT]"),
+                 i18n::NPlot(u"X-direction [nT]")});
     append(Cpt, {MagY, ch7, calcm1000, 100000, fi4_0, clGreen,
-                 dutch ? u"Y-direction magnetic field [nT]*1000" : u"Y-direction magnetic field [nT]",
-                 u"Y-direction [nT]"});
+                 dutch ? i18n::NPlot(u"Y-direction magnetic field [nT]*1000")
+                       : i18n::NPlot(u"Y-direction magnetic field [nT]"),
+                 i18n::NPlot(u"Y-direction [nT]")});
     append(Cpt, {MagZ, ch8, calcm1000, 100000, fi4_0, clGreen,
-                 dutch ? u"Z-direction magnetic field [nT]*1000" : u"Z-direction magnetic field [nT]",
-                 u"Z-direction [nT]"});
+                 dutch ? i18n::NPlot(u"Z-direction magnetic field [nT]*1000")
+                       : i18n::NPlot(u"Z-direction magnetic field [nT]"),
+                 i18n::NPlot(u"Z-direction [nT]")});
 }
 
 void appendConductivity(TCpt &Cpt)
 {
-    append(Cpt, {Er_GeoPoint, ch6, Calcm2002, 100, fi4_0, clGreen, u"Permitivity", u"Permitivity"});
-    append(Cpt, {Ec_GeoPoint, ch7, Calcm2002, 100000, fi4_0, clGreen, u"Conductivity in S/m",
-                 u"Conductivity in S/m"});
-    append(Cpt, {Temperature, ch8, Calcm2002, 100, fi4_0, clGreen, u"Temperature", u"t (°C)"});
+    append(Cpt, {Er_GeoPoint, ch6, Calcm2002, 100, fi4_0, clGreen, i18n::NPlot(u"Permitivity"),
+                 i18n::NPlot(u"Permitivity")});
+    append(Cpt, {Ec_GeoPoint, ch7, Calcm2002, 100000, fi4_0, clGreen, i18n::NPlot(u"Conductivity in S/m"),
+                 i18n::NPlot(u"Conductivity in S/m")});
+    append(Cpt, {Temperature, ch8, Calcm2002, 100, fi4_0, clGreen, i18n::NPlot(u"Temperature"),
+                 i18n::NPlot(u"t (°C)")});
 }
 
 // The signals of the cone's set, in the order the zero-one file holds its channels.

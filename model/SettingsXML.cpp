@@ -99,7 +99,7 @@ TSettings::TSettings() = default;
 
 void TSettings::SetDefaultValuesScale()
 {
-    PredrillText = QStringLiteral("Predrilled");
+    PredrillText = QString::fromUtf8(i18n::NPlot("Predrilled"));
     qcmin = 0, qcmax = 20;
     fsmin = 0, fsmax = 0.5;
     rfmin = 0, rfmax = 10;

@@ -1,5 +1,7 @@
 #include "platform/Messages.h"
 
+#include "platform/Translation.h"
+
 #include <QtGlobal>
 
 namespace msg
@@ -114,6 +116,40 @@ void TMessageRecorder::Clear()
     FMessages.clear();
     FAnswers.clear();
     FUnscripted = 0;
+}
+
+QString ButtonCaption(TMsgDlgBtn button)
+{
+    switch (button) {
+    case mbOK:
+        return i18n::_("OK");
+    case mbYes:
+        return i18n::_("Yes");
+    case mbNo:
+        return i18n::_("No");
+    case mbCancel:
+        return i18n::_("Cancel");
+    case mbNoToAll:
+        return i18n::_("No to all");
+    case mbYesToAll:
+        return i18n::_("Yes to all");
+    }
+    return {};
+}
+
+QString TitleOf(TMsgDlgType type)
+{
+    switch (type) {
+    case mtInformation:
+        return i18n::_("Information");
+    case mtError:
+        return i18n::_("Error");
+    case mtConfirmation:
+        return i18n::_("Confirm");
+    case mtWarning:
+        return i18n::_("Warning");
+    }
+    return {};
 }
 
 } // namespace msg

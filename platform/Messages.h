@@ -39,6 +39,11 @@ enum TModalResult : int {
     mrYesToAll = 14,
 };
 
+// The caption of a button and the title of a box of the given type, in the program
+// language (the English texts are the catalogue's keys).
+QString ButtonCaption(TMsgDlgBtn button);
+QString TitleOf(TMsgDlgType type);
+
 struct TMessage {
     QString Text;
     TMsgDlgType Type = mtInformation;

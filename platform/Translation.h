@@ -37,6 +37,15 @@ constexpr const char *NPlot(const char *text)
 {
     return text;
 } // sheet texts
+// The same for the readers' tables, which hold their captions as UTF-16 literals.
+constexpr const char16_t *NCaption(const char16_t *text)
+{
+    return text;
+}
+constexpr const char16_t *NPlot(const char16_t *text)
+{
+    return text;
+}
 
 // Translation in the user-interface domain and the program language; the text itself
 // when no catalogue has it.

@@ -167,9 +167,9 @@ QWidget *TEditConstValues::BuildSettingsTab()
         double TConstValues::*field;
         const char *caption;
     } shifts[] = {
-        {&ShiftFsEdit, &C::f_shiftfscm, "Shift fs (cm) (10 cm² cone)"},
-        {&ShiftMagEcLabeledEdit, &C::f_shift_module_signals, "Shift Mag/Ec (cm)"},
-        {&ShiftFs15Edit, &C::f_shiftfscm15, "Shift fs (cm) (15 cm² cone)"},
+        {&ShiftFsEdit, &C::f_shiftfscm, i18n::N_("Shift fs (cm) (10 cm² cone)")},
+        {&ShiftMagEcLabeledEdit, &C::f_shift_module_signals, i18n::N_("Shift Mag/Ec (cm)")},
+        {&ShiftFs15Edit, &C::f_shiftfscm15, i18n::N_("Shift fs (cm) (15 cm² cone)")},
     };
     int row = 0;
     for (const auto &shift : shifts) {

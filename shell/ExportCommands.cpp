@@ -156,17 +156,17 @@ TChosenSignalsExport ChosenSignalsExport(TSettingsExport kind)
 {
     switch (kind) {
     case TSettingsExport::Ascii:
-        return {"ASCII Export", QStringLiteral(".TXT"), QStringLiteral("Text-Documents exported"),
+        return {i18n::N_("ASCII Export"), QStringLiteral(".TXT"), QStringLiteral("Text-Documents exported"),
                 QStringLiteral("Text-Document exported"), QStringLiteral("Text-Document exported")};
     case TSettingsExport::IDat:
-        return {"ASCII Export", QStringLiteral(".TXT"), QStringLiteral("Text-Documents exported"),
+        return {i18n::N_("ASCII Export"), QStringLiteral(".TXT"), QStringLiteral("Text-Documents exported"),
                 QStringLiteral("IDat Text-Document exported"), QStringLiteral("IDat Text-Document exported")};
     case TSettingsExport::Cpt:
         break;
     }
     // One workbook is left to the user without a message.
-    return {"Excel Export", QStringLiteral(".xlsx"), QStringLiteral("Excel-document created"), QString(),
-            QStringLiteral("Excel-file(s) exported")};
+    return {i18n::N_("Excel Export"), QStringLiteral(".xlsx"), QStringLiteral("Excel-document created"),
+            QString(), QStringLiteral("Excel-file(s) exported")};
 }
 
 void ExportChosenSignals(const TExportContext &context, TSettingsExport kind)
@@ -313,7 +313,7 @@ QString ProposedSheetFileName(const QString &SoundingFileName, const QString &Jo
 void pdf1Click(const TExportContext &context)
 {
     const TSheetExport kind{
-        "PDF Export",
+        i18n::N_("PDF Export"),
         QStringLiteral(".PDF"),
         &TExportQuestions::PdfFileName,
         [](TExportSoundingForm &chooser, const QString &FileName, TSoundingForm *form) {
@@ -329,7 +329,7 @@ void pdf1Click(const TExportContext &context)
 void jpg1Click(const TExportContext &context)
 {
     const TSheetExport kind{
-        "JPG Export",
+        i18n::N_("JPG Export"),
         QStringLiteral(".JPG"),
         &TExportQuestions::JpgFileName,
         [](TExportSoundingForm &chooser, const QString &FileName, TSoundingForm *form) {

@@ -11,6 +11,7 @@
 #include "editor/uViewPrjDockForm.h"
 #include "model/ProgramSettings.h"
 #include "platform/Messages.h"
+#include "platform/QtCatalogue.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
 #include "platform/widgets/CommandGuard.h"
@@ -173,6 +174,9 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
                                                                   : options.SettingsFileName);
     TarvaneRibbon->SetCaption(RibbonCaption);
     TranslateTexts();
+    // The header editor was made before the settings named the language.
+    if (CPTHeaderDockForm)
+        CPTHeaderDockForm->TranslateTexts();
     LastUsedDir = ProjectDir;
 }
 
@@ -336,6 +340,8 @@ QAction *TMainWindow::OptionAction(TMainOption option) const
 
 void TMainWindow::TranslateTexts()
 {
+    // Qt's own dialogs (file, folder, print, colour) follow the program language.
+    i18n::UseQtCatalogue(i18n::GetCurrentLanguage());
     TarvaneRibbon->SetTranslator([](const QString &text) { return _(text); });
     TarvaneRibbon->Retranslate();
     for (QAction *action : findChildren<QAction *>()) {

@@ -1,5 +1,6 @@
 #include "shell/MainActions.h"
 
+#include "platform/Translation.h"
 #include "platform/widgets/Ribbon.h"
 
 #include <QAction>
@@ -7,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyle>
+
+using i18n::N_;
 
 namespace
 {
@@ -183,7 +186,7 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     files->AddButton(a.LoadProjectsAction, "&Import projects");
     files->AddButton(a.NewAction, "&New");
     files->AddButton(a.ViewCPTInfoAction, "&CPT Info", false,
-                     "Information on project and Cone Penetration Test");
+                     N_("Information on project and Cone Penetration Test"));
     files->AddButton(a.PastCPTAction, "&Paste CPT");
     files->AddButton(a.ImportExcelAction, "I&mporting from Excel ");
     files->AddCheck(a.MagnetometerAction, "M&agnetometer");
@@ -212,9 +215,9 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     saveAs->AddButton(a.Ascii, "&Ascii");
     saveAs->AddButton(a.pdf, "&PDF");
     saveAs->AddButton(a.Action1, "&JPG");
-    saveAs->AddButton(a.ExcelAction, "&CPT", false, "CPT to Excel");
-    saveAs->AddButton(a.PPDtoExcelAction, "D&issipation", false, "Dissipation to Excel");
-    saveAs->AddButton(a.IdatAction, "IDa&t", false, "IDat ASCII German export");
+    saveAs->AddButton(a.ExcelAction, "&CPT", false, N_("CPT to Excel"));
+    saveAs->AddButton(a.PPDtoExcelAction, "D&issipation", false, N_("Dissipation to Excel"));
+    saveAs->AddButton(a.IdatAction, "IDa&t", false, N_("IDat ASCII German export"));
     saveAs->AddButton(a.BorePlanAction, "&Bore plan");
     saveAs->AddButton(a.ExportXYZAction, "&Export coordinates");
     saveAs->AddButton(a.UXO_export_Vallon_Action, "&UXO Vallon");
@@ -287,19 +290,19 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     cpt->AddCheck(a.ShowendvaluesAction, "&Show end values");
     cpt->AddCheck(a.OverlapAction, "O&verlap");
     cpt->AddCheck(a.PlotChartinPredrilAction, "&Plot chart in pre drill");
-    a.WaterOrCollapseRibbonComboBox =
-        cpt->AddCombo("WaterOrCollapseRibbonComboBox", "&W / C icon",
-                      {"None", "Water level", "Collapse level"}, true, "Water or collapse level icon");
+    a.WaterOrCollapseRibbonComboBox = cpt->AddCombo("WaterOrCollapseRibbonComboBox", "&W / C icon",
+                                                    {N_("None"), N_("Water level"), N_("Collapse level")},
+                                                    true, N_("Water or collapse level icon"));
     cpt->AddSeparator();
-    a.PlotLangRibbonComboBox =
-        cpt->AddCombo("PlotLangRibbonComboBox", "&Language", {"Dutch", "English", "German", "French"}, true);
+    a.PlotLangRibbonComboBox = cpt->AddCombo("PlotLangRibbonComboBox", "&Language",
+                                             {N_("Dutch"), N_("English"), N_("German"), N_("French")}, true);
     a.RefLevelRibbonComboBox =
         cpt->AddCombo("RefLevelRibbonComboBox", "S&tart plot at",
-                      {"Reference level", "Ground level", "Ground and reference level"}, true);
+                      {N_("Reference level"), N_("Ground level"), N_("Ground and reference level")}, true);
     a.PapersizeRibbonComboBox =
         cpt->AddCombo("PapersizeRibbonComboBox", "P&aper size", {"A4", "A3", "A3_A4"}, true);
     a.OrientationRibbonComboBox =
-        cpt->AddCombo("OrientationRibbonComboBox", "&Orientation", {"Portrait", "Landscape"}, true);
+        cpt->AddCombo("OrientationRibbonComboBox", "&Orientation", {N_("Portrait"), N_("Landscape")}, true);
     a.VertScaleRibbonComboBox = cpt->AddCombo("VertScaleRibbonComboBox", "V&ertical scale",
                                               {"1 cm = 1 m", "1 cm = 2 m", "2 cm = 1 m", "5 cm = 1 m"}, true);
     cpt->AddCheck(a.CorrectDepthAction, "Co&rrect depth");
@@ -313,7 +316,8 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     dissipation->AddCheck(a.ppd_U_sigAction, "&u");
     dissipation->AddCheck(a.ppd_qc_Action, "&qc");
     dissipation->AddCheck(a.UiIsUBeginAction, "U&i = Ubegin");
-    dissipation->AddCheck(a.UoCalcValAction, "Uo = ca&lculated value", "Make sure the water level is set");
+    dissipation->AddCheck(a.UoCalcValAction, "Uo = ca&lculated value",
+                          N_("Make sure the water level is set"));
     a.UiBeginEdit = dissipation->AddEdit("UiBeginEdit", "Ui = &Own value");
     a.UoOwnEdit = dissipation->AddEdit("UoOwnEdit", "Uo = O&wn Value");
 

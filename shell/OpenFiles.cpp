@@ -28,6 +28,7 @@
 #include <memory>
 
 using i18n::_;
+using i18n::N_;
 
 namespace
 {
@@ -171,12 +172,12 @@ void TOpenRoutine::OpenZeroOneDissipationFile()
             form->sounding(std::move(sounding));
             form->sounding(std::move(test));
             Cascade();
-            Status("*.D*-DISSIPATION-file opened");
+            Status(N_("*.D*-DISSIPATION-file opened"));
         } else {
-            Status("This is not a valid *.D*-DISSIPATION-file");
+            Status(N_("This is not a valid *.D*-DISSIPATION-file"));
         }
     } catch (...) {
-        Status("This is not a valid GEF-file");
+        Status(N_("This is not a valid GEF-file"));
     }
 }
 
@@ -190,7 +191,7 @@ void TOpenRoutine::OpenZeroOneFile()
     TZqmImport reader(AFile, oneFile, sounding, true);
     try {
         if (!reader.import()) {
-            Status("This is not a valid Zero-One-file");
+            Status(N_("This is not a valid Zero-One-file"));
             return;
         }
         AreasFromCone(*sounding);
@@ -210,9 +211,9 @@ void TOpenRoutine::OpenZeroOneFile()
         // Zero-one cones measure no cone resistance during a dissipation test.
         form->Settings.dispqcplot = false;
         Cascade();
-        Status("Zero-One-file opened");
+        Status(N_("Zero-One-file opened"));
     } catch (...) {
-        Status("This is not a valid GEF-file");
+        Status(N_("This is not a valid GEF-file"));
     }
 }
 
@@ -222,7 +223,7 @@ void TOpenRoutine::OpenGeotechFile()
 {
     auto owned = std::make_unique<TCpt>();
     TGeoTechImport reader(AFile, owned.get());
-    OpenSingleSounding(reader, std::move(owned), "This is not a valid CPT-file");
+    OpenSingleSounding(reader, std::move(owned), N_("This is not a valid CPT-file"));
 }
 
 // Geotech and APB files: one sounding whose cone areas come from its cone. A file the
@@ -251,7 +252,7 @@ void TOpenRoutine::OpenFieldLogFile()
     Main.SetStatusText(_("Opening file: ") + QFileInfo(AFile).fileName());
     try {
         if (!reader.import()) {
-            Status("Error opening a BRS-file");
+            Status(N_("Error opening a BRS-file"));
             return;
         }
         Computations(reader, *sounding);
@@ -265,9 +266,9 @@ void TOpenRoutine::OpenFieldLogFile()
             reader.ImportPPDQXBLogfile(test.get(), sounding, AFile, number);
             form->sounding(std::move(test));
         }
-        Status("BRS-file opened");
+        Status(N_("BRS-file opened"));
     } catch (...) {
-        Status("Error opening a BRS-file");
+        Status(N_("Error opening a BRS-file"));
     }
 }
 
@@ -277,7 +278,7 @@ void TOpenRoutine::OpenAPBFile()
 {
     auto owned = std::make_unique<TCpt>();
     TAPB_MAG_XMLImport reader(AFile, owned.get());
-    OpenSingleSounding(reader, std::move(owned), "This is not a valid APB xml file");
+    OpenSingleSounding(reader, std::move(owned), N_("This is not a valid APB xml file"));
 }
 
 // ---------------------------------------------------------------- GEF files
@@ -337,7 +338,7 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
         TSoundingForm *form = MakeWindow();
         form->sounding(std::move(Owned));
         Cascade();
-        Status("GEF-file opened");
+        Status(N_("GEF-file opened"));
 
         // The children lie beside their sounding, whatever folders the file names.
         const QStringList children = *sounding->ChildFileNames;
@@ -348,7 +349,7 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
                 auto test = std::make_unique<TDissipation>(sounding);
                 if (Reader.my_GEF_ImportDisp(test.get())) {
                     form->sounding(std::move(test));
-                    Status("GEF-FILE & GEF-DISSIPATION-file opened");
+                    Status(N_("GEF-FILE & GEF-DISSIPATION-file opened"));
                 } else {
                     Refused(fullName, Reader.RefusalReason());
                 }
@@ -385,7 +386,7 @@ void TOpenRoutine::OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TC
         form->sounding(std::move(Owned));
         form->sounding(std::move(test));
         Cascade();
-        Status("GEF-DISSIPATION-file opened");
+        Status(N_("GEF-DISSIPATION-file opened"));
         SkippedLinesStatus(Reader);
     } catch (const std::exception &e) {
         Refused(AFile, ReasonOf(e));

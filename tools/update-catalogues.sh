@@ -12,7 +12,8 @@
 # Domains and the calls that feed them:
 #   default.pot  interface: _(), the no-op marker N_() and the ribbon builders'
 #                AddPage/AddGroup/AddButton/AddCheck/AddCombo/... captions and
-#                the action captions of Make()
+#                the action captions of Make() (the items' hints and box items are
+#                marked with N_(): xgettext takes one argument of a keyword only)
 #   en.pot       signal captions: DGetText(kCaptionDomain, ...) and NCaption()
 #   plot.pot     sheet texts of every plot language: dgettext(language, ...), NPlot(),
 #                the sheet classes' own tr() and label() helpers under plot/, and all

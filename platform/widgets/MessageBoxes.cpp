@@ -1,5 +1,6 @@
 #include "platform/widgets/MessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -42,25 +43,21 @@ int ResultOf(QMessageBox::StandardButton button)
 int TMessageBoxPresenter::Present(const TMessage &message)
 {
     QMessageBox::Icon icon = QMessageBox::Information;
-    QString caption = QStringLiteral("Information");
     switch (message.Type) {
     case mtInformation:
         break;
     case mtError:
         icon = QMessageBox::Critical;
-        caption = QStringLiteral("Error");
         break;
     case mtConfirmation:
         icon = QMessageBox::Question;
-        caption = QStringLiteral("Confirm");
         break;
     case mtWarning:
         icon = QMessageBox::Warning;
-        caption = QStringLiteral("Warning");
         break;
     }
     QPointer<QWidget> parent = FParent ? FParent : QApplication::activeWindow();
-    QMessageBox box(icon, caption, message.Text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon, TitleOf(message.Type), message.Text, QMessageBox::NoButton, parent);
     QMessageBox::StandardButtons buttons;
     for (const auto &[flag, button] : ButtonTable)
         if (message.Buttons & flag)
@@ -68,6 +65,10 @@ int TMessageBoxPresenter::Present(const TMessage &message)
     if (!buttons)
         buttons = QMessageBox::Ok;
     box.setStandardButtons(buttons);
+    // The buttons speak the program language, whatever Qt's own catalogue holds.
+    for (const auto &[flag, button] : ButtonTable)
+        if (QAbstractButton *shown = box.button(button))
+            shown->setText(ButtonCaption(flag));
     // Escape and the close box answer Cancel where the box offers it.
     if (message.Buttons & mbCancel)
         box.setEscapeButton(QMessageBox::Cancel);

@@ -1,5 +1,7 @@
 #include "platform/widgets/Ribbon.h"
 
+#include "platform/Translation.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -452,7 +454,7 @@ void TRibbon::FillApplicationMenu()
         FAppMenu->addAction(MirrorAction(action, Translate(caption), FAppMenu));
     if (FRecent.isEmpty())
         return;
-    FAppMenu->addSection(Translate(QStringLiteral("Recent documents")));
+    FAppMenu->addSection(Translate(QString::fromUtf8(i18n::N_("Recent documents"))));
     for (const QString &file : FRecent) {
         QAction *item = FAppMenu->addAction(file);
         connect(item, &QAction::triggered, this, [this, file] { emit RecentItemClicked(file); });

@@ -4,14 +4,20 @@
 #include "RibbonFixture.h"
 
 #include "editor/uCPTHeaderDockForm.h"
+#include "platform/Messages.h"
 #include "platform/Translation.h"
+#include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/Ribbon.h"
+#include "platform/widgets/StringGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabBar>
+#include <QTimer>
 
 using namespace ribbon_test;
 
@@ -26,14 +32,19 @@ struct LocaleDirReset {
     }
 };
 
-// Every text a user can read on the widget and its shown children. Dialogs that are
-// built once and kept hidden set their texts when they are shown.
-QStringList ShownTexts(const QWidget &root)
+// Every text a user can read on the widget and its shown children (with allPages,
+// also on the pages not in front: the ribbon's other pages, the header editor's other
+// tabs). Dialogs that are built once and kept hidden set their texts when they are shown.
+QStringList ShownTexts(const QWidget &root, bool allPages = false)
 {
     QStringList texts{root.windowTitle()};
     for (const QWidget *w : root.findChildren<QWidget *>()) {
-        if (!w->isVisible())
+        if (!allPages && !w->isVisible())
             continue;
+        if (auto *grid = qobject_cast<const TStringGrid *>(w))
+            for (int col = 0; col < grid->ColCount(); ++col)
+                for (int row = 0; row < grid->RowCount(); ++row)
+                    texts << grid->Cells(col, row);
         if (auto *label = qobject_cast<const QLabel *>(w))
             texts << label->text();
         if (auto *button = qobject_cast<const QAbstractButton *>(w))
@@ -54,10 +65,10 @@ QStringList ShownTexts(const QWidget &root)
 
 // The shown texts that are still a key of the interface catalogue with another text
 // in the current language.
-QStringList Untranslated(const QWidget &root)
+QStringList Untranslated(const QWidget &root, bool allPages = false)
 {
     QStringList left;
-    for (const QString &text : ShownTexts(root))
+    for (const QString &text : ShownTexts(root, allPages))
         if (i18n::_(text) != text)
             left << text;
     left.removeDuplicates();
@@ -92,8 +103,16 @@ TEST_F(RibbonTest, EveryLanguageTranslatesTheRibbonStatusHeaderEditorAndWindows)
         EXPECT_EQ(form->PageControl_Charts_data->tabText(0), QString::fromUtf8(c.graphTab));
         EXPECT_EQ(form->windowTitle(), path);
         EXPECT_EQ(Untranslated(*W).join(" | ").toStdString(), "");
+        // Every ribbon page, with its hints and box items.
+        EXPECT_EQ(Untranslated(*W->TarvaneRibbon, true).join(" | ").toStdString(), "");
+        EXPECT_EQ(W->findChild<QComboBox *>(QStringLiteral("OrientationRibbonComboBox"))->itemText(1),
+                  i18n::_("Landscape"));
+        EXPECT_NE(i18n::_("Landscape"), QStringLiteral("Landscape"));
         if (CPTHeaderDockForm) {
-            EXPECT_EQ(Untranslated(*CPTHeaderDockForm).join(" | ").toStdString(), "");
+            // All three grids: row captions, list items.
+            EXPECT_EQ(Untranslated(*CPTHeaderDockForm, true).join(" | ").toStdString(), "");
+            EXPECT_EQ(CPTHeaderDockForm->HeaderStringGrid->Cells(0, 1), i18n::_("Project name"));
+            EXPECT_NE(i18n::_("Project name"), QStringLiteral("Project name"));
         }
         EXPECT_EQ(Untranslated(*form).join(" | ").toStdString(), "");
     }
@@ -102,6 +121,66 @@ TEST_F(RibbonTest, EveryLanguageTranslatesTheRibbonStatusHeaderEditorAndWindows)
     EXPECT_EQ(W->StatusText(), QStringLiteral("Language changed to english"));
     EXPECT_EQ(W->TarvaneRibbon->ShownPageCaption(1), QStringLiteral("Measured signals"));
     EXPECT_EQ(form->PageControl_Charts_data->tabText(0), QStringLiteral("Graph"));
+}
+
+// The message boxes' buttons and titles speak the program language.
+TEST_F(RibbonTest, MessageBoxButtonsAndTitlesAreTranslated)
+{
+    LocaleDirReset reset;
+    i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
+    struct Case {
+        const char *language;
+        const char *title;
+        QStringList buttons; // Yes, No, Cancel, Yes to all, No to all
+    };
+    const Case cases[] = {
+        {"nl", "Bevestigen", {"Ja", "Nee", "Annuleren", "Ja op alles", "Nee op alles"}},
+        {"de", "Bestätigen", {"Ja", "Nein", "Abbrechen", "Ja für alle", "Nein für alle"}},
+        {"fr", "Confirmer", {"Oui", "Non", "Annuler", "Oui pour tout", "Non pour tout"}},
+        {"en", "Confirm", {"Yes", "No", "Cancel", "Yes to all", "No to all"}},
+    };
+    TMessageBoxPresenter presenter;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        i18n::UseLanguage(QString::fromLatin1(c.language));
+        QString title;
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::YesToAll,
+                                QMessageBox::NoToAll})
+                shown << box->button(button)->text();
+            box->button(QMessageBox::No)->click();
+        });
+        const int answer =
+            presenter.Present({QStringLiteral("Save?"), msg::mtConfirmation,
+                               msg::mbYes | msg::mbNo | msg::mbCancel | msg::mbYesToAll | msg::mbNoToAll});
+        EXPECT_EQ(answer, msg::mrNo);
+        EXPECT_EQ(title, QString::fromUtf8(c.title));
+        QStringList expected;
+        for (const QString &b : c.buttons)
+            expected << b;
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(msg::ButtonCaption(msg::mbOK), i18n::_("OK"));
+    }
+}
+
+// A program that starts in Dutch shows the header editor in Dutch too (it is made
+// before the settings file names the language).
+TEST_F(ShellTest, StartingInDutchTranslatesTheHeaderEditor)
+{
+    LocaleDirReset reset;
+    i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
+    WriteSettings(
+        QStringLiteral("<Language>nl</Language><ProjectDir>/tmp</ProjectDir><Taskbar>True</Taskbar>"));
+    const std::unique_ptr<TMainWindow> window = MakeWindow();
+    ASSERT_EQ(i18n::GetCurrentLanguage(), QStringLiteral("nl"));
+    ASSERT_NE(CPTHeaderDockForm, nullptr);
+    EXPECT_EQ(CPTHeaderDockForm->HeaderStringGrid->Cells(0, 1), QStringLiteral("Projectnaam"));
+    EXPECT_EQ(CPTHeaderDockForm->windowTitle(), QStringLiteral("Informatie over project en sondering "));
+    EXPECT_EQ(Untranslated(*CPTHeaderDockForm, true).join(" | ").toStdString(), "");
 }
 
 } // namespace
