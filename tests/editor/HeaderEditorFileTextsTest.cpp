@@ -89,7 +89,7 @@ TEST_F(HeaderEditorFileTextsTest, TheFormSpeaksGermanTheFileKeepsItsEnglish)
     EXPECT_EQ(Form->HeaderStringGrid->Cells(0, 20), "Eigenes Bezugsniveau");
     EXPECT_EQ(Form->CoorSysComboBox->currentText(), "Eigenes Koordinatensystem");
     EXPECT_EQ(Form->Type_CPT_rigComboBox->currentText(), "Auf Raupenfahrwerk");
-    EXPECT_EQ(Form->StopCriteriaComboBox->itemText(9), QString::fromUtf8("Sonstiges, nämlich:"));
+    EXPECT_EQ(Form->StopCriteriaComboBox->itemText(9), QString::fromUtf8("Andere, nämlich:"));
 
     for (TGefFileType variant : {GEF_Bro, GEFStandard}) {
         // The rig type and anchoring stay English; the explanations are German.
