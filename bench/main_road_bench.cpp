@@ -7,6 +7,7 @@
 #include "LargeGefFile.h"
 #include "exchange/SheetPageExport.h"
 #include "model/ConstValues.h"
+#include "platform/MemoryReuse.h"
 #include "support/MainRoad.h"
 #include "support/SampleFolder.h"
 #include "support/ScriptedMainWindow.h"
@@ -286,6 +287,7 @@ BENCHMARK(BM_RoadMemory100kScans)->Unit(benchmark::kMillisecond)->Iterations(3);
 // when one is named. Exits 0 when the road made its sounding.
 int MemoryChild(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse();
     QGuiApplication application(argc, argv);
     TScriptedMainWindow &state = State();
     if (argc < 3)
@@ -317,6 +319,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s (TARVANE_REQUIRE_SAMPLES=1)\n", samples::missingText().c_str());
         return 1;
     }
+    // The program's heap, as the program sets it at its start.
+    KeepFreedMemoryForReuse();
     QGuiApplication application(argc, argv);
     // The program-wide state exists before any sounding does.
     State();
