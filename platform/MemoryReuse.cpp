@@ -1,5 +1,8 @@
 #include "platform/MemoryReuse.h"
 
+// Defines __GLIBC__ with the C library's other headers.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
