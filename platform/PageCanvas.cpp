@@ -1,5 +1,7 @@
 #include "platform/PageCanvas.h"
 
+#include "platform/RecordedImages.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -63,9 +65,10 @@ PageCanvas::PageCanvas(QPainter *painter) : painter(painter)
     registerArialSubstitute();
 }
 
-void PageCanvas::Reset(QPainter *newPainter)
+void PageCanvas::Reset(QPainter *newPainter, RecordedImages *newImages)
 {
     painter = newPainter;
+    images = newImages;
     Pen = TPen();
     Brush = TBrush();
     Font = TFont();
@@ -220,5 +223,6 @@ void PageCanvas::StretchDraw(int left, int top, int right, int bottom, const QIm
 {
     if (!painter || image.isNull())
         return;
-    painter->drawImage(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(), image);
+    painter->drawImage(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(),
+                       images ? images->StandIn(image) : image);
 }

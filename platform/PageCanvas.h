@@ -19,6 +19,7 @@
 #include <QString>
 
 class QPainter;
+class RecordedImages;
 
 class PageCanvas
 {
@@ -53,8 +54,9 @@ class PageCanvas
     explicit PageCanvas(QPainter *painter = nullptr);
 
     // The state of a fresh page: pen black, width 1, solid; brush white,
-    // solid; font "Arial", black, plain; pen at (0, 0).
-    void Reset(QPainter *painter);
+    // solid; font "Arial", black, plain; pen at (0, 0). With images, the
+    // images drawn are recorded as their stand-ins (see RecordedImages).
+    void Reset(QPainter *painter, RecordedImages *images = nullptr);
 
     QPoint PenPos() const { return penPos; }
     void MoveTo(int x, int y);
@@ -90,5 +92,6 @@ class PageCanvas
     void drawTextCell(int x, int y, const QString &text);
 
     QPainter *painter;
+    RecordedImages *images = nullptr;
     QPoint penPos;
 };
