@@ -5,6 +5,7 @@
 #include <QPicture>
 #include <QRectF>
 
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -71,6 +72,33 @@ std::optional<Record> RecordAt(const QByteArray &data, qsizetype at)
 }
 
 } // namespace
+
+quint16 RecordedImages::Checksum(QByteArrayView data)
+{
+    static const auto tables = [] {
+        std::array<std::array<quint16, 256>, 4> t{};
+        for (unsigned i = 0; i < 256; ++i) {
+            unsigned crc = i;
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) ? (crc >> 1) ^ 0x8408 : crc >> 1;
+            t[0][i] = quint16(crc);
+        }
+        for (std::size_t k = 1; k < t.size(); ++k)
+            for (unsigned i = 0; i < 256; ++i)
+                t[k][i] = quint16((t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF]);
+        return t;
+    }();
+    const auto *p = reinterpret_cast<const uchar *>(data.data());
+    qsizetype left = data.size();
+    unsigned crc = 0xFFFF;
+    for (; left >= 4; left -= 4, p += 4) {
+        const unsigned x = crc ^ (p[0] | (unsigned(p[1]) << 8));
+        crc = tables[3][x & 0xFF] ^ tables[2][x >> 8] ^ tables[1][p[2]] ^ tables[0][p[3]];
+    }
+    for (; left > 0; --left, ++p)
+        crc = (crc >> 8) ^ tables[0][(crc ^ *p) & 0xFF];
+    return quint16(~crc);
+}
 
 bool RecordedImages::Work()
 {
@@ -185,7 +213,7 @@ bool RecordedImages::PutBack(QPicture &picture)
     if (at != data.size())
         return false;
     const quint16 checksum =
-        qChecksum(QByteArrayView(out.constData() + ChecksummedFrom, out.size() - ChecksummedFrom));
+        Checksum(QByteArrayView(out.constData() + ChecksummedFrom, out.size() - ChecksummedFrom));
     out[ChecksumAt] = char(checksum >> 8);
     out[ChecksumAt + 1] = char(checksum & 0xFF);
     picture.setData(out.constData(), uint(out.size()));

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 
 #include <vector>
@@ -20,6 +21,9 @@ class RecordedImages
     // True when, with this Qt, stand-ins put back give the same picture as images
     // drawn directly (checked once); else images are to be drawn directly.
     static bool Work();
+    // qChecksum (ISO 3309), as a picture is checked with, four bytes a step
+    // instead of half a byte: a page is checked when recorded and once more here.
+    static quint16 Checksum(QByteArrayView data);
 
     // What to draw in the image's place on the page being recorded.
     QImage StandIn(const QImage &image);

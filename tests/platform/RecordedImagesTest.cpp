@@ -54,6 +54,17 @@ TEST(RecordedImages, WorkWithThisQt)
     EXPECT_TRUE(RecordedImages::Work());
 }
 
+TEST(RecordedImages, ChecksumIsQtsChecksum)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes.append(char((i * 131 + i / 7) & 0xFF));
+    for (qsizetype length : {0, 1, 2, 3, 4, 5, 7, 8, 9, 255, 256, 999, 1000})
+        EXPECT_EQ(RecordedImages::Checksum(QByteArrayView(bytes.constData(), length)),
+                  qChecksum(QByteArrayView(bytes.constData(), length)))
+            << "length " << length;
+}
+
 TEST(RecordedImages, PageHoldsTheBytesOfImagesDrawnDirectly)
 {
     const QImage logo = Pattern(120, 50, 3);
