@@ -2,6 +2,7 @@
 
 #include "model/sounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -52,9 +53,22 @@ std::vector<int> SamplesAtSameLength(const TSignal &Derived, const TSignal &Inpu
         int Derived;
         int Input;
     };
-    std::vector<TPairRow> rows;
     const std::vector<TValueRecord> &derived = Derived.ValueList;
     const std::vector<TValueRecord> &input = Input.ValueList;
+    // Most derived signals stand at the very lengths of their input (placed along
+    // it, trimmed at the end): then sample i pairs with sample i, which is what the
+    // rows below come to.
+    const std::size_t common = std::min(derived.size(), input.size());
+    std::size_t same = 0;
+    while (same < common && derived[same].Length == input[same].Length)
+        ++same;
+    if (same == common) {
+        std::vector<int> result(derived.size(), -1);
+        for (std::size_t i = 0; i < common; ++i)
+            result[i] = int(i);
+        return result;
+    }
+    std::vector<TPairRow> rows;
     rows.reserve(derived.size() + input.size());
     // The first signal's samples give the rows in their order.
     for (std::size_t j = 0; j < derived.size(); ++j)
