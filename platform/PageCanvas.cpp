@@ -88,6 +88,16 @@ int PageCanvas::MulDiv(int number, int numerator, int denominator)
     return int(quotient);
 }
 
+const PageCanvas::TQtFont &PageCanvas::qtFont() const
+{
+    if (!lastFont || lastFont->Name != Font.Name || lastFont->Size != Font.Size ||
+        lastFont->Style != Font.Style) {
+        const QFont font = QtFont();
+        lastFont.emplace(TQtFont{Font.Name, Font.Size, Font.Style, font, QFontMetrics(font)});
+    }
+    return *lastFont;
+}
+
 QFont PageCanvas::QtFont() const
 {
     QFont font(Font.Name);
@@ -104,6 +114,11 @@ QFont PageCanvas::QtFont() const
 
 void PageCanvas::applyPen()
 {
+    if (lastPen && lastPen->first.Color == Pen.Color && lastPen->first.Width == Pen.Width &&
+        lastPen->first.Style == Pen.Style) {
+        painter->setPen(lastPen->second);
+        return;
+    }
     QPen pen(ColorToQColor(Pen.Color));
     pen.setWidth(qMax(1, Pen.Width));
     pen.setStyle(PenStyleToQt(Pen.Style));
@@ -114,6 +129,7 @@ void PageCanvas::applyPen()
         pen.setCapStyle(Qt::FlatCap);
     }
     painter->setPen(pen);
+    lastPen.emplace(Pen, pen);
 }
 
 void PageCanvas::applyBrush()
@@ -165,8 +181,9 @@ QString PageCanvas::printable(const QString &text) const
 
 void PageCanvas::drawTextCell(int x, int y, const QString &text)
 {
-    const QFont font = QtFont();
-    const QFontMetrics metrics(font);
+    const TQtFont &qt = qtFont();
+    const QFont &font = qt.Font;
+    const QFontMetrics &metrics = qt.Metrics;
     if (Brush.Style != bsClear)
         painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
                           ColorToQColor(Brush.Color));
@@ -206,12 +223,12 @@ void PageCanvas::TextOutRotated(int x, int y, int escapement, const QString &tex
 
 int PageCanvas::TextWidth(const QString &text) const
 {
-    return QFontMetrics(QtFont()).horizontalAdvance(printable(text));
+    return qtFont().Metrics.horizontalAdvance(printable(text));
 }
 
 int PageCanvas::TextHeight(const QString &) const
 {
-    return QFontMetrics(QtFont()).height();
+    return qtFont().Metrics.height();
 }
 
 QSize PageCanvas::TextExtent(const QString &text) const

@@ -12,11 +12,15 @@
 #include "platform/Graphics.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 class RecordedImages;
@@ -91,7 +95,21 @@ class PageCanvas
     QString printable(const QString &text) const;
     void drawTextCell(int x, int y, const QString &text);
 
+    // The Qt font of Font with its metrics, made again only when Font changes:
+    // a sheet writes thousands of texts in a handful of fonts.
+    struct TQtFont {
+        QString Name;
+        int Size;
+        TFontStyles Style;
+        QFont Font;
+        QFontMetrics Metrics;
+    };
+    const TQtFont &qtFont() const;
+
     QPainter *painter;
     RecordedImages *images = nullptr;
     QPoint penPos;
+    mutable std::optional<TQtFont> lastFont;
+    // The Qt pen of the last Pen applied, for the next segment in the same pen.
+    std::optional<std::pair<TPen, QPen>> lastPen;
 };
