@@ -58,6 +58,8 @@ QChar greekForLatin1(QChar c)
     }
 }
 
+constexpr qsizetype MeasuredTextsKept = 4096;
+
 } // namespace
 
 PageCanvas::PageCanvas(QPainter *painter) : painter(painter)
@@ -88,14 +90,35 @@ int PageCanvas::MulDiv(int number, int numerator, int denominator)
     return int(quotient);
 }
 
-const PageCanvas::TQtFont &PageCanvas::qtFont() const
+PageCanvas::TQtFont &PageCanvas::qtFont() const
 {
-    if (!lastFont || lastFont->Name != Font.Name || lastFont->Size != Font.Size ||
-        lastFont->Style != Font.Style) {
-        const QFont font = QtFont();
-        lastFont.emplace(TQtFont{Font.Name, Font.Size, Font.Style, font, QFontMetrics(font)});
+    const auto isFont = [this](const TQtFont &known) {
+        return known.Name == Font.Name && known.Size == Font.Size && known.Style == Font.Style;
+    };
+    if (lastFont < fonts.size() && isFont(fonts[lastFont]))
+        return fonts[lastFont];
+    for (lastFont = 0; lastFont < fonts.size(); ++lastFont) {
+        if (isFont(fonts[lastFont]))
+            return fonts[lastFont];
     }
-    return *lastFont;
+    const QFont font = QtFont();
+    fonts.push_back(TQtFont{Font.Name, Font.Size, Font.Style, font, QFontMetrics(font), {}});
+    return fonts.back();
+}
+
+int PageCanvas::advance(const QString &text) const
+{
+    TQtFont &qt = qtFont();
+    const auto known = qt.Widths.constFind(text);
+    if (known != qt.Widths.constEnd())
+        return *known;
+    const int width = qt.Metrics.horizontalAdvance(text);
+    // Texts that are not numbers and names (a long run of remarks) are few; a
+    // full list starts again rather than grow without end.
+    if (qt.Widths.size() >= MeasuredTextsKept)
+        qt.Widths.clear();
+    qt.Widths.insert(text, width);
+    return width;
 }
 
 QFont PageCanvas::QtFont() const
@@ -185,8 +208,7 @@ void PageCanvas::drawTextCell(int x, int y, const QString &text)
     const QFont &font = qt.Font;
     const QFontMetrics &metrics = qt.Metrics;
     if (Brush.Style != bsClear)
-        painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                          ColorToQColor(Brush.Color));
+        painter->fillRect(QRect(x, y, advance(text), metrics.height()), ColorToQColor(Brush.Color));
     painter->setFont(font);
     painter->setPen(QPen(ColorToQColor(Font.Color)));
     painter->drawText(QPoint(x, y + metrics.ascent()), text);
@@ -223,7 +245,7 @@ void PageCanvas::TextOutRotated(int x, int y, int escapement, const QString &tex
 
 int PageCanvas::TextWidth(const QString &text) const
 {
-    return qtFont().Metrics.horizontalAdvance(printable(text));
+    return advance(printable(text));
 }
 
 int PageCanvas::TextHeight(const QString &) const

@@ -13,6 +13,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPen>
 #include <QPoint>
@@ -21,6 +22,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 class RecordedImages;
@@ -94,22 +96,27 @@ class PageCanvas
     void applyBrush();
     QString printable(const QString &text) const;
     void drawTextCell(int x, int y, const QString &text);
+    // The width of the text in the current font, measured once per font.
+    int advance(const QString &text) const;
 
-    // The Qt font of Font with its metrics, made again only when Font changes:
-    // a sheet writes thousands of texts in a handful of fonts.
+    // The Qt fonts of the Fonts used, with their metrics and the widths of the
+    // texts measured in them: a sheet writes thousands of texts, most of them
+    // the same scale numbers, in a handful of fonts.
     struct TQtFont {
         QString Name;
         int Size;
         TFontStyles Style;
         QFont Font;
         QFontMetrics Metrics;
+        QHash<QString, int> Widths;
     };
-    const TQtFont &qtFont() const;
+    TQtFont &qtFont() const;
 
     QPainter *painter;
     RecordedImages *images = nullptr;
     QPoint penPos;
-    mutable std::optional<TQtFont> lastFont;
+    mutable std::vector<TQtFont> fonts;
+    mutable std::size_t lastFont = 0;
     // The Qt pen of the last Pen applied, for the next segment in the same pen.
     std::optional<std::pair<TPen, QPen>> lastPen;
 };

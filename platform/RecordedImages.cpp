@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <optional>
 
 namespace
@@ -137,12 +139,19 @@ QImage RecordedImages::StandIn(const QImage &image)
     return standIn;
 }
 
-const QByteArray &RecordedImages::EncodedImage(const QImage &image, int version)
+QByteArray RecordedImages::EncodedImage(const QImage &image, int version)
 {
+    // A few images at most: the logo, and another when the logo file changes.
+    constexpr std::size_t Kept = 4;
+    static std::mutex guard;
+    static std::deque<Encoded> encoded;
+    const std::lock_guard<std::mutex> lock(guard);
     for (const Encoded &known : encoded) {
         if (known.version == version && known.image.cacheKey() == image.cacheKey())
             return known.bytes;
     }
+    if (encoded.size() == Kept)
+        encoded.pop_front();
     encoded.push_back({image, version, Serialised(version, image)});
     return encoded.back().bytes;
 }

@@ -45,10 +45,10 @@ class RecordedImages
         int version;
         QByteArray bytes;
     };
-    const QByteArray &EncodedImage(const QImage &image, int version);
+    // Kept for the program's run: the same logo comes back with every drawing run.
+    static QByteArray EncodedImage(const QImage &image, int version);
 
     std::vector<Drawn> drawn;
-    std::vector<Encoded> encoded;
     // Numbers the stand-ins, which differ in their one pixel.
     unsigned serial = 0;
 };
