@@ -7,6 +7,7 @@
 #include "LargeGefFile.h"
 #include "exchange/SheetPageExport.h"
 #include "model/ConstValues.h"
+#include "platform/MemoryReuse.h"
 #include "support/MainRoad.h"
 #include "support/SampleFolder.h"
 #include "support/ScriptedMainWindow.h"
@@ -27,7 +28,6 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -235,10 +235,15 @@ void BM_JpegAzz158(benchmark::State &state)
 BENCHMARK(BM_JpegAzz158)->Unit(benchmark::kMillisecond);
 
 // The peak resident memory, in bytes, of this program started again as a child
-// that opens the file (or, without one, opens nothing).
+// that opens the file (or, without one, opens nothing). The child reports its
+// own peak: the ru_maxrss that wait4 gives would start from this process's
+// size, as a spawned child shares its memory until it starts anew, and the
+// difference of two children would then measure this process instead.
 long ChildPeakBytes(const std::string &file)
 {
-    std::vector<std::string> arguments = {"/proc/self/exe", MemoryChildOption};
+    const std::string report = ScratchFolder() + "/child-peak.txt";
+    std::filesystem::remove(report);
+    std::vector<std::string> arguments = {"/proc/self/exe", MemoryChildOption, report};
     if (!file.empty())
         arguments.push_back(file);
     std::vector<char *> argv;
@@ -249,11 +254,23 @@ long ChildPeakBytes(const std::string &file)
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
         return -1;
     int status = 0;
-    struct rusage usage {
-    };
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
-    return usage.ru_maxrss * 1024L;
+    long peakKiB = -1;
+    std::ifstream(report) >> peakKiB;
+    return peakKiB < 0 ? -1 : peakKiB * 1024L;
+}
+
+// The peak resident memory of this process since it started (VmHWM), in KiB; -1
+// when the system does not say.
+long OwnPeakKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return -1;
 }
 
 // (e) The memory a sounding of 100,000 scans takes after the road.
@@ -283,15 +300,20 @@ void BM_RoadMemory100kScans(benchmark::State &state)
 BENCHMARK(BM_RoadMemory100kScans)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The child of (e): the same start as the benchmarks, then the road on the file
-// when one is named. Exits 0 when the road made its sounding.
+// when one is named; writes its peak memory (KiB) into the report file. Exits 0
+// when the road made its sounding.
 int MemoryChild(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse();
     QGuiApplication application(argc, argv);
     TScriptedMainWindow &state = State();
     if (argc < 3)
-        return 0;
+        return 1;
+    const auto reportPeak = [&] { return (std::ofstream(argv[2]) << OwnPeakKiB() << '\n') ? 0 : 1; };
+    if (argc < 4)
+        return reportPeak();
     TCpt sounding;
-    if (!mainroad::Open(QString::fromLocal8Bit(argv[2]), sounding, state))
+    if (!mainroad::Open(QString::fromLocal8Bit(argv[3]), sounding, state))
         return 1;
     const TSignal *qc = sounding.getSignal(TSignalIdent::qc);
     // The first row of each repetition of the sample has no cone resistance.
@@ -300,7 +322,7 @@ int MemoryChild(int argc, char **argv)
                      qc ? qc->ValueList.size() : size_t(0), MemoryScans);
         return 1;
     }
-    return 0;
+    return reportPeak();
 }
 
 } // namespace
@@ -317,6 +339,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s (TARVANE_REQUIRE_SAMPLES=1)\n", samples::missingText().c_str());
         return 1;
     }
+    // The program's heap, as the program sets it at its start.
+    KeepFreedMemoryForReuse();
     QGuiApplication application(argc, argv);
     // The program-wide state exists before any sounding does.
     State();

@@ -125,6 +125,30 @@ QString BeforeComma(const QString &text)
     return p > 0 ? Copy(text, 1, p - 1) : text;
 }
 
+// The text without the blanks and control characters around it (as rtl::Trim),
+// as a view on it.
+QStringView TrimmedView(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= ' ')
+        ++begin;
+    while (end > begin && text[end - 1].unicode() <= ' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// A field of a data line as a number, the blanks in it left out; NaN when it is not one.
+double FieldNumber(QStringView field)
+{
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    if (!field.contains(QLatin1Char(' ')))
+        return NumberOr(QString::fromRawData(field.data(), field.size()), notANumber);
+    QString withoutBlanks = field.toString();
+    withoutBlanks.remove(QLatin1Char(' '));
+    return NumberOr(withoutBlanks, notANumber);
+}
+
 // The first field of a data line: the line trimmed and cut before its first separator.
 double FirstField(const QString &line, const QString &Separator)
 {
@@ -266,22 +290,25 @@ std::vector<double> TMyGefReader::get_my_data_fields(const QString &Line, const 
 
 std::vector<double> TMyGefReader::get_my_data_fields_as_written(const QString &Line, const QString &Separator)
 {
-    const QString text = Trim(WithTabsAsBlanks(Line, Separator));
+    const QString tabsAsBlanks = WithTabsAsBlanks(Line, Separator);
+    const QStringView text = TrimmedView(tabsAsBlanks);
     // Runs of blanks count as one, so blank-separated columns may be aligned.
-    QString single;
-    single.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' ') && single.endsWith(QLatin1Char(' ')))
-            continue;
-        single += c;
+    QString collapsed;
+    QStringView single = text;
+    if (text.contains(u"  ")) {
+        collapsed.reserve(text.size());
+        for (const QChar c : text) {
+            if (c == QLatin1Char(' ') && collapsed.endsWith(QLatin1Char(' ')))
+                continue;
+            collapsed += c;
+        }
+        single = collapsed;
     }
     std::vector<double> fields;
     qsizetype start = 0;
     for (;;) {
         const qsizetype next = single.indexOf(Separator, start);
-        QString field = single.mid(start, next < 0 ? -1 : next - start);
-        field.remove(QLatin1Char(' '));
-        fields.push_back(NumberOr(field, std::numeric_limits<double>::quiet_NaN()));
+        fields.push_back(FieldNumber(single.mid(start, next < 0 ? -1 : next - start)));
         if (next < 0)
             break;
         start = next + Separator.size();

@@ -174,6 +174,11 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     for (const ColumnRead &column : columns)
         needed.push_back(column.Field);
     const int fieldCount = std::max(Colcount, *std::max_element(needed.begin(), needed.end()) + 1);
+    // Each list takes its samples in one allocation instead of growing (and being
+    // copied) as it fills: at most one sample per line it is read from.
+    for (const ColumnRead &column : columns)
+        column.Signal->ValueList.reserve(column.Signal->ValueList.size() +
+                                         std::size_t(std::max<std::int64_t>(column.Lines, 0)));
     for (std::int64_t i = 0; i < lines; ++i) {
         const std::vector<double> fields =
             TMyGefReader::get_my_data_fields_as_written(reader.ReadLine(), Pass.Separator);
@@ -214,6 +219,7 @@ void TGefImport::AddResultantInclination()
     if (!x || !y || F_Sounding->getSignal(i_res))
         return;
     TSignal *resultant = Create_inc_res();
+    resultant->ValueList.reserve(std::min(x->ValueList.size(), y->ValueList.size()));
     // A void in one component leaves the two lists of different lengths: samples are
     // paired by their length along the rod, in file order.
     std::size_t next = 0;

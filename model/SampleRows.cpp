@@ -2,6 +2,7 @@
 
 #include "model/sounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -45,10 +46,50 @@ std::vector<TSampleRow> SampleRowsByLength(const std::vector<const TSignal *> &S
 
 std::vector<int> SamplesAtSameLength(const TSignal &Derived, const TSignal &Input)
 {
-    std::vector<int> result(Derived.ValueList.size(), -1);
-    for (const TSampleRow &row : SampleRowsByLength({&Derived, &Input})) {
-        if (row.Samples[0] >= 0)
-            result[std::size_t(row.Samples[0])] = row.Samples[1];
+    // SampleRowsByLength of the two signals, with each row held in place instead of in
+    // a list of its own: this runs for every input of every derived signal.
+    struct TPairRow {
+        double Length;
+        int Derived;
+        int Input;
+    };
+    const std::vector<TValueRecord> &derived = Derived.ValueList;
+    const std::vector<TValueRecord> &input = Input.ValueList;
+    // Most derived signals stand at the very lengths of their input (placed along
+    // it, trimmed at the end): then sample i pairs with sample i, which is what the
+    // rows below come to.
+    const std::size_t common = std::min(derived.size(), input.size());
+    std::size_t same = 0;
+    while (same < common && derived[same].Length == input[same].Length)
+        ++same;
+    if (same == common) {
+        std::vector<int> result(derived.size(), -1);
+        for (std::size_t i = 0; i < common; ++i)
+            result[i] = int(i);
+        return result;
+    }
+    std::vector<TPairRow> rows;
+    rows.reserve(derived.size() + input.size());
+    // The first signal's samples give the rows in their order.
+    for (std::size_t j = 0; j < derived.size(); ++j)
+        rows.push_back({derived[j].Length, int(j), -1});
+    std::size_t cursor = 0;
+    for (std::size_t j = 0; j < input.size(); ++j) {
+        const double length = input[j].Length;
+        while (cursor < rows.size() && rows[cursor].Length < length - SameLengthTolerance)
+            ++cursor;
+        if (cursor < rows.size() && SameLength(rows[cursor].Length, length) && rows[cursor].Input < 0) {
+            rows[cursor].Input = int(j);
+            ++cursor;
+            continue;
+        }
+        rows.insert(rows.begin() + std::ptrdiff_t(cursor), TPairRow{length, -1, int(j)});
+        ++cursor;
+    }
+    std::vector<int> result(derived.size(), -1);
+    for (const TPairRow &row : rows) {
+        if (row.Derived >= 0)
+            result[std::size_t(row.Derived)] = row.Input;
     }
     return result;
 }

@@ -398,12 +398,30 @@ void TCpt::CorrectDepth(bool RawInclination)
 
     // Every sample of every signal gets the depth at its length: between two points of
     // the profile on the line between them, beyond its ends as steep as the end.
+    // The profile's lengths never go down, so the first point not short of a length
+    // lies mostly (the samples follow each other down the rod) at or just after the
+    // one of the sample before; a search finds it elsewhere, and always when a length
+    // of the profile is not a number.
+    const bool ordered = std::none_of(profile.begin(), profile.end(),
+                                      [](const TDepthAt &point) { return std::isnan(point.Length); });
+    const auto firstNotShortOf = [&profile, ordered](double length, std::vector<TDepthAt>::iterator hint) {
+        const auto fits = [&](std::vector<TDepthAt>::iterator at) {
+            return (at == profile.begin() || (at - 1)->Length < length) &&
+                   (at == profile.end() || !(at->Length < length));
+        };
+        if (ordered && fits(hint))
+            return hint;
+        if (ordered && hint != profile.end() && fits(hint + 1))
+            return hint + 1;
+        return std::lower_bound(profile.begin(), profile.end(), length,
+                                [](const TDepthAt &point, double l) { return point.Length < l; });
+    };
     for (const auto &signal : SignalList) {
+        auto hint = profile.begin();
         for (TValueRecord &sample : signal->ValueList) {
             const double length = sample.Length;
-            const auto after =
-                std::lower_bound(profile.begin(), profile.end(), length,
-                                 [](const TDepthAt &point, double l) { return point.Length < l; });
+            const auto after = firstNotShortOf(length, hint);
+            hint = after;
             if (after == profile.begin()) {
                 sample.Depth =
                     length < after->Length ? length - (after->Length - after->Depth) : after->Depth;

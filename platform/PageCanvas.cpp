@@ -1,5 +1,7 @@
 #include "platform/PageCanvas.h"
 
+#include "platform/RecordedImages.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -56,6 +58,8 @@ QChar greekForLatin1(QChar c)
     }
 }
 
+constexpr qsizetype MeasuredTextsKept = 4096;
+
 } // namespace
 
 PageCanvas::PageCanvas(QPainter *painter) : painter(painter)
@@ -63,9 +67,10 @@ PageCanvas::PageCanvas(QPainter *painter) : painter(painter)
     registerArialSubstitute();
 }
 
-void PageCanvas::Reset(QPainter *newPainter)
+void PageCanvas::Reset(QPainter *newPainter, RecordedImages *newImages)
 {
     painter = newPainter;
+    images = newImages;
     Pen = TPen();
     Brush = TBrush();
     Font = TFont();
@@ -85,6 +90,37 @@ int PageCanvas::MulDiv(int number, int numerator, int denominator)
     return int(quotient);
 }
 
+PageCanvas::TQtFont &PageCanvas::qtFont() const
+{
+    const auto isFont = [this](const TQtFont &known) {
+        return known.Name == Font.Name && known.Size == Font.Size && known.Style == Font.Style;
+    };
+    if (lastFont < fonts.size() && isFont(fonts[lastFont]))
+        return fonts[lastFont];
+    for (lastFont = 0; lastFont < fonts.size(); ++lastFont) {
+        if (isFont(fonts[lastFont]))
+            return fonts[lastFont];
+    }
+    const QFont font = QtFont();
+    fonts.push_back(TQtFont{Font.Name, Font.Size, Font.Style, font, QFontMetrics(font), {}});
+    return fonts.back();
+}
+
+int PageCanvas::advance(const QString &text) const
+{
+    TQtFont &qt = qtFont();
+    const auto known = qt.Widths.constFind(text);
+    if (known != qt.Widths.constEnd())
+        return *known;
+    const int width = qt.Metrics.horizontalAdvance(text);
+    // Texts that are not numbers and names (a long run of remarks) are few; a
+    // full list starts again rather than grow without end.
+    if (qt.Widths.size() >= MeasuredTextsKept)
+        qt.Widths.clear();
+    qt.Widths.insert(text, width);
+    return width;
+}
+
 QFont PageCanvas::QtFont() const
 {
     QFont font(Font.Name);
@@ -101,6 +137,11 @@ QFont PageCanvas::QtFont() const
 
 void PageCanvas::applyPen()
 {
+    if (lastPen && lastPen->first.Color == Pen.Color && lastPen->first.Width == Pen.Width &&
+        lastPen->first.Style == Pen.Style) {
+        painter->setPen(lastPen->second);
+        return;
+    }
     QPen pen(ColorToQColor(Pen.Color));
     pen.setWidth(qMax(1, Pen.Width));
     pen.setStyle(PenStyleToQt(Pen.Style));
@@ -111,6 +152,7 @@ void PageCanvas::applyPen()
         pen.setCapStyle(Qt::FlatCap);
     }
     painter->setPen(pen);
+    lastPen.emplace(Pen, pen);
 }
 
 void PageCanvas::applyBrush()
@@ -162,11 +204,11 @@ QString PageCanvas::printable(const QString &text) const
 
 void PageCanvas::drawTextCell(int x, int y, const QString &text)
 {
-    const QFont font = QtFont();
-    const QFontMetrics metrics(font);
+    const TQtFont &qt = qtFont();
+    const QFont &font = qt.Font;
+    const QFontMetrics &metrics = qt.Metrics;
     if (Brush.Style != bsClear)
-        painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()),
-                          ColorToQColor(Brush.Color));
+        painter->fillRect(QRect(x, y, advance(text), metrics.height()), ColorToQColor(Brush.Color));
     painter->setFont(font);
     painter->setPen(QPen(ColorToQColor(Font.Color)));
     painter->drawText(QPoint(x, y + metrics.ascent()), text);
@@ -203,12 +245,12 @@ void PageCanvas::TextOutRotated(int x, int y, int escapement, const QString &tex
 
 int PageCanvas::TextWidth(const QString &text) const
 {
-    return QFontMetrics(QtFont()).horizontalAdvance(printable(text));
+    return advance(printable(text));
 }
 
 int PageCanvas::TextHeight(const QString &) const
 {
-    return QFontMetrics(QtFont()).height();
+    return qtFont().Metrics.height();
 }
 
 QSize PageCanvas::TextExtent(const QString &text) const
@@ -220,5 +262,6 @@ void PageCanvas::StretchDraw(int left, int top, int right, int bottom, const QIm
 {
     if (!painter || image.isNull())
         return;
-    painter->drawImage(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(), image);
+    painter->drawImage(QRectF(QPointF(left, top), QPointF(right, bottom)).normalized(),
+                       images ? images->StandIn(image) : image);
 }

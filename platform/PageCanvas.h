@@ -12,13 +12,20 @@
 #include "platform/Graphics.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
+#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 class QPainter;
+class RecordedImages;
 
 class PageCanvas
 {
@@ -53,8 +60,9 @@ class PageCanvas
     explicit PageCanvas(QPainter *painter = nullptr);
 
     // The state of a fresh page: pen black, width 1, solid; brush white,
-    // solid; font "Arial", black, plain; pen at (0, 0).
-    void Reset(QPainter *painter);
+    // solid; font "Arial", black, plain; pen at (0, 0). With images, the
+    // images drawn are recorded as their stand-ins (see RecordedImages).
+    void Reset(QPainter *painter, RecordedImages *images = nullptr);
 
     QPoint PenPos() const { return penPos; }
     void MoveTo(int x, int y);
@@ -88,7 +96,27 @@ class PageCanvas
     void applyBrush();
     QString printable(const QString &text) const;
     void drawTextCell(int x, int y, const QString &text);
+    // The width of the text in the current font, measured once per font.
+    int advance(const QString &text) const;
+
+    // The Qt fonts of the Fonts used, with their metrics and the widths of the
+    // texts measured in them: a sheet writes thousands of texts, most of them
+    // the same scale numbers, in a handful of fonts.
+    struct TQtFont {
+        QString Name;
+        int Size;
+        TFontStyles Style;
+        QFont Font;
+        QFontMetrics Metrics;
+        QHash<QString, int> Widths;
+    };
+    TQtFont &qtFont() const;
 
     QPainter *painter;
+    RecordedImages *images = nullptr;
     QPoint penPos;
+    mutable std::vector<TQtFont> fonts;
+    mutable std::size_t lastFont = 0;
+    // The Qt pen of the last Pen applied, for the next segment in the same pen.
+    std::optional<std::pair<TPen, QPen>> lastPen;
 };

@@ -36,7 +36,7 @@ void PageStore::openPage()
     recorder->size = PaperSize();
     recorder->orientation = orientation;
     recorder->painter.begin(&recorder->picture);
-    canvas.Reset(&recorder->painter);
+    canvas.Reset(&recorder->painter, RecordedImages::Work() ? &images : nullptr);
 }
 
 void PageStore::finishPage()
@@ -46,6 +46,7 @@ void PageStore::finishPage()
     canvas.Reset(nullptr);
     recorder->painter.end();
     StoredPage page{std::move(recorder->picture), recorder->size, recorder->orientation};
+    images.PutBack(page.picture);
     // Off-page drawing is legal; the page itself is the paper.
     page.picture.setBoundingRect(QRect(QPoint(0, 0), page.size));
     pages.push_back(std::move(page));
@@ -77,6 +78,7 @@ void PageStore::Clear()
         canvas.Reset(nullptr);
         recorder->painter.end();
         recorder.reset();
+        images.Forget();
     }
     pages.clear();
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/PageCanvas.h"
+#include "platform/RecordedImages.h"
 
 #include <QPicture>
 #include <QRectF>
@@ -79,5 +80,7 @@ class PageStore
     TPrinterOrientation orientation = poPortrait;
     std::vector<StoredPage> pages;
     std::unique_ptr<Recorder> recorder;
+    // The logo is encoded once for all pages, not again on each.
+    RecordedImages images;
     PageCanvas canvas;
 };

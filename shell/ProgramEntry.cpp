@@ -1,6 +1,7 @@
 #include "shell/ProgramEntry.h"
 
 #include "editor/Uxo_exportForm.h"
+#include "platform/MemoryReuse.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "shell/EditConstValuesForm.h"
@@ -13,6 +14,7 @@
 
 int RunTarvane(int argc, char **argv)
 {
+    KeepFreedMemoryForReuse();
     TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvane"));
     // Kept for a help file that no command opens.

@@ -245,6 +245,8 @@ TEST(MyGefReaderFields, DataFields)
         {"1.000;0.053;0.000;1.5;!", 4, ";", 0}, // the record separator is no number
         {" 1.0 ;  -2.5 ; 3", 1, ";", -2.5},
         {"43.599:0.111:0.116:0.141:11.9:!", 4, ":", 11.9},
+        // Blanks inside a field are no part of the number.
+        {"1 5:2", 0, ":", 15},
         {"", 0, " ", 0},
         {"abc 1", 0, " ", 0},
         {"1e-3 2", 0, " ", 0.001},
