@@ -455,20 +455,40 @@ template <typename F> void forNonVoid(GefRecord &record, int32_t column, int64_t
 
 const char *scanNumber(const char *p, const char *end, double &value)
 {
+    // One pass gathers the digits as an integer and its decimal exponent. A
+    // number of at most 19 digits whose integer fits in 53 bits, with an
+    // exponent of at most 22 either way, is that integer times or divided by
+    // an exact power of ten: one correctly rounded operation gives the double
+    // nearest to the text, the value strtod and from_chars give. Anything
+    // else (long, huge or tiny numbers) goes to from_chars.
     const char *q = p;
     bool negative = false;
     if (q < end && (*q == '+' || *q == '-'))
         negative = *q++ == '-';
     const char *digits = q;
+    uint64_t mantissa = 0;
+    int significant = 0;
+    int64_t exponent = 0;
+    bool exact = true;
+    auto take = [&](char c) {
+        if (significant == 0 && c == '0')
+            return;
+        if (significant < 19)
+            mantissa = mantissa * 10 + uint64_t(c - '0');
+        else
+            exact = false;
+        ++significant;
+    };
     bool anyDigit = false;
     while (q < end && isDigit(*q)) {
-        ++q;
+        take(*q++);
         anyDigit = true;
     }
     if (q < end && *q == '.') {
         ++q;
         while (q < end && isDigit(*q)) {
-            ++q;
+            take(*q++);
+            --exponent;
             anyDigit = true;
         }
     }
@@ -476,20 +496,31 @@ const char *scanNumber(const char *p, const char *end, double &value)
         return p;
     if (q < end && (*q == 'e' || *q == 'E')) {
         const char *e = q + 1;
+        bool negativeExponent = false;
         if (e < end && (*e == '+' || *e == '-'))
-            ++e;
+            negativeExponent = *e++ == '-';
         if (e < end && isDigit(*e)) {
-            while (e < end && isDigit(*e))
-                ++e;
+            int64_t written = 0;
+            for (; e < end && isDigit(*e); ++e)
+                written = written < 100000 ? written * 10 + (*e - '0') : written;
+            exponent += negativeExponent ? -written : written;
             q = e;
         }
     }
     double v = 0;
-    const auto [ptr, ec] = std::from_chars(digits, q, v, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range)
-        v = overflows(digits, q) ? std::numeric_limits<double>::infinity() : 0.0;
-    else if (ec != std::errc())
-        v = 0;
+    if (exact && mantissa <= (uint64_t(1) << 53) && exponent >= -22 && exponent <= 22) {
+        static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        v = double(mantissa);
+        v = exponent < 0 ? v / kPowersOfTen[-exponent] : v * kPowersOfTen[exponent];
+    } else {
+        const auto [ptr, ec] = std::from_chars(digits, q, v, std::chars_format::general);
+        if (ec == std::errc::result_out_of_range)
+            v = overflows(digits, q) ? std::numeric_limits<double>::infinity() : 0.0;
+        else if (ec != std::errc())
+            v = 0;
+    }
     value = negative ? -v : v;
     return q;
 }

@@ -9,10 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <locale.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -157,6 +162,151 @@ TEST(GefScanNumberTest, NumbersEndingAtTheBufferEnd)
         double value = 0;
         EXPECT_EQ(scanNumber(s.data(), s.data() + s.size(), value), s.data()) << text;
     }
+}
+
+// What strtod makes of the number at the start of text in the "C" locale,
+// whatever the process locale is: its value and how many bytes it takes.
+struct StrtodResult {
+    double value = 0;
+    size_t length = 0;
+};
+
+StrtodResult strtodInCLocale(const std::string &text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    char *stop = nullptr;
+    const double value = strtod_l(text.c_str(), &stop, c);
+    return {value, size_t(stop - text.c_str())};
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Compares scanNumber with strtod on the text; inf, nan and hexadecimal forms
+// are not asked for here.
+void expectAsStrtod(const std::string &text, const std::string &where)
+{
+    std::vector<char> bytes(text.begin(), text.end());
+    double value = -1;
+    const char *end = scanNumber(bytes.data(), bytes.data() + bytes.size(), value);
+    const StrtodResult expected = strtodInCLocale(text);
+    EXPECT_EQ(size_t(end - bytes.data()), expected.length) << where << ": " << text;
+    if (expected.length > 0) {
+        EXPECT_TRUE(sameBits(value, expected.value))
+            << where << ": " << text << " gives " << value << ", strtod " << expected.value;
+    }
+}
+
+TEST(GefScanNumberTest, ValuesEqualStrtodBitForBit)
+{
+    const char *const cases[] = {
+        "0",
+        "-0",
+        "+0.0",
+        "-0.000e+000",
+        "00000000000000000000001.5",
+        ".5",
+        "5.",
+        "-.25e1",
+        "1e",
+        "1e+",
+        "1e-",
+        "3.4020e+001",
+        "-1.2345e-005",
+        "1E5",
+        "9.9990e+003",
+        "-9999.000000",
+        "0.1",
+        "0.2",
+        "0.3",
+        "123456.7",
+        "1e22",
+        "1e23",
+        "1e-22",
+        "1e-23",
+        "9007199254740992",
+        "9007199254740993",
+        "9007199254740994",
+        "9007199254740995",
+        "900719925474099.3e1",
+        "1234567890123456789",
+        "12345678901234567890",
+        "1234567890123456789e-10",
+        "9999999999999999999",
+        "18446744073709551615",
+        "18446744073709551616e-3",
+        "0.000000000000000000000000000001",
+        "123.456e-20",
+        "4.35679e22",
+        "4.35679e-22",
+        "2.2250738585072011e-308",
+        "2.2250738585072014e-308",
+        "4.9e-324",
+        "2.4703282292062327e-324",
+        "2.4703282292062328e-324",
+        "1e-400",
+        "1.7976931348623157e308",
+        "1.7976931348623158e308",
+        "1.8e308",
+        "1e400",
+        "-1e400",
+        "1.00000000000000011102230246251565404236316680908203125",
+        "1.00000000000000011102230246251565404236316680908203124",
+        "1.00000000000000011102230246251565404236316680908203126",
+        "0.500000000000000166533453693773481063544750213623046875",
+        "3.14159265358979323846264338327950288",
+        "1e0000000000000000000000000005",
+        "1.5e+99999999999999",
+        "0e999999",
+        "2e-22",
+        "7e22",
+        "8.98846567431158e307",
+        "123456789012345678e-25",
+        "+1.25",
+        "1.",
+        "-.",
+        "+",
+        "1.2.3",
+        "1e5e6",
+        "1,5",
+    };
+    for (const char *text : cases)
+        expectAsStrtod(text, "table");
+}
+
+TEST(GefScanNumberTest, EveryNumberOfTheSamplesEqualsStrtod)
+{
+    SKIP_WITHOUT_SAMPLES();
+    size_t numbers = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(samples::dir())) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto partOfNumber = [](char c) {
+            return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
+        };
+        // Every run of number characters, from each place a number may start.
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (i > 0 && partOfNumber(text[i - 1]))
+                continue;
+            size_t j = i;
+            while (j < text.size() && partOfNumber(text[j]))
+                ++j;
+            if (j == i)
+                continue;
+            const std::string run = text.substr(i, j - i);
+            for (size_t k = 0; k < run.size(); ++k) {
+                if (run[k] >= '0' && run[k] <= '9' && (k == 0 || !(run[k - 1] >= '0' && run[k - 1] <= '9'))) {
+                    expectAsStrtod(run.substr(k == 0 ? 0 : k - 1), entry.path().filename().string());
+                    ++numbers;
+                }
+            }
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+    EXPECT_GT(numbers, 10000u);
 }
 
 class GefReadFileTest : public GefRecordTest
