@@ -346,6 +346,75 @@ TEST_F(GefReadFileTest, ColumnTextsOfEachScanInLayoutsEAndF)
     EXPECT_EQ(record.data.scanTexts.text(2), nullptr);
 }
 
+// The reader takes a file in pieces of 64 KiB. A header padded by one byte
+// more each time moves every byte of the data across the end of the first
+// piece: the values and texts must come out the same at every shift.
+TEST_F(GefReadFileTest, ValuesAndTextsCutByTheEndOfAPieceReadWhole)
+{
+    constexpr size_t kPiece = 65536;
+    struct Layout {
+        const char *keywords;
+        const char *row; // one scan: three values, then a text for layout F
+        bool texts;
+    };
+    const Layout layouts[] = {
+        {"", "1.2345e+001 -2.5000e-003\t+300\r\n", false},
+        {"#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n", "1.2345e+001;-2.5000e-003;+300;!\r\n", false},
+        {"#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n#COLUMNTEXT= 1\n", "1.2345e+001;-2.5000e-003;+300;zand!",
+         true},
+    };
+    for (const Layout &layout : layouts) {
+        const std::string row = layout.row;
+        for (size_t shift = 0; shift <= row.size(); ++shift) {
+            std::string header = std::string("#GEFID= 1, 1, 0\n#COLUMN= 3\n") + layout.keywords +
+                                 "#COMMENT= " + std::string(shift, 'x') + "\n#EOH=\n";
+            // The first piece ends within the third row from its end.
+            const size_t rows = (kPiece - header.size()) / row.size() + 3;
+            std::string data;
+            for (size_t r = 0; r < rows; ++r)
+                data += row;
+            SCOPED_TRACE(std::string(layout.keywords) + " shift " + std::to_string(shift));
+            ASSERT_EQ(read(header + data), 1);
+            ASSERT_EQ(record.data.scans, int32_t(rows));
+            const double *m = record.data.matrix.data();
+            size_t wrong = 0;
+            for (size_t r = 0; r < rows; ++r) {
+                wrong += m[r] != 12.345 || m[rows + r] != -0.0025 || m[2 * rows + r] != 300.0;
+                if (layout.texts)
+                    wrong += record.data.scanTexts.text(int32_t(r + 1)) == nullptr ||
+                             *record.data.scanTexts.text(int32_t(r + 1)) != "zand";
+            }
+            EXPECT_EQ(wrong, 0u);
+        }
+    }
+}
+
+// A header longer than a piece, and a number longer than what the reader
+// looks ahead (thousands of zeros) lying across the end of a piece.
+TEST_F(GefReadFileTest, LongHeadersAndNumbersReachIntoFurtherPieces)
+{
+    std::string header = "#GEFID= 1, 1, 0\n#COLUMN= 2\n";
+    for (int line = 0; line < 1000; ++line)
+        header += "#COMMENT= " + std::string(150, 'c') + " " + std::to_string(line) + "\n";
+    header += "#EOH=\n";
+    ASSERT_GT(header.size(), 2 * size_t(65536));
+    const std::string longNumber = "0." + std::string(100000, '0') + "15e+100001";
+    std::string data;
+    for (int r = 0; data.size() + header.size() < 3 * size_t(65536); ++r)
+        data += "1 2\n";
+    data += longNumber + " " + longNumber + "\n7 8\n";
+    ASSERT_EQ(read(header + data), 1);
+    EXPECT_EQ(std::string(record.instance(GefKey::COMMENT, 1000).text(1)), std::string(150, 'c') + " 999");
+    EXPECT_FALSE(record.given(GefKey::COMMENT, 1001));
+    const int32_t scans = record.data.scans;
+    ASSERT_GT(scans, 2);
+    const double *m = record.data.matrix.data();
+    EXPECT_EQ(m[scans - 2], 1.5);
+    EXPECT_EQ(m[2 * scans - 2], 1.5);
+    EXPECT_EQ(m[scans - 1], 7.0);
+    EXPECT_EQ(m[2 * scans - 1], 8.0);
+}
+
 TEST_F(GefReadFileTest, TextsOfASwitchOtherThanOneAreNotKept)
 {
     ASSERT_EQ(read("#GEFID= 1, 1, 0\n#COLUMN= 1\n#RECORDSEPARATOR= !\n#COLUMNTEXT= 2\n#EOH=\n1 a!\n2 b!\n"),
