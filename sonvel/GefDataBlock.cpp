@@ -504,34 +504,24 @@ const char *scanNumber(const char *p, const char *end, double &value)
     if (q < end && (*q == '+' || *q == '-'))
         negative = *q++ == '-';
     const char *digits = q;
+    // The first 19 digits (leading zeros too) fit in 64 bits.
     uint64_t mantissa = 0;
-    int significant = 0;
-    int64_t exponent = 0;
-    bool exact = true;
-    auto take = [&](char c) {
-        if (significant == 0 && c == '0')
-            return;
-        if (significant < 19)
-            mantissa = mantissa * 10 + uint64_t(c - '0');
-        else
-            exact = false;
-        ++significant;
-    };
-    bool anyDigit = false;
-    while (q < end && isDigit(*q)) {
-        take(*q++);
-        anyDigit = true;
+    size_t taken = 0;
+    for (; q < end && isDigit(*q); ++q, ++taken) {
+        if (taken < 19)
+            mantissa = mantissa * 10 + uint64_t(*q - '0');
     }
+    int64_t exponent = 0;
     if (q < end && *q == '.') {
         ++q;
-        while (q < end && isDigit(*q)) {
-            take(*q++);
-            --exponent;
-            anyDigit = true;
+        for (; q < end && isDigit(*q); ++q, ++taken, --exponent) {
+            if (taken < 19)
+                mantissa = mantissa * 10 + uint64_t(*q - '0');
         }
     }
-    if (!anyDigit)
+    if (taken == 0)
         return p;
+    const bool exact = taken <= 19;
     if (q < end && (*q == 'e' || *q == 'E')) {
         const char *e = q + 1;
         bool negativeExponent = false;
