@@ -504,20 +504,17 @@ const char *scanNumber(const char *p, const char *end, double &value)
     if (q < end && (*q == '+' || *q == '-'))
         negative = *q++ == '-';
     const char *digits = q;
-    // The first 19 digits (leading zeros too) fit in 64 bits.
+    // Up to 19 digits (leading zeros too) fit in 64 bits; more wrap around,
+    // but such a number goes to from_chars.
     uint64_t mantissa = 0;
     size_t taken = 0;
-    for (; q < end && isDigit(*q); ++q, ++taken) {
-        if (taken < 19)
-            mantissa = mantissa * 10 + uint64_t(*q - '0');
-    }
+    for (; q < end && isDigit(*q); ++q, ++taken)
+        mantissa = mantissa * 10 + uint64_t(*q - '0');
     int64_t exponent = 0;
     if (q < end && *q == '.') {
         ++q;
-        for (; q < end && isDigit(*q); ++q, ++taken, --exponent) {
-            if (taken < 19)
-                mantissa = mantissa * 10 + uint64_t(*q - '0');
-        }
+        for (; q < end && isDigit(*q); ++q, ++taken, --exponent)
+            mantissa = mantissa * 10 + uint64_t(*q - '0');
     }
     if (taken == 0)
         return p;
