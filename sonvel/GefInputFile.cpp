@@ -58,10 +58,11 @@ const char *GefInputFile::hold(const char *from, size_t count)
 
 const char *GefInputFile::holdAll(const char *from)
 {
-    from = hold(from, 0);
+    hold(from, 0);
     while (!atEnd_)
         readMore(std::max(capacity_ * 2, kPiece));
-    return from;
+    // Growing may have moved the bytes.
+    return begin();
 }
 
 void GefInputFile::readMore(size_t wanted)

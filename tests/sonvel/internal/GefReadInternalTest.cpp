@@ -415,6 +415,28 @@ TEST_F(GefReadFileTest, LongHeadersAndNumbersReachIntoFurtherPieces)
     EXPECT_EQ(m[2 * scans - 1], 8.0);
 }
 
+// A binary block is taken whole, however many pieces it spans.
+TEST_F(GefReadFileTest, BinaryBlockLongerThanAPiece)
+{
+    std::string gef = "#GEFID= 1, 1, 0\n#COLUMN= 2\n#DATAFORMAT= BINARY\n#DATATYPE= REAL8\n#EOH=\n";
+    constexpr int32_t kScans = 20000;
+    for (int32_t s = 0; s < kScans; ++s) {
+        for (const double v : {double(s) + 0.5, -double(s)}) {
+            uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof v);
+            for (int byte = 0; byte < 8; ++byte)
+                gef += char((bits >> (8 * byte)) & 0xff);
+        }
+    }
+    ASSERT_EQ(read(gef), 1);
+    ASSERT_EQ(record.data.scans, kScans);
+    const double *m = record.data.matrix.data();
+    size_t wrong = 0;
+    for (int32_t s = 0; s < kScans; ++s)
+        wrong += m[s] != double(s) + 0.5 || m[kScans + s] != -double(s);
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST_F(GefReadFileTest, TextsOfASwitchOtherThanOneAreNotKept)
 {
     ASSERT_EQ(read("#GEFID= 1, 1, 0\n#COLUMN= 1\n#RECORDSEPARATOR= !\n#COLUMNTEXT= 2\n#EOH=\n1 a!\n2 b!\n"),
