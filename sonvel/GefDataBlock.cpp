@@ -6,6 +6,7 @@
 #include "GefTemporaryFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -58,26 +59,27 @@ bool equalsIgnoringCase(const char *a, const char *b)
 class ValueWriter
 {
   public:
-    explicit ValueWriter(std::FILE *file) : file_(file) { buffer_.reserve(kBlock); }
+    explicit ValueWriter(std::FILE *file) : file_(file) {}
     void put(double v)
     {
-        buffer_.push_back(v);
-        if (buffer_.size() == kBlock)
+        buffer_[count_++] = v;
+        if (count_ == buffer_.size())
             flush();
     }
     bool flush()
     {
-        if (!buffer_.empty() &&
-            std::fwrite(buffer_.data(), sizeof(double), buffer_.size(), file_) != buffer_.size())
+        if (count_ > 0 && std::fwrite(buffer_.data(), sizeof(double), count_, file_) != count_)
             failed_ = true;
-        buffer_.clear();
+        count_ = 0;
         return !failed_ && std::fflush(file_) == 0;
     }
 
   private:
-    static constexpr size_t kBlock = 8192;
     std::FILE *file_;
-    std::vector<double> buffer_;
+    // On the stack: a buffer from the heap, freed after every read, can make
+    // the allocator hand the memory back and fetch fresh pages next time.
+    std::array<double, 4096> buffer_;
+    size_t count_ = 0;
     bool failed_ = false;
 };
 
@@ -105,15 +107,43 @@ struct PassOne {
     int64_t values = 0;
 };
 
+// Bytes held ahead of a value before it is scanned: no number of a real file
+// comes near this, and a column text with its record separator fits.
+constexpr size_t kLookahead = 4096;
+static_assert(kLookahead > kTextLimit);
+// scanNumber looks at most this many bytes past the end of what it takes (an
+// "e", a sign and a digit): a number that ends closer to the end of the bytes
+// held may go on in the bytes not read yet.
+constexpr ptrdiff_t kScanPastNumber = 3;
+
 // Pass 1: every value to the values file, every non-empty column text to the
 // texts file, until the end of the data or the first fault.
-PassOne readValues(std::span<const char> bytes, int32_t columns, const Layout &layout, std::FILE *valuesFile,
-                   std::FILE *textsFile)
+PassOne readValues(GefInputFile &input, const char *start, int32_t columns, const Layout &layout,
+                   std::FILE *valuesFile, std::FILE *textsFile)
 {
     ValueWriter writer(valuesFile);
     PassOne result;
-    const char *p = bytes.data();
-    const char *const end = p + bytes.size();
+    const char *p = start;
+    const char *end = input.end();
+    // At least count bytes from p on, fewer only at the end of the file.
+    auto holdAhead = [&](size_t count) {
+        if (size_t(end - p) < count && !input.atEnd()) {
+            p = input.hold(p, count);
+            end = input.end();
+        }
+    };
+    // Skips the bytes for which skip holds; false at the end of the file.
+    auto skipWhile = [&](auto skip) {
+        for (;;) {
+            while (p < end && skip(*p))
+                ++p;
+            if (p < end)
+                return true;
+            if (input.atEnd())
+                return false;
+            holdAhead(kLookahead);
+        }
+    };
     int64_t &n = result.values;
     auto finish = [&](Outcome outcome) {
         if (!writer.flush())
@@ -126,11 +156,14 @@ PassOne readValues(std::span<const char> bytes, int32_t columns, const Layout &l
         for (int32_t column = 0; column < columns; ++column) {
             double value = 0;
             for (;;) {
-                while (p < end && isSpace(*p))
-                    ++p;
-                if (p == end)
+                if (!skipWhile([](char c) { return isSpace(c); }))
                     return finish(kDone);
+                holdAhead(kLookahead);
                 const char *after = scanNumber(p, end, value);
+                while (end - after < kScanPastNumber && !input.atEnd()) {
+                    holdAhead(size_t(end - p) * 2);
+                    after = scanNumber(p, end, value);
+                }
                 if (after != p) {
                     p = after;
                     break;
@@ -156,6 +189,7 @@ PassOne readValues(std::span<const char> bytes, int32_t columns, const Layout &l
         }
 
         if (layout.columnText) {
+            holdAhead(kLookahead);
             std::string text;
             for (;;) {
                 if (p == end)
@@ -175,13 +209,15 @@ PassOne readValues(std::span<const char> bytes, int32_t columns, const Layout &l
                     std::fwrite(text.c_str(), 1, size_t(length), textsFile) != size_t(length))
                     return finish(kWriteFailed);
             }
+            holdAhead(1);
             if (p == end)
                 return finish(kDone);
         } else if (layout.recordSeparator) {
             if (!layout.columnSeparator) {
-                while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n'))
-                    ++p;
+                if (!skipWhile([](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }))
+                    return finish(kDone);
             }
+            holdAhead(1);
             if (p == end)
                 return finish(kDone);
             if (*p != layout.recordSeparatorChar)
@@ -232,21 +268,23 @@ bool fillMatrix(GefRecord &record, std::FILE *valuesFile, int32_t columns)
     }
     const int64_t scans = record.data.scans;
     double *matrix = record.data.matrix.data();
-    // A block never holds more records than the file had: COLUMN alone can
-    // be any number.
-    const int64_t recordsPerBlock = std::min<int64_t>(1024, scans);
-    std::vector<double> block(size_t(recordsPerBlock * columns));
-    for (int64_t first = 0; first < scans; first += recordsPerBlock) {
-        const int64_t count = std::min(recordsPerBlock, scans - first);
-        const size_t wanted = size_t(count * columns);
+    std::array<double, 4096> block;
+    int64_t scan = 0;
+    int32_t column = 0;
+    for (int64_t left = scans * columns; left > 0;) {
+        const size_t wanted = size_t(std::min<int64_t>(left, int64_t(block.size())));
         if (std::fread(block.data(), sizeof(double), wanted, valuesFile) != wanted) {
             record.errors.recordText(5, kValuesName, 0, 0, kGefSevere);
             return false;
         }
-        for (int64_t r = 0; r < count; ++r) {
-            for (int32_t c = 0; c < columns; ++c)
-                matrix[c * scans + first + r] = block[size_t(r * columns + c)];
+        for (size_t i = 0; i < wanted; ++i) {
+            matrix[column * scans + scan] = block[i];
+            if (++column == columns) {
+                column = 0;
+                ++scan;
+            }
         }
+        left -= int64_t(wanted);
     }
     return true;
 }
@@ -273,7 +311,7 @@ bool fillTexts(GefRecord &record, std::FILE *textsFile)
     return true;
 }
 
-bool readText(GefRecord &record, std::span<const char> bytes, int32_t columns)
+bool readText(GefRecord &record, GefInputFile &input, const char *start, int32_t columns)
 {
     Layout layout;
     const GefInstance &columnSeparator = record.instance(GefKey::COLUMNSEPARATOR);
@@ -297,7 +335,7 @@ bool readText(GefRecord &record, std::span<const char> bytes, int32_t columns)
     } else if (layout.columnText && !layout.recordSeparator) {
         pass.outcome = kUnknownCode;
     } else {
-        pass = readValues(bytes, columns, layout, values.file(), texts.file());
+        pass = readValues(input, start, columns, layout, values.file(), texts.file());
     }
     if (!reportPassOne(record, pass, columns))
         return false;
@@ -455,46 +493,64 @@ template <typename F> void forNonVoid(GefRecord &record, int32_t column, int64_t
 
 const char *scanNumber(const char *p, const char *end, double &value)
 {
+    // One pass gathers the digits as an integer and its decimal exponent. A
+    // number of at most 19 digits whose integer fits in 53 bits, with an
+    // exponent of at most 22 either way, is that integer times or divided by
+    // an exact power of ten: one correctly rounded operation gives the double
+    // nearest to the text, the value strtod and from_chars give. Anything
+    // else (long, huge or tiny numbers) goes to from_chars.
     const char *q = p;
     bool negative = false;
     if (q < end && (*q == '+' || *q == '-'))
         negative = *q++ == '-';
     const char *digits = q;
-    bool anyDigit = false;
-    while (q < end && isDigit(*q)) {
-        ++q;
-        anyDigit = true;
-    }
+    // Up to 19 digits (leading zeros too) fit in 64 bits; more wrap around,
+    // but such a number goes to from_chars.
+    uint64_t mantissa = 0;
+    size_t taken = 0;
+    for (; q < end && isDigit(*q); ++q, ++taken)
+        mantissa = mantissa * 10 + uint64_t(*q - '0');
+    int64_t exponent = 0;
     if (q < end && *q == '.') {
         ++q;
-        while (q < end && isDigit(*q)) {
-            ++q;
-            anyDigit = true;
-        }
+        for (; q < end && isDigit(*q); ++q, ++taken, --exponent)
+            mantissa = mantissa * 10 + uint64_t(*q - '0');
     }
-    if (!anyDigit)
+    if (taken == 0)
         return p;
+    const bool exact = taken <= 19;
     if (q < end && (*q == 'e' || *q == 'E')) {
         const char *e = q + 1;
+        bool negativeExponent = false;
         if (e < end && (*e == '+' || *e == '-'))
-            ++e;
+            negativeExponent = *e++ == '-';
         if (e < end && isDigit(*e)) {
-            while (e < end && isDigit(*e))
-                ++e;
+            int64_t written = 0;
+            for (; e < end && isDigit(*e); ++e)
+                written = written < 100000 ? written * 10 + (*e - '0') : written;
+            exponent += negativeExponent ? -written : written;
             q = e;
         }
     }
     double v = 0;
-    const auto [ptr, ec] = std::from_chars(digits, q, v, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range)
-        v = overflows(digits, q) ? std::numeric_limits<double>::infinity() : 0.0;
-    else if (ec != std::errc())
-        v = 0;
+    if (exact && mantissa <= (uint64_t(1) << 53) && exponent >= -22 && exponent <= 22) {
+        static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        v = double(mantissa);
+        v = exponent < 0 ? v / kPowersOfTen[-exponent] : v * kPowersOfTen[exponent];
+    } else {
+        const auto [ptr, ec] = std::from_chars(digits, q, v, std::chars_format::general);
+        if (ec == std::errc::result_out_of_range)
+            v = overflows(digits, q) ? std::numeric_limits<double>::infinity() : 0.0;
+        else if (ec != std::errc())
+            v = 0;
+    }
     value = negative ? -v : v;
     return q;
 }
 
-bool readDataBlock(GefRecord &record, std::span<const char> bytes)
+bool readDataBlock(GefRecord &record, GefInputFile &input, const char *start)
 {
     const GefInstance &column = record.instance(GefKey::COLUMN);
     const int32_t columns = column.given ? column.intValue(1) : 0;
@@ -504,9 +560,11 @@ bool readDataBlock(GefRecord &record, std::span<const char> bytes)
         return false;
     }
     const GefInstance &format = record.instance(GefKey::DATAFORMAT);
-    if (format.given && !equalsIgnoringCase(format.text(1), "ASCII"))
-        return readBinary(record, bytes, columns);
-    return readText(record, bytes, columns);
+    if (format.given && !equalsIgnoringCase(format.text(1), "ASCII")) {
+        start = input.holdAll(start);
+        return readBinary(record, std::span<const char>(start, input.end()), columns);
+    }
+    return readText(record, input, start, columns);
 }
 
 void recomputeColumnMinMax(GefRecord &record, int32_t column)

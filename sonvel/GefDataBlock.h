@@ -19,6 +19,7 @@
 //
 // A binary block (DATAFORMAT other than "ASCII") holds C values of DATATYPE
 // per scan, little-endian unless OS names something other than "DOS".
+#include "GefInputFile.h"
 #include "GefRecord.h"
 
 #include <cstdint>
@@ -27,10 +28,11 @@
 namespace sonvel
 {
 
-// Reads the data block from the bytes that follow the header. On success the
-// matrix, the number of scans and, for COLUMNTEXT 1, the per-scan texts are
-// set; false when the block is refused (the reasons are in the error store).
-bool readDataBlock(GefRecord &record, std::span<const char> bytes);
+// Reads the data block from start (within the bytes the input holds) to the
+// end of the file. On success the matrix, the number of scans and, for
+// COLUMNTEXT 1, the per-scan texts are set; false when the block is refused
+// (the reasons are in the error store).
+bool readDataBlock(GefRecord &record, GefInputFile &input, const char *start);
 
 // Applies COLUMNPOWERSUPPLY, COLUMNAMPLIFIER and COLUMNOFFSET to the matrix,
 // each once: an applied entry is removed from the header. COLUMNMINMAX of

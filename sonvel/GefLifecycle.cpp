@@ -2,6 +2,7 @@
 
 #include "GefFormat.h"
 #include "GefKeywordStore.h"
+#include "GefLargePages.h"
 #include "sonvel_keywords.h"
 #include "sonvel_lifecycle.h"
 
@@ -52,6 +53,10 @@ bool allocateMatrix(GefRecord &record, int32_t columns, int32_t scans)
     bool allocated = columns >= 0 && scans >= 0 && cells <= kMaxMatrixCells;
     if (allocated) {
         try {
+            // Reserved first, so that the memory can take the hint before
+            // the zeros touch it.
+            data.matrix.reserve(size_t(cells));
+            adviseLargePages(data.matrix.data(), size_t(cells) * sizeof(double));
             data.matrix.assign(size_t(cells), 0.0);
         } catch (const std::bad_alloc &) {
             allocated = false;

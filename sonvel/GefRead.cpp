@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <new>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace sonvel
@@ -188,49 +187,21 @@ bool scanInt(const std::string &text, size_t &p, int32_t &value)
     return true;
 }
 
-// The whole file is held in memory while it is read; anything larger than
-// this is no GEF file the library could sensibly hold.
-constexpr int64_t kMaxFileSize = int64_t(1) << 30;
-
-enum class FileRead { Read, CannotOpen, TooLarge };
-
-// The file's bytes. A file above kMaxFileSize is refused before its bytes are
-// read; one that only grows past it while being read (a device, a pipe, a file
-// still being written) is refused when it gets there. size tells how far.
-FileRead readWholeFile(const char *fileName, std::vector<char> &bytes, int64_t &size)
+// False, with the reason recorded, when the file could not be read or is too
+// large, also when that shows only on the way through it.
+bool inputRead(GefRecord &record, const GefInputFile &input, const char *name)
 {
-    std::FILE *file = fileName != nullptr ? std::fopen(fileName, "rb") : nullptr;
-    if (file == nullptr)
-        return FileRead::CannotOpen;
-    struct stat status {
-    };
-    if (::fstat(::fileno(file), &status) == 0 && status.st_size > kMaxFileSize) {
-        std::fclose(file);
-        size = status.st_size;
-        return FileRead::TooLarge;
+    switch (input.status()) {
+    case GefInputFile::Status::Good:
+        return true;
+    case GefInputFile::Status::CannotRead:
+        record.errors.recordText(5, name, 0, 0, kGefSevere);
+        return false;
+    case GefInputFile::Status::TooLarge:
+        record.errors.record(22, GefKey::None, input.bytesRead() / 1024, 0, kGefSevere);
+        return false;
     }
-    if (status.st_size > 0)
-        bytes.reserve(size_t(status.st_size));
-    char block[65536];
-    size_t got = 0;
-    FileRead result = FileRead::Read;
-    try {
-        while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-            if (int64_t(bytes.size() + got) > kMaxFileSize) {
-                size = int64_t(bytes.size() + got);
-                result = FileRead::TooLarge;
-                break;
-            }
-            bytes.insert(bytes.end(), block, block + got);
-        }
-        if (result == FileRead::Read && std::ferror(file))
-            result = FileRead::CannotOpen;
-    } catch (const std::bad_alloc &) {
-        std::fclose(file);
-        throw;
-    }
-    std::fclose(file);
-    return result;
+    return false;
 }
 
 int32_t levelOrError(GefRecord &record)
@@ -271,13 +242,17 @@ bool acceptedVersion(std::span<const char> bytes)
     return v[0] == 1 && (v[1] == 0 || v[1] == 1) && v[2] == 0;
 }
 
-HeaderResult readHeader(GefRecord &record, std::span<const char> bytes)
+HeaderResult readHeader(GefRecord &record, GefInputFile &input)
 {
     const GefValueMode previous = record.valueMode();
     record.setValueMode(GefValueMode::Text);
     HeaderResult result;
     size_t position = 0;
     for (;;) {
+        // A line is never read beyond kChunk bytes from its start; one byte
+        // more tells that the file goes on.
+        input.hold(input.begin(), position + kChunk + 1);
+        const std::span<const char> bytes(input.begin(), input.end());
         const LineResult line = parseLine(record, bytes, position);
         position = line.next;
         if (line.status == LineStatus::Stored)
@@ -303,32 +278,28 @@ int32_t readGef(GefRecord &record, const char *fileName)
 {
     record.reset();
     const char *name = fileName != nullptr ? fileName : "";
-    std::vector<char> bytes;
+    GefInputFile input;
     try {
-        int64_t size = 0;
-        const FileRead read = readWholeFile(fileName, bytes, size);
-        if (read == FileRead::CannotOpen) {
-            record.errors.recordText(5, name, 0, 0, kGefSevere);
-            return 0;
-        }
-        if (read == FileRead::TooLarge) {
-            record.errors.record(22, GefKey::None, size / 1024, 0, kGefSevere);
-            return 0;
-        }
+        input.open(fileName);
     } catch (const std::bad_alloc &) {
-        record.errors.record(22, GefKey::None, int64_t(bytes.size() / 1024), 0, kGefSevere);
+        record.errors.record(22, GefKey::None, input.bytesRead() / 1024, 0, kGefSevere);
         return 0;
     }
+    if (!inputRead(record, input, name))
+        return 0;
 
-    if (!acceptedVersion(bytes)) {
+    if (!acceptedVersion(std::span<const char>(input.begin(), input.end()))) {
         record.errors.record(9, GefKey::None, 0, 0, kGefSevere);
         record.errors.recordText(37, name, 0, 0, levelOrError(record));
         return 0;
     }
-    const HeaderResult header = readHeader(record, bytes);
-    if (header.end == HeaderEnd::EndOfFile)
+    const HeaderResult header = readHeader(record, input);
+    if (!inputRead(record, input, name) || header.end == HeaderEnd::EndOfFile)
         return 0;
-    if (!readDataBlock(record, std::span<const char>(bytes).subspan(header.dataStart))) {
+    const bool dataRead = readDataBlock(record, input, input.begin() + header.dataStart);
+    if (!inputRead(record, input, name))
+        return 0;
+    if (!dataRead) {
         record.errors.recordText(1001, name, 0, 0, levelOrError(record));
         return 0;
     }

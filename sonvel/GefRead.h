@@ -11,6 +11,7 @@
 // text. Each scan for "#", the keyword and "=" gives up 1024 bytes after the
 // start of the line. The header ends with the line of keyword EOH; the data
 // block starts behind the line end of its first field.
+#include "GefInputFile.h"
 #include "GefRecord.h"
 
 #include <cstdint>
@@ -35,8 +36,10 @@ struct HeaderResult {
 };
 
 // Stores every keyword line of the header (in text mode; the record's value
-// mode is kept) and DATATYPE "REAL8" when the header gives none.
-HeaderResult readHeader(GefRecord &record, std::span<const char> bytes);
+// mode is kept) and DATATYPE "REAL8" when the header gives none. The header
+// is read from the start of the bytes the input holds, which stay held;
+// dataStart counts from there.
+HeaderResult readHeader(GefRecord &record, GefInputFile &input);
 
 // read_gef: 1 when header and data were read; 0 with the reasons in the
 // error store.

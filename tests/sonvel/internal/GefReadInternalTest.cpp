@@ -9,10 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <locale.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -159,6 +164,151 @@ TEST(GefScanNumberTest, NumbersEndingAtTheBufferEnd)
     }
 }
 
+// What strtod makes of the number at the start of text in the "C" locale,
+// whatever the process locale is: its value and how many bytes it takes.
+struct StrtodResult {
+    double value = 0;
+    size_t length = 0;
+};
+
+StrtodResult strtodInCLocale(const std::string &text)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    char *stop = nullptr;
+    const double value = strtod_l(text.c_str(), &stop, c);
+    return {value, size_t(stop - text.c_str())};
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Compares scanNumber with strtod on the text; inf, nan and hexadecimal forms
+// are not asked for here.
+void expectAsStrtod(const std::string &text, const std::string &where)
+{
+    std::vector<char> bytes(text.begin(), text.end());
+    double value = -1;
+    const char *end = scanNumber(bytes.data(), bytes.data() + bytes.size(), value);
+    const StrtodResult expected = strtodInCLocale(text);
+    EXPECT_EQ(size_t(end - bytes.data()), expected.length) << where << ": " << text;
+    if (expected.length > 0) {
+        EXPECT_TRUE(sameBits(value, expected.value))
+            << where << ": " << text << " gives " << value << ", strtod " << expected.value;
+    }
+}
+
+TEST(GefScanNumberTest, ValuesEqualStrtodBitForBit)
+{
+    const char *const cases[] = {
+        "0",
+        "-0",
+        "+0.0",
+        "-0.000e+000",
+        "00000000000000000000001.5",
+        ".5",
+        "5.",
+        "-.25e1",
+        "1e",
+        "1e+",
+        "1e-",
+        "3.4020e+001",
+        "-1.2345e-005",
+        "1E5",
+        "9.9990e+003",
+        "-9999.000000",
+        "0.1",
+        "0.2",
+        "0.3",
+        "123456.7",
+        "1e22",
+        "1e23",
+        "1e-22",
+        "1e-23",
+        "9007199254740992",
+        "9007199254740993",
+        "9007199254740994",
+        "9007199254740995",
+        "900719925474099.3e1",
+        "1234567890123456789",
+        "12345678901234567890",
+        "1234567890123456789e-10",
+        "9999999999999999999",
+        "18446744073709551615",
+        "18446744073709551616e-3",
+        "0.000000000000000000000000000001",
+        "123.456e-20",
+        "4.35679e22",
+        "4.35679e-22",
+        "2.2250738585072011e-308",
+        "2.2250738585072014e-308",
+        "4.9e-324",
+        "2.4703282292062327e-324",
+        "2.4703282292062328e-324",
+        "1e-400",
+        "1.7976931348623157e308",
+        "1.7976931348623158e308",
+        "1.8e308",
+        "1e400",
+        "-1e400",
+        "1.00000000000000011102230246251565404236316680908203125",
+        "1.00000000000000011102230246251565404236316680908203124",
+        "1.00000000000000011102230246251565404236316680908203126",
+        "0.500000000000000166533453693773481063544750213623046875",
+        "3.14159265358979323846264338327950288",
+        "1e0000000000000000000000000005",
+        "1.5e+99999999999999",
+        "0e999999",
+        "2e-22",
+        "7e22",
+        "8.98846567431158e307",
+        "123456789012345678e-25",
+        "+1.25",
+        "1.",
+        "-.",
+        "+",
+        "1.2.3",
+        "1e5e6",
+        "1,5",
+    };
+    for (const char *text : cases)
+        expectAsStrtod(text, "table");
+}
+
+TEST(GefScanNumberTest, EveryNumberOfTheSamplesEqualsStrtod)
+{
+    SKIP_WITHOUT_SAMPLES();
+    size_t numbers = 0;
+    for (const auto &entry : std::filesystem::directory_iterator(samples::dir())) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto partOfNumber = [](char c) {
+            return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
+        };
+        // Every run of number characters, from each place a number may start.
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (i > 0 && partOfNumber(text[i - 1]))
+                continue;
+            size_t j = i;
+            while (j < text.size() && partOfNumber(text[j]))
+                ++j;
+            if (j == i)
+                continue;
+            const std::string run = text.substr(i, j - i);
+            for (size_t k = 0; k < run.size(); ++k) {
+                if (run[k] >= '0' && run[k] <= '9' && (k == 0 || !(run[k - 1] >= '0' && run[k - 1] <= '9'))) {
+                    expectAsStrtod(run.substr(k == 0 ? 0 : k - 1), entry.path().filename().string());
+                    ++numbers;
+                }
+            }
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+    EXPECT_GT(numbers, 10000u);
+}
+
 class GefReadFileTest : public GefRecordTest
 {
   protected:
@@ -194,6 +344,97 @@ TEST_F(GefReadFileTest, ColumnTextsOfEachScanInLayoutsEAndF)
               1);
     EXPECT_EQ(*record.data.scanTexts.text(1), "zand;klei");
     EXPECT_EQ(record.data.scanTexts.text(2), nullptr);
+}
+
+// The reader takes a file in pieces of 64 KiB. A header padded by one byte
+// more each time moves every byte of the data across the end of the first
+// piece: the values and texts must come out the same at every shift.
+TEST_F(GefReadFileTest, ValuesAndTextsCutByTheEndOfAPieceReadWhole)
+{
+    constexpr size_t kPiece = 65536;
+    struct Layout {
+        const char *keywords;
+        const char *row; // one scan: three values, then a text for layout F
+        bool texts;
+    };
+    const Layout layouts[] = {
+        {"", "1.2345e+001 -2.5000e-003\t+300\r\n", false},
+        {"#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n", "1.2345e+001;-2.5000e-003;+300;!\r\n", false},
+        {"#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n#COLUMNTEXT= 1\n", "1.2345e+001;-2.5000e-003;+300;zand!",
+         true},
+    };
+    for (const Layout &layout : layouts) {
+        const std::string row = layout.row;
+        for (size_t shift = 0; shift <= row.size(); ++shift) {
+            std::string header = std::string("#GEFID= 1, 1, 0\n#COLUMN= 3\n") + layout.keywords +
+                                 "#COMMENT= " + std::string(shift, 'x') + "\n#EOH=\n";
+            // The first piece ends within the third row from its end.
+            const size_t rows = (kPiece - header.size()) / row.size() + 3;
+            std::string data;
+            for (size_t r = 0; r < rows; ++r)
+                data += row;
+            SCOPED_TRACE(std::string(layout.keywords) + " shift " + std::to_string(shift));
+            ASSERT_EQ(read(header + data), 1);
+            ASSERT_EQ(record.data.scans, int32_t(rows));
+            const double *m = record.data.matrix.data();
+            size_t wrong = 0;
+            for (size_t r = 0; r < rows; ++r) {
+                wrong += m[r] != 12.345 || m[rows + r] != -0.0025 || m[2 * rows + r] != 300.0;
+                if (layout.texts)
+                    wrong += record.data.scanTexts.text(int32_t(r + 1)) == nullptr ||
+                             *record.data.scanTexts.text(int32_t(r + 1)) != "zand";
+            }
+            EXPECT_EQ(wrong, 0u);
+        }
+    }
+}
+
+// A header longer than a piece, and a number longer than what the reader
+// looks ahead (thousands of zeros) lying across the end of a piece.
+TEST_F(GefReadFileTest, LongHeadersAndNumbersReachIntoFurtherPieces)
+{
+    std::string header = "#GEFID= 1, 1, 0\n#COLUMN= 2\n";
+    for (int line = 0; line < 1000; ++line)
+        header += "#COMMENT= " + std::string(150, 'c') + " " + std::to_string(line) + "\n";
+    header += "#EOH=\n";
+    ASSERT_GT(header.size(), 2 * size_t(65536));
+    const std::string longNumber = "0." + std::string(100000, '0') + "15e+100001";
+    std::string data;
+    for (int r = 0; data.size() + header.size() < 3 * size_t(65536); ++r)
+        data += "1 2\n";
+    data += longNumber + " " + longNumber + "\n7 8\n";
+    ASSERT_EQ(read(header + data), 1);
+    EXPECT_EQ(std::string(record.instance(GefKey::COMMENT, 1000).text(1)), std::string(150, 'c') + " 999");
+    EXPECT_FALSE(record.given(GefKey::COMMENT, 1001));
+    const int32_t scans = record.data.scans;
+    ASSERT_GT(scans, 2);
+    const double *m = record.data.matrix.data();
+    EXPECT_EQ(m[scans - 2], 1.5);
+    EXPECT_EQ(m[2 * scans - 2], 1.5);
+    EXPECT_EQ(m[scans - 1], 7.0);
+    EXPECT_EQ(m[2 * scans - 1], 8.0);
+}
+
+// A binary block is taken whole, however many pieces it spans.
+TEST_F(GefReadFileTest, BinaryBlockLongerThanAPiece)
+{
+    std::string gef = "#GEFID= 1, 1, 0\n#COLUMN= 2\n#DATAFORMAT= BINARY\n#DATATYPE= REAL8\n#EOH=\n";
+    constexpr int32_t kScans = 20000;
+    for (int32_t s = 0; s < kScans; ++s) {
+        for (const double v : {double(s) + 0.5, -double(s)}) {
+            uint64_t bits = 0;
+            std::memcpy(&bits, &v, sizeof v);
+            for (int byte = 0; byte < 8; ++byte)
+                gef += char((bits >> (8 * byte)) & 0xff);
+        }
+    }
+    ASSERT_EQ(read(gef), 1);
+    ASSERT_EQ(record.data.scans, kScans);
+    const double *m = record.data.matrix.data();
+    size_t wrong = 0;
+    for (int32_t s = 0; s < kScans; ++s)
+        wrong += m[s] != double(s) + 0.5 || m[kScans + s] != -double(s);
+    EXPECT_EQ(wrong, 0u);
 }
 
 TEST_F(GefReadFileTest, TextsOfASwitchOtherThanOneAreNotKept)
