@@ -92,6 +92,8 @@ void clearWorkFolder()
 std::unique_ptr<TScriptedMainWindow> stateAnsweringFrom(const uint8_t *data, size_t size)
 {
     auto state = std::make_unique<TScriptedMainWindow>();
+    // Any input may make any message; none fails the replay.
+    state->AnyMessagesExpected = true;
     // Each question may be asked more than once in one file; three answers each.
     for (size_t round = 0; round < 3; ++round) {
         const size_t base = round * 4;

@@ -452,5 +452,5 @@ TEST(PlotRoutinesRealFile, QcFsAndRfOfASoundingOnTwoPages)
     // Curves on both pages: the sounding reaches 34 m.
     EXPECT_GT(first->lines().size(), 500u);
     EXPECT_GT(second->lines().size(), 200u);
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }

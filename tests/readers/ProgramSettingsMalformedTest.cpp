@@ -78,7 +78,7 @@ TEST_F(ProgramSettingsMalformed, NoDocumentIsPassedOverAndChangesNothing) {
     ReadProgramSettings(state, path("Tarvane.xml"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(state.OptionChecked(TMainOption::CorrectDepth));
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
     EXPECT_EQ(i18n::GetCurrentLanguage(), "en");
   }
 }
@@ -104,7 +104,7 @@ TEST_F(ProgramSettingsMalformed, HugeFilterFactors) {
   ReadProgramSettings(state, path("Tarvane.xml"));
   EXPECT_EQ(state.ConstValues->f_filterfactor, 2000000000);
   EXPECT_EQ(state.PlotType(), DutchPlot);
-  EXPECT_TRUE(state.Messages.empty());
+  EXPECT_TRUE(state.messages().empty());
 }
 
 // A language from the file names a folder of the catalogues, never a path out
