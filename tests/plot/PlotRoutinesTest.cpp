@@ -350,8 +350,9 @@ TEST_F(PlotRoutinesTest, SheetDrawnTwiceWithOtherOffsetsMovesEveryCommand)
         EXPECT_EQ(b[i].kind, a[i].kind);
         EXPECT_EQ(b[i].p1, a[i].p1 + shift);
         EXPECT_EQ(b[i].text, a[i].text);
-        if (a[i].kind != DrawCommand::Text)
+        if (a[i].kind != DrawCommand::Text) {
             EXPECT_EQ(b[i].p2, a[i].p2 + shift);
+        }
     }
 }
 
