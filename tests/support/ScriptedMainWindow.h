@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TScriptedMainWindow : public TMainWindowState
@@ -47,10 +48,16 @@ class TScriptedMainWindow : public TMainWindowState
         FSeen.assign(FMessages.size(), true);
         return FMessages;
     }
+    // Forgets the messages read so far, so that the next look sees only new ones; an
+    // unread message stays, to be reported when the state goes away.
     void clearMessages()
     {
-        FMessages.clear();
-        FSeen.clear();
+        std::vector<Message> unread;
+        for (std::size_t i = 0; i < FMessages.size(); ++i)
+            if (!FSeen[i])
+                unread.push_back(FMessages[i]);
+        FMessages = std::move(unread);
+        FSeen.assign(FMessages.size(), false);
     }
     std::vector<QString> StatusTexts;
     int SaveProgramSettingsCalls = 0;
