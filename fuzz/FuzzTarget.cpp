@@ -10,9 +10,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace fuzz {
+namespace fuzz
+{
 
-namespace {
+namespace
+{
 
 std::map<std::string, TargetFunction> &registry()
 {
@@ -80,7 +82,8 @@ QString writeInput(const QString &fileName, const uint8_t *data, size_t size)
 void clearWorkFolder()
 {
     QDir folder(workFolder());
-    const QFileInfoList entries = folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isSymLink())
             QDir(entry.absoluteFilePath()).removeRecursively();
@@ -92,6 +95,8 @@ void clearWorkFolder()
 std::unique_ptr<TScriptedMainWindow> stateAnsweringFrom(const uint8_t *data, size_t size)
 {
     auto state = std::make_unique<TScriptedMainWindow>();
+    // Any input may make any message; none fails the replay.
+    state->AnyMessagesExpected = true;
     // Each question may be asked more than once in one file; three answers each.
     for (size_t round = 0; round < 3; ++round) {
         const size_t base = round * 4;

@@ -24,7 +24,8 @@ class TImport;
 class TMainWindowState;
 class TScriptedMainWindow;
 
-namespace fuzz {
+namespace fuzz
+{
 
 using TargetFunction = void (*)(const uint8_t *data, size_t size);
 
@@ -64,19 +65,19 @@ void runComputations(TImport &reader, TCpt &sounding, const TMainWindowState &st
 
 #ifdef TARVANE_FUZZ_ENTRY
 // A libFuzzer program: the target is its entry point.
-#define TARVANE_FUZZ_TARGET(name)                                                            \
-    static void TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(const uint8_t *data, size_t size);    \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)                 \
-    {                                                                                        \
-        TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(data, size);                                  \
-        return 0;                                                                            \
-    }                                                                                        \
+#define TARVANE_FUZZ_TARGET(name)                                                                            \
+    static void TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(const uint8_t *data, size_t size);                    \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)                                  \
+    {                                                                                                        \
+        TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(data, size);                                                  \
+        return 0;                                                                                            \
+    }                                                                                                        \
     static void TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(const uint8_t *data, size_t size)
 #else
 // Inside the reader tests: the target registers itself by name.
-#define TARVANE_FUZZ_TARGET(name)                                                            \
-    static void TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(const uint8_t *data, size_t size);    \
-    [[maybe_unused]] static const bool TARVANE_FUZZ_CONCAT(fuzzRegistered_, name) =          \
-        ::fuzz::registerTarget(#name, TARVANE_FUZZ_CONCAT(fuzzTarget_, name));               \
+#define TARVANE_FUZZ_TARGET(name)                                                                            \
+    static void TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(const uint8_t *data, size_t size);                    \
+    [[maybe_unused]] static const bool TARVANE_FUZZ_CONCAT(fuzzRegistered_, name) =                          \
+        ::fuzz::registerTarget(#name, TARVANE_FUZZ_CONCAT(fuzzTarget_, name));                               \
     static void TARVANE_FUZZ_CONCAT(fuzzTarget_, name)(const uint8_t *data, size_t size)
 #endif

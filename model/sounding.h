@@ -295,14 +295,17 @@ class TSignal
 
 // The BRO delivery texts MT115 .. MT128, MT1000 .. MT1020 and MT1100 .. MT1110, for
 // code that treats them alike (copying a sounding, taking over the program defaults).
-#define TARVANE_FOR_EACH_MT_TEXT(X)                                                                          \
-    X(MT115)                                                                                                 \
-    X(MT116)                                                                                                 \
-    X(MT117) X(MT118) X(MT119) X(MT120) X(MT121) X(MT122) X(MT123) X(MT124) X(MT125) X(MT126) X(MT127)       \
-        X(MT128) X(MT1000) X(MT1001) X(MT1002) X(MT1003) X(MT1004) X(MT1005) X(MT1006) X(MT1007) X(MT1008)   \
-            X(MT1009) X(MT1010) X(MT1011) X(MT1012) X(MT1013) X(MT1014) X(MT1015) X(MT1016) X(MT1017)        \
-                X(MT1018) X(MT1019) X(MT1020) X(MT1100) X(MT1101) X(MT1102) X(MT1103) X(MT1104) X(MT1105)    \
-                    X(MT1106) X(MT1107) X(MT1108) X(MT1109) X(MT1110)
+// Laid out by hand: clang-format cannot settle on a layout for this list.
+// clang-format off
+#define TARVANE_FOR_EACH_MT_TEXT(X) \
+    X(MT115) X(MT116) X(MT117) X(MT118) X(MT119) X(MT120) X(MT121) \
+    X(MT122) X(MT123) X(MT124) X(MT125) X(MT126) X(MT127) X(MT128) \
+    X(MT1000) X(MT1001) X(MT1002) X(MT1003) X(MT1004) X(MT1005) X(MT1006) \
+    X(MT1007) X(MT1008) X(MT1009) X(MT1010) X(MT1011) X(MT1012) X(MT1013) \
+    X(MT1014) X(MT1015) X(MT1016) X(MT1017) X(MT1018) X(MT1019) X(MT1020) \
+    X(MT1100) X(MT1101) X(MT1102) X(MT1103) X(MT1104) X(MT1105) \
+    X(MT1106) X(MT1107) X(MT1108) X(MT1109) X(MT1110)
+// clang-format on
 
 class TCpt
 {

@@ -366,7 +366,13 @@ TDockPanel::TDockPanel(QMainWindow *Window, Qt::DockWidgetArea Area, const QStri
     setObjectName(Name);
     F_Dock = new QDockWidget(Window);
     F_Dock->setObjectName(Name + QStringLiteral("Dock"));
-    F_Dock->setTitleBarWidget(new QWidget(F_Dock));
+    // No title bar: an empty widget in its place. A bare QWidget has no size hint
+    // (-1 x -1), which the dock adds to its content and then asks for a negative
+    // minimum height; an empty layout without margins makes it 0 x 0.
+    auto *noTitleBar = new QWidget(F_Dock);
+    auto *noTitleBarLayout = new QHBoxLayout(noTitleBar);
+    noTitleBarLayout->setContentsMargins(0, 0, 0, 0);
+    F_Dock->setTitleBarWidget(noTitleBar);
     F_Dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     F_Dock->setAllowedAreas(Area);
     F_Dock->setWidget(this);

@@ -103,7 +103,7 @@ TEST_F(ExportSheetPagesTest, JpegOfAWindowWithoutPagesWritesNothing)
     StorePages(form, 0, poPortrait);
     EXPECT_TRUE(chooser.exportJpg(InFolder("S1.JPG"), &form));
     EXPECT_TRUE(QDir(Folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
-    EXPECT_TRUE(State.Messages.empty());
+    EXPECT_TRUE(State.messages().empty());
 }
 
 TEST_F(ExportSheetPagesTest, PdfWithoutTestsOneDocumentTabUnchanged)

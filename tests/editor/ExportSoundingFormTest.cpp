@@ -227,7 +227,7 @@ TEST_F(ExportSoundingFormTest, LimitLeavesAFurtherBoxUnticked)
     EXPECT_FALSE(form.rfselect->isChecked());
     EXPECT_FALSE(Chosen(Rf));
     EXPECT_EQ(form.PubNumber(), 2);
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
     // Below the limit again, unticking still removes.
     form.fsselect->setChecked(false);
     EXPECT_FALSE(Chosen(fs));

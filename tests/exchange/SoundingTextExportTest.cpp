@@ -115,7 +115,7 @@ TEST_F(TextExportTest, TabSeparatedFileWhole)
                                                      "0.00\t1.230000\t0.012300\t\r\n"
                                                      "0.02\t2.500000\t0.020000\t\r\n"
                                                      "0.04\t10.000000\t0.030000\t\r\n"));
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }
 
 TEST_F(TextExportTest, TabSeparatedColumnsFollowTheSignalListAndLengthsTheFirstSignal)
@@ -220,7 +220,7 @@ TEST_F(IdatExportTest, FileWholeWithInclination)
                                                      "[m]\t[MN/m\xB2]\t[MN/m\xB2]\t[]\t[\xB0]\r\n"
                                                      "1.20    5.500   0.050   0.91    1.5     \r\n"
                                                      "1.22    12.350  0.100   0.81    1.6     \r\n"));
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }
 
 TEST_F(IdatExportTest, WithoutInclinationFourFieldsButNeigungStays)
@@ -273,7 +273,7 @@ TEST_F(IdatExportTest, SoundingWithoutSignalsIsDoneWithoutAFile)
 {
     EXPECT_TRUE(textexport::ExportIdat(Path("empty.TXT"), sounding));
     EXPECT_FALSE(QFileInfo::exists(Path("empty.TXT")));
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }
 
 TEST_F(IdatExportTest, TargetThatCannotBeWritten)

@@ -94,7 +94,7 @@ TEST_F(AgsExportTest, FileWhole)
                    "\"**WSTK\"\r\n"
                    "\"*HOLE_ID\",\"*WSTK_DEP\"\r\n"
                    "\"S12\",\"1.5\"\r\n"));
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }
 
 TEST_F(AgsExportTest, ColumnsFromTheChannelsPresent)

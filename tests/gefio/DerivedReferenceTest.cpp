@@ -38,7 +38,7 @@ TEST(DerivedReference, EverySignalOfThreeSoundingsMatchesTheTableBitForBit)
     for (qsizetype i = 0; i < std::min(expected.size(), actual.size()); ++i)
         ASSERT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "first difference on line " << i + 1;
     EXPECT_EQ(actual.size(), expected.size());
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }
 
 TEST(DerivedReference, ExactTextsDifferForNeighbouringDoubles)

@@ -113,7 +113,7 @@ TEST_F(GefDissipationTest, MissingSoundingFileIsNotRead)
     EXPECT_FALSE(importer.my_GEF_ImportDisp(&test));
     EXPECT_TRUE(test.ValueList.empty());
     EXPECT_TRUE(sounding.SignalList.empty());
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }
 
 TEST_F(GefDissipationTest, MissingTestFileShowsTheMessage)

@@ -56,9 +56,9 @@ TEST(MainWindowState, SaveSettingsAsDefaultWithoutASoundingWindowOnlySaysSo)
 {
     TScriptedMainWindow window;
     window.Savesettingsasdefault1Click();
-    ASSERT_EQ(window.Messages.size(), 1u);
-    EXPECT_EQ(window.Messages[0].Kind, TScriptedMainWindow::MessageKind::Information);
-    EXPECT_EQ(window.Messages[0].Text, "There is no CPT-file opened");
+    ASSERT_EQ(window.messages().size(), 1u);
+    EXPECT_EQ(window.messages()[0].Kind, TScriptedMainWindow::MessageKind::Information);
+    EXPECT_EQ(window.messages()[0].Text, "There is no CPT-file opened");
 }
 
 TEST(MainWindowState, UseForAllAnswerIsNotAskedAgain)
@@ -173,7 +173,7 @@ TEST(MainWindowState, ScriptedConfirmationsAreRecordedAndAnsweredInOrder)
     window.ConfirmationAnswers = {mrNo};
     EXPECT_EQ(window.ShowConfirmation("Closing CPT..  Save file?", mbYes | mbNo | mbCancel), mrNo);
     EXPECT_EQ(window.ShowConfirmation("again", mbYes | mbNo), mrCancel);
-    ASSERT_EQ(window.Messages.size(), 2u);
-    EXPECT_EQ(window.Messages[0].Buttons, unsigned(mbYes | mbNo | mbCancel));
+    ASSERT_EQ(window.messages().size(), 2u);
+    EXPECT_EQ(window.messages()[0].Buttons, unsigned(mbYes | mbNo | mbCancel));
 }
 } // namespace

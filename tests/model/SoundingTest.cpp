@@ -11,7 +11,6 @@
 namespace
 {
 
-
 std::unique_ptr<TSignal> makeSignal(TSignalIdent ident, std::initializer_list<double> lengths)
 {
     auto signal = std::make_unique<TSignal>();

@@ -37,7 +37,7 @@ class CPTplotSheetRealFile : public ::testing::Test
     {
         PaperSizeFlags = TPaperSizeFlags();
         ResetOutOfRange();
-        EXPECT_TRUE(state.Messages.empty());
+        EXPECT_TRUE(state.messages().empty());
     }
 
     // The title-block values the way the driver takes them from the header.

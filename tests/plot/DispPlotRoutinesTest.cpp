@@ -146,8 +146,9 @@ TEST_F(PlotAPPDTest, BlackAndWhiteConeResistanceIsOneDashedPolyline)
     for (std::size_t i = 0; i < dashes.size(); ++i) {
         EXPECT_EQ(dashes[i].penStyle, Qt::SolidLine);
         EXPECT_LE(QLineF(dashes[i].p1, dashes[i].p2).length(), 10.0 + 1.5);
-        if (i > 0 && dashes[i].p1 != dashes[i - 1].p2)
+        if (i > 0 && dashes[i].p1 != dashes[i - 1].p2) {
             EXPECT_GE(QLineF(dashes[i - 1].p2, dashes[i].p1).length(), 8.0);
+        }
     }
 }
 

@@ -251,8 +251,9 @@ TEST_F(DispPlotTest, LayoutDrawsFormScalesAndGrid)
                 lastGridLine = true;
                 EXPECT_EQ(c.penWidth, 1);
             }
-            if (c.p1.y() == 868)
+            if (c.p1.y() == 868) {
                 EXPECT_EQ(c.penWidth, 3);
+            }
         }
     }
     EXPECT_EQ(gridLines, 22);
@@ -303,8 +304,9 @@ TEST_F(DispPlotTest, ScaleValuesFromBottomToTopInTheirColours)
         EXPECT_EQ(texts[i].textColor, QColor(Qt::darkGreen)) << i;
         EXPECT_EQ(texts[i + 5].textColor, QColor(Qt::blue)) << i;
         EXPECT_EQ(texts[i].p1.y(), texts[i + 5].p1.y()) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(texts[i].p1.y(), texts[i - 1].p1.y()) << i;
+        }
     }
     EXPECT_LT(texts[0].p1.x(), texts[5].p1.x());
 }

@@ -86,7 +86,7 @@ TEST(DispRealFiles, TestWhoseParentIsNotAmongTheSamples)
     drawTests(store, cpt, {&test}, settings);
     ASSERT_EQ(store.PageCount(), 1);
     expectSheet(store, 0, "39.98 m", "example_diss.png");
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }
 
 TEST(DispRealFiles, TestReadWithItsParent)

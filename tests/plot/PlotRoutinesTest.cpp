@@ -350,8 +350,9 @@ TEST_F(PlotRoutinesTest, SheetDrawnTwiceWithOtherOffsetsMovesEveryCommand)
         EXPECT_EQ(b[i].kind, a[i].kind);
         EXPECT_EQ(b[i].p1, a[i].p1 + shift);
         EXPECT_EQ(b[i].text, a[i].text);
-        if (a[i].kind != DrawCommand::Text)
+        if (a[i].kind != DrawCommand::Text) {
             EXPECT_EQ(b[i].p2, a[i].p2 + shift);
+        }
     }
 }
 
@@ -452,5 +453,5 @@ TEST(PlotRoutinesRealFile, QcFsAndRfOfASoundingOnTwoPages)
     // Curves on both pages: the sounding reaches 34 m.
     EXPECT_GT(first->lines().size(), 500u);
     EXPECT_GT(second->lines().size(), 200u);
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }

@@ -111,7 +111,7 @@ TEST_F(SheetDriverRealFiles, BR03FromGroundLevelAndFromTheReferenceLevel)
     // the metre above the ground level of -2.05.
     EXPECT_EQ(settings.DepthStart, -2);
     EXPECT_EQ(settings.DepthEnd, -26);
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }
 
 TEST_F(SheetDriverRealFiles, EveryFlagOnACompletionSounding)
@@ -133,7 +133,7 @@ TEST_F(SheetDriverRealFiles, EveryFlagOnACompletionSounding)
     for (const QString &caption : tabs.kindTabs)
         EXPECT_FALSE(caption.isEmpty());
     checkPages(cpt.SoundingNr.trimmed());
-    EXPECT_TRUE(state.Messages.empty());
+    EXPECT_TRUE(state.messages().empty());
 }
 
 } // namespace

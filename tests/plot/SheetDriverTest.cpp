@@ -286,8 +286,9 @@ TEST_F(SheetDriverTest, MagnetometerSheets)
     settings.Color = false;
     draw();
     for (const DrawCommand &l : page(1)->lines())
-        if (l.p1.x() == x && l.p2.x() == x && l.p1.y() != l.p2.y())
+        if (l.p1.x() == x && l.p2.x() == x && l.p1.y() != l.p2.y()) {
             EXPECT_EQ(l.penColor, QColor(Qt::black));
+        }
 
     // Without a magnetometer sheet the window's index stays.
     settings.MagnetoXYZplot = false;

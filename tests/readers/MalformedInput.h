@@ -4,9 +4,9 @@
 #pragma once
 
 #include "model/ConeInformation.h"
+#include "model/MySysUtils.h"
 #include "model/factors.h"
 #include "model/sounding.h"
-#include "model/MySysUtils.h"
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
 

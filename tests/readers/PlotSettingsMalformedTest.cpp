@@ -76,7 +76,7 @@ class PlotSettingsMalformed : public ::testing::Test
         EXPECT_EQ(stored(), before);
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(pages[0]->getSignalArray(), (ArrayOfTSignalIdent{qc}));
-        EXPECT_TRUE(state.Messages.empty());
+        EXPECT_TRUE(state.messages().empty());
         EXPECT_EQ(state.WaterOrCollapseText(), QString());
     }
 

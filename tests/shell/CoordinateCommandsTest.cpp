@@ -162,7 +162,7 @@ TEST_F(CoordinateCommandsTest, WithoutAWindowNothingIsAsked)
         command(Context());
     EXPECT_TRUE(Ask.Asked.empty());
     EXPECT_EQ(Redraws, 0);
-    EXPECT_TRUE(State.Messages.empty());
+    EXPECT_TRUE(State.messages().empty());
 }
 
 TEST_F(CoordinateCommandsTest, ImportLooksUpEachSoundingNumber)
@@ -191,7 +191,7 @@ TEST_F(CoordinateCommandsTest, ImportLooksUpEachSoundingNumber)
         EXPECT_EQ(cpt.YID_NS, c.changed ? 463.5 : 2) << c.list;
         EXPECT_EQ(cpt.GroundLevel, c.changed ? -1.2 : 3) << c.list;
     }
-    EXPECT_TRUE(State.Messages.empty());
+    EXPECT_TRUE(State.messages().empty());
     EXPECT_TRUE(State.StatusTexts.empty());
 }
 
@@ -254,7 +254,7 @@ TEST_F(CoordinateCommandsTest, CoordinateListOfEveryWindow)
     EXPECT_EQ(Ask.Title, QStringLiteral("Save"));
     EXPECT_EQ(Ask.Proposed, QStringLiteral("Prj.csv"));
     EXPECT_EQ(FileBytes(Ask.ExportAnswer), QByteArray("A;10.5;20;1.25\r\nB;155000.25;463000.5;-0.5\r\n"));
-    EXPECT_TRUE(State.Messages.empty());
+    EXPECT_TRUE(State.messages().empty());
     EXPECT_TRUE(State.StatusTexts.empty());
 }
 
@@ -335,7 +335,7 @@ TEST_F(CoordinateCommandsTest, VallonFillsTheGridFromTheSoundingsAndWritesTheirS
               Cp1252(UxoHeaderLinesVallon(Sounding(0))) +
                   "[072]\t1,500\t0\t0,000\t3,00\tS12\t\t\t\t\t\t\r\n"
                   "[072]\t1,500\t0\t-0,020\t12345,68\tS12\t\t\t\t\t\t\r\n");
-    EXPECT_TRUE(State.Messages.empty());
+    EXPECT_TRUE(State.messages().empty());
 }
 
 TEST_F(CoordinateCommandsTest, SensysNumbersTheTracksAndKeepsTheOffsetCells)

@@ -75,8 +75,9 @@ TEST_F(ExcelSheetTest, FirstAndLastDataRows)
         if (c.first <= 2)
             sheet.SetCell(1, 1, Num(0.02));
         EXPECT_EQ(FirstDataRow(sheet), c.foundFirst) << c.first;
-        if (c.foundFirst)
+        if (c.foundFirst) {
             EXPECT_EQ(LastDataRow(sheet, c.foundFirst), c.foundLast) << c.first;
+        }
     }
     // Column A ends at a zero, a negative depth, a text that is no number or an error.
     for (const TXlsxCell &end : {Num(0), Num(-0.1), Txt("end"), TXlsxCell{TXlsxCell::Error, 0, "#N/A"}}) {

@@ -319,7 +319,7 @@ TEST_F(ExportCommandsTest, AgsBesideTheSoundingWithoutStatus)
     EXPECT_TRUE(QFileInfo::exists(InFolder("p/S1.AGS")));
     EXPECT_TRUE(Ask.Asked.empty());
     EXPECT_TRUE(State.StatusTexts.empty());
-    EXPECT_TRUE(State.Messages.empty());
+    EXPECT_TRUE(State.messages().empty());
 }
 
 TEST_F(ExportCommandsTest, CancelAnywhereWritesAndReportsNothing)
@@ -358,7 +358,7 @@ TEST_F(ExportCommandsTest, CancelAnywhereWritesAndReportsNothing)
         c.command(Context());
         EXPECT_TRUE(FilesIn("out").isEmpty()) << c.what;
         EXPECT_EQ(FilesIn("p"), QStringList{}) << c.what;
-        EXPECT_TRUE(State.Messages.empty()) << c.what;
+        EXPECT_TRUE(State.messages().empty()) << c.what;
         EXPECT_TRUE(State.StatusTexts.empty()) << c.what;
     }
 }
@@ -409,7 +409,7 @@ TEST_F(ExportCommandsTest, CptOfOneWindowWithTheChosenIntervalAndNoMessage)
     EXPECT_EQ(FilesIn("out"), QStringList{"S1.GEF.xlsx"});
     EXPECT_EQ(Shown, QStringList{InFolder("out/S1.GEF.xlsx")});
     EXPECT_EQ(State.StatusText(), QStringLiteral("Excel-document created"));
-    EXPECT_TRUE(State.Messages.empty());
+    EXPECT_TRUE(State.messages().empty());
     // 51 samples 2 cm apart, every 10 cm: a title row and samples 0, 5, ..., 50.
     const QJsonObject book = xlsx_dump::Read(InFolder("out/S1.GEF.xlsx"));
     EXPECT_EQ(xlsx_dump::Cell(book, "Data S1.GEF", "C1")["v"].toString(), "qc [MPa]");
@@ -475,7 +475,7 @@ TEST_F(ExportCommandsTest, FailedWorkbookIsShownWithoutSuccessText)
         return form.result() == QDialog::Accepted;
     };
     for (const Case &c : cases) {
-        State.Messages.clear();
+        State.clearMessages();
         Ask.OneOrAllAnswer = c.oneOrAll;
         excel1Click(Context());
         EXPECT_EQ(Errors().size(), c.errors) << c.what;
@@ -498,7 +498,7 @@ TEST_F(ExportCommandsTest, DissipationOfTheActiveWindowWithoutQuestions)
     EXPECT_EQ(FilesIn("p"), (QStringList{"D1.GEF.xlsx", "D2.GEF.xlsx"}));
     EXPECT_EQ(Shown, (QStringList{InFolder("p/D1.GEF.xlsx"), InFolder("p/D2.GEF.xlsx")}));
     EXPECT_EQ(State.StatusText(), QStringLiteral("Excel-document created"));
-    EXPECT_TRUE(State.Messages.empty());
+    EXPECT_TRUE(State.messages().empty());
 }
 
 TEST_F(ExportCommandsTest, DissipationReportsNothingUnlessAWorkbookWasWritten)
@@ -521,7 +521,7 @@ TEST_F(ExportCommandsTest, DissipationReportsNothingUnlessAWorkbookWasWritten)
         TSoundingForm &form = Open(QStringLiteral("S1.GEF"));
         if (c.tests)
             AddTests(form);
-        State.Messages.clear();
+        State.clearMessages();
         SaveProposed.clear();
         AnswerSaveDialogs(c.answer);
         PPDtoExcelActionExecute(Context());
