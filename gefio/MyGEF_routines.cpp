@@ -142,8 +142,10 @@ QStringView TrimmedView(QStringView text)
 double FieldNumber(QStringView field)
 {
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
-    if (!field.contains(QLatin1Char(' ')))
-        return NumberOr(QString::fromRawData(field.data(), field.size()), notANumber);
+    if (!field.contains(QLatin1Char(' '))) {
+        double value = 0;
+        return rtl::TryStrToFloat(field, value) ? value : notANumber;
+    }
     QString withoutBlanks = field.toString();
     withoutBlanks.remove(QLatin1Char(' '));
     return NumberOr(withoutBlanks, notANumber);
@@ -188,13 +190,21 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
             --end;
         dataLines = end - (endOfHeader + 1);
     }
-    F_Lines = std::move(lines);
+    TGefFileText text;
+    text.FileName = FileName;
+    text.HasNulCharacters = std::any_of(lines.cbegin(), lines.cend(),
+                                        [](const QString &line) { return line.contains(QChar(0)); });
+    text.Lines = std::move(lines);
+    text.EndOfHeader = endOfHeader;
+    text.DataLineCount = dataLines;
+    text.Characters = characters;
+    open_my_gef_read_before(text);
+}
+
+void TMyGefReader::open_my_gef_read_before(const TGefFileText &Text)
+{
+    F_Text = Text;
     F_Position = 0;
-    F_EndOfHeader = endOfHeader;
-    F_DataLineCount = dataLines;
-    F_Characters = characters;
-    F_HasNulCharacters = std::any_of(F_Lines.cbegin(), F_Lines.cend(),
-                                     [](const QString &line) { return line.contains(QChar(0)); });
     F_NumberedKeys.clear();
     F_Open = true;
 }
@@ -204,23 +214,19 @@ void TMyGefReader::close_my_gef_to_read()
     if (!F_Open)
         throw EInOutError("File not open");
     F_Open = false;
-    F_Lines.clear();
+    F_Text = TGefFileText();
     F_Position = 0;
-    F_EndOfHeader = -1;
-    F_DataLineCount = 0;
-    F_Characters = 0;
-    F_HasNulCharacters = false;
     F_NumberedKeys.clear();
 }
 
 bool TMyGefReader::get_my_BeginData()
 {
     // The header end was found when the file was opened; the lines don't change.
-    if (F_EndOfHeader < 0) {
-        F_Position = F_Lines.size();
+    if (F_Text.EndOfHeader < 0) {
+        F_Position = F_Text.Lines.size();
         return false;
     }
-    F_Position = F_EndOfHeader + 1;
+    F_Position = F_Text.EndOfHeader + 1;
     return true;
 }
 
@@ -228,12 +234,12 @@ QString TMyGefReader::ReadLine()
 {
     if (AtEnd())
         return {};
-    return F_Lines[F_Position++];
+    return F_Text.Lines[F_Position++];
 }
 
 qsizetype TMyGefReader::DataLineCount() const
 {
-    return F_DataLineCount;
+    return F_Text.DataLineCount;
 }
 
 QString TMyGefReader::GetLineFromGef(const QString &Key, bool AddBlank)
@@ -571,12 +577,12 @@ QString TMyGefReader::GetNumberedLine(const QString &Stem, int n)
     const auto found = keys.constFind(number);
     // Where the line-by-line lookup would have stopped.
     if (found == keys.cend()) {
-        F_Position = F_EndOfHeader >= 0 ? F_EndOfHeader + 1 : F_Lines.size();
+        F_Position = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader + 1 : F_Text.Lines.size();
         return {};
     }
     F_Position = found.value() + 1;
-    return TrimBlanksAndTabs(
-        Copy(F_Lines[found.value()], int(Stem.size() + number.size()) + 1, std::numeric_limits<int>::max()));
+    return TrimBlanksAndTabs(Copy(F_Text.Lines[found.value()], int(Stem.size() + number.size()) + 1,
+                                  std::numeric_limits<int>::max()));
 }
 
 const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)
@@ -588,9 +594,9 @@ const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)
     // every run of digits behind Stem gives the keys of each of its beginnings. The
     // first line wins, and no line after "#EOH=" is looked at, as in GetLineFromGef.
     QHash<QString, qsizetype> keys;
-    const qsizetype last = F_EndOfHeader >= 0 ? F_EndOfHeader : F_Lines.size() - 1;
+    const qsizetype last = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader : F_Text.Lines.size() - 1;
     for (qsizetype i = 0; i <= last; ++i) {
-        const QString &line = F_Lines[i];
+        const QString &line = F_Text.Lines[i];
         for (qsizetype at = line.indexOf(Stem); at >= 0; at = line.indexOf(Stem, at + 1)) {
             const qsizetype digits = at + Stem.size();
             // Ten digits hold every int.
