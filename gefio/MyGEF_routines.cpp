@@ -302,18 +302,29 @@ std::vector<double> TMyGefReader::get_my_data_fields_as_written(const QString &L
     QString collapsed;
     QStringView single = text;
     if (text.contains(u"  ")) {
-        collapsed.reserve(text.size());
+        collapsed.resize(text.size());
+        QChar *out = collapsed.data();
+        bool afterBlank = false;
         for (const QChar c : text) {
-            if (c == QLatin1Char(' ') && collapsed.endsWith(QLatin1Char(' ')))
-                continue;
-            collapsed += c;
+            const bool blank = c == QLatin1Char(' ');
+            if (!(blank && afterBlank))
+                *out++ = c;
+            afterBlank = blank;
         }
+        collapsed.truncate(out - collapsed.constData());
         single = collapsed;
     }
+    // Room for the fields of most files at once, rather than growing field by field.
+    constexpr std::size_t kUsualFieldCount = 16;
     std::vector<double> fields;
+    fields.reserve(kUsualFieldCount);
+    // A separator of one character (blank, ";", tab: nearly every file) is looked for
+    // as that character, which is quicker than as a text.
+    const bool oneCharacter = Separator.size() == 1;
     qsizetype start = 0;
     for (;;) {
-        const qsizetype next = single.indexOf(Separator, start);
+        const qsizetype next =
+            oneCharacter ? single.indexOf(Separator.front(), start) : single.indexOf(Separator, start);
         fields.push_back(FieldNumber(single.mid(start, next < 0 ? -1 : next - start)));
         if (next < 0)
             break;
