@@ -206,6 +206,7 @@ void TMyGefReader::open_my_gef_read_before(const TGefFileText &Text)
     F_Text = Text;
     F_Position = 0;
     F_NumberedKeys.clear();
+    F_NumberedCommaKeys.clear();
     F_Open = true;
 }
 
@@ -217,6 +218,7 @@ void TMyGefReader::close_my_gef_to_read()
     F_Text = TGefFileText();
     F_Position = 0;
     F_NumberedKeys.clear();
+    F_NumberedCommaKeys.clear();
 }
 
 bool TMyGefReader::get_my_BeginData()
@@ -539,8 +541,7 @@ double TMyGefReader::get_my_Columnvoid(int n)
 double TMyGefReader::get_my_measurementvar_waarde(int nr)
 {
     // The comma after the number keeps variable 1 from matching variable 13.
-    const QString value =
-        GetLineFromGef(QStringLiteral("#MEASUREMENTVAR= ") + IntToStr(nr) + QLatin1Char(','), false);
+    const QString value = GetNumberedCommaLine(QStringLiteral("#MEASUREMENTVAR= "), nr);
     if (value.isEmpty())
         return AbsentMeasurementVar;
     return NumberOr(Trim(BeforeComma(value)), AbsentMeasurementVar);
@@ -548,8 +549,7 @@ double TMyGefReader::get_my_measurementvar_waarde(int nr)
 
 QString TMyGefReader::get_my_measurementvar_grootheid(int nr)
 {
-    QString value =
-        GetLineFromGef(QStringLiteral("#MEASUREMENTVAR= ") + IntToStr(nr) + QLatin1Char(','), false);
+    QString value = GetNumberedCommaLine(QStringLiteral("#MEASUREMENTVAR= "), nr);
     if (value.isEmpty())
         return value;
     // Value and unit go; the description (and whatever follows it) stays.
@@ -560,8 +560,7 @@ QString TMyGefReader::get_my_measurementvar_grootheid(int nr)
 
 QString TMyGefReader::get_my_measurementtext_tekst(int nr, int Subnr)
 {
-    const QString value =
-        GetLineFromGef(QStringLiteral("#MEASUREMENTTEXT= ") + IntToStr(nr) + QLatin1Char(','), false);
+    const QString value = GetNumberedCommaLine(QStringLiteral("#MEASUREMENTTEXT= "), nr);
     return GetSubItem(value, std::max(Subnr - 1, 0));
 }
 
@@ -621,6 +620,49 @@ const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)
         }
     }
     return F_NumberedKeys.emplace(Stem, std::move(keys)).first->second;
+}
+
+QString TMyGefReader::GetNumberedCommaLine(const QString &Stem, int n)
+{
+    const QString number = IntToStr(n);
+    if (n < 0)
+        return GetLineFromGef(Stem + number + QLatin1Char(','), false);
+    const QHash<QString, qsizetype> &keys = NumberedCommaKeys(Stem);
+    const auto found = keys.constFind(number);
+    // Where the line-by-line lookup would have stopped.
+    if (found == keys.cend()) {
+        F_Position = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader + 1 : F_Text.Lines.size();
+        return {};
+    }
+    F_Position = found.value() + 1;
+    return TrimBlanksAndTabs(Copy(F_Text.Lines[found.value()], int(Stem.size() + number.size()) + 2,
+                                  std::numeric_limits<int>::max()));
+}
+
+const QHash<QString, qsizetype> &TMyGefReader::NumberedCommaKeys(const QString &Stem)
+{
+    const auto known = F_NumberedCommaKeys.find(Stem);
+    if (known != F_NumberedCommaKeys.end())
+        return known->second;
+    // A line contains Stem + n + "," exactly where Stem is followed by the digits of n
+    // and a comma. The first line wins, and no line after "#EOH=" is looked at.
+    QHash<QString, qsizetype> keys;
+    const qsizetype last = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader : F_Text.Lines.size() - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const QString &line = F_Text.Lines[i];
+        for (qsizetype at = line.indexOf(Stem); at >= 0; at = line.indexOf(Stem, at + 1)) {
+            const qsizetype digits = at + Stem.size();
+            qsizetype end = digits;
+            while (end < line.size() && line[end] >= QLatin1Char('0') && line[end] <= QLatin1Char('9'))
+                ++end;
+            if (end == digits || end >= line.size() || line[end] != QLatin1Char(','))
+                continue;
+            const QString key = line.mid(digits, end - digits);
+            if (!keys.contains(key))
+                keys.insert(key, i);
+        }
+    }
+    return F_NumberedCommaKeys.emplace(Stem, std::move(keys)).first->second;
 }
 
 QString GefFolderOf(const QString &Path)

@@ -166,11 +166,18 @@ class TMyGefReader
     QString GetNumberedLine(const QString &Stem, int n);
     // The first header line of every key Stem + digits (see GetNumberedLine).
     const QHash<QString, qsizetype> &NumberedKeys(const QString &Stem);
+    // GetNumberedLine for the keys that end in a comma after the number
+    // ("#MEASUREMENTVAR= 1,", which must not find variable 13).
+    QString GetNumberedCommaLine(const QString &Stem, int n);
+    // The first header line of every key Stem + digits + ",": the whole run of digits
+    // behind Stem, and only when a comma follows it.
+    const QHash<QString, qsizetype> &NumberedCommaKeys(const QString &Stem);
 
     bool F_Open = false;
     TGefFileText F_Text;
     qsizetype F_Position = 0;
     std::map<QString, QHash<QString, qsizetype>> F_NumberedKeys;
+    std::map<QString, QHash<QString, qsizetype>> F_NumberedCommaKeys;
 };
 
 // The folder of a path, with its trailing delimiter ("" for a bare name).
