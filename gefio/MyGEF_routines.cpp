@@ -138,11 +138,27 @@ QStringView TrimmedView(QStringView text)
     return text.mid(begin, end - begin);
 }
 
+// Whether the text has a blank; a plain loop, as data fields are a few characters.
+bool HasBlank(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+// Whether the text has two blanks in a row (aligned columns).
+bool HasTwoBlanksInARow(QStringView text)
+{
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(' ') && text[i - 1] == QLatin1Char(' '))
+            return true;
+    }
+    return false;
+}
+
 // A field of a data line as a number, the blanks in it left out; NaN when it is not one.
 double FieldNumber(QStringView field)
 {
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
-    if (!field.contains(QLatin1Char(' '))) {
+    if (!HasBlank(field)) {
         double value = 0;
         return rtl::TryStrToFloat(field, value) ? value : notANumber;
     }
@@ -303,7 +319,7 @@ std::vector<double> TMyGefReader::get_my_data_fields_as_written(const QString &L
     // Runs of blanks count as one, so blank-separated columns may be aligned.
     QString collapsed;
     QStringView single = text;
-    if (text.contains(u"  ")) {
+    if (HasTwoBlanksInARow(text)) {
         collapsed.resize(text.size());
         QChar *out = collapsed.data();
         bool afterBlank = false;
