@@ -138,12 +138,30 @@ QStringView TrimmedView(QStringView text)
     return text.mid(begin, end - begin);
 }
 
+// Whether the text has a blank; a plain loop, as data fields are a few characters.
+bool HasBlank(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
+// Whether the text has two blanks in a row (aligned columns).
+bool HasTwoBlanksInARow(QStringView text)
+{
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(' ') && text[i - 1] == QLatin1Char(' '))
+            return true;
+    }
+    return false;
+}
+
 // A field of a data line as a number, the blanks in it left out; NaN when it is not one.
 double FieldNumber(QStringView field)
 {
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
-    if (!field.contains(QLatin1Char(' ')))
-        return NumberOr(QString::fromRawData(field.data(), field.size()), notANumber);
+    if (!HasBlank(field)) {
+        double value = 0;
+        return rtl::TryStrToFloat(field, value) ? value : notANumber;
+    }
     QString withoutBlanks = field.toString();
     withoutBlanks.remove(QLatin1Char(' '));
     return NumberOr(withoutBlanks, notANumber);
@@ -188,14 +206,23 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
             --end;
         dataLines = end - (endOfHeader + 1);
     }
-    F_Lines = std::move(lines);
+    TGefFileText text;
+    text.FileName = FileName;
+    text.HasNulCharacters = std::any_of(lines.cbegin(), lines.cend(),
+                                        [](const QString &line) { return line.contains(QChar(0)); });
+    text.Lines = std::move(lines);
+    text.EndOfHeader = endOfHeader;
+    text.DataLineCount = dataLines;
+    text.Characters = characters;
+    open_my_gef_read_before(text);
+}
+
+void TMyGefReader::open_my_gef_read_before(const TGefFileText &Text)
+{
+    F_Text = Text;
     F_Position = 0;
-    F_EndOfHeader = endOfHeader;
-    F_DataLineCount = dataLines;
-    F_Characters = characters;
-    F_HasNulCharacters = std::any_of(F_Lines.cbegin(), F_Lines.cend(),
-                                     [](const QString &line) { return line.contains(QChar(0)); });
     F_NumberedKeys.clear();
+    F_NumberedCommaKeys.clear();
     F_Open = true;
 }
 
@@ -204,23 +231,20 @@ void TMyGefReader::close_my_gef_to_read()
     if (!F_Open)
         throw EInOutError("File not open");
     F_Open = false;
-    F_Lines.clear();
+    F_Text = TGefFileText();
     F_Position = 0;
-    F_EndOfHeader = -1;
-    F_DataLineCount = 0;
-    F_Characters = 0;
-    F_HasNulCharacters = false;
     F_NumberedKeys.clear();
+    F_NumberedCommaKeys.clear();
 }
 
 bool TMyGefReader::get_my_BeginData()
 {
     // The header end was found when the file was opened; the lines don't change.
-    if (F_EndOfHeader < 0) {
-        F_Position = F_Lines.size();
+    if (F_Text.EndOfHeader < 0) {
+        F_Position = F_Text.Lines.size();
         return false;
     }
-    F_Position = F_EndOfHeader + 1;
+    F_Position = F_Text.EndOfHeader + 1;
     return true;
 }
 
@@ -228,12 +252,12 @@ QString TMyGefReader::ReadLine()
 {
     if (AtEnd())
         return {};
-    return F_Lines[F_Position++];
+    return F_Text.Lines[F_Position++];
 }
 
 qsizetype TMyGefReader::DataLineCount() const
 {
-    return F_DataLineCount;
+    return F_Text.DataLineCount;
 }
 
 QString TMyGefReader::GetLineFromGef(const QString &Key, bool AddBlank)
@@ -295,19 +319,30 @@ std::vector<double> TMyGefReader::get_my_data_fields_as_written(const QString &L
     // Runs of blanks count as one, so blank-separated columns may be aligned.
     QString collapsed;
     QStringView single = text;
-    if (text.contains(u"  ")) {
-        collapsed.reserve(text.size());
+    if (HasTwoBlanksInARow(text)) {
+        collapsed.resize(text.size());
+        QChar *out = collapsed.data();
+        bool afterBlank = false;
         for (const QChar c : text) {
-            if (c == QLatin1Char(' ') && collapsed.endsWith(QLatin1Char(' ')))
-                continue;
-            collapsed += c;
+            const bool blank = c == QLatin1Char(' ');
+            if (!(blank && afterBlank))
+                *out++ = c;
+            afterBlank = blank;
         }
+        collapsed.truncate(out - collapsed.constData());
         single = collapsed;
     }
+    // Room for the fields of most files at once, rather than growing field by field.
+    constexpr std::size_t kUsualFieldCount = 16;
     std::vector<double> fields;
+    fields.reserve(kUsualFieldCount);
+    // A separator of one character (blank, ";", tab: nearly every file) is looked for
+    // as that character, which is quicker than as a text.
+    const bool oneCharacter = Separator.size() == 1;
     qsizetype start = 0;
     for (;;) {
-        const qsizetype next = single.indexOf(Separator, start);
+        const qsizetype next =
+            oneCharacter ? single.indexOf(Separator.front(), start) : single.indexOf(Separator, start);
         fields.push_back(FieldNumber(single.mid(start, next < 0 ? -1 : next - start)));
         if (next < 0)
             break;
@@ -522,8 +557,7 @@ double TMyGefReader::get_my_Columnvoid(int n)
 double TMyGefReader::get_my_measurementvar_waarde(int nr)
 {
     // The comma after the number keeps variable 1 from matching variable 13.
-    const QString value =
-        GetLineFromGef(QStringLiteral("#MEASUREMENTVAR= ") + IntToStr(nr) + QLatin1Char(','), false);
+    const QString value = GetNumberedCommaLine(QStringLiteral("#MEASUREMENTVAR= "), nr);
     if (value.isEmpty())
         return AbsentMeasurementVar;
     return NumberOr(Trim(BeforeComma(value)), AbsentMeasurementVar);
@@ -531,8 +565,7 @@ double TMyGefReader::get_my_measurementvar_waarde(int nr)
 
 QString TMyGefReader::get_my_measurementvar_grootheid(int nr)
 {
-    QString value =
-        GetLineFromGef(QStringLiteral("#MEASUREMENTVAR= ") + IntToStr(nr) + QLatin1Char(','), false);
+    QString value = GetNumberedCommaLine(QStringLiteral("#MEASUREMENTVAR= "), nr);
     if (value.isEmpty())
         return value;
     // Value and unit go; the description (and whatever follows it) stays.
@@ -543,8 +576,7 @@ QString TMyGefReader::get_my_measurementvar_grootheid(int nr)
 
 QString TMyGefReader::get_my_measurementtext_tekst(int nr, int Subnr)
 {
-    const QString value =
-        GetLineFromGef(QStringLiteral("#MEASUREMENTTEXT= ") + IntToStr(nr) + QLatin1Char(','), false);
+    const QString value = GetNumberedCommaLine(QStringLiteral("#MEASUREMENTTEXT= "), nr);
     return GetSubItem(value, std::max(Subnr - 1, 0));
 }
 
@@ -571,12 +603,12 @@ QString TMyGefReader::GetNumberedLine(const QString &Stem, int n)
     const auto found = keys.constFind(number);
     // Where the line-by-line lookup would have stopped.
     if (found == keys.cend()) {
-        F_Position = F_EndOfHeader >= 0 ? F_EndOfHeader + 1 : F_Lines.size();
+        F_Position = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader + 1 : F_Text.Lines.size();
         return {};
     }
     F_Position = found.value() + 1;
-    return TrimBlanksAndTabs(
-        Copy(F_Lines[found.value()], int(Stem.size() + number.size()) + 1, std::numeric_limits<int>::max()));
+    return TrimBlanksAndTabs(Copy(F_Text.Lines[found.value()], int(Stem.size() + number.size()) + 1,
+                                  std::numeric_limits<int>::max()));
 }
 
 const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)
@@ -588,9 +620,9 @@ const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)
     // every run of digits behind Stem gives the keys of each of its beginnings. The
     // first line wins, and no line after "#EOH=" is looked at, as in GetLineFromGef.
     QHash<QString, qsizetype> keys;
-    const qsizetype last = F_EndOfHeader >= 0 ? F_EndOfHeader : F_Lines.size() - 1;
+    const qsizetype last = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader : F_Text.Lines.size() - 1;
     for (qsizetype i = 0; i <= last; ++i) {
-        const QString &line = F_Lines[i];
+        const QString &line = F_Text.Lines[i];
         for (qsizetype at = line.indexOf(Stem); at >= 0; at = line.indexOf(Stem, at + 1)) {
             const qsizetype digits = at + Stem.size();
             // Ten digits hold every int.
@@ -604,6 +636,49 @@ const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)
         }
     }
     return F_NumberedKeys.emplace(Stem, std::move(keys)).first->second;
+}
+
+QString TMyGefReader::GetNumberedCommaLine(const QString &Stem, int n)
+{
+    const QString number = IntToStr(n);
+    if (n < 0)
+        return GetLineFromGef(Stem + number + QLatin1Char(','), false);
+    const QHash<QString, qsizetype> &keys = NumberedCommaKeys(Stem);
+    const auto found = keys.constFind(number);
+    // Where the line-by-line lookup would have stopped.
+    if (found == keys.cend()) {
+        F_Position = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader + 1 : F_Text.Lines.size();
+        return {};
+    }
+    F_Position = found.value() + 1;
+    return TrimBlanksAndTabs(Copy(F_Text.Lines[found.value()], int(Stem.size() + number.size()) + 2,
+                                  std::numeric_limits<int>::max()));
+}
+
+const QHash<QString, qsizetype> &TMyGefReader::NumberedCommaKeys(const QString &Stem)
+{
+    const auto known = F_NumberedCommaKeys.find(Stem);
+    if (known != F_NumberedCommaKeys.end())
+        return known->second;
+    // A line contains Stem + n + "," exactly where Stem is followed by the digits of n
+    // and a comma. The first line wins, and no line after "#EOH=" is looked at.
+    QHash<QString, qsizetype> keys;
+    const qsizetype last = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader : F_Text.Lines.size() - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const QString &line = F_Text.Lines[i];
+        for (qsizetype at = line.indexOf(Stem); at >= 0; at = line.indexOf(Stem, at + 1)) {
+            const qsizetype digits = at + Stem.size();
+            qsizetype end = digits;
+            while (end < line.size() && line[end] >= QLatin1Char('0') && line[end] <= QLatin1Char('9'))
+                ++end;
+            if (end == digits || end >= line.size() || line[end] != QLatin1Char(','))
+                continue;
+            const QString key = line.mid(digits, end - digits);
+            if (!keys.contains(key))
+                keys.insert(key, i);
+        }
+    }
+    return F_NumberedCommaKeys.emplace(Stem, std::move(keys)).first->second;
 }
 
 QString GefFolderOf(const QString &Path)

@@ -29,6 +29,18 @@
 #include <map>
 #include <vector>
 
+// A file as the own reader has read it: its lines, the header lines in the form the
+// keys are looked up in. Copies share the lines.
+struct TGefFileText {
+    QString FileName;
+    QStringList Lines;
+    // The first line containing "#EOH=", -1 when there is none.
+    qsizetype EndOfHeader = -1;
+    qsizetype DataLineCount = 0;
+    qsizetype Characters = 0;
+    bool HasNulCharacters = false;
+};
+
 class TMyGefReader
 {
   public:
@@ -42,6 +54,11 @@ class TMyGefReader
 
     // Opens the file at its first line; EInOutError when it cannot be read.
     void open_my_gef_to_read(const QString &FileName);
+    // Opens a file another reader has read (FileText), at its first line, without
+    // reading it again.
+    void open_my_gef_read_before(const TGefFileText &Text);
+    // The open file as it was read, to open it again elsewhere.
+    const TGefFileText &FileText() const { return F_Text; }
     // EInOutError when no file is open: callers close only what they opened.
     void close_my_gef_to_read();
     bool IsOpen() const { return F_Open; }
@@ -119,10 +136,10 @@ class TMyGefReader
     int LastDescribedColumn();
     // The number of characters of the file, line ends counted once: what a count
     // taken from the file can be checked against.
-    qsizetype CharacterCount() const { return F_Characters; }
+    qsizetype CharacterCount() const { return F_Text.Characters; }
     // A file with a NUL character is no text file (a binary file named ".gef").
-    bool HasNulCharacters() const { return F_HasNulCharacters; }
-    bool HasEndOfHeader() const { return F_EndOfHeader >= 0; }
+    bool HasNulCharacters() const { return F_Text.HasNulCharacters; }
+    bool HasEndOfHeader() const { return F_Text.EndOfHeader >= 0; }
     // -9999 when the variable is absent (callers take -9999 as absent).
     double get_my_measurementvar_waarde(int nr);
     QString get_my_measurementvar_grootheid(int nr);
@@ -140,7 +157,7 @@ class TMyGefReader
     void Rewind() { F_Position = 0; }
     // GetLineFromGef with the value as it stands.
     QString GetRawLineFromGef(const QString &Key, bool AddBlank);
-    bool AtEnd() const { return F_Position >= F_Lines.size(); }
+    bool AtEnd() const { return F_Position >= F_Text.Lines.size(); }
     // Three comma fields of the key's value as year, month and day.
     rtl::TDateTime ExtractDate(const QString &Key);
     // GetLineFromGef of Stem followed by the number n, for the keys asked once per
@@ -149,16 +166,18 @@ class TMyGefReader
     QString GetNumberedLine(const QString &Stem, int n);
     // The first header line of every key Stem + digits (see GetNumberedLine).
     const QHash<QString, qsizetype> &NumberedKeys(const QString &Stem);
+    // GetNumberedLine for the keys that end in a comma after the number
+    // ("#MEASUREMENTVAR= 1,", which must not find variable 13).
+    QString GetNumberedCommaLine(const QString &Stem, int n);
+    // The first header line of every key Stem + digits + ",": the whole run of digits
+    // behind Stem, and only when a comma follows it.
+    const QHash<QString, qsizetype> &NumberedCommaKeys(const QString &Stem);
 
     bool F_Open = false;
-    QStringList F_Lines;
+    TGefFileText F_Text;
     qsizetype F_Position = 0;
-    // The first line containing "#EOH=", -1 when there is none.
-    qsizetype F_EndOfHeader = -1;
-    qsizetype F_DataLineCount = 0;
-    qsizetype F_Characters = 0;
-    bool F_HasNulCharacters = false;
     std::map<QString, QHash<QString, qsizetype>> F_NumberedKeys;
+    std::map<QString, QHash<QString, qsizetype>> F_NumberedCommaKeys;
 };
 
 // The folder of a path, with its trailing delimiter ("" for a bare name).

@@ -242,6 +242,17 @@ TMyGefReader &TGefImport::Reader()
     return *F_Reader;
 }
 
+void TGefImport::OpenToRead(TMyGefReader &Reader, const QString &FileName)
+{
+    // Used once: a later read of the file (a child, a second open) sees it as it is then.
+    if (F_FileReadBefore && F_FileReadBefore->FileName == FileName) {
+        Reader.open_my_gef_read_before(*F_FileReadBefore);
+        F_FileReadBefore.reset();
+        return;
+    }
+    Reader.open_my_gef_to_read(FileName);
+}
+
 int TGefImport::FirstColumnWithQuantity(int Colcount, int Quantity)
 {
     // A column without a COLUMNINFO line is a penetration length: any other quantity
@@ -343,7 +354,7 @@ bool TGefImport::my_GEF_import()
     F_RefusalReason.clear();
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
-    reader.open_my_gef_to_read(FName);
+    OpenToRead(reader, FName);
     // Whatever can refuse the file is asked before the sounding is touched, so a file
     // that is refused, or has no scans, leaves the sounding as it was.
     CheckDates();

@@ -17,6 +17,7 @@
 #include "model/sounding.h"
 
 #include <QString>
+#include <optional>
 
 class TDissipation;
 
@@ -28,6 +29,10 @@ class TGefImport : public TImport
 
     const QString &FileName() const { return FName; }
     void SetFileName(const QString &Value) { FName = Value; }
+    // The open command has read the file already (to see what kind of report it
+    // is): the next read of that same file takes these lines instead of reading and
+    // decoding it again.
+    void UseFileReadBefore(const TGefFileText &Text) { F_FileReadBefore = Text; }
     TCpt *ACpt() const { return F_Sounding; }
 
     // Reads FileName as a sounding with the own reader (as my_GEF_import).
@@ -105,6 +110,8 @@ class TGefImport : public TImport
     static Factory FactoryOfQuantity(int Quantity, bool Paste);
 
     TMyGefReader &Reader();
+    // Opens FileName in Reader, from the lines read before when they are that file's.
+    void OpenToRead(TMyGefReader &Reader, const QString &FileName);
     int FirstColumnWithQuantity(int Colcount, int Quantity);
 
     // The header half of my_GEF_import.
@@ -171,6 +178,7 @@ class TGefImport : public TImport
     QString F_SoundingReadByTest;
     QString F_RefusalReason;
     std::int64_t F_SkippedDataLines = 0;
+    std::optional<TGefFileText> F_FileReadBefore;
 };
 
 // The application class named in a test standard text (MEASUREMENTTEXT 6); class 3

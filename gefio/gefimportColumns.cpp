@@ -296,7 +296,7 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
     F_RefusalReason.clear();
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
-    reader.open_my_gef_to_read(FName);
+    OpenToRead(reader, FName);
     // A test without scans still names its file.
     ADissipation->DFileName = FName;
     const int FirstScan = reader.get_my_firstscan();

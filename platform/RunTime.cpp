@@ -658,19 +658,29 @@ QString Format(const QString &format, std::initializer_list<FormatArg> args, con
 
 // --- Text to number -------------------------------------------------------------------
 
-bool TryStrToFloat(const QString &text, double &value, QChar decimalSeparator)
+bool TryStrToFloat(QStringView text, double &value, QChar decimalSeparator)
 {
     // Normalise to an ASCII text with "." that std::from_chars reads, checking the
-    // grammar on the way.
-    std::string ascii;
-    int i = 0;
-    const int n = text.size();
+    // grammar on the way. Each character written stands for one read, so the text's
+    // length is room enough; the numbers of data lines are short and are normalised
+    // on the stack.
+    constexpr qsizetype kShortText = 64;
+    char shortText[kShortText];
+    std::string longText;
+    char *ascii = shortText;
+    if (text.size() > kShortText) {
+        longText.resize(std::size_t(text.size()));
+        ascii = longText.data();
+    }
+    std::size_t length = 0;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
     while (i < n && text[i] == QLatin1Char(' ')) {
         ++i;
     }
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
         if (text[i] == QLatin1Char('-')) {
-            ascii += '-';
+            ascii[length++] = '-';
         }
         ++i;
     }
@@ -679,10 +689,10 @@ bool TryStrToFloat(const QString &text, double &value, QChar decimalSeparator)
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (c.unicode() >= '0' && c.unicode() <= '9') {
-            ascii += char(c.unicode());
+            ascii[length++] = char(c.unicode());
             ++mantissaDigits;
         } else if (c == decimalSeparator && !point) {
-            ascii += '.';
+            ascii[length++] = '.';
             point = true;
         } else {
             break;
@@ -693,18 +703,18 @@ bool TryStrToFloat(const QString &text, double &value, QChar decimalSeparator)
     }
     bool negativeExponent = false;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        ascii += 'e';
+        ascii[length++] = 'e';
         ++i;
         if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
             negativeExponent = text[i] == QLatin1Char('-');
             if (negativeExponent) {
-                ascii += '-';
+                ascii[length++] = '-';
             }
             ++i;
         }
         int exponentDigits = 0;
         while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
-            ascii += char(text[i].unicode());
+            ascii[length++] = char(text[i].unicode());
             ++exponentDigits;
             ++i;
         }
@@ -719,18 +729,23 @@ bool TryStrToFloat(const QString &text, double &value, QChar decimalSeparator)
         return false;
     }
     double result = 0;
-    const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
+    const auto res = std::from_chars(ascii, ascii + length, result);
     if (res.ec == std::errc::result_out_of_range) {
         if (!negativeExponent) {
             return false;
         }
         // Too small for a double: zero, as the value is that close to it.
         result = ascii[0] == '-' ? -0.0 : 0.0;
-    } else if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size()) {
+    } else if (res.ec != std::errc() || res.ptr != ascii + length) {
         return false;
     }
     value = result;
     return true;
+}
+
+bool TryStrToFloat(const QString &text, double &value, QChar decimalSeparator)
+{
+    return TryStrToFloat(QStringView(text), value, decimalSeparator);
 }
 
 bool TryStrToFloat(const QString &text, double &value, const TFormatSettings &fs)

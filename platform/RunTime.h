@@ -110,6 +110,8 @@ QString Format(const QString &format, std::initializer_list<FormatArg> args,
 // one digit), optional E/e with optional sign and digits, blanks. Nothing else: no
 // grouping, no "inf"/"nan", no hex.
 bool TryStrToFloat(const QString &text, double &value, QChar decimalSeparator = QLatin1Char('.'));
+// The same on part of a text (a field of a line), without copying it.
+bool TryStrToFloat(QStringView text, double &value, QChar decimalSeparator = QLatin1Char('.'));
 bool TryStrToFloat(const QString &text, double &value, const TFormatSettings &fs);
 double StrToFloat(const QString &text, QChar decimalSeparator = QLatin1Char('.')); // EConvertError
 double StrToFloat(const QString &text, const TFormatSettings &fs);                 // EConvertError

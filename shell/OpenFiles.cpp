@@ -303,6 +303,8 @@ void TOpenRoutine::OpenGefFile()
         TMyGefReader header;
         header.open_my_gef_to_read(AFile);
         reportCode = header.get_my_REPORTCODE();
+        // The import reads the same lines, without reading the file again.
+        reader.UseFileReadBefore(header.FileText());
         header.close_my_gef_to_read();
     }
     if (reportCode.contains(QLatin1String("GEF-DISS-Report")))

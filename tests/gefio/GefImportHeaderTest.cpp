@@ -390,6 +390,39 @@ TEST_F(GefHeaderTest, ImpossibleDatesAndTimesEndTheRead)
     EXPECT_TRUE(sounding.SignalList.empty());
 }
 
+// The open command reads a file to see its report code and hands those lines to the
+// import: the import reads them and not the file, once, and only for that file.
+TEST_F(GefHeaderTest, LinesReadBeforeServeTheirOwnFileOnce)
+{
+    const QByteArray header = "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n"
+                              "#COLUMNINFO= 2, MPa, qc, 2\r\n#LASTSCAN= 2\r\n#EOH=\r\n";
+    const QString path = WriteFile(dir, "read-before.gef", header + "0.00 1.0\r\n0.02 1.1\r\n");
+    const QString other = WriteFile(dir, "other.gef", header + "0.00 3.0\r\n0.02 3.1\r\n");
+    TMyGefReader looked;
+    looked.open_my_gef_to_read(path);
+    const TGefFileText read = looked.FileText();
+    looked.close_my_gef_to_read();
+    // The file changes after the look: the import still reads what the look read.
+    WriteFile(dir, "read-before.gef", header + "0.00 2.0\r\n0.02 2.1\r\n");
+    const auto firstQc = [](const TCpt &cpt) { return cpt.getSignal(qc)->ValueList.front().Srcvalue1; };
+
+    TGefImport importer(path, &sounding);
+    importer.UseFileReadBefore(read);
+    ASSERT_TRUE(importer.my_GEF_import());
+    EXPECT_EQ(firstQc(sounding), 1.0);
+    // Used once: the next read of the file is the file as it is then.
+    sounding.ClearSignalList();
+    ASSERT_TRUE(importer.my_GEF_import());
+    EXPECT_EQ(firstQc(sounding), 2.0);
+
+    // Lines of another file are not taken for this one.
+    TCpt another;
+    TGefImport elsewhere(other, &another);
+    elsewhere.UseFileReadBefore(read);
+    ASSERT_TRUE(elsewhere.my_GEF_import());
+    EXPECT_EQ(firstQc(another), 3.0);
+}
+
 TEST_F(GefHeaderTest, AMissingFileRaises)
 {
     EXPECT_THROW(Read(dir.filePath("absent.gef")), EInOutError);

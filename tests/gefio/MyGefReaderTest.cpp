@@ -448,4 +448,54 @@ TEST(MyGefReaderNumberedKeys, AnswerAsTheLineByLineLookup)
     reader.close_my_gef_to_read();
 }
 
+// Measurement variables and texts are looked up by number and comma in an index of
+// the header, with the answers and the read position of the line-by-line lookup: the
+// first line holding the key anywhere counts, variable 1 is not 13 nor 01, and nothing
+// after "#EOH=" does.
+TEST(MyGefReaderNumberedKeys, MeasurementKeysAnswerAsTheLineByLineLookup)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, QStringLiteral("measurement.gef"),
+                                   "#MEASUREMENTVAR= 13, 1.5, m, depth\r\n"
+                                   "#MEASUREMENTVAR= 01, 7, -, leading zero\r\n"
+                                   "#MEASUREMENTVAR= 2 , 8, -, blank before comma\r\n"
+                                   "x #MEASUREMENTVAR= 3,9,-,tight #MEASUREMENTVAR= 4, 10, -, second\r\n"
+                                   "#MEASUREMENTVAR= 3, 11, -, later\r\n"
+                                   "#MEASUREMENTVAR= 5\r\n"
+                                   "#MEASUREMENTTEXT= 5, first, sub\r\n#MEASUREMENTTEXT= 5, second\r\n"
+                                   "#MEASUREMENTTEXT= 101,Owner,52766179\r\n"
+                                   "#EOH= #MEASUREMENTTEXT= 6, on the end line\r\n"
+                                   "#MEASUREMENTVAR= 7, 12, -, after\r\n#MEASUREMENTTEXT= 8, after\r\n");
+    TMyGefReader reader;
+    reader.open_my_gef_to_read(path);
+    for (int n = -2; n <= 120; ++n) {
+        SCOPED_TRACE(n);
+        const QString var = reader.GetLineFromGef(
+            QStringLiteral("#MEASUREMENTVAR= ") + rtl::IntToStr(n) + QLatin1Char(','), false);
+        const QString afterVar = reader.ReadLine();
+        const qsizetype comma = var.indexOf(QLatin1Char(','));
+        const double expected = var.isEmpty()
+                                    ? TMyGefReader::AbsentMeasurementVar
+                                    : rtl::StrToFloatDef(rtl::Trim(comma < 0 ? var : var.left(comma)),
+                                                         TMyGefReader::AbsentMeasurementVar);
+        EXPECT_EQ(reader.get_my_measurementvar_waarde(n), expected);
+        EXPECT_EQ(reader.ReadLine(), afterVar);
+        const QString text = reader.GetLineFromGef(
+            QStringLiteral("#MEASUREMENTTEXT= ") + rtl::IntToStr(n) + QLatin1Char(','), false);
+        const QString afterText = reader.ReadLine();
+        EXPECT_EQ(reader.get_my_measurementtext_tekst(n, 1), TMyGefReader::GetSubItem(text, 0));
+        EXPECT_EQ(reader.ReadLine(), afterText);
+        EXPECT_EQ(reader.get_my_measurementtext_tekst(n, 2), TMyGefReader::GetSubItem(text, 1));
+    }
+    EXPECT_EQ(reader.get_my_measurementvar_waarde(13), 1.5);
+    EXPECT_EQ(reader.get_my_measurementvar_waarde(1), TMyGefReader::AbsentMeasurementVar);
+    // Blanks between a number and its comma are dropped when the file is read.
+    EXPECT_EQ(reader.get_my_measurementvar_waarde(2), 8);
+    EXPECT_EQ(reader.get_my_measurementvar_waarde(7), TMyGefReader::AbsentMeasurementVar);
+    EXPECT_EQ(reader.get_my_measurementtext_tekst(5, 1), "first");
+    EXPECT_EQ(reader.get_my_measurementtext_tekst(101, 2), "52766179");
+    EXPECT_EQ(reader.get_my_measurementtext_tekst(8, 1), "");
+    reader.close_my_gef_to_read();
+}
+
 } // namespace

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 using namespace rtl;
 
@@ -213,6 +217,146 @@ TEST(RunTimeStrToFloat, Grammar)
     EXPECT_EQ(StrToFloatDef(QStringLiteral("12.5"), -1, QChar(',')), -1);
     EXPECT_EQ(StrToFloat(QStringLiteral("3.25")), 3.25);
     EXPECT_THROW(StrToFloat(QStringLiteral("abc")), EConvertError);
+}
+
+namespace
+{
+
+// The text-to-number conversion as it was written first: the text normalised into a
+// std::string for std::from_chars. The reader of data fields must give what it gave,
+// bit for bit, for every text.
+bool ReferenceStrToFloat(const QString &text, double &value, QChar decimalSeparator)
+{
+    std::string ascii;
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && text[i] == QLatin1Char(' '))
+        ++i;
+    if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        if (text[i] == QLatin1Char('-'))
+            ascii += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= '0' && c.unicode() <= '9') {
+            ascii += char(c.unicode());
+            ++mantissaDigits;
+        } else if (c == decimalSeparator && !point) {
+            ascii += '.';
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (mantissaDigits == 0)
+        return false;
+    bool negativeExponent = false;
+    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+            negativeExponent = text[i] == QLatin1Char('-');
+            if (negativeExponent)
+                ascii += '-';
+            ++i;
+        }
+        int exponentDigits = 0;
+        while (i < n && text[i].unicode() >= '0' && text[i].unicode() <= '9') {
+            ascii += char(text[i].unicode());
+            ++exponentDigits;
+            ++i;
+        }
+        if (exponentDigits == 0)
+            return false;
+    }
+    while (i < n && text[i] == QLatin1Char(' '))
+        ++i;
+    if (i != n)
+        return false;
+    double result = 0;
+    const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
+    if (res.ec == std::errc::result_out_of_range) {
+        if (!negativeExponent)
+            return false;
+        result = ascii[0] == '-' ? -0.0 : 0.0;
+    } else if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size()) {
+        return false;
+    }
+    value = result;
+    return true;
+}
+
+} // namespace
+
+TEST(RunTimeStrToFloat, PartOfATextReadsAsTheWholeTextDid)
+{
+    const QString longDigits = QString(70, QLatin1Char('9')) + QStringLiteral(".5");
+    const QString longFraction = QStringLiteral("0.") + QString(80, QLatin1Char('3')) + QStringLiteral("e-2");
+    const QString longBlanks =
+        QString(65, QLatin1Char(' ')) + QStringLiteral("-1.25") + QString(10, QLatin1Char(' '));
+    const QStringList texts{
+        QStringLiteral("12.5"),
+        QStringLiteral("-0"),
+        QStringLiteral("-0.0e5"),
+        QStringLiteral("+0.1"),
+        QStringLiteral("  -2.5E-2  "),
+        QStringLiteral("1e-400"),
+        QStringLiteral("-1e-400"),
+        QStringLiteral("1e400"),
+        QStringLiteral("4.9406564584124654e-324"),
+        QStringLiteral("2.2250738585072011e-308"),
+        QStringLiteral("1.7976931348623157e308"),
+        QStringLiteral("1.7976931348623159e308"),
+        QStringLiteral("0.30000000000000004"),
+        QStringLiteral("9007199254740993"),
+        QStringLiteral("00012.34000"),
+        QStringLiteral("12,5"),
+        QStringLiteral("1,234.5"),
+        QStringLiteral(""),
+        QStringLiteral(" "),
+        QStringLiteral("+"),
+        QStringLiteral("-."),
+        QStringLiteral("1e"),
+        QStringLiteral("1e+"),
+        QStringLiteral("1.2.3"),
+        QStringLiteral("--1"),
+        QStringLiteral("inf"),
+        QStringLiteral("nan"),
+        QStringLiteral("0x1p3"),
+        QStringLiteral("\t5"),
+        QStringLiteral("5\t"),
+        QStringLiteral("1 2"),
+        QStringLiteral("12a"),
+        QStringLiteral("\u0661"),
+        QStringLiteral("\u00a0") + QStringLiteral("1"),
+        longDigits,
+        longFraction,
+        longBlanks,
+        longDigits + QStringLiteral("x"),
+    };
+    for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
+        for (const QString &text : texts) {
+            double expected = -99;
+            const bool expectedOk = ReferenceStrToFloat(text, expected, separator);
+            // The text alone, and the same text as a field standing between others
+            // ("x|...|y"), read without copying it.
+            const QString line = QStringLiteral("7|") + text + QStringLiteral("|8");
+            const QStringView field = QStringView(line).mid(2, text.size());
+            for (const QStringView view : {QStringView(text), field}) {
+                double value = -99;
+                EXPECT_EQ(TryStrToFloat(view, value, separator), expectedOk) << text.toStdString();
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+                    << text.toStdString();
+            }
+            double whole = -99;
+            EXPECT_EQ(TryStrToFloat(text, whole, separator), expectedOk) << text.toStdString();
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(whole), std::bit_cast<std::uint64_t>(expected))
+                << text.toStdString();
+        }
+    }
 }
 
 TEST(RunTimeStrToInt, Grammar)

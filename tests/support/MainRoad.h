@@ -33,10 +33,12 @@ inline bool Open(const QString &path, TCpt &sounding, const TMainWindowState &st
     TMyGefReader header;
     header.open_my_gef_to_read(path);
     const bool dissipation = header.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
+    const TGefFileText read = header.FileText();
     header.close_my_gef_to_read();
     if (dissipation)
         return false;
     TGefImport importer(path, &sounding);
+    importer.UseFileReadBefore(read);
     if (!importer.my_GEF_import())
         return false;
     importer.CalcSignals();
