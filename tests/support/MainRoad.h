@@ -30,15 +30,19 @@ namespace mainroad
 // is a dissipation test (which the open command opens another way).
 inline bool Open(const QString &path, TCpt &sounding, const TMainWindowState &state)
 {
-    TMyGefReader header;
-    header.open_my_gef_to_read(path);
-    const bool dissipation = header.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
-    const TGefFileText read = header.FileText();
-    header.close_my_gef_to_read();
+    TGefImport importer(path, &sounding);
+    bool dissipation = false;
+    {
+        // As the open command does: the import takes the lines the report-code check
+        // read, and nothing else keeps them once the import's reader lets them go.
+        TMyGefReader header;
+        header.open_my_gef_to_read(path);
+        dissipation = header.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
+        importer.UseFileReadBefore(header.FileText());
+        header.close_my_gef_to_read();
+    }
     if (dissipation)
         return false;
-    TGefImport importer(path, &sounding);
-    importer.UseFileReadBefore(read);
     if (!importer.my_GEF_import())
         return false;
     importer.CalcSignals();
