@@ -12,9 +12,8 @@
 #include "model/ImportSignals.h"
 #include "model/sounding.h"
 #include "support/ScriptedMainWindow.h"
+#include "support/TemplateKeys.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -23,23 +22,6 @@ namespace
 {
 
 using enum TSignalIdent;
-
-// The msgids of a template (one line each: the templates are written unwrapped).
-QSet<QString> TemplateKeys(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QSet<QString> keys;
-    static const QRegularExpression msgid(QStringLiteral("^msgid \"(.*)\"$"));
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QRegularExpressionMatch match = msgid.match(QString::fromUtf8(line));
-        if (match.hasMatch())
-            keys.insert(match.captured(1).replace(QLatin1String("\\\""), QLatin1String("\"")));
-    }
-    keys.remove(QString());
-    return keys;
-}
 
 // Long and short captions of every signal of the sounding, with the maker's name.
 void Collect(const TCpt &sounding, const QString &maker, QStringList &captions)
@@ -192,7 +174,7 @@ QStringList AllCaptions()
 
 TEST(CaptionCatalogueTest, EveryCaptionTheProgramMakesIsASheetText)
 {
-    const QSet<QString> sheetTexts = TemplateKeys(QStringLiteral(TARVANE_PLOT_TEMPLATE));
+    const QSet<QString> sheetTexts = catalogue::TemplateKeys(QStringLiteral(TARVANE_PLOT_TEMPLATE));
     ASSERT_FALSE(sheetTexts.isEmpty()) << "no sheet template at " << TARVANE_PLOT_TEMPLATE;
 
     const QStringList captions = AllCaptions();

@@ -3,6 +3,7 @@
 // translated texts of the title block stay in their cells.
 #include "plot/PlotRoutines.h"
 #include "support/Samples.h"
+#include "support/TemplateKeys.h"
 
 #include "CPTplotTestSupport.h"
 #include "gefio/gefimport.h"
@@ -10,8 +11,6 @@
 #include "model/SettingsXML.h"
 #include "platform/Translation.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 
 using namespace cptplot_test;
@@ -29,23 +28,6 @@ class Tabs : public TStandardSheetTabs
     void SetTabindexMagXYZDutchPlot(int) override {}
     int kinds = 0;
 };
-
-// The msgids of the sheet template (written unwrapped: one line each).
-QSet<QString> SheetKeys()
-{
-    QFile file(QStringLiteral(TARVANE_PLOT_TEMPLATE));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QSet<QString> keys;
-    static const QRegularExpression msgid(QStringLiteral("^msgid \"(.*)\"$"));
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        const QRegularExpressionMatch match = msgid.match(QString::fromUtf8(line));
-        if (match.hasMatch())
-            keys.insert(match.captured(1).replace(QLatin1String("\\\""), QLatin1String("\"")));
-    }
-    keys.remove(QString());
-    return keys;
-}
 
 class SheetLanguages : public ::testing::Test
 {
@@ -138,7 +120,7 @@ TEST_F(SheetLanguages, GermanSheetsSpeakGermanUnderADutchInterface)
     SKIP_WITHOUT_SAMPLES();
     read();
     ASSERT_FALSE(HasFatalFailure());
-    const QSet<QString> keys = SheetKeys();
+    const QSet<QString> keys = catalogue::TemplateKeys(QStringLiteral(TARVANE_PLOT_TEMPLATE));
     ASSERT_FALSE(keys.isEmpty()) << TARVANE_PLOT_TEMPLATE;
 
     const std::vector<DrawCommand> texts = draw("plotGerman");
