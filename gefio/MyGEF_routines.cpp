@@ -599,16 +599,21 @@ QString TMyGefReader::GetNumberedLine(const QString &Stem, int n)
     if (n < 0)
         return GetLineFromGef(Stem + IntToStr(n), false);
     const QString number = IntToStr(n);
-    const QHash<QString, qsizetype> &keys = NumberedKeys(Stem);
-    const auto found = keys.constFind(number);
+    return ValueOfKeyLine(NumberedKeys(Stem), number, int(Stem.size() + number.size()));
+}
+
+QString TMyGefReader::ValueOfKeyLine(const QHash<QString, qsizetype> &Keys, const QString &Number,
+                                     int KeyLength)
+{
+    const auto found = Keys.constFind(Number);
     // Where the line-by-line lookup would have stopped.
-    if (found == keys.cend()) {
+    if (found == Keys.cend()) {
         F_Position = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader + 1 : F_Text.Lines.size();
         return {};
     }
     F_Position = found.value() + 1;
-    return TrimBlanksAndTabs(Copy(F_Text.Lines[found.value()], int(Stem.size() + number.size()) + 1,
-                                  std::numeric_limits<int>::max()));
+    return TrimBlanksAndTabs(
+        Copy(F_Text.Lines[found.value()], KeyLength + 1, std::numeric_limits<int>::max()));
 }
 
 const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)
@@ -643,16 +648,8 @@ QString TMyGefReader::GetNumberedCommaLine(const QString &Stem, int n)
     const QString number = IntToStr(n);
     if (n < 0)
         return GetLineFromGef(Stem + number + QLatin1Char(','), false);
-    const QHash<QString, qsizetype> &keys = NumberedCommaKeys(Stem);
-    const auto found = keys.constFind(number);
-    // Where the line-by-line lookup would have stopped.
-    if (found == keys.cend()) {
-        F_Position = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader + 1 : F_Text.Lines.size();
-        return {};
-    }
-    F_Position = found.value() + 1;
-    return TrimBlanksAndTabs(Copy(F_Text.Lines[found.value()], int(Stem.size() + number.size()) + 2,
-                                  std::numeric_limits<int>::max()));
+    // The key takes in the comma.
+    return ValueOfKeyLine(NumberedCommaKeys(Stem), number, int(Stem.size() + number.size()) + 1);
 }
 
 const QHash<QString, qsizetype> &TMyGefReader::NumberedCommaKeys(const QString &Stem)

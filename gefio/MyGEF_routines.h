@@ -172,6 +172,9 @@ class TMyGefReader
     // The first header line of every key Stem + digits + ",": the whole run of digits
     // behind Stem, and only when a comma follows it.
     const QHash<QString, qsizetype> &NumberedCommaKeys(const QString &Stem);
+    // What stands behind the key (KeyLength characters) on the line Keys gives for
+    // Number, trimmed, with the read position where the line-by-line lookup leaves it.
+    QString ValueOfKeyLine(const QHash<QString, qsizetype> &Keys, const QString &Number, int KeyLength);
 
     bool F_Open = false;
     TGefFileText F_Text;
