@@ -107,8 +107,8 @@ void TSoundingForm::FormClose(QCloseEvent *event)
         } catch (const EDissipationNotSaved &e) {
             MainWindow->ShowError(_("File could not be saved") + QLatin1Char('\n') +
                                   QString::fromUtf8(e.what()));
-        } catch (const std::exception &) {
-            MainWindow->ShowError(_("File could not be saved"));
+        } catch (const std::exception &e) {
+            MainWindow->ShowError(SaveFailureMessage(e));
             SaveToGef = 4;
             event->ignore();
             return;

@@ -299,13 +299,29 @@ QString DispFileName(const QString &FileName)
 
 // --- What the writers share ---------------------------------------------------------------
 
+QString SaveFailureMessage(const std::exception &Failure)
+{
+    QString message = _("File could not be saved");
+    if (dynamic_cast<const ENoSamplesToSave *>(&Failure))
+        message += QLatin1Char('\n') + QString::fromUtf8(Failure.what());
+    return message;
+}
+
 namespace gefexport
 {
+
+namespace
+{
+[[noreturn]] void NoSamplesToSave()
+{
+    throw ENoSamplesToSave(_("The sounding has no samples, so there is nothing to save.").toStdString());
+}
+} // namespace
 
 const TSignal &FirstSignal(const TCpt &ACpt)
 {
     if (ACpt.SignalList.empty())
-        throw EInOutError("The sounding has no signals to write");
+        NoSamplesToSave();
     return *ACpt.SignalList.front();
 }
 
@@ -341,6 +357,8 @@ TDataBlock MakeDataBlock(const TCpt &ACpt, TVariant Variant)
     for (std::size_t c = 1; c < block.Columns.size(); ++c)
         rowSignals.push_back(block.Columns[c].Signal);
     const std::vector<TSampleRow> rows = SampleRowsByLength(rowSignals);
+    if (rows.empty())
+        NoSamplesToSave();
     block.RowLengths.reserve(rows.size());
     for (const TSampleRow &row : rows)
         block.RowLengths.push_back(row.Length);
@@ -373,6 +391,21 @@ int CompanyLandCode(bool Repair)
             constants.setCompanyNumber(QStringLiteral("Company number"));
     }
     return landCode;
+}
+
+TCompanyId CompanyId(const TCpt &ACpt, bool Repair)
+{
+    const int landCode = CompanyLandCode(Repair);
+    const TConstValues &constants = *MainWindow->ConstValues;
+    const auto placeholder = [](const QString &text, const char *placeholderText) {
+        return text.isEmpty() || text == QLatin1String(placeholderText);
+    };
+    const bool preferencesUnset = placeholder(constants.CompanyName(), "Company name") &&
+                                  placeholder(constants.CompanyNumber(), "Company number");
+    if (preferencesUnset && !ACpt.CompanyName.isEmpty())
+        return {ACpt.CompanyName, ACpt.CompanyAdres,
+                ACpt.CompanyAreaCode != 0 ? ACpt.CompanyAreaCode : landCode};
+    return {constants.CompanyName(), constants.CompanyNumber(), landCode};
 }
 
 int MeasureVar12Code(TCpt &ACpt)

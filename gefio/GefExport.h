@@ -13,13 +13,28 @@
 // file and the library), and the file that was there keeps its bytes.
 #pragma once
 
+#include "model/MySysUtils.h"
 #include "model/sounding.h"
 
 #include <QString>
+#include <exception>
 #include <memory>
 #include <vector>
 
 class TDissipation;
+
+// A sounding without a single sample: a file of it would have no data lines, and no
+// reader (ours neither) opens such a file. Raised before anything is written; the
+// text is translated, for the user.
+class ENoSamplesToSave : public EInOutError
+{
+  public:
+    using EInOutError::EInOutError;
+};
+
+// The error text of a failed save: "File could not be saved", with the reason on a
+// line of its own where the user can act on it.
+QString SaveFailureMessage(const std::exception &Failure);
 
 // The dissipation tests of a sounding window, in the order of the sounding's
 // ChildFileNames; an empty entry stands for a test that could not be read.

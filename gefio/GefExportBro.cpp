@@ -106,14 +106,13 @@ bool TExportGef::Write_my_GefFile(TCpt &ACpt, const QString &FileName, const TDi
     if (DataStartBelowZero(ACpt))
         VoidRow = true;
     const TDataBlock block = MakeDataBlock(ACpt, TVariant::Bro);
-    const TConstValues &constants = *MainWindow->ConstValues;
 
     WriteWholeFile(fileName, [&] {
         set_my_projectid(EmptyStrReplacement(ACpt.JobNumber), QString(), QString());
         set_my_PROJECTNAME(EmptyStrReplacement(ACpt.ProjectName));
         set_my_TESTID(EmptyStrReplacement(ACpt.SoundingNr));
-        const int landCode = CompanyLandCode(true);
-        set_my_COMPANYID(constants.CompanyName(), constants.CompanyNumber(), landCode);
+        const TCompanyId company = CompanyId(ACpt, true);
+        set_my_COMPANYID(company.Name, company.Number, company.LandCode);
         set_my_FILEOWNER(ACpt.CompanyName);
         set_my_FILEDATE(rtl::Date());
         set_my_STARTDATE(ACpt.StartDate);
@@ -149,7 +148,6 @@ bool TExportGef::Write_my_GefFile(TCpt &ACpt, const QString &FileName, const TDi
 bool TExportGef::Write_my_DispGefFile(const TDissipation &ADissipation, TCpt &ACpt, const QString &FileName,
                                       const QString &ParentFileName)
 {
-    const TConstValues &constants = *MainWindow->ConstValues;
     const TFactors &factors = *ACpt.factors;
     // The PARENT line names the sounding's file as the BRO writer names it.
     const QString parent = textfile::fileNamePart(BroCptFileName(ParentFileName, ACpt.DepthCorrected));
@@ -162,7 +160,8 @@ bool TExportGef::Write_my_DispGefFile(const TDissipation &ADissipation, TCpt &AC
         set_my_COLUMNINFO(1, QStringLiteral("s"), _("Time"), 21);
         set_my_COLUMNINFO(2, QStringLiteral("MPa"), _("Pore pressure"), 6);
         set_my_COLUMNINFO(3, QStringLiteral("MPa"), _("Cone resistance"), 2);
-        set_my_COMPANYID(constants.CompanyName(), constants.CompanyNumber(), CompanyLandCode(false));
+        const TCompanyId company = CompanyId(ACpt, false);
+        set_my_COMPANYID(company.Name, company.Number, company.LandCode);
         set_my_FIRSTSCAN(1);
         set_my_LASTSCAN(int(ADissipation.ValueList.size()));
         set_my_XYID(XYIDCode(ACpt.XYIDSystemCode), ACpt.XID_EW, ACpt.YID_NS, 0, 0);

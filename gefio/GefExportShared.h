@@ -43,17 +43,31 @@ struct TDataBlock {
 // penetration length whatever the sounding has.
 enum class TVariant { Bro, Standard };
 
-// The sounding's first signal; EInOutError when it has none, before anything is written.
+// The sounding's first signal; ENoSamplesToSave when it has none, before anything is
+// written.
 const TSignal &FirstSignal(const TCpt &ACpt);
 // True when the first sample of the first signal lies below 0 m.
 bool DataStartBelowZero(const TCpt &ACpt);
-// The columns and the sample on each of their rows.
+// The columns and the sample on each of their rows; ENoSamplesToSave when there is not
+// one row.
 TDataBlock MakeDataBlock(const TCpt &ACpt, TVariant Variant);
 
 // The country code written in COMPANYID: the constants' land code, 31 when it is no
 // integer. With Repair, as the CPT files do, the constants are mended as well: "31" for
 // a bad land code, "Company name" and "Company number" for empty texts.
 int CompanyLandCode(bool Repair);
+
+// The fields of a COMPANYID line.
+struct TCompanyId {
+    QString Name;
+    QString Number;
+    int LandCode = 0;
+};
+// The company a file names: the one of the preferences; while they still hold the
+// placeholder texts (or nothing), the file's own company that the sounding was read
+// with, so a save does not put "Company name, Company number" in place of the
+// contractor. Repair as for CompanyLandCode.
+TCompanyId CompanyId(const TCpt &ACpt, bool Repair);
 // MEASUREMENTVAR 12 rounded half to even, after a code of 0 became 4 in the sounding.
 int MeasureVar12Code(TCpt &ACpt);
 // The translated text of a MEASUREMENTVAR 12 code of the CPT file; empty for codes

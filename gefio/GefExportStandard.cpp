@@ -99,15 +99,14 @@ bool TExportGef::WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissip
     const TDataBlock block = MakeDataBlock(ACpt, TVariant::Standard);
     const int columns = int(block.Columns.size());
     const int firstScan = VoidRow ? 2 : 1;
-    TConstValues &constants = *MainWindow->ConstValues;
 
     LibraryRecord record;
     InitForEditing(columns, block.RowCount() + (VoidRow ? 1 : 0));
     set_projectid(Ansi(EmptyStrReplacement(ACpt.JobNumber)), "", "");
     set_projectname(Ansi(EmptyStrReplacement(ACpt.ProjectName)));
     set_testid(Ansi(EmptyStrReplacement(ACpt.SoundingNr)));
-    const int landCode = CompanyLandCode(true);
-    set_companyid(Ansi(constants.CompanyName()), Ansi(constants.CompanyNumber()), landCode);
+    const TCompanyId company = CompanyId(ACpt, true);
+    set_companyid(Ansi(company.Name), Ansi(company.Number), company.LandCode);
     set_fileowner(Ansi(ACpt.CompanyName));
     int year = 0, month = 0, day = 0;
     DateParts(ACpt.StartDate, year, month, day);
@@ -177,7 +176,6 @@ bool TExportGef::WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissip
 bool TExportGef::WriteDispGefFile(const TDissipation &ADissipation, TCpt &ACpt, const QString &FileName,
                                   const QString &ParentFileName)
 {
-    const TConstValues &constants = *MainWindow->ConstValues;
     const TFactors &factors = *ACpt.factors;
     const int count = int(ADissipation.ValueList.size());
     // The PARENT line names the sounding's file as the standard writer names it.
@@ -190,7 +188,8 @@ bool TExportGef::WriteDispGefFile(const TDissipation &ADissipation, TCpt &ACpt, 
     set_parent(Ansi(parent), ADissipation.Depth, "m", "penetration length", 1, "# of test");
     set_projectid(Ansi(ACpt.JobNumber), "", "");
     set_testid(Ansi(ADissipation.TestNumber));
-    set_companyid(Ansi(constants.CompanyName()), Ansi(constants.CompanyNumber()), CompanyLandCode(false));
+    const TCompanyId company = CompanyId(ACpt, false);
+    set_companyid(Ansi(company.Name), Ansi(company.Number), company.LandCode);
     int year = 0, month = 0, day = 0;
     DateParts(ACpt.StartDate, year, month, day);
     set_filedate(year, month, day);

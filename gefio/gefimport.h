@@ -108,6 +108,9 @@ class TGefImport : public TImport
     using Factory = TSignal *(TGefImport::*)();
     // The factory of a column quantity; nullptr for a quantity that makes no signal.
     static Factory FactoryOfQuantity(int Quantity, bool Paste);
+    // Per column of the file (from field 0): whether its quantity is one the program
+    // makes a signal of.
+    std::vector<bool> ReadFields(int Colcount, bool Paste);
 
     TMyGefReader &Reader();
     // Opens FileName in Reader, from the lines read before when they are that file's.

@@ -45,15 +45,18 @@ std::vector<double> ColumnVoids(TMyGefReader &Reader, int Colcount)
     return voids;
 }
 
-// A row on which every column but the length and the depth holds its void value: the
-// row at 0 m that writers (ours too) put in front of data that start deeper. It has
-// no reading, and its step to the first reading is no sampling interval.
-bool IsRowWithoutData(const std::vector<double> &Fields, const std::vector<double> &Voids, int LengthField,
-                      int DepthField)
+// A row on which every column the program reads, but the length and the depth, holds
+// its void value: the row at 0 m that writers (ours too) put in front of data that
+// start deeper. It has no reading, and its step to the first reading is no sampling
+// interval. A column the program makes no signal of (a soil-behaviour zone) does not
+// count: a row that holds only such a value would come back from a save as a row of
+// voids, and the interval taken from it would change.
+bool IsRowWithoutData(const std::vector<double> &Fields, const std::vector<double> &Voids,
+                      const std::vector<bool> &ReadFields, int LengthField, int DepthField)
 {
     bool dataColumn = false;
     for (std::size_t f = 0; f < Voids.size(); ++f) {
-        if (int(f) == LengthField || int(f) == DepthField)
+        if (int(f) == LengthField || int(f) == DepthField || !ReadFields[f])
             continue;
         dataColumn = true;
         if (f >= Fields.size() || Fields[f] != Voids[f])
@@ -75,16 +78,25 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
     pass.DepthColumn = GetDepthColumnPos(Colcount);
     pass.LengthColumn = GetLengthColumnPos(Colcount);
     const std::vector<double> voids = ColumnVoids(reader, Colcount);
+    const std::vector<bool> readFields = ReadFields(Colcount, false);
     F_Sounding->DepthInterval_cm =
         100 * reader.get_my_depthInterval(pass.Separator, [&](const QString &line) {
             return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, pass.Separator), voids,
-                                    pass.LengthColumn - 1, pass.DepthColumn - 1);
+                                    readFields, pass.LengthColumn - 1, pass.DepthColumn - 1);
         });
     pass.FirstScan = FirstScan;
     pass.LastScan = LastScan;
     ReadColumns(pass);
     AddResultantInclination();
     CorrectDepthWhenUncorrected();
+}
+
+std::vector<bool> TGefImport::ReadFields(int Colcount, bool Paste)
+{
+    std::vector<bool> fields;
+    for (int r = 1; r <= Colcount; ++r)
+        fields.push_back(FactoryOfQuantity(Reader().get_my_columninfo_nummer(r), Paste) != nullptr);
+    return fields;
 }
 
 int TGefImport::SleeveOffset() const
@@ -127,7 +139,12 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         TSignal *Signal;
         double Void;
         bool IsDepth;
+        // The lines the column keeps when it drops the sleeve offset.
         std::int64_t Lines;
+        // Its samples from the lines before those it may drop.
+        std::size_t SamplesBeforeDrop = 0;
+        // Whether it has a value on the last line that holds a reading.
+        bool OnLastReading = false;
     };
     std::vector<ColumnRead> columns;
     const std::int64_t scans = ScansToRead(reader, Pass.FirstScan, Pass.LastScan);
@@ -148,7 +165,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         // distance) adds none the file does not have.
         const std::int64_t lines =
             (q == kFsQuantity || q == kRfQuantity) ? std::min(scans, scans - offset) : scans;
-        columns.push_back({r - 1, signal, Void, q == kDepthQuantity, lines});
+        columns.push_back({r - 1, signal, Void, q == kDepthQuantity, lines, signal->ValueList.size(), false});
     }
     // A row without its penetration length has no place along the rod: none of its
     // values is kept. (Asked before the data are reached: a header question rewinds.)
@@ -158,12 +175,12 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     const bool ownDepths = Pass.DepthColumn != Pass.LengthColumn;
     const double depthVoid = reader.get_my_Columnvoid(Pass.DepthColumn);
     const std::vector<double> voids = ColumnVoids(reader, Colcount);
+    const std::vector<bool> readFields = ReadFields(Colcount, Pass.Paste);
     if (!reader.get_my_BeginData())
         return;
 
-    std::int64_t lines = 0;
-    for (const ColumnRead &column : columns)
-        lines = std::max(lines, column.Lines);
+    // Every column reads every line; the sleeve offset is dropped afterwards.
+    const std::int64_t lines = columns.empty() ? 0 : scans;
     // Scans that LASTSCAN counts and the file lacks (a file cut off) are lost.
     F_SkippedDataLines = std::max<std::int64_t>(0, std::int64_t(Pass.LastScan) - Pass.FirstScan + 1 - scans);
     const auto field = [](const std::vector<double> &fields, int number) {
@@ -195,19 +212,29 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         }
         const double length = field(fields, Pass.LengthColumn - 1);
         if (length == lengthVoid ||
-            (!Pass.Paste && IsRowWithoutData(fields, voids, Pass.LengthColumn - 1, Pass.DepthColumn - 1)))
+            (!Pass.Paste &&
+             IsRowWithoutData(fields, voids, readFields, Pass.LengthColumn - 1, Pass.DepthColumn - 1)))
             continue;
         double depth = field(fields, Pass.DepthColumn - 1);
         if (ownDepths && depth == depthVoid)
             depth = length;
-        for (const ColumnRead &column : columns) {
-            if (i >= column.Lines)
-                continue;
+        for (ColumnRead &column : columns) {
             const double X = field(fields, column.Field);
-            if (X == column.Void)
-                continue;
-            column.Signal->AddSignalValue(column.IsDepth ? depth : X, 0, length, depth);
+            column.OnLastReading = X != column.Void;
+            if (column.OnLastReading)
+                column.Signal->AddSignalValue(column.IsDepth ? depth : X, 0, length, depth);
+            if (i < column.Lines)
+                column.SamplesBeforeDrop = column.Signal->ValueList.size();
         }
+    }
+    // The sleeve-friction columns drop the readings of their last lines, where the cone
+    // had no reading at their depth. A column that already ends above the last reading
+    // has had them taken away (a file of ours is written so): it keeps what it has, and
+    // a save and reopen loses nothing. (A pasted file's rows of voids are kept, so it
+    // drops as it always has.)
+    for (ColumnRead &column : columns) {
+        if (column.Lines < lines && (column.OnLastReading || Pass.Paste))
+            column.Signal->ValueList.resize(column.SamplesBeforeDrop);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "editor/formsounding.h"
 #include "editor/uCPTHeaderDockForm.h"
 #include "exchange/agsexport.h"
+#include "gefio/GefExport.h"
 #include "platform/Translation.h"
 #include "shell/FormMainWindow.h"
 
@@ -101,8 +102,8 @@ void save2Click(TMainWindow &Main)
         form->SaveSettings();
         form->saveSounding();
         Main.SetStatusText(_("GEF-file saved"));
-    } catch (const std::exception &) {
-        Main.ShowError(_("File could not be saved"));
+    } catch (const std::exception &e) {
+        Main.ShowError(SaveFailureMessage(e));
     }
 }
 
@@ -153,8 +154,8 @@ void saveas1Click(TMainWindow &Main)
     const bool gefFilter = dialog.nameFilters().indexOf(dialog.selectedNameFilter()) == 0;
     try {
         SaveSoundingAs(Main, *form, dialog.selectedFiles().constFirst(), gefFilter);
-    } catch (const std::exception &) {
-        Main.ShowError(_("File could not be saved"));
+    } catch (const std::exception &e) {
+        Main.ShowError(SaveFailureMessage(e));
     }
 }
 
@@ -167,8 +168,8 @@ void saveall1Click(TMainWindow &Main)
             form->saveSounding();
             form->SaveSettings();
         }
-    } catch (const std::exception &) {
-        Main.ShowError(_("File could not be saved"));
+    } catch (const std::exception &e) {
+        Main.ShowError(SaveFailureMessage(e));
         return;
     }
     Main.ShowInformation(_("All saved"));

@@ -2,6 +2,8 @@
 
 #include "GefFormat.h"
 
+#include <charconv>
+#include <cmath>
 #include <ctime>
 
 namespace sonvel
@@ -75,6 +77,34 @@ const char *textOf(const GefInstance &in, int field)
 {
     const char *t = in.text(field);
     return t != nullptr ? t : "";
+}
+
+double readBack(const std::string &text)
+{
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// The value of a VAR line. "%f" of a single-precision value shows the float's binary
+// error where six decimals reach it: 20.47 becomes 20.469999, 1.5e-7 becomes 0.000000.
+// Where the six decimals are not the value's own digits, the shortest "%g" text that
+// reads back as the same float is written instead; elsewhere the line stays as files
+// have always had it (2.500000, 0.000000).
+std::string varValueText(float value)
+{
+    const std::string sixDecimals = formatC("%f", double(value));
+    if (!std::isfinite(value))
+        return sixDecimals;
+    std::string shortest;
+    for (int digits = 1; digits <= 9; ++digits) {
+        shortest = formatC("%.*g", digits, double(value));
+        float back = 0;
+        std::from_chars(shortest.data(), shortest.data() + shortest.size(), back);
+        if (back == value)
+            break;
+    }
+    return readBack(sixDecimals) == readBack(shortest) ? sixDecimals : shortest;
 }
 
 bool isSingle(GefKey key)
@@ -172,7 +202,8 @@ class HeaderWriter
     // "#VAR= n, waarde, eenheid[, grootheid]"
     void varLine(GefKey key, int32_t n, const GefInstance &in)
     {
-        out_ += formatC("%s %d, %f, %s", tag(key).c_str(), n, double(in.floatValue(1)), textOf(in, 2));
+        out_ += formatC("%s %d, %s, %s", tag(key).c_str(), n, varValueText(in.floatValue(1)).c_str(),
+                        textOf(in, 2));
         optionalText(in, 3);
         out_ += "\n";
     }

@@ -256,6 +256,41 @@ TEST_P(GefExportRoundTripTest, OurFixtures)
     EXPECT_EQ(opened, files.size());
 }
 
+// Small files of shapes that a save once changed, each opened, saved with both writers
+// and opened again: every stored sample, the interval and the values come back. The
+// interval and the fs samples of the first opening are pinned too.
+TEST_P(GefExportRoundTripTest, ShapesThatASaveChanged)
+{
+    state.ConstValues->setStandardbool(true);
+    const struct {
+        const char *File;
+        const char *Shape;
+        double Interval_cm;
+        std::size_t FsSamples;
+    } cases[] = {
+        {"gef_quoted_header_fs_rf_every_2cm_last_three_rows_void.gef",
+         "rows of voids below the last reading: fs and Rf, shortened by the sleeve offset, end above the "
+         "last "
+         "row written, and keep their samples when reopened",
+         2, 7},
+        {"gef_zone_only_at_0m_then_irregular_lengths_from_6cm.gef",
+         "a row at 0 m with only a column the program makes no signal of: no reading, so the interval is the "
+         "step between the first readings, before and after a save",
+         12, 4},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Shape);
+        const QString file = QStringLiteral(TARVANE_TEST_DATA_DIR "/") + QLatin1String(c.File);
+        Opened original;
+        ASSERT_TRUE(Open(file, original)) << c.File;
+        EXPECT_NEAR(original.Sounding->DepthInterval_cm, c.Interval_cm, 1e-9) << c.File;
+        const TSignal *fs = original.Sounding->getSignal(TSignalIdent::fs);
+        ASSERT_NE(fs, nullptr) << c.File;
+        EXPECT_EQ(fs->ValueList.size(), c.FsSamples) << c.File;
+        RoundTrip(file);
+    }
+}
+
 // Soundings built here, each with the shape that lost data on a save: opened as the
 // program opens them after a save with each writer, every stored signal is as it was.
 class GefExportRoundTripShapes : public GefExportRoundTripTest

@@ -68,7 +68,7 @@ TEST_F(GefExportStandardTest, WholeSoundingAndDissipationFile)
     for (const char *line :
          {"#COLUMN= 2", "#LASTSCAN= 3", "#COLUMNINFO= 1, m, Penetration length, 1",
           "#COLUMNVOID= 2, -9999.000000", "#XYID= 31000, 155000, 463000, 0, 0", "#ZID= 31000, 1.2340, 0.0001",
-          "#MEASUREMENTVAR= 16, 25.370001, m, Penetration Length", "#REPORTCODE= GEF-CPT-Report, 1, 1, 0, -",
+          "#MEASUREMENTVAR= 16, 25.37, m, Penetration Length", "#REPORTCODE= GEF-CPT-Report, 1, 1, 0, -",
           "#DATATYPE= int2"})
         EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
     EXPECT_TRUE(Starting(lines, "#MEASUREMENTVAR= 14,").isEmpty());

@@ -256,6 +256,33 @@ TEST_F(SaveCommandsTest, EachTestIsWrittenUnderItsOwnFileName)
     form->SaveToGef = 7;
 }
 
+// A sounding without a sample would be written as a file that no reader opens: Save
+// says why it wrote nothing, and a close that was to save keeps the window.
+TEST_F(SaveCommandsTest, ASoundingWithoutSamplesIsNotSavedAndTheUserIsTold)
+{
+    auto w = MakeWindow();
+    TSoundingForm *form = AddWindow(*w, Path("S.GEF"));
+    for (const auto &signal : form->fssounding()->SignalList)
+        signal->ValueList.clear();
+    w->MdiArea->setActiveSubWindow(form);
+    const QString refusal =
+        QStringLiteral("File could not be saved\nThe sounding has no samples, so there is nothing to save.");
+
+    save2Click(*w);
+    EXPECT_EQ(Errors(), QStringList({refusal}));
+    EXPECT_NE(w->StatusText(), "GEF-file saved");
+    EXPECT_EQ(Bytes(Path("S.GEF")), "field file\r\n");
+
+    QPointer<TSoundingForm> guard(form);
+    Messages.Answer(msg::mrYes);
+    EXPECT_FALSE(form->close());
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(Errors(), QStringList({refusal, refusal}));
+    EXPECT_EQ(Bytes(Path("S.GEF")), "field file\r\n");
+    Messages.Answer(msg::mrNo);
+    EXPECT_TRUE(form->close());
+}
+
 TEST_F(SaveCommandsTest, SaveAsFollowsTheFilterAndTheExtension)
 {
     auto w = MakeWindow();
