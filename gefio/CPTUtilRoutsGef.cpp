@@ -19,11 +19,9 @@ TCPTFileType GetFileType(const QString &AFile)
 
     TMyGefReader reader;
     reader.open_my_gef_to_read(AFile);
-    QString reportCode = reader.get_my_REPORTCODE();
     // GEF 1.0.0 files name their kind in the procedure code, and writers differ in
     // letter case ("GEF-CPT-REPORT").
-    if (reportCode.isEmpty())
-        reportCode = reader.get_my_PROCEDURECODE();
+    const QString reportCode = reader.ReportKind();
     reader.close_my_gef_to_read();
     if (reportCode.compare(QLatin1String("GEF-DISS-Report"), Qt::CaseInsensitive) == 0)
         return GEF_PPD;

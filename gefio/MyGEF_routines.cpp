@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using rtl::Copy;
 using rtl::Delete;
@@ -118,6 +119,23 @@ double NumberOr(const QString &text, double Default)
     return rtl::StrToFloatDef(text, Default);
 }
 
+// The decimal integer at the start of a text, after blanks, as the C library reads
+// one ("1a" is 1); 0 when the text does not begin with one.
+int LeadingInteger(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].unicode() <= ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        negative = text[i++] == QLatin1Char('-');
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
+        value = std::min<std::int64_t>(value * 10 + (text[i].unicode() - '0'), std::int64_t(1) << 32);
+    return int(std::clamp<std::int64_t>(negative ? -value : value, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
+}
+
 // The text before the first comma (all of it when there is none).
 QString BeforeComma(const QString &text)
 {
@@ -200,11 +218,14 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
     }
     // The data lines end at the last line that is not blank.
     qsizetype dataLines = 0;
+    qsizetype scanLines = 0;
     if (endOfHeader >= 0) {
         qsizetype end = lines.size();
         while (end > endOfHeader + 1 && Trim(lines[end - 1]).isEmpty())
             --end;
         dataLines = end - (endOfHeader + 1);
+        scanLines = std::count_if(lines.cbegin() + endOfHeader + 1, lines.cbegin() + end,
+                                  [](const QString &line) { return !TrimmedView(line).isEmpty(); });
     }
     TGefFileText text;
     text.FileName = FileName;
@@ -213,6 +234,7 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
     text.Lines = std::move(lines);
     text.EndOfHeader = endOfHeader;
     text.DataLineCount = dataLines;
+    text.ScanLineCount = scanLines;
     text.Characters = characters;
     open_my_gef_read_before(text);
 }
@@ -364,8 +386,13 @@ QString TMyGefReader::GetSeperatorStr()
 }
 
 double TMyGefReader::get_my_depthInterval(const QString &Separator,
-                                          const std::function<bool(const QString &)> &PassOver)
+                                          const std::function<bool(const QString &)> &PassOver,
+                                          const std::function<double(double)> &FirstFieldAsUsed)
 {
+    const auto FirstValue = [&](const QString &line) {
+        const double value = FirstField(line, Separator);
+        return FirstFieldAsUsed ? FirstFieldAsUsed(value) : value;
+    };
     // Only the first scans are looked at; a first step over 20 cm is taken for a gap
     // at the start (a pre-drilled top) and the next step is used instead.
     const double defaultInterval = 0.02;
@@ -377,20 +404,20 @@ double TMyGefReader::get_my_depthInterval(const QString &Separator,
         return line;
     };
     const QString line1 = ReadScan();
-    const double d1 = line1.isEmpty() ? 0 : FirstField(line1, Separator);
+    const double d1 = line1.isEmpty() ? 0 : FirstValue(line1);
     const QString line2 = ReadScan();
     double d2 = defaultInterval;
     if (!line2.isEmpty()) {
-        d2 = FirstField(line2, Separator);
+        d2 = FirstValue(line2);
         if (d2 == d1)
-            d2 = FirstField(ReadScan(), Separator);
+            d2 = FirstValue(ReadScan());
     }
     if (d2 - d1 <= 0.2)
         return d2 - d1;
     const QString next = ReadScan();
     if (next.isEmpty())
         return defaultInterval;
-    return FirstField(next, Separator) - d2;
+    return FirstValue(next) - d2;
 }
 
 // --- Header questions ---------------------------------------------------------------
@@ -463,29 +490,54 @@ rtl::TDateTime TMyGefReader::get_my_starttime()
     return rtl::EncodeTime(hours, minutes, clamped, 0);
 }
 
+QString TMyGefReader::GetPlaceLine(const QString &Key)
+{
+    // A code of 0 (an own reference level, "00000") gives way to a named system given
+    // on a later line.
+    QString first;
+    bool found = false;
+    Rewind();
+    while (!AtEnd()) {
+        const QString line = ReadLine();
+        if (line.contains(Key)) {
+            const QString value =
+                TrimBlanksAndTabs(Copy(line, int(Key.size()) + 1, std::numeric_limits<int>::max()));
+            if (IntegerOr(GetSubItem(value, 0), 0) != 0)
+                return value;
+            if (!found) {
+                first = value;
+                found = true;
+            }
+        }
+        if (line.contains(kEndOfHeader))
+            break;
+    }
+    return first;
+}
+
 int TMyGefReader::get_my_zid_hoogtetype()
 {
-    return IntegerOr(GetSubItem(GetLineFromGef(QStringLiteral("#ZID="), true), 0), 0);
+    return IntegerOr(GetSubItem(GetPlaceLine(QStringLiteral("#ZID= ")), 0), 0);
 }
 
 double TMyGefReader::get_my_zid_z()
 {
-    return NumberOr(GetSubItem(GetLineFromGef(QStringLiteral("#ZID="), true), 1), 0);
+    return NumberOr(GetSubItem(GetPlaceLine(QStringLiteral("#ZID= ")), 1), 0);
 }
 
 int TMyGefReader::get_my_xyid_kaarttype()
 {
-    return IntegerOr(GetSubItem(GetLineFromGef(QStringLiteral("#XYID="), true), 0), 0);
+    return IntegerOr(GetSubItem(GetPlaceLine(QStringLiteral("#XYID= ")), 0), 0);
 }
 
 double TMyGefReader::get_my_xyid_x()
 {
-    return NumberOr(GetSubItem(GetLineFromGef(QStringLiteral("#XYID="), true), 1), 0);
+    return NumberOr(GetSubItem(GetPlaceLine(QStringLiteral("#XYID= ")), 1), 0);
 }
 
 double TMyGefReader::get_my_xyid_y()
 {
-    return NumberOr(GetSubItem(GetLineFromGef(QStringLiteral("#XYID="), true), 2), 0);
+    return NumberOr(GetSubItem(GetPlaceLine(QStringLiteral("#XYID= ")), 2), 0);
 }
 
 QString TMyGefReader::get_my_child_reference(int n)
@@ -526,6 +578,58 @@ QString TMyGefReader::get_my_REPORTCODE()
 QString TMyGefReader::get_my_PROCEDURECODE()
 {
     return Trim(GetSubItem(GetLineFromGef(QStringLiteral("#PROCEDURECODE="), false), 0));
+}
+
+QString TMyGefReader::ReportKind()
+{
+    const QString reportCode = get_my_REPORTCODE();
+    return reportCode.isEmpty() ? get_my_PROCEDURECODE() : reportCode;
+}
+
+bool TMyGefReader::IsDissipationReport()
+{
+    return ReportKind().contains(QLatin1String("GEF-DISS-Report"), Qt::CaseInsensitive);
+}
+
+bool TMyGefReader::IsBoreReport()
+{
+    return ReportKind().contains(QLatin1String("GEF-BORE-Report"), Qt::CaseInsensitive);
+}
+
+bool TMyGefReader::IsVersion100CptReport()
+{
+    // The GEF library's recognition, step by step, so that both readers convert the
+    // same files: a report code that is a CPT report's gives the version; else a
+    // procedure code that names one, with its release and version given (1.1.0 and
+    // higher require the report code).
+    const auto isCptCode = [](const QString &code) {
+        const QString upper = code.toUpper();
+        return upper == QLatin1String("GEF-CPT-REPORT") || upper == QLatin1String("GEF_CPT_REPORT");
+    };
+    const auto namesCptReport = [](const QString &code) {
+        const QString upper = code.toUpper();
+        return upper.contains(QLatin1String("CPT-REPORT")) || upper.contains(QLatin1String("CPT_REPORT"));
+    };
+    const QString report = GetLineFromGef(QStringLiteral("#REPORTCODE="), false);
+    const QString procedure = GetLineFromGef(QStringLiteral("#PROCEDURECODE="), false);
+    const bool fromReport = isCptCode(GetSubItem(report, 0));
+    const bool fromProcedure = namesCptReport(GetSubItem(procedure, 0));
+    const auto field = [&](int number) -> std::optional<int> {
+        if (fromReport && !GetSubItem(report, number).isEmpty())
+            return LeadingInteger(GetSubItem(report, number));
+        if (fromProcedure && !GetSubItem(procedure, number).isEmpty())
+            return LeadingInteger(GetSubItem(procedure, number));
+        return std::nullopt;
+    };
+    if (!fromReport) {
+        if (!fromProcedure || GetSubItem(procedure, 1).isEmpty() || GetSubItem(procedure, 2).isEmpty())
+            return false;
+        const std::int64_t release = LeadingInteger(GetSubItem(procedure, 1));
+        const std::int64_t version = LeadingInteger(GetSubItem(procedure, 2));
+        if (release * 10000 + version * 100 > 10096 && !isCptCode(GetSubItem(procedure, 0)))
+            return false;
+    }
+    return field(1) == 1 && field(2) == 0 && field(3) == 0;
 }
 
 int TMyGefReader::get_my_columninfo_nummer(int n)

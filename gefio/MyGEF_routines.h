@@ -37,6 +37,8 @@ struct TGefFileText {
     // The first line containing "#EOH=", -1 when there is none.
     qsizetype EndOfHeader = -1;
     qsizetype DataLineCount = 0;
+    // The data lines that are not blank.
+    qsizetype ScanLineCount = 0;
     qsizetype Characters = 0;
     bool HasNulCharacters = false;
 };
@@ -71,6 +73,9 @@ class TMyGefReader
     // The lines from the first data line to the last line that is not blank (0 for a
     // file without "#EOH="): what a LASTSCAN can really count. The read position stays.
     qsizetype DataLineCount() const;
+    // The data lines that are not blank: the scans the file holds, whatever its
+    // LASTSCAN says (a blank line holds no scan).
+    qsizetype ScanLineCount() const { return F_Text.ScanLineCount; }
 
     // The value of the first header line containing Key (with a blank added when
     // AddBlank), without the blanks and tabs around it; empty when no line before
@@ -93,9 +98,12 @@ class TMyGefReader
     // nothing but that, one blank when none is given.
     QString GetSeperatorStr();
     // The step of the first column between the first data lines, in metres. Lines
-    // that PassOver names (rows without data) are not counted.
+    // that PassOver names (rows without data) are not counted; FirstFieldAsUsed, when
+    // given, turns each first field into the value the reader keeps (a length that
+    // counts downward as negative made positive).
     double get_my_depthInterval(const QString &Separator,
-                                const std::function<bool(const QString &)> &PassOver = {});
+                                const std::function<bool(const QString &)> &PassOver = {},
+                                const std::function<double(double)> &FirstFieldAsUsed = {});
 
     // --- Header questions ------------------------------------------------------------
 
@@ -111,6 +119,10 @@ class TMyGefReader
     // Seconds rounded half to even; rtl::EConvertError for an impossible time of day.
     rtl::TDateTime get_my_starttime();
     rtl::TDateTime get_my_filedate();
+    // A file may give its place more than once (a marine sounding: "#ZID= 00000,
+    // 0.00" under its reference level, then "#ZID= 31000, -17.69"): the line in a
+    // named system (a code other than 0) is taken over one with code 0, else the
+    // first line. The GEF library takes the same line.
     int get_my_zid_hoogtetype();
     double get_my_zid_z();
     int get_my_xyid_kaarttype();
@@ -125,6 +137,18 @@ class TMyGefReader
     QString get_my_REPORTCODE();
     // Field 0 of "#PROCEDURECODE=", where GEF 1.0.0 files name their kind.
     QString get_my_PROCEDURECODE();
+    // The kind of report the file is: its report code, or its procedure code when it
+    // has no report code (GEF 1.0.0 files).
+    QString ReportKind();
+    // The file is a dissipation test ("GEF-DISS-Report" in its kind, any letter case).
+    bool IsDissipationReport();
+    // The file is a bore report ("GEF-BORE-Report", any letter case): layers, no scans.
+    bool IsBoreReport();
+    // The file is a CPT report of version 1.0.0, as the GEF library recognises one (the
+    // version fields of a GEF-CPT-Report report code, else of a procedure code that
+    // names a CPT report). Its lengths and depths may count downward as negative; the
+    // library makes them positive on reading, and so does this program.
+    bool IsVersion100CptReport();
     // Quantity number of column n (from 1); 1 when not readable, NoQuantity when the
     // column's line has no quantity field.
     int get_my_columninfo_nummer(int n);
@@ -157,6 +181,8 @@ class TMyGefReader
     void Rewind() { F_Position = 0; }
     // GetLineFromGef with the value as it stands.
     QString GetRawLineFromGef(const QString &Key, bool AddBlank);
+    // The value of the place line of Key ("#ZID= ", "#XYID= "; see get_my_zid_z).
+    QString GetPlaceLine(const QString &Key);
     bool AtEnd() const { return F_Position >= F_Text.Lines.size(); }
     // Three comma fields of the key's value as year, month and day.
     rtl::TDateTime ExtractDate(const QString &Key);

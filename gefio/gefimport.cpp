@@ -352,11 +352,16 @@ bool TGefImport::my_GEF_import()
         return true;
     }
     F_RefusalReason.clear();
+    F_SkippedDataLines = 0;
+    F_ScanCounts = {};
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
     OpenToRead(reader, FName);
     // Whatever can refuse the file is asked before the sounding is touched, so a file
     // that is refused, or has no scans, leaves the sounding as it was.
+    // A bore report's rows are layers: their bottoms would read as cone resistance.
+    if (reader.IsBoreReport())
+        return Refuse(_("is a bore report, not a sounding"));
     CheckDates();
     const int FirstScan = reader.get_my_firstscan();
     const int LastScan = reader.get_my_lastscan();
@@ -365,7 +370,7 @@ bool TGefImport::my_GEF_import()
     // Without it no line is known to be data: the sounding would open empty.
     if (!reader.HasEndOfHeader())
         return Refuse(_("has no #EOH= line"));
-    CheckColumnCount(reader.get_my_column(), FirstScan, LastScan);
+    CheckColumnCount(reader.get_my_column());
 
     F_Sounding->SetOneFileName(FName);
     ReadHeaderItems();

@@ -39,7 +39,8 @@ class TGefImport : public TImport
     bool import() override;
 
     // Reads the CPT report FileName into the sounding: header, measurement variables,
-    // data columns. False when the file has no data scans (LASTSCAN absent or 0).
+    // data columns; every data line the file holds is read, whatever LASTSCAN names.
+    // False when the file is a bore report or has no data scans (LASTSCAN absent or 0).
     // Errors (unreadable file, impossible date or time, more columns declared than the
     // file holds) pass to the caller; the file is closed on every path. A file that
     // gives False or an error leaves the sounding as it was.
@@ -57,10 +58,18 @@ class TGefImport : public TImport
     // Why the last my_GEF_import or my_GEF_ImportDisp gave False, in the user's words
     // ("has no #LASTSCAN", "its parent file S1.GEF is missing"); empty after True.
     const QString &RefusalReason() const { return F_RefusalReason; }
-    // The data lines of the last sounding read that gave no sample: lines that could
-    // not be read (a length that is not a number, a missing field) and the lines that
-    // LASTSCAN counts but the file does not hold.
+    // The data lines of the last sounding read that could not be read (a described
+    // column missing or not a number) and so gave no sample.
     std::int64_t SkippedDataLines() const { return F_SkippedDataLines; }
+    // The scans the header of the last sounding read names (FIRSTSCAN to LASTSCAN),
+    // and those its data block holds; every scan held is read.
+    struct TScanCounts {
+        int FirstScan = 1;
+        int LastScan = 0;
+        std::int64_t Held = 0;
+        std::int64_t Named() const { return std::int64_t(LastScan) - FirstScan + 1; }
+    };
+    const TScanCounts &ScanCounts() const { return F_ScanCounts; }
 
     // --- Signal factories ------------------------------------------------------------
     // Each makes a new signal of its kind, adds the kind to IdentSet and appends the
@@ -140,16 +149,20 @@ class TGefImport : public TImport
         int LengthColumn = 1;
         // Data paste: fewer quantities, depth and length from the first column.
         bool Paste = false;
+        // The length and depth columns of a file that counts them downward as
+        // negative are made positive.
+        bool PositiveLength = false;
+        bool PositiveDepth = false;
     };
     void ReadDataColumns(int FirstScan, int LastScan);
     // EInOutError when the file declares more columns than it can hold.
-    void CheckColumnCount(int Colcount, int FirstScan, int LastScan);
+    void CheckColumnCount(int Colcount);
     void ReadColumns(const ColumnPass &Pass);
     int SleeveOffset() const;
     void AddResultantInclination();
     void CorrectDepthWhenUncorrected();
 
-    void ReadDissipationValues(TDissipation &ADissipation, int FirstScan, int LastScan);
+    void ReadDissipationValues(TDissipation &ADissipation);
 
     // Closes the reader's file and keeps the reason: the False of a refused file.
     bool Refuse(const QString &Reason);
@@ -181,6 +194,7 @@ class TGefImport : public TImport
     QString F_SoundingReadByTest;
     QString F_RefusalReason;
     std::int64_t F_SkippedDataLines = 0;
+    TScanCounts F_ScanCounts;
     std::optional<TGefFileText> F_FileReadBefore;
 };
 

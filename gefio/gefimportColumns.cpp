@@ -18,6 +18,7 @@ namespace
 {
 
 // Quantities the column pass treats apart.
+constexpr int kLengthQuantity = 1;
 constexpr int kFsQuantity = 3;
 constexpr int kRfQuantity = 4;
 constexpr int kDepthQuantity = 11;
@@ -28,12 +29,24 @@ int ClampToInt(std::int64_t Value)
         std::clamp<std::int64_t>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// The scans from FirstScan to LastScan, but no more than the file holds: a LASTSCAN
-// past the data (a cut-off file, or a corrupt count in the millions) would otherwise
-// add a sample of depth, length and value 0 for every scan it names.
-std::int64_t ScansToRead(const TMyGefReader &Reader, int FirstScan, int LastScan)
+// The scans the file holds: every data line that is not blank, also past the scan
+// LASTSCAN names (as the GEF library reads them); a LASTSCAN past the data (a cut-off
+// file, or a corrupt count in the millions) adds none.
+std::int64_t ScansToRead(const TMyGefReader &Reader)
 {
-    return std::min<std::int64_t>(std::int64_t(LastScan) - FirstScan + 1, Reader.DataLineCount());
+    return Reader.ScanLineCount();
+}
+
+bool IsBlankLine(const QString &Line)
+{
+    return std::all_of(Line.cbegin(), Line.cend(), [](QChar c) { return c.unicode() <= ' '; });
+}
+
+// A length or depth of a file that counts downward as negative, made positive as the
+// GEF library does (a void value stays void).
+double Positive(double Value, double Void)
+{
+    return Value == Void ? Value : std::fabs(Value);
 }
 
 // The void value of each column of the file, by field (from 0).
@@ -77,13 +90,25 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
     pass.Separator = reader.GetSeperatorStr();
     pass.DepthColumn = GetDepthColumnPos(Colcount);
     pass.LengthColumn = GetLengthColumnPos(Colcount);
+    // A CPT report of GEF 1.0.0 may count its lengths and depths downward as negative.
+    if (reader.IsVersion100CptReport() && ScansToRead(reader) >= 2) {
+        pass.PositiveLength = FirstColumnWithQuantity(Colcount, kLengthQuantity) > 0;
+        pass.PositiveDepth = FirstColumnWithQuantity(Colcount, kDepthQuantity) > 0;
+    }
     const std::vector<double> voids = ColumnVoids(reader, Colcount);
     const std::vector<bool> readFields = ReadFields(Colcount, false);
+    const bool positiveFirst =
+        (pass.PositiveLength && pass.LengthColumn == 1) || (pass.PositiveDepth && pass.DepthColumn == 1);
+    const double firstVoid = reader.get_my_Columnvoid(1);
     F_Sounding->DepthInterval_cm =
-        100 * reader.get_my_depthInterval(pass.Separator, [&](const QString &line) {
-            return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, pass.Separator), voids,
-                                    readFields, pass.LengthColumn - 1, pass.DepthColumn - 1);
-        });
+        100 *
+        reader.get_my_depthInterval(
+            pass.Separator,
+            [&](const QString &line) {
+                return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, pass.Separator),
+                                        voids, readFields, pass.LengthColumn - 1, pass.DepthColumn - 1);
+            },
+            [&](double value) { return positiveFirst ? Positive(value, firstVoid) : value; });
     pass.FirstScan = FirstScan;
     pass.LastScan = LastScan;
     ReadColumns(pass);
@@ -111,13 +136,12 @@ int TGefImport::SleeveOffset() const
     return ClampToInt(rtl::Round(F_Sounding->factors->MeasureVar5 / interval));
 }
 
-void TGefImport::CheckColumnCount(int Colcount, int FirstScan, int LastScan)
+void TGefImport::CheckColumnCount(int Colcount)
 {
     // Every column has a character on each scan it is read from, and its description
-    // in the header: a count beyond that is no count of this file's columns, and each
-    // column would otherwise become a signal with a sample for every scan.
+    // in the header: a count beyond that is no count of this file's columns.
     const TMyGefReader &reader = Reader();
-    const std::int64_t scans = std::max<std::int64_t>(ScansToRead(reader, FirstScan, LastScan), 0);
+    const std::int64_t scans = ScansToRead(reader);
     if (Colcount > 0 && std::int64_t(Colcount) * (scans + 1) > reader.CharacterCount())
         throw EInOutError(QStringLiteral("The file declares %1 columns, more than its %2 scans hold")
                               .arg(Colcount)
@@ -129,8 +153,10 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
 {
     TMyGefReader &reader = Reader();
     const int Colcount = reader.get_my_column();
-    CheckColumnCount(Colcount, Pass.FirstScan, Pass.LastScan);
+    CheckColumnCount(Colcount);
+    const std::int64_t scans = ScansToRead(reader);
     F_SkippedDataLines = 0;
+    F_ScanCounts = {Pass.FirstScan, Pass.LastScan, scans};
 
     // The signals first, in column order (the questions are asked in that order too),
     // then one pass over the data lines fills them all.
@@ -147,10 +173,16 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         bool OnLastReading = false;
     };
     std::vector<ColumnRead> columns;
-    const std::int64_t scans = ScansToRead(reader, Pass.FirstScan, Pass.LastScan);
+    // The fields a line must hold as numbers to give its samples: every column up to
+    // the last one the header describes (one without its own line among them is a
+    // penetration length). A COLUMN count beyond the COLUMNINFO lines declares columns
+    // that no line needs to have, and they make no signal.
+    std::vector<int> needed{Pass.LengthColumn - 1, Pass.DepthColumn - 1};
+    const int described = std::min(Colcount, reader.LastDescribedColumn());
     // An Rf column before the fs column drops nothing.
     int offset = 0;
-    for (int r = 1; r <= Colcount; ++r) {
+    for (int r = 1; r <= described; ++r) {
+        needed.push_back(r - 1);
         const int q = reader.get_my_columninfo_nummer(r);
         const Factory factory = FactoryOfQuantity(q, Pass.Paste);
         if (!factory)
@@ -181,35 +213,39 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
 
     // Every column reads every line; the sleeve offset is dropped afterwards.
     const std::int64_t lines = columns.empty() ? 0 : scans;
-    // Scans that LASTSCAN counts and the file lacks (a file cut off) are lost.
-    F_SkippedDataLines = std::max<std::int64_t>(0, std::int64_t(Pass.LastScan) - Pass.FirstScan + 1 - scans);
     const auto field = [](const std::vector<double> &fields, int number) {
         return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
     };
-    // The fields a line must hold as numbers to give its samples.
-    std::vector<int> needed{Pass.LengthColumn - 1, Pass.DepthColumn - 1};
-    for (const ColumnRead &column : columns)
-        needed.push_back(column.Field);
-    const int fieldCount = std::max(Colcount, *std::max_element(needed.begin(), needed.end()) + 1);
     // Each list takes its samples in one allocation instead of growing (and being
     // copied) as it fills: at most one sample per line it is read from.
     for (const ColumnRead &column : columns)
         column.Signal->ValueList.reserve(column.Signal->ValueList.size() +
                                          std::size_t(std::max<std::int64_t>(column.Lines, 0)));
-    for (std::int64_t i = 0; i < lines; ++i) {
-        const std::vector<double> fields =
-            TMyGefReader::get_my_data_fields_as_written(reader.ReadLine(), Pass.Separator);
-        // A line of letters, a line cut off inside a number, a line short of a column:
-        // no value of it can be placed, so none is kept (a 0 in its place would be
-        // drawn as a reading at the top of the sheet).
-        const bool readable =
-            int(fields.size()) >= fieldCount && std::none_of(needed.begin(), needed.end(), [&](int number) {
-                return std::isnan(fields[std::size_t(number)]);
-            });
+    const std::int64_t dataLines = reader.DataLineCount();
+    std::int64_t scan = 0;
+    for (std::int64_t l = 0; l < dataLines; ++l) {
+        const QString line = reader.ReadLine();
+        // A blank line holds no scan.
+        if (IsBlankLine(line))
+            continue;
+        const std::int64_t i = scan++;
+        std::vector<double> fields = TMyGefReader::get_my_data_fields_as_written(line, Pass.Separator);
+        // A line of letters, a line cut off inside a number, a line short of a
+        // described column: no value of it can be placed, so none is kept (a 0 in its
+        // place would be drawn as a reading at the top of the sheet).
+        const bool readable = std::none_of(needed.begin(), needed.end(), [&](int number) {
+            return std::size_t(number) >= fields.size() || std::isnan(fields[std::size_t(number)]);
+        });
         if (!readable) {
             ++F_SkippedDataLines;
             continue;
         }
+        if (Pass.PositiveLength)
+            fields[std::size_t(Pass.LengthColumn - 1)] =
+                Positive(fields[std::size_t(Pass.LengthColumn - 1)], lengthVoid);
+        if (Pass.PositiveDepth && ownDepths)
+            fields[std::size_t(Pass.DepthColumn - 1)] =
+                Positive(fields[std::size_t(Pass.DepthColumn - 1)], depthVoid);
         const double length = field(fields, Pass.LengthColumn - 1);
         if (length == lengthVoid ||
             (!Pass.Paste &&
@@ -298,12 +334,12 @@ bool TGefImport::my_GEF_ImportExtended(const QString &AFileName)
         return false;
     }
     // A file refused for its column count leaves the sounding as it was.
-    CheckColumnCount(reader.get_my_column(), pass.FirstScan, pass.LastScan);
+    CheckColumnCount(reader.get_my_column());
     // The pasted file's interval replaces the sounding's.
     F_Sounding->DepthInterval_cm = interval;
     // The growth counts the scans read, in 64 bits: the scan numbers of the header may
     // lie far apart (-2147483648 to 2147483647) while the file holds a few lines.
-    const std::int64_t scans = ScansToRead(reader, pass.FirstScan, pass.LastScan);
+    const std::int64_t scans = ScansToRead(reader);
     ReadColumns(pass);
     F_Sounding->PenetrationLength += F_Sounding->DepthInterval_cm / 100 * double(scans - 1);
     reader.close_my_gef_to_read();
@@ -326,9 +362,7 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
     OpenToRead(reader, FName);
     // A test without scans still names its file.
     ADissipation->DFileName = FName;
-    const int FirstScan = reader.get_my_firstscan();
-    const int LastScan = reader.get_my_lastscan();
-    if (LastScan == 0)
+    if (reader.get_my_lastscan() == 0)
         return Refuse(NoScansReason());
     if (!reader.HasEndOfHeader())
         return Refuse(i18n::_("has no #EOH= line"));
@@ -365,7 +399,7 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
         F_Sounding->Calculate();
     }
 
-    ReadDissipationValues(test, FirstScan, LastScan);
+    ReadDissipationValues(test);
     reader.close_my_gef_to_read();
     if (F_Sounding->OneFileName().isEmpty())
         F_Sounding->SetOneFileName(parentFile);
@@ -375,7 +409,7 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
     return true;
 }
 
-void TGefImport::ReadDissipationValues(TDissipation &ADissipation, int FirstScan, int LastScan)
+void TGefImport::ReadDissipationValues(TDissipation &ADissipation)
 {
     TMyGefReader &reader = Reader();
     const int Colcount = reader.get_my_column();
@@ -400,12 +434,16 @@ void TGefImport::ReadDissipationValues(TDissipation &ADissipation, int FirstScan
 
     if (!reader.get_my_BeginData())
         return;
-    const std::int64_t lines = ScansToRead(reader, FirstScan, LastScan);
+    const std::int64_t lines = reader.DataLineCount();
     const auto field = [](const std::vector<double> &fields, int number) {
         return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
     };
     for (std::int64_t i = 0; i < lines; ++i) {
-        const std::vector<double> fields = TMyGefReader::get_my_data_fields(reader.ReadLine(), S);
+        const QString line = reader.ReadLine();
+        // A blank line holds no scan.
+        if (IsBlankLine(line))
+            continue;
+        const std::vector<double> fields = TMyGefReader::get_my_data_fields(line, S);
         const double time = field(fields, timeField);
         const double u = uField >= 0 ? field(fields, uField) : 0;
         if (qcField >= 0)

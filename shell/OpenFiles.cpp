@@ -58,8 +58,10 @@ class TOpenRoutine
     void Refused(const QString &FileName, const QString &Reason);
     // A failure that escaped a GEF reader, said in the user's words where we can.
     static QString ReasonOf(const std::exception &Failure);
-    // Adds to the status how many data lines gave no sample, when any did.
+    // Adds to the status how many scans the file holds when its header names another
+    // number, and how many data lines could not be read, when any could not.
     void SkippedLinesStatus(const TGefImport &Reader);
+    static QString ScanCountsText(const TGefImport::TScanCounts &Counts);
     // The reader's derived signals, then the computations every import ends with.
     void Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth = false);
     // Tip and sleeve areas (mm²) from the cone's calibrations.
@@ -109,6 +111,9 @@ void TOpenRoutine::Run()
         OpenFieldLogFile();
     else if (Is_it_APB_mag_file(AFile))
         OpenAPBFile();
+    else
+        Main.SetStatusText(_("Could not open the file ") + AFile + QStringLiteral(" - ") +
+                           _("is not a kind of file the program opens"));
 }
 
 void TOpenRoutine::Refused(const QString &FileName, const QString &Reason)
@@ -298,16 +303,17 @@ void TOpenRoutine::OpenGefFile()
     if (!copyFailure.isEmpty())
         Main.SetStatusText(QString());
 
-    QString reportCode;
+    bool dissipation = false;
     if (QFileInfo::exists(AFile)) {
         TMyGefReader header;
         header.open_my_gef_to_read(AFile);
-        reportCode = header.get_my_REPORTCODE();
+        // GEF 1.0.0 files name their kind in the procedure code.
+        dissipation = header.IsDissipationReport();
         // The import reads the same lines, without reading the file again.
         reader.UseFileReadBefore(header.FileText());
         header.close_my_gef_to_read();
     }
-    if (reportCode.contains(QLatin1String("GEF-DISS-Report")))
+    if (dissipation)
         OpenGefDissipationFile(reader, std::move(sounding));
     else
         OpenGefSounding(reader, std::move(sounding));
@@ -320,12 +326,29 @@ void TOpenRoutine::OpenGefFile()
 
 void TOpenRoutine::SkippedLinesStatus(const TGefImport &Reader)
 {
+    const TGefImport::TScanCounts &counts = Reader.ScanCounts();
+    if (counts.Named() != counts.Held)
+        Main.SetStatusText(Main.StatusText() + QStringLiteral(" - ") + ScanCountsText(counts));
     const std::int64_t skipped = Reader.SkippedDataLines();
     if (skipped <= 0)
         return;
     const QString text = skipped == 1 ? _("1 data line could not be read and was skipped")
                                       : _("%1 data lines could not be read and were skipped").arg(skipped);
     Main.SetStatusText(Main.StatusText() + QStringLiteral(" - ") + text);
+}
+
+QString TOpenRoutine::ScanCountsText(const TGefImport::TScanCounts &Counts)
+{
+    // Every scan the file holds was read; the header's count is only named.
+    const std::int64_t named = Counts.Named();
+    if (Counts.FirstScan != 1) {
+        if (named <= 0)
+            return _("#FIRSTSCAN and #LASTSCAN name no scans, the file holds %1").arg(Counts.Held);
+        return _("#FIRSTSCAN and #LASTSCAN name %1 scans, the file holds %2").arg(named).arg(Counts.Held);
+    }
+    if (named == 1)
+        return _("#LASTSCAN names 1 scan, the file holds %1").arg(Counts.Held);
+    return _("#LASTSCAN names %1 scans, the file holds %2").arg(named).arg(Counts.Held);
 }
 
 void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Owned)

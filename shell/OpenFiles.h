@@ -2,13 +2,15 @@
 // sounding window. The routine picks the reader by the name and, for most kinds, the
 // first line, in this order:
 //   "*.GEF" (extension, any case)        GEF sounding, or a GEF dissipation test when
-//                                        the report code holds "GEF-DISS-Report"
+//                                        the report code (or, without one, the
+//                                        procedure code) holds "GEF-DISS-Report"
 //   "*.d*" + "Cpt :"/"Project filename ="  dissipation file of a zero-one sounding
 //   "*.0*" + "Client Name       :"       zero file of a zero-one sounding
 //   "*.cpt"                              Geotech cone file
 //   "*.BRS"                              the maker's field log file
 //   first line "<APBTest xmlns:"         APB magneto-cone file
-// Anything else is passed over without a word. The masks match the whole path in any
+// Anything else gets a status naming it: "Could not open the file /d/a.ags - is not a
+// kind of file the program opens". The masks match the whole path in any
 // letter case, "*" running over folder separators: "*.d*" also matches a file in a
 // folder "data.dir", which the first-line test then sorts out.
 //

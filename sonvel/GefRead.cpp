@@ -5,6 +5,8 @@
 #include "GefDataBlock.h"
 #include "GefFormat.h"
 #include "GefKeywordStore.h"
+#include "GefKeywordTable.h"
+#include "GefNumbers.h"
 #include "GefText.h"
 #include "sonvel_read.h"
 
@@ -96,6 +98,29 @@ Scan scan(const char *base, size_t &p, size_t limit, size_t windowEnd, size_t si
     return p == size ? Scan::EndOfFile : Scan::Limit;
 }
 
+// A place given on a numbered system code (ZID height system, XYID map): code 0
+// is an own reference level or grid.
+bool namedPlace(const char *code)
+{
+    return code != nullptr && *code != '\0' && parseInt(code) != 0;
+}
+
+// A file may give its place more than once (a marine sounding: "#ZID= 00000,
+// 0.00" under its reference level, then "#ZID= 31000, -17.69"). The first line
+// in a named system is kept, else the first line: a later line takes the
+// place of an earlier one only when it names a system the earlier does not.
+bool keepsEarlierPlace(const GefRecord &record, const char *keyword, const char *code)
+{
+    const GefKey key = lookupKeyword(keyword);
+    if (key != GefKey::ZID && key != GefKey::XYID)
+        return false;
+    const GefInstance &stored = record.instance(key);
+    if (!stored.given)
+        return false;
+    const bool storedNamed = stored.has(1) && stored.intValue(1) != 0;
+    return storedNamed || !namedPlace(code);
+}
+
 LineResult parseLine(GefRecord &record, std::span<const char> bytes, size_t lineStart)
 {
     const char *base = bytes.data();
@@ -163,6 +188,8 @@ LineResult parseLine(GefRecord &record, std::span<const char> bytes, size_t line
             break;
         }
     }
+    if (keepsEarlierPlace(record, slots[0].c_str(), slots[1].c_str()))
+        return {LineStatus::Stored, p};
     GefArgs args{};
     for (size_t i = 0; i < args.size(); ++i)
         args[i] = slots[i + 1].c_str();

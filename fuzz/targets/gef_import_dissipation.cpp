@@ -86,7 +86,7 @@ TARVANE_FUZZ_TARGET(gef_import_dissipation)
     try {
         TMyGefReader header;
         header.open_my_gef_to_read(file);
-        const bool dissipation = header.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
+        const bool dissipation = header.IsDissipationReport();
         header.close_my_gef_to_read();
         if (marker) {
             const QString name = companionName(file, dissipation);

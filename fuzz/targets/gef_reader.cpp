@@ -25,6 +25,8 @@ void askHeader(TMyGefReader &reader)
     reader.get_my_xyid_x();
     reader.get_my_xyid_y();
     reader.get_my_REPORTCODE();
+    reader.ReportKind();
+    reader.IsVersion100CptReport();
     reader.get_my_get_parent_reference();
     reader.get_my_parent_value();
     for (int n = 1; !reader.get_my_child_reference(n).isEmpty(); ++n) {

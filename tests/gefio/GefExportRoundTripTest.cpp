@@ -226,9 +226,10 @@ QStringList SoundingsIn(const QString &folder)
     for (const QString &file : dir.entryList({"*.gef"}, QDir::Files, QDir::Name)) {
         TMyGefReader reader;
         reader.open_my_gef_to_read(dir.filePath(file));
-        const bool dissipation = reader.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
+        // Dissipation tests open another way; bore reports are refused.
+        const bool sounding = !reader.IsDissipationReport() && !reader.IsBoreReport();
         reader.close_my_gef_to_read();
-        if (!dissipation)
+        if (sounding)
             soundings << dir.filePath(file);
     }
     return soundings;

@@ -274,10 +274,30 @@ TEST_F(GefColumnsTest, LastScanPastTheDataReadsOnlyTheLinesThere)
     EXPECT_EQ(Count(fs), 2);
 }
 
-TEST_F(GefColumnsTest, FirstScanCountsTheLines)
+TEST_F(GefColumnsTest, EveryLineHeldIsReadWhateverFirstAndLastScanName)
 {
-    ASSERT_TRUE(Read(GefFile({1, 2}, "#FIRSTSCAN= 3\r\n#LASTSCAN= 4\r\n", {"0.00 1", "0.02 2", "0.04 3"})));
-    EXPECT_EQ(Count(qc), 2);
+    // As the GEF library reads them: FIRSTSCAN and LASTSCAN only name a count, and a
+    // blank line holds no scan.
+    struct Row {
+        QByteArray header;
+        QList<QByteArray> lines;
+    };
+    const Row rows[] = {
+        {"#FIRSTSCAN= 3\r\n#LASTSCAN= 4\r\n", {"0.00 1", "0.02 2", "0.04 3"}},
+        {"#LASTSCAN= 1\r\n", {"0.00 1", "0.02 2", "0.04 3"}},
+        {"#LASTSCAN= 9\r\n", {"0.00 1", "", "0.02 2", " ", "0.04 3"}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.header.toStdString());
+        TCpt read;
+        TGefImport importer(WriteFile(dir, "scans.gef", GefFile({1, 2}, row.header, row.lines)), &read);
+        ASSERT_TRUE(importer.my_GEF_import());
+        ASSERT_NE(read.getSignal(qc), nullptr);
+        EXPECT_EQ(read.getSignal(qc)->ValueList.size(), 3u);
+        EXPECT_DOUBLE_EQ(read.getSignal(qc)->ValueList.back().Length, 0.04);
+        EXPECT_EQ(importer.ScanCounts().Held, 3);
+        EXPECT_EQ(importer.SkippedDataLines(), 0);
+    }
 }
 
 TEST_F(GefColumnsTest, FrictionRatioAnsweredNoForAllInOneOpenCommand)

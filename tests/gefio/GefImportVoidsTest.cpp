@@ -104,15 +104,16 @@ namespace
 {
 
 // Lines that cannot be placed along the rod give no sample in any column, and are
-// counted with the scans LASTSCAN names but the file lacks.
+// counted; the scan LASTSCAN names but the file lacks is no such line.
 TEST_F(GefImportVoidsTest, UnreadableLinesGiveNoSampleAndAreCounted)
 {
     TGefImport importer(Fixture("gef_qc_fs_garbage_line_short_line_cut_last_line_lastscan_one_past.gef"),
                         &sounding);
     ASSERT_TRUE(importer.my_GEF_import());
-    // A line of letters, one short of its fs field, one cut inside a number, and the
-    // tenth scan the file does not hold.
-    EXPECT_EQ(importer.SkippedDataLines(), 4);
+    // A line of letters, one short of its fs field and one cut inside a number.
+    EXPECT_EQ(importer.SkippedDataLines(), 3);
+    EXPECT_EQ(importer.ScanCounts().Named(), 10);
+    EXPECT_EQ(importer.ScanCounts().Held, 9);
     importer.CalcSignals();
     sounding.Calculate();
     sounding.CalculateDerived();

@@ -111,7 +111,7 @@ bool IsDissipationTest(const QString &path)
 {
     TMyGefReader reader;
     reader.open_my_gef_to_read(path);
-    const bool test = reader.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
+    const bool test = reader.IsDissipationReport();
     reader.close_my_gef_to_read();
     return test;
 }

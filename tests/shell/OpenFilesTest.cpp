@@ -251,9 +251,11 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
         int Tests;
     };
     const Case cases[] = {
-        // No status of their own, and the previous file's is gone.
-        {Path("x.txt"), 0, "", 0},
-        {Path("x.cpt.txt"), 0, "", 0},
+        // Named with the reason, and the previous file's status is gone.
+        {Path("x.txt"), 0,
+         "Could not open the file " + Path("x.txt") + " - is not a kind of file the program opens", 0},
+        {Path("x.cpt.txt"), 0,
+         "Could not open the file " + Path("x.cpt.txt") + " - is not a kind of file the program opens", 0},
         {Path("x.CPT"), 1, "", 0},
         {Path("log.BRS"), 1, "BRS-file opened", 1},
         {zeroOneFolder + "/S1.012", 1, "Zero-One-file opened", 1},
@@ -468,6 +470,86 @@ TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
     }
 }
 
+// Files as other makers write them: each opens with the samples the file holds, or is
+// refused with a status that says why; the status never claims what is not so.
+TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
+{
+    const char *const fixtures[] = {
+        "gef_100_cpt_length_and_depth_negative_downward.gef",
+        "gef_column_10_three_described_three_fields_six_lines.gef",
+        "gef_bore_report_eight_layers_gap_samples_missing.gef",
+        "gef_marine_zid_00000_bottom_then_31000_minus_17_69.gef",
+        "gef_lastscan_3_file_holds_5_lines.gef",
+        "gef_lastscan_8_file_holds_4_lines_one_blank_between.gef",
+        "gef_qc_fs_garbage_line_short_line_cut_last_line_lastscan_one_past.gef",
+        "gef_100_dissipation_kind_in_procedure_code_only.gef",
+        "ags_project_group_only.ags",
+    };
+    for (const char *name : fixtures)
+        ASSERT_TRUE(QFile::copy(Fixture(name), Path(name))) << name;
+
+    // Samples < 0: refused, no window. Samples, lengths and depths are those of qc.
+    const struct {
+        const char *file;
+        QString status;
+        int samples;
+        double firstLength, lastLength, lastDepth, groundLevel;
+        std::size_t tests;
+    } cases[] = {
+        {"gef_100_cpt_length_and_depth_negative_downward.gef", "GEF-file opened", 4, 0.02, 0.08, 0.078, 0, 0},
+        {"gef_column_10_three_described_three_fields_six_lines.gef", "GEF-file opened", 6, 0.02, 0.12, 0.12,
+         0, 0},
+        {"gef_bore_report_eight_layers_gap_samples_missing.gef",
+         "This is not a valid GEF-file: gef_bore_report_eight_layers_gap_samples_missing.gef - is a bore "
+         "report, not a sounding",
+         -1, 0, 0, 0, 0, 0},
+        {"gef_marine_zid_00000_bottom_then_31000_minus_17_69.gef", "GEF-file opened", 2, 0.02, 0.04, 0.04,
+         -17.69, 0},
+        {"gef_lastscan_3_file_holds_5_lines.gef",
+         "GEF-file opened - #LASTSCAN names 3 scans, the file holds 5", 5, 0.02, 0.10, 0.10, 0, 0},
+        {"gef_lastscan_8_file_holds_4_lines_one_blank_between.gef",
+         "GEF-file opened - #LASTSCAN names 8 scans, the file holds 4", 4, 0.02, 0.08, 0.08, 0, 0},
+        {"gef_qc_fs_garbage_line_short_line_cut_last_line_lastscan_one_past.gef",
+         "GEF-file opened - #LASTSCAN names 10 scans, the file holds 9 - 3 data lines could not be read and "
+         "were skipped",
+         6, 1.00, 1.14, 1.14, 0, 0},
+        {"gef_100_dissipation_kind_in_procedure_code_only.gef", "GEF-DISSIPATION-file opened", 4, 0.02, 0.08,
+         0.078, 0, 1},
+        {"ags_project_group_only.ags",
+         "Could not open the file " + Path("ags_project_group_only.ags") +
+             " - is not a kind of file the program opens",
+         -1, 0, 0, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        auto w = MakeWindow();
+        w->SetStatusText("before");
+        w->OpenCPTFile(Path(c.file));
+        EXPECT_EQ(w->StatusText(), c.status);
+        if (c.samples < 0) {
+            EXPECT_TRUE(w->SoundingForms().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(w->SoundingForms().size(), 1);
+        const TSoundingForm *form = w->SoundingForms().first();
+        const TCpt *sounding = form->fssounding();
+        EXPECT_EQ(form->DissipationList.size(), c.tests);
+        // One length signal: declared columns without a description make none.
+        EXPECT_EQ(std::count_if(sounding->SignalList.begin(), sounding->SignalList.end(),
+                                [](const auto &signal) {
+                                    return signal->SignalIdent == TSignalIdent::PenetrationLength_Signal;
+                                }),
+                  1);
+        EXPECT_DOUBLE_EQ(sounding->GroundLevel, c.groundLevel);
+        const TSignal *qc = sounding->getSignal(TSignalIdent::qc);
+        ASSERT_NE(qc, nullptr);
+        ASSERT_EQ(int(qc->ValueList.size()), c.samples);
+        EXPECT_DOUBLE_EQ(qc->ValueList.front().Length, c.firstLength);
+        EXPECT_DOUBLE_EQ(qc->ValueList.back().Length, c.lastLength);
+        EXPECT_DOUBLE_EQ(qc->ValueList.back().Depth, c.lastDepth);
+    }
+}
+
 TEST_F(OpenFilesTest, AnUnreadableFileEndsOnlyItselfWithAStatusNamingIt)
 {
     SKIP_WITHOUT_SAMPLES();
@@ -618,7 +700,8 @@ TEST_F(OpenFilesTest, DataLinesThatCannotBeReadAreCountedOnceInTheStatus)
     ASSERT_TRUE(QFile::copy(Fixture(name), file));
     auto w = Start({file});
     ASSERT_EQ(w->SoundingForms().size(), 1);
-    EXPECT_EQ(w->StatusText(), "GEF-file opened - 4 data lines could not be read and were skipped");
+    EXPECT_EQ(w->StatusText(), "GEF-file opened - #LASTSCAN names 10 scans, the file holds 9 - 3 data lines "
+                               "could not be read and were skipped");
 }
 
 } // namespace

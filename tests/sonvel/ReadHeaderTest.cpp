@@ -205,6 +205,42 @@ TEST_F(ReadHeaderTest, ReadingResetsTheRecordAndKeepsTheValueMode)
     EXPECT_EQ(get_column(), 1);
 }
 
+TEST_F(ReadHeaderTest, APlaceGivenTwiceKeepsTheLineInANamedSystem)
+{
+    // A marine sounding gives its own reference level first, then the named system;
+    // of two named lines the first stays, and a repeated single keyword of any other
+    // kind is still replaced by its last line.
+    const struct {
+        std::string lines;
+        int32_t zidCode;
+        double z;
+        int32_t xyidCode;
+        double x;
+    } cases[] = {
+        {"#ZID= 00000, 0.00\n#ZID= 31000, -17.69\n#XYID= 0, 1, 2\n#XYID= 31000, 70000, 450000\n", 31000,
+         -17.69, 31000, 70000},
+        {"#ZID= 31000, -17.69\n#ZID= 00000, 0.00\n#XYID= 31000, 70000, 450000\n#XYID= 0, 1, 2\n", 31000,
+         -17.69, 31000, 70000},
+        {"#ZID= 31000, -1.5\n#ZID= 32000, -2.5\n#XYID= 31000, 10, 20\n#XYID= 32000, 30, 40\n", 31000, -1.5,
+         31000, 10},
+        {"#ZID= 0, 1.25\n#ZID= 00000, 2.25\n#XYID= 0, 5, 6\n#XYID= , 7, 8\n", 0, 1.25, 0, 5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lines);
+        ASSERT_EQ(readText(gefFile(kColumns + c.lines + "#FILEOWNER= first\n#FILEOWNER= last\n", kData)), 1);
+        EXPECT_EQ(get_zid_hoogtetype(), c.zidCode);
+        EXPECT_DOUBLE_EQ(get_zid_z(), c.z);
+        EXPECT_EQ(get_xyid_kaarttype(), c.xyidCode);
+        EXPECT_DOUBLE_EQ(get_xyid_x(), c.x);
+        EXPECT_STREQ(get_fileowner(), "last");
+        EXPECT_TRUE(takeErrors().empty());
+    }
+    // A setter still replaces the place.
+    EXPECT_EQ(set_zid(0, 3.5, 0.01), 1);
+    EXPECT_EQ(get_zid_hoogtetype(), 0);
+    EXPECT_DOUBLE_EQ(get_zid_z(), 3.5);
+}
+
 TEST_F(ReadHeaderTest, CptReportWithoutVersionFieldsIsError2005)
 {
     EXPECT_EQ(

@@ -37,7 +37,7 @@ inline bool Open(const QString &path, TCpt &sounding, const TMainWindowState &st
         // read, and nothing else keeps them once the import's reader lets them go.
         TMyGefReader header;
         header.open_my_gef_to_read(path);
-        dissipation = header.get_my_REPORTCODE().contains(QLatin1String("GEF-DISS-Report"));
+        dissipation = header.IsDissipationReport();
         importer.UseFileReadBefore(header.FileText());
         header.close_my_gef_to_read();
     }
