@@ -272,8 +272,9 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // missing; a failure passes to the caller as ESettingsFileError.
     void SaveSettings();
     // The close of the window: asks when SaveToGef is 4, writes the GEF files on Yes,
-    // always writes the plot settings, and then lets the window go. Cancel, and a GEF
-    // file that could not be written, keep the window open with SaveToGef 4.
+    // always writes the plot settings, and then lets the window go. Cancel, a GEF file
+    // that could not be written and a dissipation test without a file name keep the
+    // window open with SaveToGef 4.
     void FormClose(QCloseEvent *event);
     // The file a dissipation test is written to: the folder of the sounding file
     // joined with the name part of the test's own file name; empty without one.
