@@ -349,6 +349,38 @@ TEST_F(PrintVoidsTest, PdfTableIsTheSameAtEveryResolution)
     }
 }
 
+// Narrow columns: each heading is cut short within its column instead of running into
+// the next one.
+TEST_F(SoundingFormPrintTest, PdfHeadingsOfManySignalsStayInTheirColumns)
+{
+    auto cpt = Sounding(3);
+    const TSignalIdent more[] = {TSignalIdent::Rf, TSignalIdent::Qt, TSignalIdent::qn, TSignalIdent::bq,
+                                 TSignalIdent::ic};
+    TSignalSet chosen = Chosen();
+    for (TSignalIdent kind : more) {
+        AddPrintSignal(*cpt, kind, "Long caption of a derived value", 3, 123.456);
+        chosen.set(kind);
+    }
+    TSoundingForm form;
+    form.sounding(std::move(cpt));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("narrow.pdf"));
+    form.Printer()->setOutputFormat(QPrinter::PdfFormat);
+    form.Printer()->setOutputFileName(pdf);
+    form.printTabel(1, 8, chosen);
+
+    const std::vector<poppler::TWord> words = poppler::Words(pdf);
+    ASSERT_FALSE(words.empty());
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t j = i + 1; j < words.size(); ++j)
+            EXPECT_FALSE(words[i].Box.intersects(words[j].Box))
+                << words[i].Text.toStdString() << " overlaps " << words[j].Text.toStdString();
+    // The values are whole: 123.456 printed to three significant digits.
+    EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                            [](const poppler::TWord &w) { return w.Text == QLatin1String("123.000"); }),
+              3 * 5);
+}
+
 // ------------------------------------------------------------------ paper of the sheets
 
 // The paper of each PDF page as pdfinfo gives it: "842 x 1191 pts (A3)".
