@@ -52,8 +52,9 @@ class ELogoFileError : public std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-// What the data table is printed on, in printer device pixels: texts at positions and
-// page breaks.
+// What the data table is printed on, in table units of 1/600 inch whatever the
+// printer's resolution: texts at positions, headings cut to their column, and page
+// breaks.
 class TTableCanvas
 {
   public:
@@ -61,6 +62,8 @@ class TTableCanvas
     virtual int PageWidth() const = 0;
     virtual int PageHeight() const = 0;
     virtual void TextOut(int x, int y, const QString &text) = 0;
+    // The text cut short (with an ellipsis) where it would reach past `width`.
+    virtual void TextOutWithin(int x, int y, int width, const QString &text) = 0;
     virtual void NewPage() = 0;
 };
 
@@ -272,8 +275,9 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // missing; a failure passes to the caller as ESettingsFileError.
     void SaveSettings();
     // The close of the window: asks when SaveToGef is 4, writes the GEF files on Yes,
-    // always writes the plot settings, and then lets the window go. Cancel, and a GEF
-    // file that could not be written, keep the window open with SaveToGef 4.
+    // always writes the plot settings, and then lets the window go. Cancel, a GEF file
+    // that could not be written and a dissipation test without a file name keep the
+    // window open with SaveToGef 4.
     void FormClose(QCloseEvent *event);
     // The file a dissipation test is written to: the folder of the sounding file
     // joined with the name part of the test's own file name; empty without one.
@@ -295,8 +299,10 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // while the preview is busy.
     void Print1Click();
     void DispPrintClick();
-    // The data table of the chosen signals, every Interval-th sample and the last one,
-    // on the printer. Nothing with an Interval below 1 or no chosen signal.
+    // The data table of the chosen signals on the printer: a row per length (each
+    // value at its own length, an empty cell where a signal has no sample), every
+    // Interval centimetres from the first row on, and the last row. Nothing with an
+    // Interval below 1 or no chosen signal.
     void printTabel(int Interval, int Count, const TSignalSet &ASignals);
     // The same onto any surface that takes texts and pages (tests record it).
     void printTabel(int Interval, int Count, const TSignalSet &ASignals, class TTableCanvas &Canvas);

@@ -2,42 +2,59 @@
 #include "editor/formsounding.h"
 
 #include "model/MainWindowState.h"
+#include "model/SampleRows.h"
 #include "platform/RunTime.h"
 #include "platform/widgets/PrintPreview.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cmath>
 #include <initializer_list>
 
 namespace
 {
-// The printer's canvas in its device pixels, unscaled: the table grows and shrinks
-// with the printer's resolution.
+// Table units per inch: the table's positions (margins, columns, row step) are fixed in
+// these, so that it looks the same at every printer resolution.
+constexpr double TableUnitsPerInch = 600;
+// The room kept free between a heading and the next column.
+constexpr int HeadingGap = 40;
+
+// The printer's canvas in table units: each position is scaled to the printer's
+// resolution, and the 10-point font is sized by the printer itself.
 class TPrinterTableCanvas : public TTableCanvas
 {
   public:
-    explicit TPrinterTableCanvas(QPrinter &printer) : FPrinter(printer), FPainter(&printer)
+    explicit TPrinterTableCanvas(QPrinter &printer)
+        : FPrinter(printer), FPainter(&printer), FScale(printer.resolution() / TableUnitsPerInch)
     {
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(10);
         FPainter.setFont(font);
         FPainter.setPen(Qt::black);
-        const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
-        FWidth = page.width();
-        FHeight = page.height();
+        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+        FWidth = int(page.width() / FScale);
+        FHeight = int(page.height() / FScale);
     }
     int PageWidth() const override { return FWidth; }
     int PageHeight() const override { return FHeight; }
     void TextOut(int x, int y, const QString &text) override
     {
-        FPainter.drawText(QRect(x, y, FWidth, FHeight), Qt::AlignLeft | Qt::AlignTop, text);
+        FPainter.drawText(QPointF(x * FScale, y * FScale + FPainter.fontMetrics().ascent()), text);
+    }
+    void TextOutWithin(int x, int y, int width, const QString &text) override
+    {
+        const int room = std::max(0, int((width - HeadingGap) * FScale));
+        TextOut(x, y, FPainter.fontMetrics().elidedText(text, Qt::ElideRight, room));
     }
     void NewPage() override { FPrinter.newPage(); }
 
   private:
     QPrinter &FPrinter;
     QPainter FPainter;
+    double FScale;
     int FWidth = 0;
     int FHeight = 0;
 };
@@ -48,8 +65,23 @@ struct TPageRun {
     int Last;
 };
 
+// The printer's paper becomes the stored page's: its size (A4, A3) and the way it lies.
+// The change takes effect with the next page the printer starts.
+void TakePaperOfPage(QPrinter &printer, const PageStore &store, int index)
+{
+    const QSize units = store.PageSize(index); // 0.1 mm, as the page lies
+    const QSizeF portraitMillimetres(std::min(units.width(), units.height()) / 10.0,
+                                     std::max(units.width(), units.height()) / 10.0);
+    QPageLayout layout = printer.pageLayout();
+    layout.setPageSize(
+        QPageSize(portraitMillimetres, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
+    layout.setOrientation(units.width() > units.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageLayout(layout);
+}
+
 // Replays runs of stored pages (from 1, clamped to each store) onto the printer's
-// pages as one document, each page filling the printable page.
+// pages as one document, each on paper of its own size and orientation, filling the
+// printable page.
 void PrintStoredPages(QPrinter &printer, std::initializer_list<TPageRun> runs)
 {
     std::unique_ptr<QPainter> painter;
@@ -57,6 +89,7 @@ void PrintStoredPages(QPrinter &printer, std::initializer_list<TPageRun> runs)
         const int first = std::max(run.First, 1);
         const int last = std::min(run.Last, run.Store->PageCount());
         for (int page = first; page <= last; ++page) {
+            TakePaperOfPage(printer, *run.Store, page - 1);
             if (!painter)
                 painter = std::make_unique<QPainter>(&printer);
             else
@@ -142,6 +175,30 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
     printTabel(Interval, Count, ASignals, canvas);
 }
 
+namespace
+{
+// The rows the table prints: the first, then the first row at or past each further
+// step of `step` metres counted from the first row's length, and the last row.
+std::vector<std::size_t> RowsAtInterval(const std::vector<TSampleRow> &rows, double step)
+{
+    std::vector<std::size_t> chosen;
+    if (rows.empty())
+        return chosen;
+    const double first = rows.front().Length;
+    double next = first;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const double length = rows[r].Length;
+        if (length < next - SameLengthTolerance && r + 1 != rows.size())
+            continue;
+        chosen.push_back(r);
+        // The steps are counted from the first row, so that uneven sampling does not
+        // make them creep.
+        next = first + (std::floor((length - first + SameLengthTolerance) / step) + 1) * step;
+    }
+    return chosen;
+}
+} // namespace
+
 void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASignals, TTableCanvas &Canvas)
 {
     // Both divide below; the callers pass at least 1, a table of nothing prints nothing.
@@ -152,7 +209,17 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
     const int height = Canvas.PageHeight();
     const int columnWidth = 3500 / Count;
     const QString footer = cpt.ClientName + QLatin1Char(' ') + cpt.JobNumber;
-    const auto chosen = [&](const TSignal &signal) { return ASignals.test(signal.SignalIdent); };
+
+    // The rows by length, as the Data tab shows them: the penetration length gives
+    // every length, each chosen signal its value where it has a sample there.
+    const TSignal *reference = cpt.getSignal(TSignalIdent::PenetrationLength_Signal);
+    if (!reference)
+        reference = cpt.SignalList.front().get();
+    std::vector<const TSignal *> columns{reference};
+    for (const auto &signal : cpt.SignalList)
+        if (ASignals.test(signal->SignalIdent))
+            columns.push_back(signal.get());
+    const std::vector<TSampleRow> rows = SampleRowsByLength(columns);
 
     int page = 1;
     Canvas.TextOut(width - 100, height - 100, QStringLiteral("1"));
@@ -160,27 +227,22 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
 
     Canvas.TextOut(200, 200, QStringLiteral("Depth [m]"));
     int x = 800;
-    for (const auto &signal : cpt.SignalList)
-        if (chosen(*signal)) {
-            Canvas.TextOut(x, 200, signal->SignalUnitStr.left(20));
-            x += columnWidth;
-        }
+    for (std::size_t c = 1; c < columns.size(); ++c) {
+        Canvas.TextOutWithin(x, 200, columnWidth, columns[c]->SignalUnitStr.left(20));
+        x += columnWidth;
+    }
 
-    const TSignal &reference = *cpt.SignalList.back();
-    const std::size_t n = reference.ValueList.size();
     int y = 300;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (j % std::size_t(Interval) != 0 && j != n - 1)
-            continue;
-        Canvas.TextOut(200, y,
-                       rtl::FloatToStrF(reference.ValueList[j].Length, rtl::ffFixed, 4, 2, QLatin1Char('.')));
+    for (const std::size_t r : RowsAtInterval(rows, Interval / 100.0)) {
+        const TSampleRow &row = rows[r];
+        Canvas.TextOut(200, y, rtl::FloatToStrF(row.Length, rtl::ffFixed, 4, 2, QLatin1Char('.')));
         x = 800;
-        for (const auto &signal : cpt.SignalList) {
-            if (!chosen(*signal))
-                continue;
-            if (j < signal->ValueList.size())
-                Canvas.TextOut(
-                    x, y, rtl::FloatToStrF(signal->ValueList[j].Value, rtl::ffFixed, 3, 3, QLatin1Char('.')));
+        for (std::size_t c = 1; c < columns.size(); ++c) {
+            const int sample = row.Samples[c];
+            if (sample >= 0)
+                Canvas.TextOut(x, y,
+                               rtl::FloatToStrF(columns[c]->ValueList[std::size_t(sample)].Value,
+                                                rtl::ffFixed, 3, 3, QLatin1Char('.')));
             x += columnWidth;
         }
         if (y < height - 500) {

@@ -101,12 +101,16 @@ void TSoundingForm::FormClose(QCloseEvent *event)
     }
     if (SaveToGef == 6 || SaveToGef == 14) {
         // The edits the user asked to keep stay in the open window when they could not
-        // be written, so that they can be saved elsewhere.
+        // be written, so that they can be saved elsewhere; a dissipation test without a
+        // file name would be lost with the window just as well.
         try {
             saveSounding();
         } catch (const EDissipationNotSaved &e) {
             MainWindow->ShowError(_("File could not be saved") + QLatin1Char('\n') +
                                   QString::fromUtf8(e.what()));
+            SaveToGef = 4;
+            event->ignore();
+            return;
         } catch (const std::exception &e) {
             MainWindow->ShowError(SaveFailureMessage(e));
             SaveToGef = 4;

@@ -4,49 +4,11 @@
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
 
-#include <QFileInfo>
-
 namespace
 {
 
 const QChar DecimalComma = QLatin1Char(',');
 const QString SixTabs = QStringLiteral("\t\t\t\t\t\t");
-
-// Each line followed by CR LF, as the bytes of the file.
-QByteArray FileBytes(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    return textfile::toCp1252(text);
-}
-
-[[noreturn]] void ThrowWriteFailure(const QString &FileName, const QString &reason)
-{
-    throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(FileName, reason).toStdString());
-}
-
-void WriteHeader(const QString &FileName, const QStringList &lines)
-{
-    QString reason;
-    if (!textfile::writeLines(FileName, lines, &reason))
-        ThrowWriteFailure(FileName, reason);
-}
-
-// Appending rewrites the file through the safe-write wrapper, so a failure in the
-// middle leaves what the earlier calls wrote.
-void AppendLines(const QString &FileName, const QStringList &lines)
-{
-    if (lines.isEmpty())
-        return;
-    QByteArray bytes;
-    QString reason;
-    if (QFileInfo::exists(FileName) && !textfile::readBytes(FileName, bytes, &reason))
-        ThrowWriteFailure(FileName, reason);
-    bytes += FileBytes(lines);
-    if (!textfile::writeBytes(FileName, bytes, &reason))
-        ThrowWriteFailure(FileName, reason);
-}
 
 } // namespace
 
@@ -84,7 +46,9 @@ QString UxoDateText(const TCpt &ACpt)
     rtl::DecodeDate(ACpt.StartDate, year, month, day);
     rtl::DecodeTime(ACpt.StartTime, hour, minute, second, msec);
     QString text;
-    for (int part : {year - 2000, month, day, hour, minute, second})
+    // The readers take six two-digit parts, whatever the century.
+    const int twoDigitYear = (year % 100 + 100) % 100;
+    for (int part : {twoDigitYear, month, day, hour, minute, second})
         text += FixedStrLength2(QString::number(part));
     return text;
 }
@@ -200,24 +164,9 @@ QStringList UxoDataLinesSensys(const TSignal *ASignal, const QString &XOff, int 
     return lines;
 }
 
-void WriteUXO_File_Header_Vallon(const TCpt &ACpt, const QString &AFileName, const QStringList &)
+void WriteUXO_File(const QString &AFileName, const QStringList &ALines)
 {
-    WriteHeader(AFileName, UxoHeaderLinesVallon(ACpt));
-}
-
-void WriteUXO_File_Header_Sensys(const TCpt &ACpt, const QString &AFileName, const QStringList &AStringList)
-{
-    WriteHeader(AFileName, UxoHeaderLinesSensys(ACpt, AStringList));
-}
-
-void WriteUXO_File_Data_Vallon(const QString &AFileName, const TSignal *ASignal, const QString &XOff,
-                               const QString &Track, const QString &YOff)
-{
-    AppendLines(AFileName, UxoDataLinesVallon(ASignal, XOff, Track, YOff));
-}
-
-void WriteUXO_File_Data_Sensys(const QString &AFileName, const TSignal *ASignal, const QString &XOff,
-                               int Track, const QString &YOff)
-{
-    AppendLines(AFileName, UxoDataLinesSensys(ASignal, XOff, Track, YOff));
+    QString reason;
+    if (!textfile::writeLines(AFileName, ALines, &reason))
+        throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(AFileName, reason).toStdString());
 }

@@ -11,7 +11,8 @@
 // header lines exactly as written here, trailing blanks included, and neither has a
 // line with the key 007 (Vallon repeats the creation date instead).
 //
-// The files are Windows-1252 with CR LF, written through the one safe-write wrapper.
+// The files are Windows-1252 with CR LF, each written whole in one go through the one
+// safe-write wrapper.
 #pragma once
 
 #include "model/sounding.h"
@@ -35,7 +36,8 @@ QString UxoValueText(double value);
 // "1,500".
 QString UxoOffsetText(const QString &cell);
 // The creation date of the sounding's header, YYMMDDhhmmss from StartDate and
-// StartTime, each part two digits.
+// StartTime, each part two digits; the year by its last two digits (1999 gives "99",
+// 2024 "24").
 QString UxoDateText(const TCpt &ACpt);
 
 // The header lines of the two variants; `CptNumbers` fill the Sensys borehole table.
@@ -47,14 +49,7 @@ QStringList UxoDataLinesVallon(const TSignal *ASignal, const QString &XOff, cons
                                const QString &YOff);
 QStringList UxoDataLinesSensys(const TSignal *ASignal, const QString &XOff, int Track, const QString &YOff);
 
-// Replace the file by the header of the sounding (the Vallon header ignores the list).
-// Throw EInOutError naming the file when it cannot be written; the old file stays.
-void WriteUXO_File_Header_Vallon(const TCpt &ACpt, const QString &AFileName, const QStringList &AStringList);
-void WriteUXO_File_Header_Sensys(const TCpt &ACpt, const QString &AFileName, const QStringList &AStringList);
-
-// Append the data lines of the signal to the file (made when missing). Throw
-// EInOutError when it cannot be written; the file then keeps what it held.
-void WriteUXO_File_Data_Vallon(const QString &AFileName, const TSignal *ASignal, const QString &XOff,
-                               const QString &Track, const QString &YOff);
-void WriteUXO_File_Data_Sensys(const QString &AFileName, const TSignal *ASignal, const QString &XOff,
-                               int Track, const QString &YOff);
+// Replaces the file by these lines (a header followed by the data lines of every
+// sounding) in one safe write. Throws EInOutError naming the file when it cannot be
+// written; the old file then stays as it was and nothing is left beside it.
+void WriteUXO_File(const QString &AFileName, const QStringList &ALines);

@@ -111,35 +111,42 @@ void FillUxoGrid(TUxoForm &form, const QList<TSoundingForm *> &windows, TUxoVari
     }
 }
 
-// One file per checked component; the header from the first sounding, then the samples
-// of every sounding with the offsets and CPT numbers of its grid row.
+// The lines of one component's file: the header from the first sounding, then the
+// samples of every sounding with the offsets and CPT numbers of its grid row.
+QStringList UxoFileLines(const TUxoForm &form, const QList<TSoundingForm *> &windows, TUxoVariant variant,
+                         const TUxoComponent &component, const QStringList &CptNumbers)
+{
+    const TCpt &first = *windows.first()->fssounding();
+    QStringList lines = variant == TUxoVariant::Vallon ? UxoHeaderLinesVallon(first)
+                                                       : UxoHeaderLinesSensys(first, CptNumbers);
+    for (int i = 0; i < windows.size(); ++i) {
+        const TSignal *signal = ComponentSignal(*windows[i]->fssounding(), component);
+        if (!signal)
+            continue;
+        const int row = i + 1;
+        const QString XOff = UxoOffsetText(form.Cells(XOffsetColumn, row));
+        const QString YOff = UxoOffsetText(form.Cells(YOffsetColumn, row));
+        if (variant == TUxoVariant::Vallon)
+            lines += UxoDataLinesVallon(signal, XOff, form.Cells(CptNumberColumn, row), YOff);
+        else
+            lines += UxoDataLinesSensys(signal, XOff, row, YOff);
+    }
+    return lines;
+}
+
+// One file per checked component, each written whole in one go: a write that fails
+// (a full disk) leaves the file that was there.
 void WriteUxoFiles(const TUxoForm &form, const QList<TSoundingForm *> &windows, TUxoVariant variant,
                    const QString &base)
 {
     QStringList CptNumbers;
     for (int row = 1; row <= windows.size(); ++row)
         CptNumbers << form.Cells(CptNumberColumn, row);
-    const TCpt &first = *windows.first()->fssounding();
     for (const TUxoComponent &component : UxoComponents) {
         if (!(form.*component.Box)->isChecked())
             continue;
-        const QString FileName = base + QLatin1String(component.Suffix);
-        if (variant == TUxoVariant::Vallon)
-            WriteUXO_File_Header_Vallon(first, FileName, CptNumbers);
-        else
-            WriteUXO_File_Header_Sensys(first, FileName, CptNumbers);
-        for (int i = 0; i < windows.size(); ++i) {
-            const TSignal *signal = ComponentSignal(*windows[i]->fssounding(), component);
-            if (!signal)
-                continue;
-            const int row = i + 1;
-            const QString XOff = UxoOffsetText(form.Cells(XOffsetColumn, row));
-            const QString YOff = UxoOffsetText(form.Cells(YOffsetColumn, row));
-            if (variant == TUxoVariant::Vallon)
-                WriteUXO_File_Data_Vallon(FileName, signal, XOff, form.Cells(CptNumberColumn, row), YOff);
-            else
-                WriteUXO_File_Data_Sensys(FileName, signal, XOff, row, YOff);
-        }
+        WriteUXO_File(base + QLatin1String(component.Suffix),
+                      UxoFileLines(form, windows, variant, component, CptNumbers));
     }
 }
 

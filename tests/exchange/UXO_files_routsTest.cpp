@@ -1,12 +1,15 @@
-// The UXO100 writers: both headers byte for byte, the number texts, the data lines of
-// both variants, and that a header replaces a file while data lines append to it.
+// The UXO100 writers: both headers byte for byte, the number texts and dates, the data
+// lines of both variants, and that a file is replaced whole or, when the write fails,
+// not at all.
 #include "exchange/UXO_files_routs.h"
 
 #include "ExportTestSounding.h"
 #include "model/MySysUtils.h"
 #include "platform/TextFile.h"
+#include "support/FailingDisk.h"
 #include "support/ScriptedMainWindow.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -74,7 +77,7 @@ const QByteArray VallonHeader = "[001]\tDateiKennung\tUXO100\r\n"
 TEST_F(UxoFilesTest, VallonHeaderByteForByte)
 {
     const QString file = Path("a.magZ.uxo");
-    WriteUXO_File_Header_Vallon(Sounding, file, {QStringLiteral("ignored")});
+    WriteUXO_File(file, UxoHeaderLinesVallon(Sounding));
     EXPECT_EQ(FileBytes(file), VallonHeader);
     EXPECT_EQ(FileLines(file).size(), 35);
 }
@@ -82,7 +85,7 @@ TEST_F(UxoFilesTest, VallonHeaderByteForByte)
 TEST_F(UxoFilesTest, SensysHeaderListsEveryCptNumber)
 {
     const QString file = Path("a.magZ.uxo");
-    WriteUXO_File_Header_Sensys(Sounding, file, {QStringLiteral("S12"), QStringLiteral("S13")});
+    WriteUXO_File(file, UxoHeaderLinesSensys(Sounding, {QStringLiteral("S12"), QStringLiteral("S13")}));
     const QByteArray expected = "[001]UXO100\r\n"
                                 "[002]Projektbezeichnung\tP1\r\n"
                                 "[003]\r\n[004]\r\n"
@@ -120,9 +123,21 @@ TEST_F(UxoFilesTest, SensysHeaderListsEveryCptNumber)
 
 TEST_F(UxoFilesTest, DateTextHasTwoDigitsPerPart)
 {
-    Sounding.StartDate = rtl::EncodeDate(2009, 11, 28);
-    Sounding.StartTime = rtl::EncodeTime(23, 0, 59, 0);
-    EXPECT_EQ(UxoDateText(Sounding), QStringLiteral("091128230059"));
+    struct Case {
+        int year, month, day, hour, minute, second;
+        const char *text;
+    };
+    // The year by its last two digits in any century: twelve digits, never a sign.
+    const Case cases[] = {
+        {2009, 11, 28, 23, 0, 59, "091128230059"}, {1999, 2, 5, 10, 3, 59, "990205100359"},
+        {2024, 7, 14, 0, 0, 0, "240714000000"},    {2000, 1, 1, 0, 0, 1, "000101000001"},
+        {1900, 12, 31, 12, 30, 0, "001231123000"},
+    };
+    for (const Case &c : cases) {
+        Sounding.StartDate = rtl::EncodeDate(c.year, c.month, c.day);
+        Sounding.StartTime = rtl::EncodeTime(c.hour, c.minute, c.second, 0);
+        EXPECT_EQ(UxoDateText(Sounding), QString::fromLatin1(c.text)) << c.year;
+    }
     EXPECT_EQ(FixedStrLength2(QStringLiteral("")), QStringLiteral("0"));
     EXPECT_EQ(FixedStrLength2(QStringLiteral("7")), QStringLiteral("07"));
     EXPECT_EQ(FixedStrLength2(QStringLiteral("12")), QStringLiteral("12"));
@@ -175,21 +190,18 @@ TEST_F(UxoFilesTest, DataLinesOfBothVariants)
     EXPECT_TRUE(UxoDataLinesSensys(nullptr, "0", 1, "0").isEmpty());
 }
 
-TEST_F(UxoFilesTest, HeaderReplacesAndDataAppends)
+TEST_F(UxoFilesTest, AFileIsReplacedWhole)
 {
     const QString file = Path("a.magZ.uxo");
     ASSERT_TRUE(textfile::writeText(file, QStringLiteral("old contents\r\n")));
     const TSignal &signal = AddSignal(Sounding, TSignalIdent::MagZ, {0.02}, {12345.678});
     for (int run = 0; run < 2; ++run) {
-        WriteUXO_File_Header_Vallon(Sounding, file, {});
-        WriteUXO_File_Data_Vallon(file, &signal, "1,500", "S12", "0");
-        WriteUXO_File_Data_Vallon(file, &signal, "0", "S13", "0");
+        WriteUXO_File(file, UxoHeaderLinesVallon(Sounding) +
+                                UxoDataLinesVallon(&signal, "1,500", "S12", "0") +
+                                UxoDataLinesVallon(&signal, "0", "S13", "0"));
         EXPECT_EQ(FileBytes(file), VallonHeader + "[072]\t1,500\t0\t-0,020\t12345,68\tS12\t\t\t\t\t\t\r\n"
                                                   "[072]\t0\t0\t-0,020\t12345,68\tS13\t\t\t\t\t\t\r\n");
     }
-    // A data write to a file that is not there yet makes it.
-    WriteUXO_File_Data_Sensys(Path("new.uxo"), &signal, "0", 2, "0");
-    EXPECT_EQ(FileBytes(Path("new.uxo")), QByteArray("[072]0\t0\t0,020\t12345,68\t2\t\t\t\t\t\t\r\n"));
 }
 
 TEST_F(UxoFilesTest, FileThatCannotBeWrittenThrowsAndKeepsWhatWasThere)
@@ -197,11 +209,25 @@ TEST_F(UxoFilesTest, FileThatCannotBeWrittenThrowsAndKeepsWhatWasThere)
     const QString blocker = Path("plain-file");
     ASSERT_TRUE(textfile::writeText(blocker, QStringLiteral("x")));
     const QString target = blocker + QStringLiteral("/a.magZ.uxo");
-    const TSignal &signal = AddSignal(Sounding, TSignalIdent::MagZ, {0.02}, {1});
-    EXPECT_THROW(WriteUXO_File_Header_Vallon(Sounding, target, {}), EInOutError);
-    EXPECT_THROW(WriteUXO_File_Header_Sensys(Sounding, target, {}), EInOutError);
-    EXPECT_THROW(WriteUXO_File_Data_Vallon(target, &signal, "0", "S1", "0"), EInOutError);
+    EXPECT_THROW(WriteUXO_File(target, UxoHeaderLinesVallon(Sounding)), EInOutError);
     EXPECT_EQ(FileBytes(blocker), QByteArray("x"));
+}
+
+TEST_F(UxoFilesTest, NearlyFullDiskKeepsTheOldFileAndLeavesNothingBeside)
+{
+    const QString file = Path("a.magZ.uxo");
+    ASSERT_TRUE(textfile::writeText(file, QStringLiteral("old contents\r\n")));
+    const TSignal &signal = AddSignal(Sounding, TSignalIdent::MagZ, {0.02, 0.04, 0.06}, {1, 2, 3});
+    const QStringList lines = UxoHeaderLinesVallon(Sounding) + UxoDataLinesVallon(&signal, "0", "S12", "0");
+    {
+        // Room for the header, not for the whole file.
+        const failing_disk::FileSizeLimit nearlyFull(
+            rlim_t(textfile::toCp1252(lines.join("\r\n")).size() - 40));
+        EXPECT_THROW(WriteUXO_File(file, lines), EInOutError);
+    }
+    EXPECT_EQ(FileBytes(file), QByteArray("old contents\r\n"));
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"a.magZ.uxo"});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/MySysUtils.h"
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
+#include "support/FailingDisk.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -448,4 +449,28 @@ TEST_F(CoordinateCommandsTest, UxoFileThatCannotBeWrittenThrows)
     EXPECT_THROW(UXO_export_Vallon_ActionExecute(Context()), EInOutError);
     EXPECT_EQ(FileBytes(blocker), QByteArray("x"));
     EXPECT_EQ(rtl::FloatToStr(0.5), QStringLiteral("0.5"));
+}
+
+TEST_F(CoordinateCommandsTest, UxoExportOnANearlyFullDiskKeepsTheOldFile)
+{
+    // Each sounding's lines once rewrote the whole file: the header went through, the
+    // data did not, and a header-only file took the old one's place.
+    for (const char *number : {"S12", "S13"})
+        Open(QString::fromLatin1(number), [](TCpt &cpt) {
+            AddSamplesAt(cpt, TSignalIdent::MagZ, {{0.02, 1}, {0.04, 2}, {0.06, 3}, {0.08, 4}});
+        });
+    const QString file = InFolder(QStringLiteral("out.magZ.uxo"));
+    ASSERT_TRUE(textfile::writeText(file, QStringLiteral("old run\r\n")));
+    const qsizetype header = Cp1252(UxoHeaderLinesVallon(Sounding(0))).size();
+    Ask.UxoAnswer = InFolder(QStringLiteral("out"));
+    {
+        const failing_disk::FileSizeLimit nearlyFull(rlim_t(header + 100));
+        EXPECT_THROW(UXO_export_Vallon_ActionExecute(Context()), EInOutError);
+    }
+    EXPECT_EQ(FileBytes(file), QByteArray("old run\r\n"));
+    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"out.magZ.uxo"});
+    // With room again the export writes both soundings.
+    UXO_export_Vallon_ActionExecute(Context());
+    EXPECT_EQ(FileBytes(file).count("[072]"), 8);
 }

@@ -150,6 +150,35 @@ TEST_F(SaveCommandsTest, AGefFileThatCannotBeWrittenKeepsTheWindowOpen)
     form->SaveToGef = 7;
 }
 
+TEST_F(SaveCommandsTest, ADissipationTestWithoutAFileNameKeepsTheWindowOpen)
+{
+    auto w = MakeWindow();
+    TSoundingForm *form = AddWindow(*w, Path("S.GEF"));
+    QPointer<TSoundingForm> guard(form);
+    auto test = std::make_unique<TDissipation>(form->fssounding());
+    test->TestNumber = QStringLiteral("D7");
+    test->Depth = 0.5;
+    test->ValueList.push_back({0, 0.3, 4.5});
+    form->sounding(std::move(test));
+
+    Messages.Answer(msg::mrYes);
+    EXPECT_FALSE(form->close());
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(form->SaveToGef, 4);
+    ASSERT_EQ(form->DissipationList.size(), 1u);
+    EXPECT_EQ(Errors(), QStringList({"File could not be saved\n"
+                                     "Dissipation test(s) without a file name not saved: D7"}));
+    // The sounding itself was written; the window still holds the test.
+    EXPECT_TRUE(Bytes(Path("S.GEF")).startsWith("#GEFID"));
+    EXPECT_NE(w->StatusText(), "File closed");
+
+    // Closing without saving lets it go.
+    Messages.Answer(msg::mrNo);
+    EXPECT_TRUE(form->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(guard);
+}
+
 // ---------------------------------------------------------------- the main window's close
 
 struct ExitCase {
