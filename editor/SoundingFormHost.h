@@ -39,6 +39,14 @@ class TSoundingFormHost
     // Shows the item with this text in signal box `box` (1 to 4); the empty text in box
     // 1 shows no item. A change runs the box's command.
     virtual void SetSignalBoxText(int box, const QString &text) = 0;
+    // Availability of a signal toggle of the standard plot: a toggle whose signal the
+    // active window's sounding lacks would do nothing, so it is unavailable and says
+    // why. A host without a ribbon ignores it.
+    virtual void SetSignalToggleAvailable(const QString &actionName, bool available)
+    {
+        (void)actionName;
+        (void)available;
+    }
     // Availability and background colour of a ribbon edit.
     virtual void SetEditState(const QString &editName, bool enabled, const QColor &colour) = 0;
 

@@ -348,6 +348,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     void SelectFirstSheetTabs();
     // The standard sheets on the open document of the sheet preview.
     void DrawStandardSheets(const QImage &logo, const QImage &collapse);
+    // Tells the user, once, that the last drawing left values out.
+    void TellLeftOutValues();
 
     TSoundingFormHost *FHost = nullptr;
     std::unique_ptr<TCpt> F_Sounding;
@@ -362,6 +364,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     QFileDialog *FOpenExtendedGef = nullptr;
     bool F_Bound = false;
     bool FShown = false;
+    // The user was told that the sheets leave values of this sounding out.
+    bool FToldLeftOutValues = false;
 
     // Selection rectangle on the sheet preview, client pixels.
     int XStart = 0;

@@ -13,12 +13,15 @@
 #include "plot/DispPlotRoutines.h"
 #include "plot/PlotPage.h"
 #include "plot/PlotRoutines.h"
+#include "plot/UnplottableValues.h"
 
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+
+using i18n::_;
 
 namespace
 {
@@ -103,6 +106,16 @@ void TSoundingForm::drawGraph()
         PrintPreview1->SetPaperType(pA3);
     ClearTabs(PrintPreviewTabControl);
     DrawDocument(*PrintPreview1, [&] { DrawStandardSheets(logo, collapse); });
+    TellLeftOutValues();
+}
+
+void TSoundingForm::TellLeftOutValues()
+{
+    // Once per window: every redraw leaves the same values out.
+    if (UnplottableCount() == 0 || FToldLeftOutValues)
+        return;
+    FToldLeftOutValues = true;
+    MainWindow->ShowInformation(_("Values too large to draw were left out of the sheet"));
 }
 
 void TSoundingForm::DrawStandardSheets(const QImage &logo, const QImage &collapse)
@@ -157,6 +170,7 @@ void TSoundingForm::drawGraph2()
     const TPlotPageFrame box = PlotPageFrame(Settings, PrintPreview1->PaperType(), none);
     PrintPreview1->SetOrientation(box.Orientation);
 
+    BeginUnplottableCount();
     DrawDocument(*PrintPreview1, [&] {
         const int count = int(Pages.size());
         for (int i = 0; i < count; ++i) {
@@ -183,6 +197,7 @@ void TSoundingForm::drawGraph2()
             }
         }
     });
+    TellLeftOutValues();
 }
 
 void TSoundingForm::drawDispGraph()
@@ -224,10 +239,11 @@ void TSoundingForm::drawData()
         reference = cpt->SignalList.front().get();
     // A row per length: a signal without a sample at a row's length (a void in its
     // file, or a derived value that needed one) leaves its cell empty.
+    // The resultant inclination is shown as well: it is a measured column of most
+    // files, and the sheets print it.
     std::vector<const TSignal *> shown{reference};
     for (const auto &signal : cpt->SignalList) {
-        if (signal->StoreInFile && signal->SignalIdent != TSignalIdent::PenetrationLength_Signal &&
-            signal->SignalIdent != TSignalIdent::i_res)
+        if (signal->StoreInFile && signal->SignalIdent != TSignalIdent::PenetrationLength_Signal)
             shown.push_back(signal.get());
     }
     const std::vector<TSampleRow> rows = SampleRowsByLength(shown);

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -99,6 +100,13 @@ const std::vector<TSignalRow> &SignalRows()
     return rows;
 }
 
+// The module toggles of the page "Start" share rows with signal toggles; they switch
+// a cone module on, whatever the sounding holds.
+bool IsModuleToggle(const char *action)
+{
+    return std::strcmp(action, "Ec_ConusAction") == 0 || std::strcmp(action, "MagnetometerAction") == 0;
+}
+
 // Item index of a text in a fixed list; -1 when none.
 int IndexOf(const QString &text, std::initializer_list<const char *> items)
 {
@@ -174,8 +182,15 @@ void TSoundingForm::drawParameters()
             present = present || F_Sounding->IdentSet.test(kind);
         if (!present)
             Settings.*row.Setting = false;
-        for (const char *action : row.Actions)
+        // The toggle draws when the sounding holds the signal its command looks for.
+        bool drawable = false;
+        for (TSignalIdent kind : row.Kinds)
+            drawable = drawable || F_Sounding->getSignal(kind) != nullptr;
+        for (const char *action : row.Actions) {
             check(action, Settings.*row.Setting);
+            if (FHost && !IsModuleToggle(action))
+                FHost->SetSignalToggleAvailable(QString::fromLatin1(action), drawable);
+        }
     }
 
     if (FHost) {

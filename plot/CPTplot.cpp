@@ -170,23 +170,21 @@ void TCPTPlot::plotLeftScale(double Depth, double Value, PageCanvas &ACanvas, do
         }
         OutOfRangeState.out_of_range = 0;
     } else if (x < xL) {
-        // A curve that starts below the scale comes down the left edge from
-        // where the pen was placed; later low samples only carry the pen.
+        // Samples below the scale only carry the pen along the left edge. A
+        // curve starts at its first sample: a line from where the pen was
+        // placed, the top of the curve area above the sounding, would show
+        // values that were never measured.
         int X, Y;
         if (!CurvePoint(xL, Ycm, X, Y))
             return;
-        if (FirstPoint) {
-            ACanvas.LineTo(X, Y);
-            FirstPoint = false;
-        } else {
-            ACanvas.MoveTo(X, Y);
-        }
+        ACanvas.MoveTo(X, Y);
+        FirstPoint = false;
     }
 }
 
 void TCPTPlot::PlotLeftScaleTop(double Depth, double Value, PageCanvas &ACanvas)
 {
-    setPen(ACanvas, lwcnst2, ColorPlot ? LeftScaleTopColor : clBlack, psSolid);
+    setPen(ACanvas, lwcnst2, ColorPlot ? LeftScaleTopColor : clBlack, LeftScaleTopStyle);
     plotLeftScale(Depth, Value, ACanvas, LeftScaleTopFSValue, LeftScaleTopFSStartValue,
                   TopScaleLeftFirtsPoint, true);
 }

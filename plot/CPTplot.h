@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class PageCanvas;
 class TCpt;
@@ -135,6 +136,15 @@ class TCPTPlot
     // The whole form of the soil-classification sheet (A4), in place of
     // DrawCPTPlotLayout.
     void DrawCPTSoilPlotLayout(PageCanvas &ACanvas, const TSettings &ASettings);
+    // One entry per curve that shares the top-left scale with others: its
+    // colour (black on a black-and-white sheet) and line style as a sample,
+    // then its name; written on the caption row after the top-left caption.
+    struct TCurveLegendEntry {
+        QString Label;
+        TColor Color;
+        TPenStyle Style;
+    };
+    void DrawCurveLegend(PageCanvas &ACanvas, const std::vector<TCurveLegendEntry> &Entries);
     // LogoBitmap in proportion, centred in the logo cell of the title block.
     void DrawLogoBitmap(PageCanvas &ACanvas);
     // Cuts Remark and Remark2 to 35 characters (the properties keep the cut
@@ -199,6 +209,9 @@ class TCPTPlot
     bool LeftScaleBottomEnabled = true;
     bool FirstPage = true;
     TColor LeftScaleTopColor = clRed;
+    // Line style of the top-left curves; the pore-pressure sheet tells its
+    // curves apart by it on a black-and-white sheet.
+    TPenStyle LeftScaleTopStyle = psSolid;
     TColor RightScaleTopColor = 0x0080FF;
     TColor LeftScaleBottomColor = clBlue;
     // Full scale: the value range over the width of the scale.
@@ -265,6 +278,8 @@ class TCPTPlot
                             TColor ArrowColor);
     // The title block shows a position row when either coordinate is not "0".
     bool hasPosition() const;
+    // The depth-axis caption of a series that starts at the reference level.
+    QString referenceLevelCaption() const;
     // Depth markers: the offset of the ground surface on a reference-level
     // series, and the row of depth d below the top of the curve area.
     double referenceOffset(const TSettings &ASettings) const;

@@ -284,8 +284,7 @@ void TCPTPlot::DrawCPTPlotLayout(PageCanvas &ACanvas, TSignalIdent SignalID)
     {
         const double y = tall ? 22 : 13;
         if (!PlotBeginZero)
-            s.rotated(FDepthScaleStr2 + QStringLiteral(" (") + RefLevelStandardStr + QStringLiteral(")"),
-                      0.101981, y, 900, 9, {}, clBlack);
+            s.rotated(referenceLevelCaption(), 0.101981, y, 900, 9, {}, clBlack);
         else if (!doubleAxes)
             s.rotated(DepthScaleStr, 0.101981, y, 900, 9, {}, clBlack);
         if (!doubleAxes)
@@ -321,6 +320,27 @@ void TCPTPlot::drawTopLeftCaption(PageCanvas &ACanvas, double ShaftFrom, double 
     const double Lc = s.width(TopScaleLeftStr, 9);
     arrow(s, Lc + ShaftFrom, 0.305944, Lc + ShaftTo, 0.305944, Lc + HeadFrom, 0.203963, Lc + HeadFrom,
           0.407925, ArrowColor);
+}
+
+void TCPTPlot::DrawCurveLegend(PageCanvas &ACanvas, const std::vector<TCurveLegendEntry> &Entries)
+{
+    const Sheet s{ACanvas, XOffcm, YOffcm};
+    // After the caption's arrow, on the caption row: sample, gap, name.
+    double x = s.width(TopScaleLeftStr, 9) + 3.7;
+    for (const TCurveLegendEntry &entry : Entries) {
+        s.line(x, 0.305944, x + 0.6, 0.305944, lwcnst3, ColorPlot ? entry.Color : clBlack, entry.Style);
+        s.text(entry.Label, x + 0.75, 0.101981, 9);
+        x += 0.75 + s.width(entry.Label, 9) + 0.5;
+    }
+}
+
+QString TCPTPlot::referenceLevelCaption() const
+{
+    // A sounding without a named height system (ZID code 00000) gets no
+    // empty brackets.
+    if (RefLevelStandardStr.trimmed().isEmpty())
+        return FDepthScaleStr2;
+    return FDepthScaleStr2 + QStringLiteral(" (") + RefLevelStandardStr + QStringLiteral(")");
 }
 
 bool TCPTPlot::hasPosition() const
@@ -531,7 +551,9 @@ void TCPTPlot::DrawCPTSoilPlotLayout(PageCanvas &ACanvas, const TSettings &ASett
         s.rotated(PreliminaryStr, 3.467366, 19.5, 450, 72, fsBold, clSilver);
 
     // 4. The depth caption, whatever the depth-axis settings.
-    s.rotated(DepthScaleStr, 0.101981, 13, 900, 9, {}, clBlack);
+    // The depth labels count levels when the series starts at the reference
+    // level: the caption says so, as on the other sheets.
+    s.rotated(PlotBeginZero ? DepthScaleStr : referenceLevelCaption(), 0.101981, 13, 900, 9, {}, clBlack);
     arrow(s, 0.305944, 13.2, 0.305944, 13.8, 0.203963, 13.7, 0.407925, 13.7, clBlack);
 
     // 5. Values; the position always, without its system.

@@ -5,7 +5,9 @@
 #include "platform/RunTime.h"
 #include "plot/CPTplot.h"
 #include "plot/PrintLine.h"
+#include "plot/UnplottableValues.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace
@@ -76,6 +78,24 @@ void storeEndRecord(TCPTPlot &CPTplot, const Feeder &feeder, double Value, doubl
     }
 }
 
+std::int64_t floorMetreCm(std::int64_t cm)
+{
+    const std::int64_t metres = cm / 100 - (cm % 100 < 0 ? 1 : 0);
+    return metres * 100;
+}
+
+// The inclination is written at whole metres. Samples of a depth-corrected
+// sounding seldom lie exactly on one, so the first sample past a whole metre
+// stands for it; a sample on the metre is its own.
+int inclinationDepth(double v, const std::optional<std::int64_t> &previousCm)
+{
+    const std::int64_t cm = rtl::Round(v * 100);
+    const std::int64_t metre = floorMetreCm(cm);
+    if (cm != metre && previousCm && *previousCm < metre)
+        return int(metre);
+    return int(cm);
+}
+
 void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPlot &CPTplot,
           PageCanvas &ACanvas, bool StartAtGroundLevel, bool DoNotPlotPredrill,
           const std::optional<SoilColumnArgs> &soil = std::nullopt)
@@ -96,6 +116,9 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
 
     double lastValue = 0;
     double lastV = 0;
+    std::optional<std::int64_t> lastCm;
+    // Every sample fed so far was left out: the curve has no last value.
+    bool skippedAll = false;
     double previousClass = 0;
     int run = 0;
     for (std::size_t i = i0; i < samples.size(); ++i) {
@@ -104,6 +127,12 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
         if (!StartAtGroundLevel)
             v -= ACpt.GroundLevel;
         const double value = sample.Value;
+        if (IsUnplottable(value)) {
+            NoteUnplottable();
+            skippedAll = skippedAll || i == i0;
+            continue;
+        }
+        skippedAll = false;
         if (feeder.BreakAtNonPositive && value <= 0) {
             CPTplot.TopScaleLeftFirtsPoint = true;
             continue;
@@ -127,16 +156,20 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
             CPTplot.PlotRightScaleBottom(v, value, ACanvas, soil->SoilId, run, *soil->Settings);
             break;
         case Curve::Inclination:
-            CPTplot.PlotInclinationValue(int(rtl::Round(v * 100)), value, ACanvas);
+            CPTplot.PlotInclinationValue(inclinationDepth(v, lastCm), value, ACanvas);
             break;
         }
         lastValue = value;
         lastV = v;
+        lastCm = rtl::Round(v * 100);
     }
     if (dashes)
         dashes->Print();
     // A walk that feeds nothing records the value 0 at v = 0. The record is
-    // the signal's last sample even when it lies below this page.
+    // the signal's last sample even when it lies below this page. A curve
+    // whose every value was left out gets a record above the page: no box.
+    if (skippedAll)
+        lastV = CPTplot.DepthStart - 1;
     storeEndRecord(CPTplot, feeder, lastValue, lastV);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Translation.h"
 #include "plot/CPTplot.h"
 #include "plot/MyCanvasRout.h"
+#include "plot/UnplottableValues.h"
 
 // --- remarks on depth ----------------------------------------------------------------
 
@@ -275,6 +276,29 @@ const std::vector<SheetKind> &sheetKinds()
     return kinds;
 }
 
+// Pore pressures measured at two or three filter positions share one scale:
+// each gets its own colour and, on a black-and-white sheet, its own line
+// style, and the sheet names them in a legend.
+struct PorePressurePen {
+    TSignalIdent Signal;
+    const char *Label;
+    TColor Color;
+    TPenStyle Style;
+};
+constexpr PorePressurePen PorePressurePens[] = {
+    {S::u1, "u1", clGreen, psDash},
+    {S::u2, "u2", clRed, psSolid},
+    {S::u3, "u3", clPurple, psDashDot},
+};
+
+const PorePressurePen *porePressurePen(TSignalIdent AKind)
+{
+    for (const PorePressurePen &pen : PorePressurePens)
+        if (pen.Signal == AKind)
+            return &pen;
+    return nullptr;
+}
+
 const SheetKind *sheetKind(TPageKind AKind)
 {
     for (const SheetKind &kind : sheetKinds())
@@ -390,9 +414,23 @@ class SheetRun
     // Page label: the sheet's place in the document and the run's total.
     QString pageLabel() const { return QStringLiteral("%1/%2").arg(store.PageCount() + 1).arg(total); }
 
+    // The pore pressures the pore-pressure sheet draws, when more than one.
+    std::vector<const PorePressurePen *> distinctPorePressures() const
+    {
+        std::vector<const PorePressurePen *> pens;
+        if (settings.uplot)
+            for (const PorePressurePen &pen : PorePressurePens)
+                if (present(cpt, pen.Signal))
+                    pens.push_back(&pen);
+        if (pens.size() < 2)
+            pens.clear();
+        return pens;
+    }
+
     // Draws the curves of the sheet's kind in the order of the sounding's
-    // signals and returns the sheet's tab caption.
-    QString drawCurves(const std::vector<SheetCurve> &ACurves, int n, bool ANewCurveEachSignal)
+    // signals and returns the sheet's tab caption. Every signal is a curve of
+    // its own: it starts at its first sample, never joined to the curve before.
+    QString drawCurves(const std::vector<SheetCurve> &ACurves, int n, bool ADistinctPorePressures = false)
     {
         QString caption;
         PageCanvas &c = canvas();
@@ -400,10 +438,15 @@ class SheetRun
             for (const SheetCurve &curve : ACurves) {
                 if (curve.Signal != signal->SignalIdent || !(settings.*curve.Flag))
                     continue;
-                if (ANewCurveEachSignal)
-                    plot.FirstPointsForNewPlot();
+                plot.FirstPointsForNewPlot();
                 if (curve.SetsColour)
                     plot.LeftScaleTopColor = curve.Colour;
+                const TColor colour = plot.LeftScaleTopColor;
+                const PorePressurePen *pen = ADistinctPorePressures ? porePressurePen(curve.Signal) : nullptr;
+                if (pen) {
+                    plot.LeftScaleTopColor = pen->Color;
+                    plot.LeftScaleTopStyle = pen->Style;
+                }
                 if (curve.PenToRightScale)
                     plot.SetCusorToRightScaleBegin(c);
                 if (curve.Feed)
@@ -411,6 +454,10 @@ class SheetRun
                 else
                     Plot_Soil(cpt, n, *signal, plot, c, groundStart, doNotPlotPredrill, curve.SoilColumn,
                               settings);
+                if (pen) {
+                    plot.LeftScaleTopColor = colour;
+                    plot.LeftScaleTopStyle = psSolid;
+                }
                 caption += QString::fromUtf8(curve.Caption);
                 break;
             }
@@ -431,8 +478,7 @@ class SheetRun
             SetqcrffsSettings(plot, settings);
             if (!cpt.SignalList.empty())
                 plot.DrawCPTPlotLayout(c, cpt.SignalList.front()->SignalIdent);
-            plot.FirstPointsForNewPlot();
-            const QString caption = drawCurves(mainCurves(), n, false);
+            const QString caption = drawCurves(mainCurves(), n);
             if (n == 1)
                 tabs.AddPageKindTab(caption);
             plot.DrawCPTPlotLayoutAfter(c, settings);
@@ -454,8 +500,7 @@ class SheetRun
 
     void drawSheets(const SheetKind &AKind)
     {
-        // The kinds from the shear strength on start every curve anew.
-        const bool newCurveEachSignal = AKind.Kind >= TPageKind::ShearStrength;
+        const bool distinctPens = AKind.Extras == Extra::PorePressure && !distinctPorePressures().empty();
         for (int n = 1; n <= pages; ++n) {
             store.NewPage();
             PageCanvas &c = canvas();
@@ -481,9 +526,7 @@ class SheetRun
                 plot.DrawCPTSoilPlotLayout(c, settings);
                 break;
             }
-            if (!newCurveEachSignal)
-                plot.FirstPointsForNewPlot();
-            const QString caption = drawCurves(AKind.Curves, n, newCurveEachSignal);
+            const QString caption = drawCurves(AKind.Curves, n, distinctPens);
             finishSheet(AKind, n, caption);
         }
         if (!cpt.Remark.isEmpty())
@@ -519,6 +562,7 @@ class SheetRun
             plot.DrawLegendaDr(c, settings);
             break;
         case Extra::PorePressure:
+            drawPorePressureLegend();
             if (n == pages) {
                 DrawAllRemarks(settings, c, plot);
                 if (settings.EndValues) {
@@ -532,6 +576,15 @@ class SheetRun
         default:
             break;
         }
+    }
+
+    void drawPorePressureLegend()
+    {
+        std::vector<TCPTPlot::TCurveLegendEntry> entries;
+        for (const PorePressurePen *pen : distinctPorePressures())
+            entries.push_back({QString::fromLatin1(pen->Label), pen->Color, pen->Style});
+        if (!entries.empty())
+            plot.DrawCurveLegend(canvas(), entries);
     }
 
     TCpt &cpt;
@@ -552,5 +605,6 @@ class SheetRun
 void PlotASounding(TCpt &ACpt, TSettings &ASettings, const QImage *ABitMap, const QImage *CollapseBMP,
                    PageStore &APrintPreview, TStandardSheetTabs &ASoundingForm)
 {
+    BeginUnplottableCount();
     SheetRun(ACpt, ASettings, ABitMap, CollapseBMP, APrintPreview, ASoundingForm).run();
 }

@@ -33,14 +33,17 @@ const std::vector<PageKindRule> &pageKindRules()
 {
     static const std::vector<PageKindRule> rules = {
         {TPageKind::Main, {}},
-        {TPageKind::PorePressure, {{{S::u1, S::u2, S::u3}, {&TSettings::uplot}}}},
+        // The equilibrium pore pressure and the net cone resistance are drawn on
+        // these sheets only: their own toggles open them too.
+        {TPageKind::PorePressure,
+         {{{S::u1, S::u2, S::u3}, {&TSettings::uplot}}, {{S::u0}, {&TSettings::u0plot}}}},
         {TPageKind::CorrectedCone, {{{S::Qt_a}, {&TSettings::qt_aplot}}, {{S::Qt}, {&TSettings::qtplot}}}},
         {TPageKind::ExcessPorePressure, {{{S::du}, {&TSettings::duplot}}, {{S::uqc}, {&TSettings::uqcplot}}}},
         {TPageKind::EffectiveCone, {{{S::qe}, {&TSettings::qeplot}}}},
         {TPageKind::VerticalStress,
          {{{S::rovztotal}, {&TSettings::rovztotalplot}},
           {{S::rovzeffective}, {&TSettings::rovzeffectiveplot}}}},
-        {TPageKind::NetCone, {{{S::bq}, {&TSettings::bqplot}}}},
+        {TPageKind::NetCone, {{{S::qn}, {&TSettings::qnplot}}, {{S::bq}, {&TSettings::bqplot}}}},
         {TPageKind::Normalised,
          {{{S::qnorm}, {&TSettings::qnormplot}}, {{S::fnorm}, {&TSettings::fnormplot}}}},
         {TPageKind::SoilBehaviourIndex, {{{S::ic}, {&TSettings::icplot}}}, true},

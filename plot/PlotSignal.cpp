@@ -7,6 +7,7 @@
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
 #include "plot/MyCanvasRout.h"
+#include "plot/UnplottableValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -336,6 +337,10 @@ void TPlotSignal::drawGraph(int Page)
         if (!sampleOnPage(samplePosition(sample), Page, y))
             continue;
         const double value = sample.Value;
+        if (IsUnplottable(value)) {
+            NoteUnplottable();
+            continue;
+        }
         if (start <= value && value <= end) {
             const double x = X + W * (value - start) / (end - start);
             if (firstOfPage)

@@ -148,6 +148,7 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QList<TSoundingForm *> SoundingForms() const override;
     TSoundingForm *ActiveSoundingForm() const override;
     void SetActionChecked(const QString &actionName, bool checked) override;
+    void SetSignalToggleAvailable(const QString &actionName, bool available) override;
     void SetComboIndex(const QString &boxName, int index) override;
     void SetSignalBoxItems(const QStringList &names) override;
     void SetSignalBoxText(int box, const QString &text) override;

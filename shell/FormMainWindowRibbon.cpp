@@ -10,6 +10,7 @@
 
 #include "editor/CPTUtilRoutsEditor.h"
 #include "editor/formsounding.h"
+#include "model/sounding.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
 #include "platform/widgets/CommandGuard.h"
@@ -142,8 +143,26 @@ void TMainWindow::ConnectRibbonCommands()
 
 void TMainWindow::EnableSignalToggles()
 {
-    for (const auto &toggle : FSignalToggles)
-        toggle.first->setEnabled(true);
+    const TSoundingForm *form = ActiveSoundingForm();
+    const TCpt *sounding = form ? form->fssounding() : nullptr;
+    for (const auto &[toggle, kinds] : FSignalToggles) {
+        bool available = !sounding;
+        for (TSignalIdent kind : kinds)
+            available = available || sounding->getSignal(kind) != nullptr;
+        SetSignalToggleAvailable(toggle->objectName(), available);
+    }
+}
+
+void TMainWindow::SetSignalToggleAvailable(const QString &actionName, bool available)
+{
+    auto *toggle = findChild<QAction *>(actionName);
+    if (!toggle)
+        return;
+    toggle->setEnabled(available);
+    // A greyed toggle says why; an empty tip shows the toggle's caption again.
+    const QString hint = available ? QString() : _("The active sounding has no such signal");
+    toggle->setToolTip(hint);
+    toggle->setStatusTip(hint);
 }
 
 // ---------------------------------------------------------------- signal toggles

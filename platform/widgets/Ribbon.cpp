@@ -121,6 +121,15 @@ void TRibbonCheck::Sync()
 {
     setEnabled(FAction->isEnabled());
     setChecked(FAction->isChecked());
+    // A greyed item says why, when its action tells (its status tip); the reason
+    // goes again when the item is available.
+    const QString why = FAction->isEnabled() ? QString() : FAction->statusTip();
+    if (why != FWhyDisabled) {
+        if (!why.isEmpty() || toolTip() == FWhyDisabled)
+            setToolTip(why);
+        setStatusTip(why);
+        FWhyDisabled = why;
+    }
     if (!FAction->isVisible())
         hide();
     else if (isHidden() && parentWidget())

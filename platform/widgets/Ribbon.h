@@ -64,6 +64,8 @@ class TRibbonCheck : public QCheckBox
     void Sync();
     QAction *FAction;
     QString FCaption;
+    // The reason shown while the action is unavailable.
+    QString FWhyDisabled;
 };
 
 class TRibbonGroup : public QFrame

@@ -15,6 +15,7 @@ class TRecordingHost : public TSoundingFormHost
     QMap<QString, bool> Checked;
     QMap<QString, int> ComboIndex;
     QMap<QString, bool> EditEnabled;
+    QMap<QString, bool> ToggleAvailable;
     QMap<QString, QColor> EditColour;
     QStringList SignalBoxItems;
     std::array<QString, 4> SignalBoxText;
@@ -30,6 +31,10 @@ class TRecordingHost : public TSoundingFormHost
     {
         ComboIndex[boxName] = index;
         ComboWrites << boxName + "=" + QString::number(index);
+    }
+    void SetSignalToggleAvailable(const QString &actionName, bool available) override
+    {
+        ToggleAvailable[actionName] = available;
     }
     void SetSignalBoxItems(const QStringList &names) override { SignalBoxItems = names; }
     void SetSignalBoxText(int box, const QString &text) override

@@ -190,3 +190,23 @@ TEST_F(SoundingFormRibbonTest, StandardSheetsArePortraitOnTheSettingsPaper)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(SoundingFormRibbonTest, ASignalToggleIsAvailableExactlyWhenTheSoundingHasItsSignal)
+{
+    auto form = Bound({TSignalIdent::u1, TSignalIdent::Temperature});
+    form->drawParameters();
+    // qc and fs come with the sounding; u1 is one of the three pore pressures.
+    for (const char *present : {"qcCheckAction", "fsCheckAction", "DyPoPressAction", "TemperatureAction"})
+        EXPECT_TRUE(Host.ToggleAvailable.value(present, false)) << present;
+    for (const char *absent :
+         {"InclinatAction", "Total_frictionAction", "Total_forceAction", "ConductivityAction", "MagXAction"})
+        EXPECT_FALSE(Host.ToggleAvailable.value(absent, true)) << absent;
+    // The module toggles switch a cone module on, whatever the sounding holds.
+    EXPECT_FALSE(Host.ToggleAvailable.contains("Ec_ConusAction"));
+    EXPECT_FALSE(Host.ToggleAvailable.contains("MagnetometerAction"));
+}
+
+} // namespace

@@ -166,8 +166,12 @@ TEST_F(CPTplotLegendsTest, SoilSheetFormHasColumnsButNoGrid)
     ASSERT_TRUE(position);
     EXPECT_EQ(position->p1, at(6.526807, 27.5));
     EXPECT_EQ(findText(*log, "Project")->p1, at(5, 26.6));
-    // The depth caption and its arrow whatever the sounding asks.
-    EXPECT_TRUE(findText(*log, "Depth in m below ground level (G.L.)"));
+    // The depth caption says what the labels count: levels, from the reference
+    // level (a sounding without a height system gets no brackets).
+    EXPECT_TRUE(findText(*log, "Depth in m to reference level"));
+    plot.PlotBeginZero = true;
+    const auto fromGround = draw([&](PageCanvas &c) { plot.DrawCPTSoilPlotLayout(c, settings); });
+    EXPECT_TRUE(findText(*fromGround, "Depth in m below ground level (G.L.)"));
 }
 
 TEST_F(CPTplotLegendsTest, SoilSheetWatermarkIsTheTextTheMainFormStored)

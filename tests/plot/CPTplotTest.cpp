@@ -189,11 +189,11 @@ TEST_F(CPTplotTest, CurvePointsOnThePage)
          Scale::LeftTop,
          {{1, 0}, {2, -0.3}, {3, -0.3}, {4, 0}},
          {{{200, 450}, {400, 550}}}},
-        {"u starting below the scale comes down the left edge",
+        {"u starting below the scale starts at its first sample on the left edge",
          u,
          Scale::LeftTop,
          {{1, -0.3}, {2, 0}},
-         {{{200, 150}, {200, 250}}, {{200, 250}, {400, 350}}}},
+         {{{200, 250}, {400, 350}}}},
         {"scale from 5 with full scale 15",
          [](TCPTPlot &p) {
              p.LeftScaleTopFSValue = 15;

@@ -5,11 +5,15 @@
 #include "CPTplotTestSupport.h"
 #include "model/SettingsXML.h"
 #include "platform/Translation.h"
+#include "plot/UnplottableValues.h"
 
 #include <QImage>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 using namespace cptplot_test;
@@ -298,23 +302,272 @@ TEST_F(SheetDriverTest, MagnetometerSheets)
     EXPECT_EQ(tabs.magnetometerTab, 7);
 }
 
-TEST_F(SheetDriverTest, ASecondCurveOfTheFirstKindsStartsFromThePenPlacement)
+TEST_F(SheetDriverTest, EveryCurveStartsAtItsFirstSample)
 {
-    // The pore-pressure sheet starts its curves anew once per sheet, so u2
-    // joins the pen placement at the top-left corner of the curve area.
-    addSignal(cpt, TSignalIdent::u1, 10, 0.3);
+    // u2 follows u1 on the pore-pressure sheet, and u1 starts below the scale:
+    // neither is joined to the pen placement at the top-left corner of the
+    // curve area, above the sounding.
+    addSignal(cpt, TSignalIdent::u1, 10, -0.3);
     addSignal(cpt, TSignalIdent::u2, 10, 0.3);
     addSignal(cpt, TSignalIdent::sumin, 10, 500);
     addSignal(cpt, TSignalIdent::sumax, 10, 500);
     settings.uplot = settings.suplot = true;
     draw();
     ASSERT_EQ(store.PageCount(), 3);
-    const int xL = GetcmX(CPTplot::xL + 0.5);
-    const Line u2Start{{double(xL), 150}, {double(GetcmX(CPTplot::xL + 5 + 0.5)), 150}};
-    EXPECT_TRUE(hasLine(*page(1), u2Start));
-    // The shear strength sheet starts each curve anew.
-    const Line suStart{{double(xL), 150}, {double(GetcmX(CPTplot::xL + 5 + 0.5)), 150}};
-    EXPECT_FALSE(hasLine(*page(2), suStart));
+    const double xL = GetcmX(CPTplot::xL + 0.5);
+    const double top = GetcmY(1 + 0.5);
+    for (int i : {1, 2})
+        for (const DrawCommand &l : page(i)->lines())
+            if (l.penWidth == 2 && (l.p1 == QPointF(xL, top) || l.p2 == QPointF(xL, top)))
+                ADD_FAILURE() << "page " << i << ": a line from the corner to " << l.p2.x() << ","
+                              << l.p2.y();
+    // u2 itself is drawn: from its first sample at 0 m down its value.
+    const double x = GetcmX(CPTplot::xL + 5 + 0.5);
+    EXPECT_TRUE(hasLine(*page(1), Line{{x, top}, {x, double(GetcmY(1.1 + 0.5))}}));
+}
+
+TEST_F(SheetDriverTest, PorePressuresOfTwoOrThreeFiltersEachInTheirOwnPenWithALegend)
+{
+    addSignal(cpt, TSignalIdent::u1, 10, 0.1);
+    addSignal(cpt, TSignalIdent::u2, 10, 0.3);
+    addSignal(cpt, TSignalIdent::u3, 10, 0.5);
+    settings.uplot = true;
+    const auto curvePens = [&](int i) {
+        std::map<double, std::pair<QRgb, Qt::PenStyle>> pens;
+        const double top = GetcmY(1 + 0.5);
+        for (const DrawCommand &l : page(i)->lines())
+            if (l.penWidth == 2 && l.p1.x() == l.p2.x() && l.p1.y() >= top && l.p1.y() != l.p2.y() &&
+                l.p1.x() > GetcmX(CPTplot::xL + 0.5))
+                pens[l.p1.x()] = {l.penColor.rgb(), l.penStyle};
+        return pens;
+    };
+    const auto at = [](double u) { return double(GetcmX(CPTplot::xL + (u + 0.2) * 10 + 0.5)); };
+    draw();
+    ASSERT_EQ(store.PageCount(), 2);
+    auto pens = curvePens(1);
+    EXPECT_EQ(pens[at(0.1)].first, QColor(0, 128, 0).rgb());
+    EXPECT_EQ(pens[at(0.3)].first, QColor(Qt::red).rgb());
+    EXPECT_EQ(pens[at(0.5)].first, QColor(128, 0, 128).rgb());
+    for (const char *name : {"u1", "u2", "u3"})
+        EXPECT_EQ(page(1)->textsEqual(name).size(), 1u) << name;
+
+    // In black and white the three are told apart by their line style.
+    settings.Color = false;
+    draw();
+    pens = curvePens(1);
+    EXPECT_EQ(pens[at(0.1)], std::make_pair(QColor(Qt::black).rgb(), Qt::DashLine));
+    EXPECT_EQ(pens[at(0.3)], std::make_pair(QColor(Qt::black).rgb(), Qt::SolidLine));
+    EXPECT_EQ(pens[at(0.5)], std::make_pair(QColor(Qt::black).rgb(), Qt::DashDotLine));
+
+    // One pore pressure keeps the sheet's curve colour and needs no legend; the
+    // next sheet kind keeps its own colour.
+    cpt = TCpt();
+    addSignal(cpt, TSignalIdent::u2, 10, 0.3);
+    addSignal(cpt, TSignalIdent::qe, 10, 5);
+    settings.Color = true;
+    settings.qeplot = true;
+    draw();
+    ASSERT_EQ(store.PageCount(), 3);
+    EXPECT_EQ(curvePens(1)[at(0.3)].first, QColor(Qt::red).rgb());
+    EXPECT_TRUE(page(1)->textsEqual("u2").empty());
+    EXPECT_EQ(curvePens(2)[double(GetcmX(CPTplot::xL + 2.5 + 0.5))].first, QColor(Qt::red).rgb());
+}
+
+// Each signal toggle of the ribbon on a sounding that has its signal: the
+// toggle's plot flag (found as the toggle finds it) adds the signal's page
+// kind or its curve on the main sheet, and the signal's values are what that
+// page draws (the page changes with them).
+TEST_F(SheetDriverTest, EverySignalToggleDrawsItsSignal)
+{
+    struct Toggle {
+        const char *Action;
+        TSignalIdent Kind;
+        // The tabs with the toggle on; the toggle's page is the last tab's.
+        std::vector<QString> Tabs;
+        double Value, OtherValue;
+    };
+    using K = TSignalIdent;
+    const Toggle toggles[] = {
+        {"qcCheckAction", K::qc, {"qc "}, 5, 10},
+        {"fsCheckAction", K::fs, {"qc fs "}, 0.1, 0.3},
+        {"DyPoPressAction", K::u2, {"qc ", "u "}, 0.1, 0.3},
+        {"InclinatAction", K::i_res, {"qc I "}, 1, 3},
+        {"Total_frictionAction", K::Qst, {"qc Qst "}, 10, 30},
+        {"Total_forceAction", K::Qt_a, {"qc ", "Qt "}, 10, 30},
+        {"MagXAction", K::MagX, {"qc ", "Mx ", ""}, 1000, 5000},
+        {"TemperatureAction", K::Temperature, {"qc ", "Temp. "}, 10, 20},
+        {"ConductivityAction", K::Ec_GeoPoint, {"qc ", "Ec"}, 100, 300},
+        {"PermitivityAction", K::Er_GeoPoint, {"qc ", "Er "}, 10, 30},
+        {"FricRatAction", K::Rf, {"qc Rf "}, 1, 3},
+        {"Equilibrium_pore_pressureAction", K::u0, {"qc ", "uo "}, 0.1, 0.3},
+        {"Dynamic_pore_pressure_ratioAction", K::uqc, {"qc ", "u/qc "}, 1, 3},
+        {"Corrected_cone_resistanceAction", K::Qt, {"qc ", "qt "}, 5, 10},
+        {"Effective_cone_resistanceAction", K::qe, {"qc ", "qe "}, 5, 10},
+        {"Net_cone_resistanceAction", K::qn, {"qc ", "qn "}, 5, 10},
+        {"Excess_pore_pressureAction", K::du, {"qc ", "du "}, 0.1, 0.3},
+        {"Total_vertical_stressAction", K::rovztotal, {"qc ", "rov;z "}, 100, 300},
+        {"Effective_vertical_stressAction", K::rovzeffective, {"qc ", "rov;z` "}, 100, 300},
+        {"Pore_pressure_ratioAction", K::bq, {"qc ", "Bq "}, 0.1, 0.3},
+        {"Normalised_cone_resistanceAction", K::qnorm, {"qc ", "qnorm "}, 100, 300},
+        {"Normalised_local_frictionAction", K::fnorm, {"qc ", "fnorm "}, 1, 3},
+        {"Soil_classification_A4_onlyAction", K::soilfr, {"qc ", "soil "}, 3, 5},
+        {"Internal_friction_angle_IFAAction2", K::IFA, {"qc ", "IFA "}, 10, 30},
+        {"Relative_density_normally_consolidatedAction", K::drmin, {"qc ", "Dr(cons) "}, 20, 60},
+        {"Relative_density_normally_over_consolidatedAction", K::drmax, {"qc ", "Dr(over-cons) "}, 20, 60},
+        {"Undrained_shear_strengthAction", K::sumin, {"qc ", "Su "}, 100, 300},
+        {"Soil_behaviour_type_index_A4_onlyAction", K::ic, {"qc ", "Ic "}, 1, 3},
+        {"Equivalent_SPT_N60_valueAction", K::n60, {"qc ", "N60 "}, 10, 30},
+        {"Undrained_shear_strength_qt_Action", K::sumin_qt, {"qc ", "Su "}, 100, 300},
+        {"Sounding_speedAction", K::SoundingSpeed, {"qc ", "vs "}, 1, 3},
+    };
+    for (const Toggle &toggle : toggles) {
+        SCOPED_TRACE(toggle.Action);
+        const std::optional<TPlotFlag> flag = plotFlagOfToggleKind(toggle.Kind);
+        ASSERT_TRUE(flag);
+        const auto drawWith = [&](bool on, double value) {
+            cpt = TCpt();
+            settings = TSettings();
+            settings.StartPlotAt = "Groundlevel";
+            if (toggle.Kind != K::qc) {
+                addSignal(cpt, K::qc, 10, 5);
+                settings.qcplot = true;
+            } else {
+                settings.qcplot = false;
+            }
+            addSignal(cpt, toggle.Kind, 10, value);
+            settings.setPlotFlag(*flag, on);
+            tabs = RecordingTabs();
+            draw();
+        };
+        drawWith(false, toggle.Value);
+        EXPECT_EQ(tabs.kindTabs, std::vector<QString>{toggle.Kind == K::qc ? "" : "qc "});
+        drawWith(true, toggle.Value);
+        EXPECT_EQ(tabs.kindTabs, toggle.Tabs);
+        const int drawnOn = int(toggle.Tabs.size()) - (toggle.Kind == K::MagX ? 2 : 1);
+        ASSERT_LT(drawnOn, store.PageCount());
+        const std::vector<Line> lines = linesOf(*page(drawnOn));
+        const std::vector<QString> texts = textsOf(*page(drawnOn));
+        drawWith(true, toggle.OtherValue);
+        EXPECT_TRUE(lines != linesOf(*page(drawnOn)) || texts != textsOf(*page(drawnOn)));
+    }
+}
+
+// What the sheets read, one case per label: what was mended, and what stays
+// as the sheets always printed it.
+TEST_F(SheetDriverTest, LabelsOfTheSheets)
+{
+    struct Case {
+        const char *What;
+        std::function<void(TCpt &, TSettings &)> Setup;
+        // The page and the text it shows, and a text it does not show.
+        int Page;
+        QString Shown, NotShown;
+    };
+    using K = TSignalIdent;
+    const Case cases[] = {
+        {"a named height system in brackets",
+         [](TCpt &c, TSettings &s) {
+             c.Zid = NAP;
+             s.StartPlotAt = "Referencelevel";
+         },
+         0, "Depth in m to reference level (NAP)", ""},
+        {"a file without a height system (ZID code 00000) gets no empty brackets",
+         [](TCpt &c, TSettings &s) {
+             c.Zid = Own;
+             c.ZidSystem.clear();
+             s.StartPlotAt = "Referencelevel";
+         },
+         0, "Depth in m to reference level", "Depth in m to reference level ()"},
+        {"the soil sheet numbered in levels says so",
+         [](TCpt &c, TSettings &s) {
+             c.Zid = NAP;
+             s.StartPlotAt = "Referencelevel";
+             s.soilplot = true;
+         },
+         1, "Depth in m to reference level (NAP)", "Depth in m below ground level (G.L.)"},
+        {"the soil sheet from ground level", [](TCpt &, TSettings &s) { s.soilplot = true; }, 1,
+         "Depth in m below ground level (G.L.)", "Depth in m to reference level"},
+        // Kept: depths below ground are numbered negative, beside the levels.
+        {"double depth axes number the depth negative",
+         [](TCpt &c, TSettings &s) {
+             c.GroundLevel = 1.5;
+             c.PlotDblDepthAxes = true;
+             c.StartAtGroundLevel = true;
+             s.PlotDoubleDepthAxis = true;
+         },
+         0, "-5", "5"},
+        // Kept: the vertical stress sheet's tab names the stress as its caption does.
+        {"vertical stress", [](TCpt &, TSettings &s) { s.rovztotalplot = true; }, 1, "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        cpt = TCpt();
+        settings = TSettings();
+        settings.StartPlotAt = "Groundlevel";
+        addSignal(cpt, K::qc, 10, 5);
+        addSignal(cpt, K::soilfr, 10, 3);
+        addSignal(cpt, K::rovztotal, 10, 100);
+        settings.qcplot = true;
+        c.Setup(cpt, settings);
+        tabs = RecordingTabs();
+        draw();
+        ASSERT_LT(c.Page, store.PageCount());
+        const auto log = page(c.Page);
+        if (!c.Shown.isEmpty()) {
+            EXPECT_EQ(log->textsEqual(c.Shown).size(), 1u) << c.Shown.toStdString();
+        }
+        if (!c.NotShown.isEmpty()) {
+            EXPECT_TRUE(log->textsEqual(c.NotShown).empty()) << c.NotShown.toStdString();
+        }
+    }
+    EXPECT_EQ(tabs.kindTabs, (std::vector<QString>{"qc ", "rov;z "}));
+}
+
+TEST_F(SheetDriverTest, InclinationAtEveryWholeMetreAlsoWhenNoSampleLiesOnOne)
+{
+    addSignal(cpt, TSignalIdent::qc, 10, 5);
+    // A depth-corrected sounding: samples at 0.05, 0.15, ... 10.05 m.
+    auto inclination = std::make_unique<TSignal>();
+    inclination->SignalIdent = TSignalIdent::i_res;
+    for (int k = 0; k <= 100; ++k)
+        inclination->AddSignalValueGef(2, 0.05 + k / 10.0, 0.05 + k / 10.0);
+    cpt.IdentSet.set(TSignalIdent::i_res);
+    cpt.AddSignal(std::move(inclination));
+    settings.qcplot = settings.Iresplot = true;
+    draw();
+    // The first sample past each of the metres 1 to 10 stands for it.
+    const auto values = page(0)->textsEqual("2.0");
+    ASSERT_EQ(values.size(), 10u);
+    std::set<double> rows;
+    for (const DrawCommand &t : values)
+        rows.insert(t.p1.y());
+    EXPECT_EQ(rows.size(), 10u);
+}
+
+TEST_F(SheetDriverTest, AValueNoSheetCanShowIsLeftOutAndTold)
+{
+    TSignal &qc = addSignal(cpt, TSignalIdent::qc, 10, 5);
+    settings.qcplot = true;
+    draw();
+    const double x = GetcmX(CPTplot::xL + 2.5 + 0.5);
+    EXPECT_TRUE(hasLine(*page(0), Line{{x, 640}, {x, 650}}));
+    EXPECT_EQ(UnplottableCount(), 0);
+
+    // An undeclared void of 1E300 at 5 m, and a value that is no number.
+    qc.ValueList[50].Value = 1e300;
+    qc.ValueList[70].Value = std::nan("");
+    draw();
+    // The curve runs on from 4.9 to 5.1 m instead of to the edge of the sheet.
+    EXPECT_TRUE(hasLine(*page(0), Line{{x, 640}, {x, 660}}));
+    EXPECT_FALSE(hasLine(*page(0), Line{{x, 640}, {x, 650}}));
+    const double xmax = GetcmX(CPTplot::xL + 17.5 + 0.5);
+    for (const DrawCommand &l : page(0)->lines())
+        if (l.penWidth == 2 && l.penColor == QColor(Qt::red)) {
+            EXPECT_NE(l.p2.x(), xmax);
+        }
+    // Counted for the window that drew them, which tells the user: once per
+    // depth page and sheet kind drawn, here one.
+    EXPECT_EQ(UnplottableCount(), 2);
 }
 
 TEST_F(SheetDriverTest, ASoundingWithoutSignals)

@@ -6,6 +6,8 @@
 #include "RibbonFixture.h"
 
 #include "editor/formsounding.h"
+#include "model/sounding.h"
+#include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/Ribbon.h"
 
@@ -45,7 +47,7 @@ TEST_F(RibbonTest, ATogglesFlagReachesEveryWindowOnlyWhileChangeForAllIsOn)
     EXPECT_FALSE(a->Settings.qcplot);
 }
 
-TEST_F(RibbonTest, AToggleOfASignalTheActiveWindowLacksStillCopiesItsFlags)
+TEST_F(RibbonTest, AToggleOfASignalTheActiveWindowLacksIsUnavailableAndSaysWhy)
 {
     TSoundingForm *a = Open("a.gef");
     TSoundingForm *b = OpenInMemory(QcFsSounding(Path("b.gef")));
@@ -54,18 +56,26 @@ TEST_F(RibbonTest, AToggleOfASignalTheActiveWindowLacksStillCopiesItsFlags)
     a->Settings.fsplot = false;
     b->Settings.fsplot = true;
 
+    // It would draw nothing: it is greyed and tells why.
+    EXPECT_FALSE(W->FricRatAction->isEnabled());
+    EXPECT_EQ(W->FricRatAction->statusTip(), i18n::_("The active sounding has no such signal"));
+    EXPECT_TRUE(W->fsCheckAction->isEnabled());
+    EXPECT_TRUE(W->fsCheckAction->statusTip().isEmpty());
     W->FricRatAction->trigger();
     EXPECT_FALSE(b->Settings.rfplot);
-    EXPECT_TRUE(b->Settings.fsplot);
-    EXPECT_TRUE(a->Settings.fsplot);
+    EXPECT_FALSE(a->Settings.fsplot);
 }
 
-TEST_F(RibbonTest, AToggleWithoutAWindowDisablesItselfUntilAWindowIsActive)
+TEST_F(RibbonTest, AToggleWithoutAWindowDisablesItselfUntilAWindowWithItsSignalIsActive)
 {
+    W->qcCheckAction->trigger();
     W->MagXAction->trigger();
+    EXPECT_FALSE(W->qcCheckAction->isEnabled());
     EXPECT_FALSE(W->MagXAction->isEnabled());
-    Open("a.gef");
-    EXPECT_TRUE(W->MagXAction->isEnabled());
+    TSoundingForm *a = Open("a.gef");
+    ASSERT_EQ(a->fssounding()->getSignal(TSignalIdent::MagX), nullptr);
+    EXPECT_TRUE(W->qcCheckAction->isEnabled());
+    EXPECT_FALSE(W->MagXAction->isEnabled());
 }
 
 // ---------------------------------------------------------------- sheet settings
