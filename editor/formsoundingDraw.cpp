@@ -239,11 +239,11 @@ void TSoundingForm::drawData()
         reference = cpt->SignalList.front().get();
     // A row per length: a signal without a sample at a row's length (a void in its
     // file, or a derived value that needed one) leaves its cell empty.
-    // The resultant inclination is shown as well: it is a measured column of most
-    // files, and the sheets print it.
+    // The resultant inclination gets no column of its own.
     std::vector<const TSignal *> shown{reference};
     for (const auto &signal : cpt->SignalList) {
-        if (signal->StoreInFile && signal->SignalIdent != TSignalIdent::PenetrationLength_Signal)
+        if (signal->StoreInFile && signal->SignalIdent != TSignalIdent::PenetrationLength_Signal &&
+            signal->SignalIdent != TSignalIdent::i_res)
             shown.push_back(signal.get());
     }
     const std::vector<TSampleRow> rows = SampleRowsByLength(shown);

@@ -53,7 +53,7 @@ TEST_F(SoundingFormTest, DataTableHasOneColumnPerSignalStoredInFiles)
     form.DataGrid->resize(815, 300);
     form.sounding(DataTableSounding(InFolder("x.GEF")));
     const TStringGrid &grid = *form.DataGrid;
-    ASSERT_EQ(grid.ColCount(), 3);
+    ASSERT_EQ(grid.ColCount(), 2);
     ASSERT_EQ(grid.RowCount(), 3);
     EXPECT_EQ(grid.Cells(0, 0), "Length m");
     EXPECT_EQ(grid.Cells(1, 0), "qc [MPa]");
@@ -61,12 +61,10 @@ TEST_F(SoundingFormTest, DataTableHasOneColumnPerSignalStoredInFiles)
     EXPECT_EQ(grid.Cells(0, 2), "0.040");
     EXPECT_EQ(grid.Cells(1, 1), "1.235");
     EXPECT_EQ(grid.Cells(1, 2), "2.000");
-    // The resultant inclination has its column; Rf, not stored in files, none.
-    EXPECT_EQ(grid.Cells(2, 0), "I [deg]");
-    EXPECT_EQ(grid.Cells(2, 2), "2.0");
+    // The resultant inclination and Rf (not stored in files) get no column.
     EXPECT_EQ(grid.ColWidth(0), 75);
-    // (815 - 110) / 2 columns, 352.5 rounded half to even
-    EXPECT_EQ(grid.DefaultColWidth(), 352);
+    // (815 - 110) / 1 column
+    EXPECT_EQ(grid.DefaultColWidth(), 705);
     EXPECT_FALSE(grid.isHidden());
 }
 
@@ -74,14 +72,15 @@ TEST_F(SoundingFormTest, DataTableColumnWidthIsRoundedHalfToEven)
 {
     TSoundingForm form;
     form.sounding(DataTableSounding(InFolder("x.GEF")));
-    // qc and the resultant inclination make two stored columns.
+    // A second stored column makes two.
+    AddValues(AddSignal(*form.fssounding(), TSignalIdent::fs, "fs [MPa]", fi4_4), {{0.02, 0.1}, {0.04, 0.2}});
     for (const auto &[width, expected] : {std::pair{815, 352}, std::pair{817, 354}}) {
         form.DataGrid->resize(width, 300);
         form.drawData();
         ASSERT_EQ(form.DataGrid->ColCount(), 3);
         EXPECT_EQ(form.DataGrid->DefaultColWidth(), expected) << width;
         EXPECT_EQ(form.DataGrid->ColWidth(1), expected) << width;
-        EXPECT_EQ(form.DataGrid->Cells(2, 2), "2.0");
+        EXPECT_EQ(form.DataGrid->Cells(2, 2), "0.2000");
     }
 }
 
@@ -93,12 +92,10 @@ TEST_F(SoundingFormTest, DataTableWithoutPenetrationLengthTakesTheFirstSignalsLe
     AddValues(AddSignal(*cpt, TSignalIdent::i_res, "I [deg]", fi4_1), {{0.5, 1}});
     TSoundingForm form;
     form.sounding(std::move(cpt));
-    ASSERT_EQ(form.DataGrid->ColCount(), 3);
+    ASSERT_EQ(form.DataGrid->ColCount(), 2);
     EXPECT_EQ(form.DataGrid->RowCount(), 4);
     EXPECT_EQ(form.DataGrid->Cells(0, 3), "0.540");
     EXPECT_EQ(form.DataGrid->Cells(1, 3), "5.000");
-    EXPECT_EQ(form.DataGrid->Cells(2, 1), "1.0");
-    EXPECT_EQ(form.DataGrid->Cells(2, 3), "");
 }
 
 TEST_F(SoundingFormTest, DataTableHeadingsAreTranslated)
