@@ -138,6 +138,8 @@ TDragDockObject *TDockToolForm::StartDock()
 
 void TDockToolForm::closeEvent(QCloseEvent *event)
 {
+    if (event->spontaneous())
+        emit ClosedByUser();
     if (auto *host = dynamic_cast<TConjoinDockHost *>(HostDockSite())) {
         host->UpdateCaption(this);
         // This form still counts: hidden when it was the last one showing.

@@ -2,6 +2,8 @@
 
 #include "model/SettingsXML.h"
 #include "platform/RunTime.h"
+#include "platform/Translation.h"
+#include "platform/widgets/FormTexts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -42,13 +44,13 @@ const TRemarkFields Remarks[RemarkCount] = {
 TRemarkEditDlg::TRemarkEditDlg(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("RemarkEditDlg"));
-    setWindowTitle(QStringLiteral("Remark edit"));
+    setWindowTitle(i18n::N_("Remark edit"));
 
-    auto *group = new QGroupBox(QStringLiteral("Remark on depth"), this);
+    auto *group = new QGroupBox(i18n::N_("Remark on depth"), this);
     RemarkNumberComboBox = new QComboBox(group);
     RemarkNumberComboBox->setObjectName(QStringLiteral("RemarkNumberComboBox"));
     for (int k = 1; k <= RemarkCount; ++k)
-        RemarkNumberComboBox->addItem(QStringLiteral("Remark %1").arg(k));
+        RemarkNumberComboBox->addItem(i18n::_("Remark %1").arg(k));
     RemarkNumberComboBox->setCurrentIndex(-1);
     RemarkDepthEdit = new QLineEdit(group);
     RemarkDepthEdit->setObjectName(QStringLiteral("RemarkDepthEdit"));
@@ -61,20 +63,20 @@ TRemarkEditDlg::TRemarkEditDlg(QWidget *parent) : QDialog(parent)
     XposRemarkSpinEdit->setValue(1);
 
     auto *grid = new QGridLayout(group);
-    grid->addWidget(new QLabel(QStringLiteral("Select remark [1..5]"), group), 0, 0);
+    grid->addWidget(new QLabel(i18n::N_("Select remark [1..5]"), group), 0, 0);
     grid->addWidget(RemarkNumberComboBox, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Level"), group), 1, 0);
+    grid->addWidget(new QLabel(i18n::N_("Level"), group), 1, 0);
     grid->addWidget(RemarkDepthEdit, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("[m]"), group), 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Remark"), group), 2, 0);
+    grid->addWidget(new QLabel(i18n::N_("[m]"), group), 1, 2);
+    grid->addWidget(new QLabel(i18n::N_("Remark"), group), 2, 0);
     grid->addWidget(RemarkOnDepthEdit, 2, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("X pos.:"), group), 3, 0);
+    grid->addWidget(new QLabel(i18n::N_("X pos.:"), group), 3, 0);
     grid->addWidget(XposRemarkSpinEdit, 3, 1, Qt::AlignLeft);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton *ok = buttons->addButton(i18n::N_("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(i18n::N_("Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { OKBtnClick(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -86,6 +88,8 @@ TRemarkEditDlg::TRemarkEditDlg(QWidget *parent) : QDialog(parent)
     connect(RemarkNumberComboBox, &QComboBox::currentIndexChanged, this,
             [this] { RemarkNumberComboBoxChange(); });
     RemarkNumberComboBox->installEventFilter(this);
+    // Made anew for each use: shown in the program language of the moment.
+    ShowFormTextsTranslated(this);
 }
 
 void TRemarkEditDlg::showEvent(QShowEvent *event)

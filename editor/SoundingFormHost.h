@@ -60,6 +60,10 @@ class TSoundingFormHost
     // Shows a tool form (the header editor) and docks it into the main window's left
     // dock panel, filling it.
     virtual void ShowInLeftDockPanel(TDockClient *Form) = 0;
+    // The same, when the program shows the header editor of its own accord (a sounding
+    // is bound, the data editor is done): a header editor the user closed stays closed
+    // until the user asks for it again.
+    virtual void RestoreHeaderEditor(TDockClient *Form) { ShowInLeftDockPanel(Form); }
 
     // --- the data editor's "Dock window"
     // Lays the document windows side by side ("&Tile vertical").

@@ -1,5 +1,8 @@
 #include "editor/Uxo_exportForm.h"
 
+#include "platform/Translation.h"
+#include "platform/widgets/FormTexts.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,7 +22,7 @@ constexpr int GridColumns = 6;
 TUxoForm::TUxoForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("UxoForm"));
-    setWindowTitle(QStringLiteral("Export UXO file"));
+    setWindowTitle(i18n::N_("Export UXO file"));
     auto *layout = new QVBoxLayout(this);
 
     MagCptsStringGrid = new QTableWidget(0, GridColumns, this);
@@ -32,10 +35,10 @@ TUxoForm::TUxoForm(QWidget *parent) : QDialog(parent)
     layout->addWidget(MagCptsStringGrid);
 
     auto *boxes = new QHBoxLayout;
-    MagResultantCheckBox = new QCheckBox(QStringLiteral("Mag. Resultant"), this);
-    MagXCheckBox = new QCheckBox(QStringLiteral("Mag. X"), this);
-    MagYCheckBox = new QCheckBox(QStringLiteral("Mag. Y"), this);
-    MagZCheckBox = new QCheckBox(QStringLiteral("Mag. Z"), this);
+    MagResultantCheckBox = new QCheckBox(i18n::N_("Mag. Resultant"), this);
+    MagXCheckBox = new QCheckBox(i18n::N_("Mag. X"), this);
+    MagYCheckBox = new QCheckBox(i18n::N_("Mag. Y"), this);
+    MagZCheckBox = new QCheckBox(i18n::N_("Mag. Z"), this);
     MagZCheckBox->setChecked(true);
     for (QCheckBox *box : {MagResultantCheckBox, MagXCheckBox, MagYCheckBox, MagZCheckBox}) {
         boxes->addWidget(box);
@@ -46,12 +49,15 @@ TUxoForm::TUxoForm(QWidget *parent) : QDialog(parent)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    SaveButton = new QPushButton(QStringLiteral("Save"), this);
+    SaveButton = new QPushButton(i18n::N_("Save"), this);
     SaveButton->setEnabled(false);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(i18n::N_("Cancel"), this);
     buttons->addWidget(SaveButton);
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
+    // Enter ends the edit of a grid cell; it must not save the export as well.
+    SaveButton->setAutoDefault(false);
+    CancelButton->setAutoDefault(false);
     connect(SaveButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -91,6 +97,7 @@ void TUxoForm::UpdateSaveButton()
 
 void TUxoForm::showEvent(QShowEvent *event)
 {
+    ShowFormTextsTranslated(this);
     UpdateSaveButton();
     QDialog::showEvent(event);
 }

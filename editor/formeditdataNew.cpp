@@ -176,6 +176,11 @@ void TEditDataNewForm::FormCreate()
     closeRow->addWidget(button(ApplyButton, &TEditDataNewForm::ApplyButtonClick));
     closeRow->addWidget(button(CancelButton, &TEditDataNewForm::CancelButtonClick));
     side->addLayout(closeRow);
+    // Enter ends the edit of a grid cell. A dialog's button that takes Enter would be
+    // pressed as well ("Add samples (Begin)" adding a sample under the edit, the grid
+    // rebuilt before the cell's text is stored): no button takes it.
+    for (QPushButton *any : findChildren<QPushButton *>())
+        any->setAutoDefault(false);
 
     SetRangeTimer = new QTimer(this);
     SetRangeTimer->setSingleShot(true);
@@ -207,7 +212,7 @@ void TEditDataNewForm::TranslateTexts()
     PressureunitRadioGroup->setTitle(_("Pressure unit:"));
     EditGridCheckBox->setText(_("Edit in data sheet"));
     DockWindowCheckBox->setText(_("Dock window"));
-    CentreMagSignalsButton->setText(_("Centre magneto columnSignals"));
+    CentreMagSignalsButton->setText(_("Centre magneto signals"));
     ResetButton->setText(_("Reset initial values"));
     OkButton->setText(_("Ok"));
     ApplyButton->setText(_("Apply"));
@@ -552,7 +557,7 @@ void TEditDataNewForm::closeEvent(QCloseEvent *event)
         ParentSoundingForm->EditButton->setEnabled(true);
         ParentSoundingForm->drawData();
         DockHeaderEditor();
-        ParentSoundingForm->showMaximized();
+        RestoreParentWindowState();
         ParentSoundingForm->RedrawSheets();
     }
     if (FDockFrame && Host()) {
@@ -570,7 +575,7 @@ TSoundingFormHost *TEditDataNewForm::Host() const
 void TEditDataNewForm::DockHeaderEditor()
 {
     if (CPTHeaderDockForm && Host())
-        Host()->ShowInLeftDockPanel(CPTHeaderDockForm);
+        Host()->RestoreHeaderEditor(CPTHeaderDockForm);
 }
 
 void TEditDataNewForm::DockWindowCheckBoxClick()
@@ -579,6 +584,8 @@ void TEditDataNewForm::DockWindowCheckBoxClick()
     if (!host)
         return;
     if (DockWindowCheckBox->isChecked()) {
+        if (ParentSoundingForm && !FParentWasMaximized)
+            FParentWasMaximized = ParentSoundingForm->isMaximized();
         if (CPTHeaderDockForm)
             CPTHeaderDockForm->close();
         FDockFrame = host->AdoptDocumentWindow(this);
@@ -594,8 +601,18 @@ void TEditDataNewForm::DockWindowCheckBoxClick()
     setParent(ParentSoundingForm, Qt::Dialog | Qt::WindowStaysOnTopHint);
     show();
     DockHeaderEditor();
-    if (ParentSoundingForm)
+    RestoreParentWindowState();
+}
+
+void TEditDataNewForm::RestoreParentWindowState()
+{
+    if (!ParentSoundingForm || !FParentWasMaximized)
+        return;
+    if (*FParentWasMaximized)
         ParentSoundingForm->showMaximized();
+    else
+        ParentSoundingForm->showNormal();
+    FParentWasMaximized.reset();
 }
 
 void TEditDataNewForm::Tile66ProTimerTimer()
@@ -978,8 +995,17 @@ bool TEditDataNewForm::eventFilter(QObject *watched, QEvent *event)
         }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             DataGridEdit->currentRow() + 1 < DataGridEdit->rowCount()) {
-            const TGridRect at = Selection();
-            SetSelection({at.Left, at.Top + 1, at.Left, at.Top + 1});
+            const auto nextRow = [this] {
+                const TGridRect at = Selection();
+                SetSelection({at.Left, at.Top + 1, at.Left, at.Top + 1});
+            };
+            // Enter in an open cell edit: the cell's editor has asked to store its text
+            // and close, which happens next; moving on at once would close the editor
+            // under that request.
+            if (DataGridEdit->Editing())
+                QTimer::singleShot(0, this, nextRow);
+            else
+                nextRow();
             return true;
         }
     }

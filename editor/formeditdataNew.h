@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -182,4 +183,8 @@ class TEditDataNewForm : public QDialog
     // The main window's frame around the docked editor; nullptr while not docked.
     QWidget *FDockFrame = nullptr;
     int FPressureUnitIndex = 0;
+    // Docking lays the sounding window beside the editor; undocking gives it back the
+    // state it had (maximized or not). Empty while the editor never docked.
+    std::optional<bool> FParentWasMaximized;
+    void RestoreParentWindowState();
 };

@@ -302,7 +302,7 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     drawHeader2();
     ShowInHeaderEditor();
     if (CPTHeaderDockForm && FHost)
-        FHost->ShowInLeftDockPanel(CPTHeaderDockForm);
+        FHost->RestoreHeaderEditor(CPTHeaderDockForm);
     drawScale();
     drawParameters();
     if (MainWindow)
@@ -427,10 +427,12 @@ TEditDataNewForm *TSoundingForm::EditClick()
 {
     if (!F_Bound)
         return nullptr;
+    EditButton->setEnabled(false);
+    // The edits show on the sheets as they are applied.
+    PageControl_Charts_data->setCurrentIndex(TabGraph);
     auto *editor = new TEditDataNewForm(this);
     editor->Init(F_Sounding.get(), &Settings);
     editor->ParentSoundingForm = this;
-    EditButton->setEnabled(false);
     editor->show();
     return editor;
 }

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -272,6 +274,19 @@ TStringGrid *Grid(QWidget *parent, const char *name, int cols, int rows)
         for (int col = 1; col < cols; ++col)
             grid->SetCells(col, row, QString());
     return grid;
+}
+
+// The row captions are read whole: the caption column grows with the longest caption of
+// the language shown, the value column gives up what it takes (down to a minimum).
+void FitCaptionColumn(TStringGrid *grid, int captionWidth, int valueWidth)
+{
+    const QFontMetrics metrics(grid->verticalHeader()->font());
+    int widest = 0;
+    for (int row = 1; row < grid->RowCount(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(grid->Cells(0, row)) + 12);
+    const int caption = std::max(captionWidth, widest);
+    grid->SetColWidth(0, caption);
+    grid->SetColWidth(1, std::max(valueWidth - (caption - captionWidth), 140));
 }
 
 // An editor in a value cell (column and row counted with the fixed ones).
@@ -537,6 +552,8 @@ void TCPTHeaderDockForm::SetCaptions()
         ScaleStringGrid->SetCells(0, row, scale.Translated ? _(caption) : caption);
         ScaleStringGrid->SetCells(1, row, QString::fromUtf8(scale.Unit));
     }
+    FitCaptionColumn(HeaderStringGrid, 131, 212);
+    FitCaptionColumn(BroStringGrid, 200, 200);
 }
 
 void TCPTHeaderDockForm::SetItems()

@@ -36,7 +36,7 @@ QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, 
     lines << HeaderLine(i18n::N_("Test number:"), ASounding.SoundingNr);
     lines << HeaderLine(i18n::N_("Client:"), ASounding.ClientName);
     lines << HeaderLine(i18n::N_("Location:"), ASounding.Location);
-    lines << HeaderLine(i18n::N_("Datum:"), exportfiles::DayMonthYearText(ASounding.StartDate));
+    lines << HeaderLine(i18n::N_("Date:"), exportfiles::DayMonthYearText(ASounding.StartDate));
     lines << HeaderLine(i18n::N_("Cone number:"), ASounding.ConeNumber);
     lines << QString();
 

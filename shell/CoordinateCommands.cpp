@@ -95,7 +95,7 @@ const TSignal *ComponentSignal(const TCpt &cpt, const TUxoComponent &component)
 void FillUxoGrid(TUxoForm &form, const QList<TSoundingForm *> &windows, TUxoVariant variant)
 {
     form.SetRowCount(int(windows.size()) + 1);
-    form.SetCells(JobNumberColumn, 0, _("Project nummer"));
+    form.SetCells(JobNumberColumn, 0, _("Project number"));
     form.SetCells(CptNumberColumn, 0, _("CPT number"));
     form.SetCells(XOffsetColumn, 0, _("x Offset [m]"));
     form.SetCells(YOffsetColumn, 0, _("y Offset [m]"));

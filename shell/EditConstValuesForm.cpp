@@ -76,10 +76,15 @@ QGridLayout *GridOf(QGroupBox *group)
 TEditConstValues::TEditConstValues(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("EditConstValues"));
-    setWindowTitle(_("Preferences"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(true);
+    Build();
+}
 
+void TEditConstValues::Build()
+{
+    F_BuiltLanguage = i18n::GetCurrentLanguage();
+    setWindowTitle(_("Preferences"));
     auto *layout = new QVBoxLayout(this);
     PageControl = new QTabWidget(this);
     PageControl->addTab(BuildSettingsTab(), _("Settings"));
@@ -396,8 +401,16 @@ QWidget *TEditConstValues::BuildGefTab()
 void TEditConstValues::showEvent(QShowEvent *event)
 {
     // Only the program's own showing loads; a window system's re-show does not.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        if (F_BuiltLanguage != i18n::GetCurrentLanguage()) {
+            delete layout();
+            qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+            F_FactorFields.clear();
+            F_ShiftFields.clear();
+            Build();
+        }
         FormShow();
+    }
     QDialog::showEvent(event);
 }
 

@@ -6,7 +6,8 @@
 // controls from the constants, "Ok" checks every number field first and stores only
 // when all of them read, "Cancel" leaves the constants as they were shown (also after
 // "Default values"). Language, project folder and logo take effect at once, as they
-// are chosen, and stay after "Cancel".
+// are chosen, and stay after "Cancel". Shown after a language switch, the dialog is
+// built anew in the new language.
 #pragma once
 
 #include "model/ConstValues.h"
@@ -110,6 +111,9 @@ class TEditConstValues : public QDialog
         QString Name;
     };
 
+    // The controls, in the program language of the moment.
+    void Build();
+    QString F_BuiltLanguage;
     QWidget *BuildSettingsTab();
     QWidget *BuildFactorsTab();
     QWidget *BuildGefTab();

@@ -17,6 +17,7 @@
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/DockSites.h"
 #include "platform/widgets/ImportRfForm.h"
+#include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/SelectFsDialogForm.h"
@@ -71,10 +72,19 @@ QStringList NameFilters(const QString &pairs)
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << parts[i].trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
+        filters << i18n::_(parts[i].trimmed()) + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return filters;
 }
+
+// The Open dialog's kinds: description and patterns, in pairs. The descriptions are
+// shown in the program language (TranslateTexts sets them again after a switch).
+const char *const OpenFilter = "All supported files |*.GEF;*.0*;*d*;*.cpt;*.BRS;*.xml|Gef file (*.GEF);*.gef|"
+                               "*.gef|Zero-One file (*.0*)|*.0*|Dissipation file (*.D*)|*.D*;*.gef|"
+                               "Geotech file (*.CPT)|*.cpt;*.gef|All file (*.*)|*.*";
+[[maybe_unused]] const char *const OpenDescriptions[] = {
+    i18n::N_("All supported files"),     i18n::N_("Gef file (*.GEF);*.gef"), i18n::N_("Zero-One file (*.0*)"),
+    i18n::N_("Dissipation file (*.D*)"), i18n::N_("Geotech file (*.CPT)"),   i18n::N_("All file (*.*)")};
 
 // Qt's own dialog: it compares name filters without regard to letter case, as the
 // files from the field need ("*.GEF" and "*.gef").
@@ -130,11 +140,13 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
     // The ribbon exists before the settings are read: reading sets the plot type,
     // which rearranges it.
     BuildMainActions(*this, this);
+    // The ribbon spans the whole window above the dock panels, as a ribbon does: a
+    // panel that opens narrows the document area, never the ribbon.
+    setMenuWidget(TarvaneRibbon);
     auto *top = new QWidget(this);
     auto *column = new QVBoxLayout(top);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(TarvaneRibbon);
     MdiArea = new QMdiArea(top);
     MdiArea->setBackground(BackgroundColour);
     column->addWidget(MdiArea, 1);
@@ -182,10 +194,7 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
 
 void TMainWindow::CreateDialogs()
 {
-    OpenZQM = MakeFileDialog(this, "OpenZQM", QFileDialog::AcceptOpen,
-                             "All supported files |*.GEF;*.0*;*d*;*.cpt;*.BRS;*.xml|Gef file (*.GEF);*.gef|"
-                             "*.gef|Zero-One file (*.0*)|*.0*|Dissipation file (*.D*)|*.D*;*.gef|"
-                             "Geotech file (*.CPT)|*.cpt;*.gef|All file (*.*)|*.*");
+    OpenZQM = MakeFileDialog(this, "OpenZQM", QFileDialog::AcceptOpen, OpenFilter);
     OpenZQM->setFileMode(QFileDialog::ExistingFiles);
     OpenZQM->setOption(QFileDialog::ReadOnly, false);
     SaveGef = MakeFileDialog(this, "SaveGef", QFileDialog::AcceptSave,
@@ -241,6 +250,8 @@ void TMainWindow::CreateDockPanels()
     FCPTHeaderDockForm = new TCPTHeaderDockForm();
     CPTHeaderDockForm = FCPTHeaderDockForm;
     CPTHeaderDockForm->SetHost(this);
+    connect(FCPTHeaderDockForm, &TDockClient::ClosedByUser, this,
+            [this] { FHeaderEditorClosedByUser = true; });
 }
 
 void TMainWindow::ConnectCommands()
@@ -351,6 +362,8 @@ void TMainWindow::TranslateTexts()
     }
     // SetPlotType's tab captions are translations too.
     SetPlotType(PlotType());
+    if (OpenZQM)
+        OpenZQM->setNameFilters(NameFilters(QString::fromLatin1(OpenFilter)));
 }
 
 // ---------------------------------------------------------------- first show, close
@@ -399,8 +412,17 @@ void TMainWindow::ViewCPTInfoActionExecute()
 
 void TMainWindow::ShowInLeftDockPanel(TDockClient *Form)
 {
+    if (Form == CPTHeaderDockForm)
+        FHeaderEditorClosedByUser = false;
     Form->show();
     Form->ManualDock(LeftDockPanel, alClient);
+}
+
+void TMainWindow::RestoreHeaderEditor(TDockClient *Form)
+{
+    if (Form == CPTHeaderDockForm && FHeaderEditorClosedByUser)
+        return;
+    ShowInLeftDockPanel(Form);
 }
 
 void TMainWindow::TileVertical()
@@ -415,7 +437,8 @@ int TMainWindow::ClientWidth() const
 
 int TMainWindow::ClientHeightBelowRibbon() const
 {
-    return centralWidget()->height() - TarvaneRibbon->height();
+    // The ribbon stands above the document area.
+    return centralWidget()->height();
 }
 
 QWidget *TMainWindow::AdoptDocumentWindow(QWidget *Window)
@@ -627,6 +650,17 @@ void TMainWindow::SetEditState(const QString &editName, bool enabled, const QCol
 void TMainWindow::SetZoomCaption(const QString &caption)
 {
     ScrollPositionAction->setText(caption);
+    ShowActiveZoom();
+}
+
+void TMainWindow::ShowActiveZoom()
+{
+    const TSoundingForm *form = ActiveSoundingForm();
+    if (!form)
+        return;
+    // Written in the box's own form ("98%"); a zoom between its items shows as typed.
+    const QSignalBlocker blocker(ZoomRibbonComboBox);
+    ZoomRibbonComboBox->setEditText(QString::number(form->PrintPreview1->Zoom()) + QLatin1Char('%'));
 }
 
 TSoundingForm *TMainWindow::ActiveSoundingForm() const

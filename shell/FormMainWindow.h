@@ -62,7 +62,7 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QLabel *StatusPanel0;
     QLabel *StatusPanel1;
 
-    QFileDialog *OpenZQM;
+    QFileDialog *OpenZQM = nullptr;
     QFileDialog *SaveGef;
     QFileDialog *OpenXML;
     QFileDialog *SaveXML;
@@ -153,13 +153,14 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void SetSignalBoxItems(const QStringList &names) override;
     void SetSignalBoxText(int box, const QString &text) override;
     void ShowInLeftDockPanel(TDockClient *Form) override;
+    void RestoreHeaderEditor(TDockClient *Form) override;
     void TileVertical() override;
     int ClientWidth() const override;
     int ClientHeightBelowRibbon() const override;
     QWidget *AdoptDocumentWindow(QWidget *Window) override;
     void ReleaseDocumentWindow(QWidget *Window) override;
     void SetEditState(const QString &editName, bool enabled, const QColor &colour) override;
-    // The caption of ScrollPositionAction.
+    // The caption of ScrollPositionAction; the zoom box shows the active window's zoom.
     void SetZoomCaption(const QString &caption) override;
     // "&Cascade" (shell/WindowCommands.h).
     void CascadeWindows();
@@ -236,4 +237,9 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // Set while a signal box's command copies the pages: the other windows showing
     // their pages in the boxes then do not start it again.
     bool FSignalBoxesBusy = false;
+    // The user closed the header editor: the program does not show it again of its own
+    // accord ("&CPT Info" does).
+    bool FHeaderEditorClosedByUser = false;
+    // The zoom box shows the zoom of the active window's preview, without running.
+    void ShowActiveZoom();
 };

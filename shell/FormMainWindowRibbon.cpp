@@ -18,10 +18,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -84,8 +87,10 @@ void TMainWindow::ConnectRibbonCommands()
         ConnectCommand(toggle, this,
                        [this, toggle = toggle, kinds = kinds] { SignalToggleExecute(toggle, kinds); });
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
-        if (qobject_cast<TSoundingForm *>(window))
+        if (qobject_cast<TSoundingForm *>(window)) {
             EnableSignalToggles();
+            ShowActiveZoom();
+        }
     });
 
     const std::pair<QAction *, bool TSettings::*> sheetChecks[] = {
@@ -426,6 +431,15 @@ void TMainWindow::Savesettings1Click()
         ShowInformation(_("There is no file opened"));
         return;
     }
+    // Without a project folder the dialog would propose the root: the sounding's own
+    // folder is where its settings belong, else the user's documents.
+    QString folder = ProjectDir;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = form->fssounding()->FileName.isEmpty()
+                     ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                     : QFileInfo(form->fssounding()->FileName).absolutePath();
+    SaveXML->setDirectory(folder);
+    SaveXML->selectFile(QDir(folder).filePath(QStringLiteral("Settings.xml")));
     if (SaveXML->exec() != QDialog::Accepted || SaveXML->selectedFiles().isEmpty())
         return;
     form->Settings.exportXML(SaveXML->selectedFiles().first(), true);

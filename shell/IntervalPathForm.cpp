@@ -2,6 +2,7 @@
 
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
+#include "platform/widgets/FormTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,16 +16,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-using i18n::_;
+using i18n::N_;
 
 TIntervalPathForm *IntervalPathForm = nullptr;
 
 TIntervalPathForm::TIntervalPathForm(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(_("Export settings"));
+    setWindowTitle(N_("Export settings"));
     auto *layout = new QVBoxLayout(this);
 
-    DepthIntervalGroup = new QGroupBox(_("Depth interval [cm]"), this);
+    DepthIntervalGroup = new QGroupBox(N_("Depth interval [cm]"), this);
     auto *groupLayout = new QVBoxLayout(DepthIntervalGroup);
     DepthIntervalComboBox = new QComboBox(DepthIntervalGroup);
     DepthIntervalComboBox->setObjectName(QStringLiteral("DepthIntervalComboBox"));
@@ -33,7 +34,7 @@ TIntervalPathForm::TIntervalPathForm(QWidget *parent) : QDialog(parent)
     layout->addWidget(DepthIntervalGroup);
 
     auto *pathRow = new QGridLayout;
-    pathRow->addWidget(new QLabel(_("Select directory"), this), 0, 0, 1, 2);
+    pathRow->addWidget(new QLabel(N_("Select directory"), this), 0, 0, 1, 2);
     PathEdit = new QLineEdit(this);
     PathEdit->setObjectName(QStringLiteral("PathEdit"));
     PathEdit->setReadOnly(true);
@@ -44,10 +45,10 @@ TIntervalPathForm::TIntervalPathForm(QWidget *parent) : QDialog(parent)
     pathRow->addWidget(PathSpeedButton, 1, 1);
     layout->addLayout(pathRow);
 
-    ViewFileNameCheckBox = new QCheckBox(_("View file name"), this);
+    ViewFileNameCheckBox = new QCheckBox(N_("View file name"), this);
     layout->addWidget(ViewFileNameCheckBox);
 
-    auto *ok = new QPushButton(_("Ok"), this);
+    auto *ok = new QPushButton(N_("Ok"), this);
     ok->setDefault(true);
     layout->addWidget(ok, 0, Qt::AlignRight);
 
@@ -69,6 +70,7 @@ int TIntervalPathForm::SamplingInterval() const
 
 void TIntervalPathForm::showEvent(QShowEvent *event)
 {
+    ShowFormTextsTranslated(this);
     const int n = SamplingInterval();
     DepthIntervalComboBox->clear();
     for (int factor : {1, 2, 5, 10, 20})

@@ -175,7 +175,6 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     // --- the ribbon ------------------------------------------------------------------
     auto *ribbon = new TRibbon(owner);
     a.TarvaneRibbon = ribbon;
-    const bool large = true;
 
     TRibbonPage *start = ribbon->AddPage("Start");
     TRibbonGroup *files = start->AddGroup("Files");
@@ -224,9 +223,11 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     saveAs->AddButton(a.UXO_export_Sensys_Action, "U&XO Sensys");
     saveAs->AddButton(a.AGSAction, "A&GS Export");
 
+    // One column of small items: with large ones the page outgrows a 1600 pixel screen
+    // in the longer languages.
     TRibbonGroup *zoom = start->AddGroup("Zoom");
-    zoom->AddButton(a.FitHeightAction, "&Fit to Page", large);
-    zoom->AddButton(a.FitWidthAction, "F&it Width", large)->setProperty("keyTip", "Fit width");
+    zoom->AddButton(a.FitHeightAction, "&Fit to Page");
+    zoom->AddButton(a.FitWidthAction, "F&it Width")->setProperty("keyTip", "Fit width");
     a.ZoomRibbonComboBox =
         zoom->AddCombo("ZoomRibbonComboBox", "&Zoom",
                        {"10%", "25%", "30%", "50%", "75%", "100%", "125%", "150%", "175%", "200%"}, false);
@@ -309,7 +310,13 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
     cpt->AddCheck(a.DraftAction, "Prel&iminary");
     cpt->AddCheck(a.DrawZeroLevelLineAction, "Re&ference zero line");
 
-    TRibbonGroup *dissipation = plot->AddGroup("Dissipation");
+    TRibbonGroup *settingsFile = plot->AddGroup("Settings file");
+    settingsFile->AddButton(a.LoadPlotSettingsAction, "&Load plot settings...");
+    settingsFile->AddButton(a.SavePlotSettingsAction, "&Save plot settings...");
+
+    // The dissipation settings have a page of their own: beside the sheet settings they
+    // would not fit a 1600 pixel screen in the longer languages.
+    TRibbonGroup *dissipation = ribbon->AddPage("Dissipation")->AddGroup("Dissipation");
     dissipation->AddCheck(a.ColorPPDAction, "&Color");
     dissipation->AddCheck(a.PPDIncPrintAction, "&Dissipation in Print/PDF");
     dissipation->AddCheck(a.PPDAutoCalcScaleUAction, "&Auto-calculate vertical scale u");
@@ -320,10 +327,6 @@ void BuildMainActions(TMainActions &a, QWidget *owner)
                           N_("Make sure the water level is set"));
     a.UiBeginEdit = dissipation->AddEdit("UiBeginEdit", "Ui = &Own value");
     a.UoOwnEdit = dissipation->AddEdit("UoOwnEdit", "Uo = O&wn Value");
-
-    TRibbonGroup *settingsFile = plot->AddGroup("Settings file");
-    settingsFile->AddButton(a.LoadPlotSettingsAction, "&Load plot settings...");
-    settingsFile->AddButton(a.SavePlotSettingsAction, "&Save plot settings...");
 
     ribbon->AddMenuItem(a.Open, "&Open");
     ribbon->AddMenuItem(a.Save, "&Save");

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 using i18n::_;
@@ -54,7 +55,7 @@ TNewCptForm::TNewCptForm(QWidget *parent) : QDialog(parent)
     FRefusal = new QLabel(this);
     FRefusal->setObjectName(QStringLiteral("Refusal"));
     FRefusal->hide();
-    Button1 = new QPushButton(QStringLiteral("Ok"), this);
+    Button1 = new QPushButton(this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -74,6 +75,13 @@ void TNewCptForm::TranslateTexts()
     FIntervalGroup->setTitle(_("Depth interval [cm]"));
     FLengthGroup->setTitle(_("Penetration length [m]"));
     FSignalsGroup->setTitle(_("Signals"));
+    Button1->setText(_("Ok"));
+}
+
+void TNewCptForm::showEvent(QShowEvent *event)
+{
+    TranslateTexts();
+    QDialog::showEvent(event);
 }
 
 void TNewCptForm::Button1Click()

@@ -43,6 +43,10 @@ class TNewCptForm : public QDialog
     void Button1Click();
     void TranslateTexts();
 
+  protected:
+    // Made once at start: shown in the program language of the moment.
+    void showEvent(QShowEvent *event) override;
+
   private:
     double f_DepthInterval = 20;
     double f_PenLength = 5;

@@ -24,7 +24,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <memory>
 
 using i18n::_;
@@ -48,7 +50,10 @@ QString FolderOf(const QString &AFile)
 class TOpenRoutine
 {
   public:
-    TOpenRoutine(TMainWindow &Main, const QString &AFile) : Main(Main), AFile(AFile) {}
+    TOpenRoutine(TMainWindow &Main, const QString &AFile)
+        : Main(Main), AFile(AFile), KeepMaximized(DocumentWindowsMaximized(Main))
+    {
+    }
 
     void Run();
 
@@ -79,8 +84,13 @@ class TOpenRoutine
     void OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Sounding);
     void OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TCpt> Sounding);
 
+    // Windows the user keeps maximized stay so: the new one opens maximized on top of
+    // them, and only windows the user laid out side by side are cascaded.
+    static bool DocumentWindowsMaximized(const TMainWindow &Main);
+
     TMainWindow &Main;
     const QString AFile;
+    const bool KeepMaximized;
 };
 
 void TOpenRoutine::Run()
@@ -156,9 +166,19 @@ TSoundingForm *TOpenRoutine::MakeWindow()
     return MakeSoundingWindow(Main);
 }
 
-// With one window too: the first sounding fills the document area.
+bool TOpenRoutine::DocumentWindowsMaximized(const TMainWindow &Main)
+{
+    const QMdiSubWindow *active = Main.MdiArea->activeSubWindow();
+    if (!active)
+        active = Main.MdiArea->currentSubWindow();
+    // The first window opens maximized.
+    return !active || active->isMaximized();
+}
+
 void TOpenRoutine::Cascade()
 {
+    if (KeepMaximized)
+        return;
     CascadeDocumentWindows(*Main.MdiArea);
 }
 
@@ -379,8 +399,7 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
                     Refused(fullName, Reader.RefusalReason());
                 }
             } else {
-                Main.ShowInformation(QStringLiteral("GEF-DISSIPATION-file (") + fullName +
-                                     QStringLiteral(") is not available"));
+                Main.ShowInformation(_("GEF-DISSIPATION-file (%1) is not available").arg(fullName));
             }
         }
         SkippedLinesStatus(Reader);
@@ -426,7 +445,7 @@ TSoundingForm *MakeSoundingWindow(TMainWindow &Main)
 {
     auto *form = new TSoundingForm(&Main);
     Main.MdiArea->addSubWindow(form);
-    form->show();
+    form->showMaximized();
     return form;
 }
 
@@ -447,6 +466,10 @@ void OpenFileCommand(TMainWindow &Main)
     Main.ClearFsAreaUseForAll();
     Main.OpenZQM->setWindowTitle(_("Open"));
     Main.OpenZQM->setDirectory(Main.LastUsedDir);
+    // The dialog starts without a name: the names chosen last time would take in
+    // whatever the user types next.
+    if (auto *name = Main.OpenZQM->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->clear();
 
     QStringList files;
     if (!Main.StartFile.isEmpty()) {

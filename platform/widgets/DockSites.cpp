@@ -189,7 +189,10 @@ TDockClient::TDockClient(QWidget *parent) : QWidget(parent)
     F_CloseButton->setCursor(Qt::ArrowCursor);
     grip->addWidget(F_GripCaption, 1);
     grip->addWidget(F_CloseButton);
-    connect(F_CloseButton, &QToolButton::clicked, this, [this] { close(); });
+    connect(F_CloseButton, &QToolButton::clicked, this, [this] {
+        emit ClosedByUser();
+        close();
+    });
     F_Grip->installEventFilter(this);
     F_GripCaption->installEventFilter(this);
     F_Body = new QWidget(this);

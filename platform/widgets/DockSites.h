@@ -139,6 +139,13 @@ class TDockClient : public QWidget, public TDockSite
     // The site the control is docked in; nullptr while it floats.
     TDockSite *HostDockSite() const { return F_Host; }
     bool Floating() const { return F_Host == nullptr; }
+
+  signals:
+    // The user closed the control (its grip's close button, or the window's own while
+    // it floats); a close by the program does not count.
+    void ClosedByUser();
+
+  public:
     // Docks the control into Site with Align (beside DropOn when given): the old site
     // hears UnDock first, the new one DockDropped after. Visibility is kept.
     void ManualDock(TDockSite *Site, TAlign Align, TDockClient *DropOn = nullptr);

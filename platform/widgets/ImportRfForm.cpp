@@ -1,5 +1,8 @@
 #include "platform/widgets/ImportRfForm.h"
 
+#include "platform/Translation.h"
+#include "platform/widgets/FormTexts.h"
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,28 +14,24 @@
 
 TImportRfForm::TImportRfForm(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Information"));
+    setWindowTitle(i18n::N_("Information"));
     setFixedSize(268, 91);
     QFont tahoma(QStringLiteral("Tahoma"));
     setFont(tahoma);
 
-    Label1 = new QLabel(QStringLiteral("Importing friction ratio (Rf) from GEF-file?"), this);
+    Label1 = new QLabel(i18n::N_("Importing friction ratio (Rf) from GEF-file?"), this);
     Label1->setGeometry(15, 8, 239, 16);
     QFont labelFont = tahoma;
     labelFont.setPixelSize(13);
     Label1->setFont(labelFont);
-    // Tahoma is rarely installed here, and the font that stands in for it is wider:
-    // the question must be read whole, so the form grows with it.
-    const int questionWidth = std::max(239, Label1->sizeHint().width());
-    Label1->resize(questionWidth, 16);
-    setFixedSize(questionWidth + 29, 91);
+    FitQuestion();
 
-    UseForallCheckBox = new QCheckBox(QStringLiteral("Use for all"), this);
+    UseForallCheckBox = new QCheckBox(i18n::N_("Use for all"), this);
     UseForallCheckBox->setGeometry(15, 34, 239, 17);
 
-    YesButton = new QPushButton(QStringLiteral("Yes"), this);
+    YesButton = new QPushButton(i18n::N_("Yes"), this);
     YesButton->setGeometry(15, 60, 113, 25);
-    NoButton = new QPushButton(QStringLiteral("No"), this);
+    NoButton = new QPushButton(i18n::N_("No"), this);
     NoButton->setGeometry(142, 60, 113, 25);
     // Enter is No whichever button has the focus: no button presses itself on Enter.
     YesButton->setAutoDefault(false);
@@ -55,8 +54,19 @@ void TImportRfForm::InitImportRfForm()
     UseForallCheckBox->setChecked(false);
 }
 
+// Tahoma is rarely installed here, and the font that stands in for it is wider; other
+// languages are longer too: the question must be read whole, so the form grows with it.
+void TImportRfForm::FitQuestion()
+{
+    const int questionWidth = std::max(239, Label1->sizeHint().width());
+    Label1->resize(questionWidth, 16);
+    setFixedSize(questionWidth + 29, 91);
+}
+
 void TImportRfForm::showEvent(QShowEvent *event)
 {
+    ShowFormTextsTranslated(this);
+    FitQuestion();
     InitImportRfForm();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

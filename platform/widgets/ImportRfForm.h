@@ -38,6 +38,7 @@ class TImportRfForm : public QDialog
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
+    void FitQuestion();
     void YesButtonClick();
     void NoButtonClick();
     void UseForallCheckBoxClick();

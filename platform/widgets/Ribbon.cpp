@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
@@ -256,6 +257,8 @@ QComboBox *TRibbonGroup::AddCombo(const QString &name, const QString &caption, c
     combo->setEditable(!readOnly);
     combo->addItems(items);
     combo->setMinimumWidth(90);
+    // Its items are translated after it is made: it grows with the longest.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The items show translated and keep their index; a new language chooses nothing.
     FRibbon->OnRetranslate([this, combo, items] {
         const QSignalBlocker blocker(combo);
@@ -515,6 +518,12 @@ void TRibbon::Retranslate()
 {
     for (const auto &work : FRetranslators)
         work();
+    // Texts of another length: every item asks for its new size, also on the pages
+    // not in front, whose layouts would otherwise keep the old widths.
+    for (QWidget *item : findChildren<QWidget *>())
+        item->updateGeometry();
+    for (QLayout *layout : findChildren<QLayout *>())
+        layout->invalidate();
 }
 
 void TRibbon::OnRetranslate(std::function<void()> work)

@@ -2,20 +2,21 @@
 
 #include "platform/Translation.h"
 #include "platform/widgets/ChoiceDialogs.h"
+#include "platform/widgets/FormTexts.h"
 #include "platform/widgets/RadioGroup.h"
 
 #include <QPushButton>
 
-using i18n::_;
+using i18n::N_;
 
 TSelectFsDialogForm::TSelectFsDialogForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SelectFsDialogForm"));
-    setWindowTitle(_("Select fs area"));
-    S15AreaRadioGroup = new TRadioGroup(_("fs area"), {_("225 cm²"), _("200 cm²")}, this);
+    setWindowTitle(N_("Select fs area"));
+    S15AreaRadioGroup = new TRadioGroup(N_("fs area"), {N_("225 cm²"), N_("200 cm²")}, this);
     S15AreaRadioGroup->SetItemIndex(0);
-    Button1 = new QPushButton(_("Use"), this);
-    Button2 = new QPushButton(_("Use for all"), this);
+    Button1 = new QPushButton(N_("Use"), this);
+    Button2 = new QPushButton(N_("Use for all"), this);
     Button1->setDefault(true);
     choice::LayOut(*this, S15AreaRadioGroup, nullptr, Button1, Button2);
     // The fs dialog keeps its size.
@@ -27,6 +28,7 @@ TSelectFsDialogForm::TSelectFsDialogForm(QWidget *parent) : QDialog(parent)
 
 void TSelectFsDialogForm::showEvent(QShowEvent *event)
 {
+    ShowFormTextsTranslated(this);
     F_UseForAll = false;
     choice::CentreOnScreen(*this);
     QDialog::showEvent(event);

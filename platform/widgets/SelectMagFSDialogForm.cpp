@@ -2,24 +2,25 @@
 
 #include "platform/Translation.h"
 #include "platform/widgets/ChoiceDialogs.h"
+#include "platform/widgets/FormTexts.h"
 #include "platform/widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 
-using i18n::_;
+using i18n::N_;
 
 TSelectMagFSDialogForm::TSelectMagFSDialogForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SelectMagFSDialogForm"));
-    setWindowTitle(_("Select full scale"));
+    setWindowTitle(N_("Select full scale"));
     MagnFSRadioGroup =
-        new TRadioGroup(_("Full scale value Magnetometer"),
-                        {_("100.000 nT"), _("250.000 nT"), _("GP digital magneto cone")}, this);
+        new TRadioGroup(N_("Full scale value Magnetometer"),
+                        {N_("100.000 nT"), N_("250.000 nT"), N_("GP digital magneto cone")}, this);
     MagnFSRadioGroup->SetItemIndex(0);
-    IntefaceUsedCheckBox = new QCheckBox(_("Interface used"), this);
-    UseButton = new QPushButton(_("Use"), this);
-    UseForAllButton = new QPushButton(_("Use for all"), this);
+    IntefaceUsedCheckBox = new QCheckBox(N_("Interface used"), this);
+    UseButton = new QPushButton(N_("Use"), this);
+    UseForAllButton = new QPushButton(N_("Use for all"), this);
     UseButton->setDefault(true);
     choice::LayOut(*this, MagnFSRadioGroup, IntefaceUsedCheckBox, UseButton, UseForAllButton);
 
@@ -29,6 +30,7 @@ TSelectMagFSDialogForm::TSelectMagFSDialogForm(QWidget *parent) : QDialog(parent
 
 void TSelectMagFSDialogForm::showEvent(QShowEvent *event)
 {
+    ShowFormTextsTranslated(this);
     choice::CentreOnScreen(*this);
     QDialog::showEvent(event);
 }

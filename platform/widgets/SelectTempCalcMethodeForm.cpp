@@ -2,21 +2,22 @@
 
 #include "platform/Translation.h"
 #include "platform/widgets/ChoiceDialogs.h"
+#include "platform/widgets/FormTexts.h"
 #include "platform/widgets/RadioGroup.h"
 
 #include <QPushButton>
 
-using i18n::_;
+using i18n::N_;
 
 TSelectTempCalcMethodeForm::TSelectTempCalcMethodeForm(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SelectTempCalcMethodeForm"));
-    setWindowTitle(_("Temperature sensor"));
-    TSensorTypeRadioGroup = new TRadioGroup(_("Select temperature sensor type"),
-                                            {_("Geopoint conus"), _("KRxCFPTxy temperature sensor")}, this);
+    setWindowTitle(N_("Temperature sensor"));
+    TSensorTypeRadioGroup = new TRadioGroup(N_("Select temperature sensor type"),
+                                            {N_("Geopoint conus"), N_("KRxCFPTxy temperature sensor")}, this);
     TSensorTypeRadioGroup->SetItemIndex(1);
-    UseButton = new QPushButton(_("Use"), this);
-    UseForAllButton = new QPushButton(_("Use for all"), this);
+    UseButton = new QPushButton(N_("Use"), this);
+    UseForAllButton = new QPushButton(N_("Use for all"), this);
     UseButton->setDefault(true);
     choice::LayOut(*this, TSensorTypeRadioGroup, nullptr, UseButton, UseForAllButton);
 
@@ -26,6 +27,7 @@ TSelectTempCalcMethodeForm::TSelectTempCalcMethodeForm(QWidget *parent) : QDialo
 
 void TSelectTempCalcMethodeForm::showEvent(QShowEvent *event)
 {
+    ShowFormTextsTranslated(this);
     choice::CentreOnScreen(*this);
     QDialog::showEvent(event);
 }

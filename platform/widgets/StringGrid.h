@@ -30,6 +30,9 @@ class TStringGrid : public QTableWidget
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
 
+    // A cell's editor is open.
+    bool Editing() const { return state() == QAbstractItemView::EditingState; }
+
   private:
     QTableWidgetItem *HeaderItem(bool horizontal, int section);
     QString FCorner;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -448,6 +449,7 @@ TEST_F(EditDataNewFormTest, EditOnAWindowOpensAnEditorThatGivesTheButtonBackWhen
 {
     TSoundingForm window;
     window.sounding(SmallSounding(3));
+    window.PageControl_Charts_data->setCurrentIndex(1);
     QPointer<TEditDataNewForm> editor = window.EditClick();
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->F_Sounding, window.fssounding());
@@ -455,12 +457,45 @@ TEST_F(EditDataNewFormTest, EditOnAWindowOpensAnEditorThatGivesTheButtonBackWhen
     EXPECT_FALSE(window.EditButton->isEnabled());
     EXPECT_EQ(editor->DataGridEdit->RowCount(), 4);
 
+    // "Edit" shows the sheets, where the edits are seen once applied.
+    EXPECT_EQ(window.PageControl_Charts_data->currentIndex(), 0);
+
     editor->DataGridEdit->SetCells(1, 1, "8");
     editor->OkButtonClick();
     EXPECT_EQ(window.fssounding()->getSignal(TSignalIdent::qc)->ValueList[0].Value, 8);
     EXPECT_TRUE(window.EditButton->isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull());
+}
+
+// Enter ends a cell's edit, stores it and moves to the next row, and nothing else: no
+// button of the editor takes it (in the last row the first one would add a sample), and
+// the grid closes no editor twice (a Qt warning fails the test).
+TEST_F(EditDataNewFormTest, EnterInACellStoresTheEditAndPressesNoButton)
+{
+    TSoundingForm window;
+    window.sounding(SmallSounding(3));
+    QPointer<TEditDataNewForm> editor = window.EditClick();
+    ASSERT_TRUE(editor);
+    editor->activateWindow();
+    QApplication::setActiveWindow(editor);
+    TStringGrid *grid = editor->DataGridEdit;
+    const int rows = grid->RowCount();
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    grid->editItem(grid->item(0, 0));
+    QWidget *cellEditor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit *>(cellEditor));
+    static_cast<QLineEdit *>(cellEditor)->setText("7.5");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(cellEditor, &enter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->RowCount(), rows);
+    EXPECT_EQ(grid->Cells(1, 1), "7.5");
+    EXPECT_EQ(grid->currentRow(), 1);
+    for (QPushButton *button : editor->findChildren<QPushButton *>())
+        EXPECT_FALSE(button->autoDefault() || button->isDefault()) << button->text().toStdString();
+    editor->CancelButtonClick();
 }
 
 // A main window of 900 x 700 pixels below its ribbon without a document area: the
@@ -485,7 +520,7 @@ TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTil
     TSoundingForm window(&host);
     host.Forms = {&window};
     window.sounding(SmallSounding(3));
-    window.show();
+    window.showMaximized();
     QPointer<TEditDataNewForm> editor = window.EditClick();
     ASSERT_TRUE(editor);
     editor->DockWindowCheckBox->click();
@@ -505,6 +540,7 @@ TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTil
     host.LeftDocked.clear();
     editor->CancelButtonClick();
     EXPECT_EQ(host.LeftDocked, QList<TDockClient *>{&header});
+    // Maximized before the docking, maximized again.
     EXPECT_TRUE(window.isMaximized());
     EXPECT_TRUE(window.EditButton->isEnabled());
 }

@@ -108,7 +108,7 @@ TEST_F(TextExportTest, TabSeparatedFileWhole)
                                                      "Test number: S12\r\n"
                                                      "Client: Acme\r\n"
                                                      "Location: Delft\r\n"
-                                                     "Datum: 12.3.2021\r\n"
+                                                     "Date: 12.3.2021\r\n"
                                                      "Cone number: C7\r\n"
                                                      "\r\n"
                                                      "Depth\tqc\tfs\t\r\n"

@@ -321,7 +321,7 @@ TEST_F(CoordinateCommandsTest, VallonFillsTheGridFromTheSoundingsAndWritesTheirS
 
     EXPECT_EQ(Ask.Asked, (std::vector<QString>{"uxo form", "uxo file"}));
     EXPECT_EQ(Ask.UxoCaption, QStringLiteral("Export UXO Vallon"));
-    EXPECT_EQ(Ask.UxoHeadings, (QStringList{"Project nummer", "CPT number", "x Offset [m]", "y Offset [m]"}));
+    EXPECT_EQ(Ask.UxoHeadings, (QStringList{"Project number", "CPT number", "x Offset [m]", "y Offset [m]"}));
     EXPECT_EQ(Uxo->RowCount(), 2);
     EXPECT_EQ(Uxo->Cells(0, 1), QStringLiteral("J1"));
     EXPECT_EQ(Uxo->Cells(1, 1), QStringLiteral("S12"));

@@ -5,19 +5,23 @@
 #include "support/Samples.h"
 
 #include "editor/CPTUtilRoutsEditor.h"
+#include "editor/formeditdataNew.h"
 #include "editor/formsounding.h"
 #include "editor/uCPTHeaderDockForm.h"
 #include "editor/uConjoinHost.h"
 #include "editor/uViewPrjDockForm.h"
 #include "model/sounding.h"
 #include "platform/widgets/DockSites.h"
+#include "platform/widgets/Ribbon.h"
 #include "platform/widgets/StringGrid.h"
 #include "shell/ProjectTree.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QPointer>
 #include <QTreeWidgetItemIterator>
 
 namespace
@@ -102,6 +106,44 @@ TEST_F(DockPanelsTest, ABoundWindowShowsItsSoundingInTheDockedHeaderEditorActiva
     CPTHeaderDockForm->HeaderStringGrid->SetCells(1, 22, "typed");
     EXPECT_EQ(a->fssounding()->Remark2, "typed");
     EXPECT_EQ(b->fssounding()->Remark2, "");
+}
+
+// The header editor keeps the state the user left it in: closed by the user, it stays
+// closed when the next sounding is bound or the data editor is done, until "CPT Info"
+// brings it back. The ribbon spans the window whatever the panel does.
+TEST_F(DockPanelsTest, AHeaderEditorTheUserClosedStaysClosedUntilCptInfo)
+{
+    auto w = Shown();
+    const int ribbonWidth = w->TarvaneRibbon->width();
+    TSoundingForm *a = OpenWindow(*w, "first");
+    ASSERT_TRUE(CPTHeaderDockForm->isVisible());
+    EXPECT_EQ(w->TarvaneRibbon->width(), ribbonWidth);
+
+    // A close by the program (the last window closes, the data editor docks) is no
+    // choice of the user's: the next sounding shows the header editor again.
+    CPTHeaderDockForm->close();
+    OpenWindow(*w, "second");
+    EXPECT_TRUE(CPTHeaderDockForm->isVisible());
+
+    CPTHeaderDockForm->findChild<QAbstractButton *>(QStringLiteral("GripCloseButton"))->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(CPTHeaderDockForm->isHidden());
+    EXPECT_EQ(w->LeftDockPanel->Width(), 0);
+    OpenWindow(*w, "third");
+    EXPECT_TRUE(CPTHeaderDockForm->isHidden());
+    QPointer<TEditDataNewForm> editor = a->EditClick();
+    ASSERT_TRUE(editor);
+    editor->OkButtonClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(CPTHeaderDockForm->isHidden());
+    EXPECT_EQ(w->LeftDockPanel->Width(), 0);
+
+    w->ViewCPTInfoAction->trigger();
+    EXPECT_TRUE(CPTHeaderDockForm->isVisible());
+    OpenWindow(*w, "fourth");
+    EXPECT_TRUE(CPTHeaderDockForm->isVisible());
+    EXPECT_EQ(w->LeftDockPanel->Width(), 350);
+    EXPECT_EQ(w->TarvaneRibbon->width(), ribbonWidth);
 }
 
 // ---------------------------------------------------------------- panels

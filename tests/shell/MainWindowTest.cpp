@@ -65,7 +65,7 @@ TEST_F(ShellTest, StartWithoutSettingsFile)
     EXPECT_FALSE(w->DraftAction->isChecked());
 
     EXPECT_EQ(TabCaptions(*w), QStringList({"Start", "Measured signals", "Calculated signals 1",
-                                            "Calculated signals 2", "Plot settings"}));
+                                            "Calculated signals 2", "Plot settings", "Dissipation"}));
     for (const char *group : {"Measured signals", "Calculated signals", "Calculated Signals", "Change",
                               "Magneto", "Filter", "Sounding speed"})
         EXPECT_TRUE(GroupShown(*w, group)) << group;
@@ -85,7 +85,7 @@ TEST_F(ShellTest, PlotTypeRearrangesTheRibbonBothWays)
 {
     auto w = MakeWindow();
     w->SetPlotType(InternationalPlot);
-    EXPECT_EQ(TabCaptions(*w), QStringList({"Start", "Signals", "", "", "Plot settings"}));
+    EXPECT_EQ(TabCaptions(*w), QStringList({"Start", "Signals", "", "", "Plot settings", "Dissipation"}));
     for (const char *group :
          {"Signal 1", "Signal 2", "Signal 3", "Signal 4", "Change", "Magneto", "Filter", "Sounding speed"})
         EXPECT_TRUE(GroupShown(*w, group)) << group;
@@ -94,7 +94,7 @@ TEST_F(ShellTest, PlotTypeRearrangesTheRibbonBothWays)
 
     w->SetPlotType(DutchPlot);
     EXPECT_EQ(TabCaptions(*w), QStringList({"Start", "Measured signals", "Calculated signals 1",
-                                            "Calculated signals 2", "Plot settings"}));
+                                            "Calculated signals 2", "Plot settings", "Dissipation"}));
     EXPECT_TRUE(GroupShown(*w, "Calculated Signals"));
     EXPECT_FALSE(GroupShown(*w, "Signal 3"));
 }

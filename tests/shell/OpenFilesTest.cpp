@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -397,23 +398,44 @@ TEST_F(OpenFilesTest, TheOpenDialogShowsTheDescriptionsAsWrittenAndFiltersByThei
     EXPECT_EQ(w->OpenZQM->nameFilters().value(2), "Zero-One file (*.0*) (*.0*)");
 }
 
-TEST_F(OpenFilesTest, OpenedSoundingsCascadeOverTheDocumentArea)
+// Maximized windows stay maximized: each sounding opens maximized on top of them, and
+// the ones below are maximized again when they come to the front.
+TEST_F(OpenFilesTest, OpenedSoundingsKeepTheWindowsMaximized)
+{
+    auto w = MakeWindow();
+    w->resize(1400, 1000);
+    w->show();
+    const QString file = Link("minimal.gef");
+    for (int count = 1; count <= 3; ++count) {
+        w->OpenCPTFile(file);
+        QApplication::processEvents();
+        const QList<QMdiSubWindow *> windows = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
+        ASSERT_EQ(windows.size(), count);
+        EXPECT_EQ(w->MdiArea->currentSubWindow(), windows.last());
+        EXPECT_TRUE(windows.last()->isMaximized()) << count;
+    }
+    const QList<QMdiSubWindow *> windows = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
+    w->MdiArea->setActiveSubWindow(windows.first());
+    QApplication::processEvents();
+    EXPECT_TRUE(windows.first()->isMaximized());
+}
+
+// Windows the user laid out side by side are cascaded with the new one.
+TEST_F(OpenFilesTest, OpenedSoundingsCascadeOverWindowsTheUserLaidOut)
 {
     auto w = MakeWindow();
     w->resize(1400, 1000);
     w->show();
     const QString file = Link("minimal.gef");
     w->OpenCPTFile(file);
-    const QSize area = w->MdiArea->viewport()->size();
     const QList<QMdiSubWindow *> windows = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
     ASSERT_EQ(windows.size(), 1);
-    // One sounding fills the area.
-    EXPECT_EQ(windows[0]->geometry(), QRect(QPoint(0, 0), area));
+    windows[0]->showNormal();
 
     w->OpenCPTFile(file);
     const QList<QMdiSubWindow *> two = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
     ASSERT_EQ(two.size(), 2);
-    // The header editor docked beside the area when the first sounding was bound.
+    EXPECT_FALSE(two[1]->isMaximized());
     const QSize areaNow = w->MdiArea->viewport()->size();
     const QSize twoThirds(areaNow.width() * 2 / 3, areaNow.height() * 2 / 3);
     EXPECT_EQ(two[0]->size(), twoThirds);
@@ -581,6 +603,28 @@ TEST_F(OpenFilesTest, TheChosenFilesOpenInNameOrderWithoutRegardToCase)
     w->OpenFileClick();
     EXPECT_EQ(OpenedFiles(*w), QStringList({a, b}));
     EXPECT_EQ(w->OpenZQM->windowTitle(), "Open");
+}
+
+// A name typed into the dialog stands alone: the names chosen last time are gone.
+TEST_F(OpenFilesTest, TheOpenDialogStartsWithAnEmptyName)
+{
+    const QString file = Link("minimal.gef");
+    auto w = MakeWindow();
+    w->LastUsedDir = Folder();
+    QTimer::singleShot(0, w.get(), [&] {
+        w->OpenZQM->selectFile(QFileInfo(file).fileName());
+        QMetaObject::invokeMethod(w->OpenZQM, "accept");
+    });
+    w->OpenFileClick();
+    ASSERT_EQ(OpenedFiles(*w), QStringList({file}));
+    QString shown = "not shown";
+    QTimer::singleShot(0, w.get(), [&] {
+        shown = w->OpenZQM->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        w->OpenZQM->reject();
+    });
+    w->OpenFileClick();
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(w->StatusText(), "open file(s) canceled");
 }
 
 TEST_F(OpenFilesTest, ACancelledOpenDialogOnlySaysSo)

@@ -227,6 +227,27 @@ TEST_F(RibbonTest, ZoomActsOnThePreviewOfTheShownTab)
     EXPECT_EQ(a->PrintPreview1->ZoomState(), TPrintPreview::zsZoomToWidth);
 }
 
+// The box shows the zoom the active window's sheets are shown at, not its first item.
+TEST_F(RibbonTest, TheZoomBoxShowsTheActiveWindowsZoom)
+{
+    TSoundingForm *a = Open("a.gef");
+    const auto shown = [this] { return W->ZoomRibbonComboBox->currentText(); };
+    EXPECT_EQ(shown(), QString::number(a->PrintPreview1->Zoom()) + "%");
+    a->PrintPreview1->SetZoom(98);
+    EXPECT_EQ(shown(), "98%");
+    a->Zoom1->trigger();
+    EXPECT_EQ(shown(), "123%");
+    // Shown, the zoom is no command: the preview keeps it.
+    EXPECT_EQ(a->PrintPreview1->Zoom(), 123);
+
+    TSoundingForm *b = Open("b.gef");
+    b->PrintPreview1->SetZoom(40);
+    EXPECT_EQ(shown(), "40%");
+    W->MdiArea->setActiveSubWindow(a);
+    EXPECT_EQ(shown(), "123%");
+    EXPECT_EQ(b->PrintPreview1->Zoom(), 40);
+}
+
 // ---------------------------------------------------------------- plot-settings files
 
 TEST_F(RibbonTest, PlotSettingsSavedFromOneWindowAndLoadedIntoAnother)
@@ -260,6 +281,22 @@ TEST_F(RibbonTest, PlotSettingsSavedFromOneWindowAndLoadedIntoAnother)
     EXPECT_EQ(WithoutOffsets(ReadFile(Path("b.xml"))), WithoutOffsets(ReadFile(Path("saved.xml"))));
     EXPECT_TRUE(ReadFile(Path("saved.xml")).contains("sand"));
     EXPECT_TRUE(Messages.Messages().empty());
+}
+
+// Without a project folder the save dialog proposes the sounding's own folder.
+TEST_F(RibbonTest, SavingPlotSettingsWithoutAProjectFolderProposesTheSoundingsFolder)
+{
+    TSoundingForm *a = Open("a.gef");
+    W->ProjectDir.clear();
+    QString proposed;
+    {
+        DialogAnswers save({[&](QDialog &dialog) {
+            proposed = static_cast<QFileDialog &>(dialog).selectedFiles().value(0);
+            dialog.reject();
+        }});
+        W->SavePlotSettingsAction->trigger();
+    }
+    EXPECT_EQ(proposed, QFileInfo(a->fssounding()->FileName).absoluteDir().filePath("Settings.xml"));
 }
 
 TEST_F(RibbonTest, PlotSettingsFilesNeedAWindow)

@@ -3,21 +3,43 @@
 // language has a translation for it.
 #include "RibbonFixture.h"
 
+#include "editor/FilterDialog.h"
+#include "editor/FormChangeForAll.h"
+#include "editor/RemarkEditDlg.h"
+#include "editor/Uxo_exportForm.h"
+#include "editor/formeditdataNew.h"
+#include "editor/formexportsounding.h"
 #include "editor/uCPTHeaderDockForm.h"
+#include "model/sounding.h"
 #include "platform/Messages.h"
 #include "platform/Translation.h"
+#include "platform/widgets/ImportRfForm.h"
 #include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/Ribbon.h"
+#include "platform/widgets/SelectFsDialogForm.h"
+#include "platform/widgets/SelectMagFSDialogForm.h"
+#include "platform/widgets/SelectTempCalcMethodeForm.h"
 #include "platform/widgets/StringGrid.h"
+#include "shell/EditConstValuesForm.h"
+#include "shell/IntervalPathForm.h"
+#include "shell/NewCptForm.h"
+#include "shell/OneOrAllForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTabBar>
 #include <QTimer>
+
+#include <cstring>
+#include <vector>
 
 using namespace ribbon_test;
 
@@ -165,6 +187,178 @@ TEST_F(RibbonTest, MessageBoxButtonsAndTitlesAreTranslated)
         EXPECT_EQ(shown, expected);
         EXPECT_EQ(msg::ButtonCaption(msg::mbOK), i18n::_("OK"));
     }
+}
+
+// What of a ribbon item's text does not fit the item: its text when cut, else empty.
+QString CutText(const QWidget &item)
+{
+    const QFontMetrics metrics(item.font());
+    if (auto *box = qobject_cast<const QComboBox *>(&item)) {
+        // The frame and the arrow take about 24 pixels of a list.
+        for (int i = 0; i < box->count(); ++i)
+            if (metrics.horizontalAdvance(box->itemText(i)) + 24 > box->width())
+                return box->itemText(i);
+        return QString();
+    }
+    QString text;
+    if (auto *button = qobject_cast<const QAbstractButton *>(&item))
+        text = button->text();
+    if (auto *label = qobject_cast<const QLabel *>(&item))
+        text = label->text();
+    if (text.isEmpty())
+        return QString();
+    if (metrics.horizontalAdvance(text) > item.width() || item.width() < item.sizeHint().width())
+        return text;
+    return QString();
+}
+
+// At 1600 pixels every ribbon page fits the window in every language, and no caption,
+// check box or list item is cut.
+TEST_F(RibbonTest, TheRibbonFits1600PixelsInEveryLanguage)
+{
+    LocaleDirReset reset;
+    i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
+    Open("a.gef");
+    W->ViewCPTInfoAction->trigger();
+    W->resize(1600, 1000);
+    for (void (TMainWindowState::*switchTo)() :
+         {&TMainWindowState::endefault1Click, &TMainWindowState::nl1Click, &TMainWindowState::de1Click,
+          &TMainWindowState::be1Click}) {
+        (W.get()->*switchTo)();
+        SCOPED_TRACE(i18n::GetCurrentLanguage().toStdString());
+        for (int page = 0; page < W->TarvaneRibbon->PageCount(); ++page) {
+            W->TarvaneRibbon->SetCurrentPage(page);
+            QApplication::processEvents();
+            const TRibbonPage *shown = W->TarvaneRibbon->Page(page);
+            EXPECT_LE(shown->sizeHint().width(), 1600) << page;
+            EXPECT_LE(shown->width(), W->TarvaneRibbon->width()) << page;
+            QStringList cut;
+            for (const QWidget *item : shown->findChildren<QWidget *>())
+                if (item->isVisible() && !CutText(*item).isEmpty())
+                    cut << CutText(*item);
+            EXPECT_EQ(cut.join(" | ").toStdString(), "") << page;
+        }
+    }
+    W->TarvaneRibbon->SetCurrentPage(0);
+}
+
+// The translations of a compiled catalogue (.mo): what a text may read in that language.
+// The catalogue lists the words a language writes as in English ("Filter", "GEF") as
+// translations of their own, so an English text that is not listed is caught.
+QSet<QString> Translations(const QString &moFile)
+{
+    QFile file(moFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray mo = file.readAll();
+    const auto word = [&mo](qsizetype at) {
+        quint32 value = 0;
+        if (at >= 0 && at + 4 <= mo.size())
+            std::memcpy(&value, mo.constData() + at, 4);
+        return qsizetype(value);
+    };
+    QSet<QString> translations;
+    const qsizetype count = word(8);
+    const qsizetype table = word(16);
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype length = word(table + 8 * i);
+        const qsizetype offset = word(table + 8 * i + 4);
+        for (const QByteArray &form : mo.mid(offset, length).split('\0'))
+            translations.insert(QString::fromUtf8(form));
+    }
+    return translations;
+}
+
+// The texts of a shown form that a user reads: title, labels, buttons, group titles, tabs
+// and the items of lists that only offer their items. Grids and edits hold data.
+QStringList FormTexts(const QWidget &form)
+{
+    QStringList texts{form.windowTitle()};
+    for (const QWidget *w : form.findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            texts << label->text();
+        if (auto *button = qobject_cast<const QAbstractButton *>(w))
+            texts << button->text();
+        if (auto *group = qobject_cast<const QGroupBox *>(w))
+            texts << group->title();
+        if (auto *tabs = qobject_cast<const QTabBar *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        if (auto *box = qobject_cast<const QComboBox *>(w); box && !box->isEditable())
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        texts << w->toolTip();
+    }
+    return texts;
+}
+
+// Every form a user meets, shown in Dutch, reads Dutch: each text with a letter in it is
+// a translation of the Dutch catalogue (a word Dutch writes as English is listed there
+// as its own translation). An English text, in the catalogue or not, is caught.
+TEST_F(RibbonTest, EveryFormReadsDutchInDutch)
+{
+    LocaleDirReset reset;
+    i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
+    const QSet<QString> dutch =
+        Translations(QStringLiteral(TARVANE_BUILD_LOCALE_DIR "/nl/LC_MESSAGES/default.mo"));
+    ASSERT_GT(dutch.size(), 500);
+    // Signal symbols ("qc", "Rf", "v;z") are the same in every language by design, and so
+    // are these units and symbols.
+    QSet<QString> same{"MPa", "kg/cm\u00B2", "I res", "qc + fs", "u/qc", "v;z", "v;z'",
+                       "Su",  "Ic",          "t",     "Mx",      "My",   "Mz",  "Mr"};
+    for (int kind = 0; kind < SignalIdentCount; ++kind)
+        same.insert(TCpt::getSignalStr(TSignalIdent(kind)));
+    // A text with a number put in ("Opmerking 3") reads as its translation ("Opmerking %1").
+    const auto withNumber = [&dutch](QString text) {
+        return dutch.contains(text.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("%1")));
+    };
+    TSoundingForm *window = Open("a.gef");
+    // Long-lived forms were built before the switch: they follow it when shown.
+    TEditConstValues preferences(W.get());
+    TIntervalPathForm exportSettings;
+    TUxoForm uxo(W.get());
+    W->nl1Click();
+
+    QPointer<TEditDataNewForm> dataEditor = window->EditClick();
+    ASSERT_TRUE(dataEditor);
+    TOneOrAllForm_Form oneOrAll(W.get());
+    TExportSoundingForm chooser(W.get());
+    chooser.Initiate(window->fssounding(), &window->Settings, 50);
+    TFilterDialog filter(W.get());
+    TRemarkEditDlg remark(W.get());
+    remark.SetSettings(&window->Settings);
+    TChangeForAllForm changeForAll(W.get(), W.get());
+    const std::vector<QWidget *> forms = {&preferences,
+                                          &exportSettings,
+                                          &uxo,
+                                          dataEditor.data(),
+                                          &oneOrAll,
+                                          &chooser,
+                                          &filter,
+                                          &remark,
+                                          &changeForAll,
+                                          W->ImportRfForm,
+                                          W->SelectFsDialogForm,
+                                          W->SelectMagFSDialogForm,
+                                          W->SelectTempCalcMethodeForm,
+                                          W->NewCptForm};
+    for (QWidget *form : forms) {
+        form->show();
+        QApplication::processEvents();
+        QStringList english;
+        for (const QString &text : FormTexts(*form))
+            if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) && !dutch.contains(text) &&
+                !same.contains(text) && !withNumber(text))
+                english << text;
+        english.removeDuplicates();
+        EXPECT_EQ(english.join(" | ").toStdString(), "") << form->metaObject()->className();
+        form->hide();
+    }
+    if (dataEditor)
+        dataEditor->CancelButtonClick();
+    W->endefault1Click();
 }
 
 // A program that starts in Dutch shows the header editor in Dutch too (it is made

@@ -1,0 +1,13 @@
+// Forms that live as long as the program are built once, with their texts in English,
+// and show them in the program language each time they are shown, so that a language
+// chosen after they were built reaches them too. The English texts are the keys of
+// the interface catalogue.
+#pragma once
+
+class QWidget;
+
+// Shows the texts of the form and its widgets in the program language: the window
+// title, labels, buttons, group titles and tab texts. The first call takes each text
+// as it stands as its English key; a text the program has written since it was last
+// translated becomes that widget's key. Lists and edits hold data and are left alone.
+void ShowFormTextsTranslated(QWidget *Form);
