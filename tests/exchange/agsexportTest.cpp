@@ -200,7 +200,8 @@ TEST_F(AgsExportTest, QuoteInsideAValueIsDoubled)
     sounding.Operator = QStringLiteral("\"Op\"");
     EXPECT_TRUE(Lines().contains(
         QStringLiteral(R"("S12","1.25","20.5","12"" pipe R2","RD","155000.25","463000.5","""Op""")")));
-    const TAgsGroup *hole = ReadBack().Group(QStringLiteral("HOLE"));
+    const TAgsFile file = ReadBack();
+    const TAgsGroup *hole = file.Group(QStringLiteral("HOLE"));
     ASSERT_TRUE(hole);
     EXPECT_EQ(hole->Field(0, QStringLiteral("HOLE_REM")), QStringLiteral("12\" pipe R2"));
     EXPECT_EQ(hole->Field(0, QStringLiteral("HOLE_CREW")), QStringLiteral("\"Op\""));
@@ -217,7 +218,8 @@ TEST_F(AgsExportTest, ALongRemarkGoesOnInContinuationLines)
     EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) {
         return line.startsWith(QStringLiteral("\"<CONT>\""));
     }));
-    const TAgsGroup *hole = ReadBack().Group(QStringLiteral("HOLE"));
+    const TAgsFile file = ReadBack();
+    const TAgsGroup *hole = file.Group(QStringLiteral("HOLE"));
     ASSERT_TRUE(hole);
     ASSERT_EQ(hole->Rows.size(), 1);
     EXPECT_EQ(hole->Field(0, QStringLiteral("HOLE_REM")), sounding.Remark + QStringLiteral(" end"));
