@@ -476,12 +476,14 @@ bool TExportSoundingForm::exportXls(int interval, const QString &Filename, bool 
     TExcelProgress progress(this, xlsxexport::SoundingProgressMax(*F_Sounding, interval, Number));
     const bool written = xlsxexport::ExportWorkbook(
         fileName, xlsxexport::SoundingWorkbook(*F_Sounding, FSignals, interval), progress.Position());
+    if (written)
+        FLastWorkbook = fileName;
     if (written && ShowWorkbook)
         ShowWorkbook(fileName);
     return written;
 }
 
-int TExportSoundingForm::PPDexportXls(TSoundingForm *AFormSounding)
+int TExportSoundingForm::PPDexportXls(TSoundingForm *AFormSounding, QStringList *Written)
 {
     if (!AFormSounding || !F_Sounding)
         return 0;
@@ -497,6 +499,8 @@ int TExportSoundingForm::PPDexportXls(TSoundingForm *AFormSounding)
         if (xlsxexport::ExportWorkbook(fileName, xlsxexport::DissipationWorkbook(*F_Sounding, *test),
                                        progress.Position())) {
             ++written;
+            if (Written)
+                *Written << fileName;
             if (ShowWorkbook)
                 ShowWorkbook(fileName);
         }

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -78,11 +79,15 @@ class TExportSoundingForm : public QDialog
     // nothing. The written workbook is handed to ShowWorkbook. True when written; a
     // workbook that cannot be written has been shown as an error.
     bool exportXls(int interval, const QString &Filename, bool ViewFileName);
+    // The file the last workbook of exportXls was written as (the name the save dialog
+    // gave, when it was shown).
+    QString LastWorkbook() const { return FLastWorkbook; }
     // Writes each dissipation test of the window as a workbook of its own, the save
     // dialog proposing the test's file name + ".xlsx" in the sounding's folder; a
     // cancelled dialog skips that test. The header values come from the bound
-    // sounding (bind the window's sounding first). Returns how many were written.
-    int PPDexportXls(TSoundingForm *AFormSounding);
+    // sounding (bind the window's sounding first). Returns how many were written, and
+    // their file names in Written when given.
+    int PPDexportXls(TSoundingForm *AFormSounding, QStringList *Written = nullptr);
 
     // "Excel file|*.xlsx".
     QFileDialog *ExcelSaveDialog;
@@ -151,6 +156,7 @@ class TExportSoundingForm : public QDialog
     int Number = 0;
     int Max = DefaultMax;
     bool FExportBool = false;
+    QString FLastWorkbook;
     // What each ticked box added, so that unticking removes exactly that.
     std::array<std::vector<TSignalIdent>, RowCount> FAdded;
 };

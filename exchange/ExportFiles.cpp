@@ -5,6 +5,9 @@
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace exportfiles
 {
 
@@ -19,11 +22,44 @@ std::vector<std::size_t> ExportedRowIndices(std::size_t count, int interval)
     return rows;
 }
 
-std::optional<double> ValueOnRow(const TSignal *ASignal, std::size_t row)
+TExportTable::TExportTable(const std::vector<const TSignal *> &Columns)
 {
-    if (!ASignal || row >= ASignal->ValueList.size())
+    for (const TSignal *signal : Columns) {
+        if (!signal) {
+            FColumnSignal.push_back(-1);
+            continue;
+        }
+        // A signal in two columns takes one place in the rows.
+        const auto known = std::find(FSignals.begin(), FSignals.end(), signal);
+        FColumnSignal.push_back(int(known - FSignals.begin()));
+        if (known == FSignals.end())
+            FSignals.push_back(signal);
+    }
+    FRows = SampleRowsByLength(FSignals);
+}
+
+double TExportTable::Depth(std::size_t row) const
+{
+    const TSampleRow &r = FRows[row];
+    for (std::size_t s = 0; s < FSignals.size(); ++s) {
+        if (r.Samples[s] >= 0)
+            return FSignals[s]->ValueList[std::size_t(r.Samples[s])].Depth;
+    }
+    return r.Length;
+}
+
+std::optional<double> TExportTable::Value(std::size_t row, std::size_t column) const
+{
+    const int s = FColumnSignal[column];
+    if (s < 0)
         return std::nullopt;
-    return ASignal->ValueList[row].Value;
+    const int sample = FRows[row].Samples[std::size_t(s)];
+    if (sample < 0)
+        return std::nullopt;
+    const double value = FSignals[std::size_t(s)]->ValueList[std::size_t(sample)].Value;
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 QString FixedText(double value, int decimals)

@@ -1,8 +1,10 @@
-// What the text exports share: which samples make the data rows, the value a signal
-// holds on a row, the number and date texts of the files, and the one way they are
-// written (Windows-1252, CR LF, replaced only when complete, a failure reported).
+// What the table exports share: the data rows (one per length, each signal's value at
+// that length), which of them an export with a step takes, the number and date texts
+// of the files, and the one way they are written (Windows-1252, CR LF, replaced only
+// when complete, a failure reported).
 #pragma once
 
+#include "model/SampleRows.h"
 #include "model/sounding.h"
 
 #include <QString>
@@ -13,16 +15,37 @@
 namespace exportfiles
 {
 
-// The sample indices of an export with a step of `interval` samples out of `count`:
-// every multiple of the step and always the last one. A step below 1 counts as 1 (the
+// The rows of an export: every length at which one of the signals has a sample, in
+// the order of the lengths, each signal's sample at that length or none. A GEF file
+// leaves out a void value, so one signal (the sleeve friction at the top, a pore
+// pressure lost for a while) may lack samples the others have: its cell of such a row
+// stays empty, and no value ever moves to a neighbour's length.
+class TExportTable
+{
+  public:
+    // The signals of the columns, in order; a null signal gives a column without values.
+    explicit TExportTable(const std::vector<const TSignal *> &Columns);
+
+    std::size_t RowCount() const { return FRows.size(); }
+    double Length(std::size_t row) const { return FRows[row].Length; }
+    // The corrected depth of the row: that of the first column with a sample there.
+    double Depth(std::size_t row) const;
+    // The working value of the column's signal on the row; none where the signal has
+    // no sample there or its value is no number.
+    std::optional<double> Value(std::size_t row, std::size_t column) const;
+
+  private:
+    std::vector<const TSignal *> FSignals;
+    // Per column its place in FSignals, or -1 for a column without a signal.
+    std::vector<int> FColumnSignal;
+    std::vector<TSampleRow> FRows;
+};
+
+// The row indices of an export with a step of `interval` rows out of `count`: every
+// multiple of the step and always the last one. A step below 1 counts as 1 (the
 // export-settings dialog gives 0 when the user types an interval smaller than the
 // sampling interval).
 std::vector<std::size_t> ExportedRowIndices(std::size_t count, int interval);
-
-// The working value of the signal on data row `row`; none when there is no signal or
-// it has no sample there. Rows are the sample indices of the signal that
-// leads the export; every exported column is read through here.
-std::optional<double> ValueOnRow(const TSignal *ASignal, std::size_t row);
 
 // The value rounded to four significant digits and written with `decimals` decimals
 // ("15.230000", "0.13"); an integer part of more than four digits gives the general

@@ -9,7 +9,7 @@ namespace textexport
 {
 
 using exportfiles::FixedText;
-using exportfiles::ValueOnRow;
+using exportfiles::TExportTable;
 
 namespace
 {
@@ -40,7 +40,13 @@ QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, 
     lines << HeaderLine(i18n::N_("Cone number:"), ASounding.ConeNumber);
     lines << QString();
 
-    std::vector<const TSignal *> columns;
+    // The first signal of the list gives the rows even when it is not chosen, so the
+    // table keeps the sounding's lengths; it is column 0 and is not written.
+    if (ASounding.SignalList.empty()) {
+        lines << i18n::_("Depth") + Tab;
+        return lines;
+    }
+    std::vector<const TSignal *> columns{ASounding.SignalList.front().get()};
     QString heads = i18n::_("Depth") + Tab;
     for (const auto &signal : ASounding.SignalList) {
         if (!Signals.test(signal->SignalIdent))
@@ -50,13 +56,15 @@ QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, 
     }
     lines << heads;
 
-    if (ASounding.SignalList.empty())
-        return lines;
-    const TSignal &leading = *ASounding.SignalList.front();
-    for (std::size_t row : exportfiles::ExportedRowIndices(leading.ValueList.size(), interval)) {
-        QString line = FixedText(leading.ValueList[row].Length, 2) + Tab;
-        for (const TSignal *column : columns)
-            line += FixedText(ValueOnRow(column, row).value_or(0.0), 6) + Tab;
+    const TExportTable table(columns);
+    for (std::size_t row : exportfiles::ExportedRowIndices(table.RowCount(), interval)) {
+        QString line = FixedText(table.Length(row), 2) + Tab;
+        for (std::size_t column = 1; column < columns.size(); ++column) {
+            const auto value = table.Value(row, column);
+            if (value)
+                line += FixedText(*value, 6);
+            line += Tab;
+        }
         lines << line;
     }
     return lines;
@@ -101,18 +109,19 @@ QStringList IdatLines(const TCpt &ASounding)
         units += QStringLiteral("\t[\u00B0]");
     lines << units;
 
+    // One line per length of any of the four; a channel without a sample at a length
+    // leaves its field blank.
     const QString noValue(IdatFieldWidth, QLatin1Char(' '));
-    for (std::size_t row = 0; row < qc->ValueList.size(); ++row) {
-        const TValueRecord &sample = qc->ValueList[row];
-        QString line = IdatField(FixedText(sample.Length, 2)) + IdatField(FixedText(sample.Value, 3));
-        const auto fsValue = ValueOnRow(fs, row);
-        line += IdatField(fsValue ? FixedText(*fsValue, 3) : QStringLiteral("0.000"));
-        const auto rfValue = ValueOnRow(rf, row);
-        line += rfValue ? IdatField(FixedText(*rfValue, 2)) : noValue;
-        if (inclination) {
-            const auto inclinationValue = ValueOnRow(inclination, row);
-            line += inclinationValue ? IdatField(FixedText(*inclinationValue, 1)) : noValue;
-        }
+    const TExportTable table({qc, fs, rf, inclination});
+    const auto field = [&](std::size_t row, std::size_t column, int decimals) {
+        const auto value = table.Value(row, column);
+        return value ? IdatField(FixedText(*value, decimals)) : noValue;
+    };
+    for (std::size_t row = 0; row < table.RowCount(); ++row) {
+        QString line = IdatField(FixedText(table.Length(row), 2)) + field(row, 0, 3) + field(row, 1, 3) +
+                       field(row, 2, 2);
+        if (inclination)
+            line += field(row, 3, 1);
         lines << line;
     }
     return lines;

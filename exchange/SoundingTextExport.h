@@ -2,14 +2,16 @@
 //
 // Tab-separated table: six header lines ("Project number: J1", ... "Cone number: C7"),
 // an empty line, the column heads ("Depth" and the short names of the chosen signals)
-// and one line per exported sample: the penetration length with 2 decimals, then each
-// chosen signal's value with 6 decimals. Every field, the last one too, is followed by
-// a tab, which is what spreadsheet imports of these files have always been given.
+// and one line per exported length: the penetration length with 2 decimals, then each
+// chosen signal's value at that length with 6 decimals, an empty field where it has
+// no sample. Every field, the last one too, is followed by a tab, which is what
+// spreadsheet imports of these files have always been given.
 //
 // iDat: the German exchange text that the soil-mechanics programs over there read.
 // Seven header lines in German, an empty line, "Tiefe qc fs fs/qc Neigung", a line of
-// units, then one line per qc sample in fields of eight characters without separators:
-// depth, qc, fs, friction ratio and, when the sounding has one, the inclination.
+// units, then one line per length in fields of eight characters without separators:
+// depth, qc, fs, friction ratio and, when the sounding has one, the inclination; a
+// channel without a sample at that length leaves its field blank.
 #pragma once
 
 #include "model/sounding.h"
@@ -21,7 +23,8 @@ namespace textexport
 {
 
 // The lines of the tab-separated table of the signals in `Signals` (in the order of
-// the sounding's list), every `interval`-th sample of the first signal and its last.
+// the sounding's list). The rows are the lengths of the first signal of the list and
+// of the chosen ones; every `interval`-th row is written, and the last.
 QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, int interval);
 
 // Writes that table as FileName. False, with the error shown, when it cannot be written.

@@ -3,21 +3,21 @@
 #include "exchange/ExportFiles.h"
 #include "model/MainWindowState.h"
 #include "platform/RunTime.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 #include "platform/XlsxReader.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QUuid>
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <limits>
 #include <locale.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace xlsxexport
@@ -285,14 +285,32 @@ class TWorkbookWriter
     lxw_workbook *FWorkbook;
 };
 
-// The file the workbook is written into before it takes the target's place: hidden,
-// in the target's folder (so the rename never crosses file systems), unique.
-QString NewFileBeside(const QString &target)
+// A file without a name, in memory, for the workbook to be built in: libxlsxwriter
+// writes only to a path, and a file with a name beside the target would stay behind
+// when the program is killed. Its path is the process's own link to it.
+class TUnnamedFile
 {
-    const QFileInfo info(target);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') +
-           QUuid::createUuid().toString(QUuid::Id128) + QStringLiteral(".tmp");
-}
+  public:
+    TUnnamedFile() : FHandle(memfd_create("workbook", MFD_CLOEXEC)) {}
+    ~TUnnamedFile()
+    {
+        if (FHandle >= 0)
+            ::close(FHandle);
+    }
+    TUnnamedFile(const TUnnamedFile &) = delete;
+    TUnnamedFile &operator=(const TUnnamedFile &) = delete;
+
+    bool IsOpen() const { return FHandle >= 0; }
+    QString Path() const { return QStringLiteral("/proc/self/fd/%1").arg(FHandle); }
+    // Everything written into it; false with the reason when it cannot be read.
+    bool Bytes(QByteArray &bytes, QString &reason) const
+    {
+        return textfile::readBytes(Path(), bytes, &reason);
+    }
+
+  private:
+    int FHandle;
+};
 
 // The complete package reads back: every part the reader needs is there and whole.
 bool ReadsBack(const QString &path, QString &reason)
@@ -382,18 +400,23 @@ std::vector<TDataColumn> SoundingDataColumns(const TCpt &s, const TSignalSet &Si
                                      {_("Depth") + QStringLiteral(" [m]"), {}}};
     if (s.SignalList.empty())
         return columns;
-    const TSignal &first = *s.SignalList.front();
-    for (std::size_t k = 0; k < first.ValueList.size(); k += step) {
-        columns[0].Values.push_back(first.ValueList[k].Length);
-        columns[1].Values.push_back(first.ValueList[k].Depth);
-    }
+    // The first signal of the list gives the rows even when it is not chosen, so the
+    // sheet keeps the sounding's lengths; the chosen signals add theirs.
+    std::vector<const TSignal *> columnSignals{s.SignalList.front().get()};
     for (const auto &signal : s.SignalList) {
         if (!Signals.test(signal->SignalIdent))
             continue;
-        TDataColumn column{signal->SignalUnitStr, {}};
-        for (std::size_t k = 0; k < signal->ValueList.size(); k += step)
-            column.Values.push_back(signal->ValueList[k].Value);
-        columns.push_back(std::move(column));
+        columnSignals.push_back(signal.get());
+        columns.push_back({signal->SignalUnitStr, {}});
+    }
+    const exportfiles::TExportTable table(columnSignals);
+    // A signal without a sample at a row's length leaves its cell out.
+    constexpr double NoCell = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t row = 0; row < table.RowCount(); row += step) {
+        columns[0].Values.push_back(table.Length(row));
+        columns[1].Values.push_back(table.Depth(row));
+        for (std::size_t c = 1; c < columnSignals.size(); ++c)
+            columns[c + 1].Values.push_back(table.Value(row, c).value_or(NoCell));
     }
     return columns;
 }
@@ -434,34 +457,20 @@ int SoundingProgressMax(const TCpt &s, int interval, int PubNumber)
 bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress,
                    QString *ErrorText)
 {
-    QString target = FileName;
-    const QFileInfo info(FileName);
-    // A link is written through: the file it names is replaced, the link stays.
-    if (info.isSymLink() && info.exists())
-        target = info.canonicalFilePath();
     QString reason;
-    const bool exists = QFileInfo::exists(target);
-    if (exists && !QFileInfo(target).isWritable()) {
-        reason = _("The file is read-only");
-    } else {
-        const QString newFile = NewFileBeside(target);
-        bool ok = false;
-        {
-            const TCNumbersOnThisThread cNumbers;
-            ok = TWorkbookWriter(newFile).Write(Workbook, Progress, reason);
-        }
-        ok = ok && ReadsBack(newFile, reason);
-        if (ok && exists)
-            QFile::setPermissions(newFile, QFile::permissions(target));
-        if (ok &&
-            std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) != 0) {
-            reason = QString::fromLocal8Bit(std::strerror(errno));
-            ok = false;
-        }
-        if (ok)
-            return true;
-        QFile::remove(newFile);
+    const TUnnamedFile built;
+    QByteArray bytes;
+    bool ok = built.IsOpen();
+    if (!ok)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (ok) {
+        const TCNumbersOnThisThread cNumbers;
+        ok = TWorkbookWriter(built.Path()).Write(Workbook, Progress, reason);
     }
+    ok = ok && ReadsBack(built.Path(), reason) && built.Bytes(bytes, reason);
+    // The one safe way every file is written: complete or not at all.
+    if (ok && writeFileSafely(FileName, bytes, &reason))
+        return true;
     if (ErrorText)
         *ErrorText = reason;
     return false;

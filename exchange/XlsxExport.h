@@ -61,9 +61,10 @@ std::vector<THeaderRow> SoundingHeaderRows(const TCpt &ASounding);
 // Rows 1 to 20 of a dissipation test's header sheet.
 std::vector<THeaderRow> DissipationHeaderRows(const TCpt &ASounding, const TDissipation &ATest);
 
-// Length, depth and each signal of the sounding's list whose kind is in Signals, at
-// the sample indices 0, interval, 2 x interval, ... (a step below 1 counts as 1); a
-// signal with fewer samples than the first ends its column early.
+// Length, depth and each signal of the sounding's list whose kind is in Signals, one
+// row per length of the first signal and the chosen ones: each signal's value at that
+// length, no cell where it has no sample. Rows 0, interval, 2 x interval, ... are
+// taken (a step below 1 counts as 1).
 std::vector<TDataColumn> SoundingDataColumns(const TCpt &ASounding, const TSignalSet &Signals, int interval);
 // Time, pore pressure and cone resistance of every value of the test.
 std::vector<TDataColumn> DissipationDataColumns(const TDissipation &ATest);
@@ -79,9 +80,9 @@ int SoundingProgressMax(const TCpt &ASounding, int interval, int PubNumber);
 // more per data row of the first two columns and per value of every further column.
 using TProgressPosition = std::function<void(int position)>;
 
-// Writes the workbook as FileName: into a new file in the same folder, which is
-// checked by reading it back and then takes FileName's place. On failure the old
-// file stays, no new file is left and the reason is given.
+// Writes the workbook as FileName: built in memory, checked by reading it back, then
+// written through the program's one safe writer. On failure, or when the program is
+// killed on the way, the old file stays, no new file is left and the reason is given.
 bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress,
                    QString *ErrorText);
 

@@ -1,8 +1,12 @@
-// AGS 3, the data-transfer format of the British geotechnical community: groups
-// ("**PROJ") followed by their heading line ("*PROJ_ID",...) and data lines, every
-// field between double quotes, commas between the fields. A sounding becomes four
-// groups: the project (PROJ), the hole (HOLE), one STCN line per qc sample with the
-// channels the sounding has, and the water strike (WSTK). No unit lines are written.
+// AGS 3, the data-transfer format of the British geotechnical community, laid out as
+// AGS 3.1 readers take it: each group is its group line ("**PROJ"), its heading line
+// ("*PROJ_ID",...), its units line ("<UNITS>","m",...), its data lines and a blank
+// line; every field between double quotes, commas between the fields, a double quote
+// inside doubled; dates dd/mm/yyyy; a data line longer than 240 characters goes on in
+// lines whose first field is "<CONT>". A sounding becomes four groups: the project
+// (PROJ), the hole (HOLE), the cone data (STCN: one line per length of the channels the
+// sounding has, an empty field where a channel has no sample there) and the water
+// strike (WSTK).
 #pragma once
 
 #include "model/sounding.h"

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <exception>
 #include <functional>
@@ -35,6 +36,15 @@ QString InFolder(const QString &folder, const QString &name)
     if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         return folder + name;
     return folder + QLatin1Char('/') + name;
+}
+
+// The folder and the names of the files written into it: "/p/: S1.GEF.TXT, S2.GEF.TXT".
+QString WrittenInFolder(const QString &folder, const QStringList &files)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names << textfile::fileNamePart(file);
+    return folder + QStringLiteral(": ") + names.join(QStringLiteral(", "));
 }
 
 // The windows that hold a sounding (all but one still being opened), in order.
@@ -66,12 +76,41 @@ TOneOrAll AskOneOrAll(const TExportContext &context, const char *caption)
     return context.Ask->OneOrAll(_(caption));
 }
 
-void Report(const QString &status, const QString &message)
+// The status names what was written: the file of one sounding, the folder of all.
+void Report(const QString &status, const QString &written, const QString &message)
 {
-    MainWindow->SetStatusText(status);
+    MainWindow->SetStatusText(status + QStringLiteral(" - ") + written);
     if (!message.isEmpty())
         MainWindow->ShowInformation(message);
 }
+
+// Whether an export may write over a file that is there already. The text exports of
+// one sounding have one name (the iDat and the tab-separated table alike) and the
+// spreadsheet and AGS exports write beside the sounding without a save dialog: the
+// user is asked before one replaces a file. With several soundings the answer may
+// hold for all the files that follow.
+class TReplaceQuestion
+{
+  public:
+    explicit TReplaceQuestion(bool several) : FSeveral(several) {}
+
+    bool MayWrite(const QString &FileName)
+    {
+        if (!QFileInfo::exists(FileName) || FAll == mrYesToAll)
+            return true;
+        if (FAll == mrNoToAll)
+            return false;
+        const TMsgDlgButtons buttons = FSeveral ? mbYes | mbNo | mbYesToAll | mbNoToAll : mbYes | mbNo;
+        const TModalResult answer = MainWindow->ShowConfirmation(ReplaceQuestionText(FileName), buttons);
+        if (answer == mrYesToAll || answer == mrNoToAll)
+            FAll = answer;
+        return answer == mrYes || answer == mrYesToAll;
+    }
+
+  private:
+    bool FSeveral;
+    TModalResult FAll = mrNone;
+};
 
 // What distinguishes the PDF from the JPEG command.
 struct TSheetExport {
@@ -108,7 +147,7 @@ void ExportSheets(const TExportContext &context, const TSheetExport &kind)
                 ProposedSheetFileName(cpt.FileName, cpt.JobNumber, kind.Extension), FileName))
             return;
         if (WriteSheets(context, kind, form, FileName))
-            Report(kind.Status, kind.MessageOne);
+            Report(kind.Status, FileName, kind.MessageOne);
         return;
     }
     QString folder;
@@ -121,7 +160,7 @@ void ExportSheets(const TExportContext &context, const TSheetExport &kind)
         written = WriteSheets(context, kind, form, InFolder(folder, name)) && written;
     }
     if (written)
-        Report(kind.Status, kind.MessageAll);
+        Report(kind.Status, folder, kind.MessageAll);
 }
 
 // Holds the chooser in the program-wide ExportSoundingForm while it is shown.
@@ -186,31 +225,48 @@ void ExportChosenSignals(const TExportContext &context, TSettingsExport kind)
     if (!ChooseSignals(context, chooser))
         return;
 
+    // A workbook whose name the user chose in the save dialog was asked about there.
+    TReplaceQuestion replace(choice == TOneOrAll::AllSoundings);
+    const bool askToReplace = kind != TSettingsExport::Cpt || !target.ViewFileName;
+    QStringList writtenNames;
     const auto write = [&](const TCpt &cpt) {
         const QString FileName = target.Folder + textfile::fileNamePart(cpt.FileName) + texts.Extension;
+        if (askToReplace && !replace.MayWrite(FileName))
+            return true;
+        bool written = false;
         switch (kind) {
         case TSettingsExport::Ascii:
-            return chooser.exportAscii(FileName, target.Interval);
+            written = chooser.exportAscii(FileName, target.Interval);
+            break;
         case TSettingsExport::IDat:
-            return chooser.exportAsciiIdat(FileName);
+            written = chooser.exportAsciiIdat(FileName);
+            break;
         case TSettingsExport::Cpt:
+            written = chooser.exportXls(target.Interval, FileName, target.ViewFileName);
             break;
         }
-        return chooser.exportXls(target.Interval, FileName, target.ViewFileName);
+        if (written)
+            writtenNames << (kind == TSettingsExport::Cpt && target.ViewFileName ? chooser.LastWorkbook()
+                                                                                 : FileName);
+        return written;
     };
-    bool written = true;
+    bool failed = false;
     if (choice == TOneOrAll::ThisSounding) {
-        written = write(*active->fssounding());
+        failed = !write(*active->fssounding());
     } else {
         // One choice for all: each window's sounding is bound in turn.
         for (TSoundingForm *form : SoundingWindows(context)) {
             PrepareChooser(context, chooser, *form);
             chooser.SetExportBool(true);
-            written = write(*form->fssounding()) && written;
+            failed = !write(*form->fssounding()) || failed;
         }
     }
-    if (written)
-        Report(texts.Status, choice == TOneOrAll::ThisSounding ? texts.MessageOne : texts.MessageAll);
+    if (failed || writtenNames.isEmpty())
+        return;
+    if (choice == TOneOrAll::ThisSounding)
+        Report(texts.Status, writtenNames.first(), texts.MessageOne);
+    else
+        Report(texts.Status, WrittenInFolder(target.Folder, writtenNames), texts.MessageAll);
 }
 
 } // namespace
@@ -368,8 +424,15 @@ void PPDtoExcelActionExecute(const TExportContext &context)
     TExportSoundingForm chooser(context.Owner);
     PrepareChooser(context, chooser, *active);
     chooser.updateParameters(active->Settings);
-    if (chooser.PPDexportXls(active) > 0)
-        MainWindow->SetStatusText(QStringLiteral("Excel-document created"));
+    QStringList written;
+    if (chooser.PPDexportXls(active, &written) > 0)
+        MainWindow->SetStatusText(QStringLiteral("Excel-document created - ") +
+                                  written.join(QStringLiteral(", ")));
+}
+
+QString ReplaceQuestionText(const QString &FileName)
+{
+    return FileName + QStringLiteral(" already exists. Replace it?");
 }
 
 void Ags1Click(const TExportContext &context)
@@ -377,6 +440,10 @@ void Ags1Click(const TExportContext &context)
     if (!HaveActiveSounding(context))
         return;
     const TCpt &cpt = *context.Active->fssounding();
+    const QString FileName = sheetexport::ChangeFileExt(cpt.FileName, QStringLiteral(".AGS"));
+    if (!TReplaceQuestion(false).MayWrite(FileName))
+        return;
     TAGSExport exporter;
-    exporter.Export(sheetexport::ChangeFileExt(cpt.FileName, QStringLiteral(".AGS")), cpt);
+    if (exporter.Export(FileName, cpt))
+        MainWindow->SetStatusText(QStringLiteral("AGS-file saved - ") + FileName);
 }

@@ -7,8 +7,10 @@
 // The handlers take what they need of the main window as a TExportContext, and ask the
 // user through TExportQuestions: the main window answers with its dialogs, tests from
 // a script. Status texts and messages go through the program-wide state; they are the
-// same in every language. Only what was written is reported: after a writer's failure
-// (which the writer shows) no success text follows.
+// same in every language; the status names the file (or the folder and files) written.
+// Only what was written is reported: after a writer's failure (which the writer shows)
+// no success text follows. A file that is there already is replaced only when the user
+// says so, unless a save dialog asked about it.
 #pragma once
 
 #include <QList>
@@ -96,6 +98,9 @@ TExportTarget AskExportSettings(const TExportContext &context, TSettingsExport k
 // "J7" gives "D/p/S1.GEF.PDF".
 QString ProposedSheetFileName(const QString &SoundingFileName, const QString &JobNumber,
                               const QString &extension);
+
+// The question asked before an export writes over a file that is there already.
+QString ReplaceQuestionText(const QString &FileName);
 
 // "&PDF", "&JPG", "&Ascii", "IDa&t", "&CPT", "D&issipation" and "A&GS Export".
 void pdf1Click(const TExportContext &context);

@@ -256,24 +256,38 @@ void TMainWindow::CreateDockPanels()
 
 void TMainWindow::ConnectCommands()
 {
-    ConnectCommand(ViewCPTInfoAction, this, [this] { ViewCPTInfoActionExecute(); });
-    ConnectCommand(ViewallprojectsAction, this, [this] { ViewallprojectsActionExecute(); });
-    ConnectCommand(Open, this, [this] { OpenFileClick(); });
-    ConnectCommand(ImportExcelAction, this, [this] { Import2Click(*this); });
-    connect(TarvaneRibbon, &TRibbon::RecentItemClicked, this,
-            [this](const QString &fileName) { RunCommand([this, fileName] { OpenCPTFile(fileName); }); });
-    ConnectCommand(ChangeForAllAction, this, [this] { ChangeForAllActionExecute(); });
-    ConnectCommand(ExitAction, this, [this] { ExitActionExecute(); });
-    ConnectCommand(SettingsFactorsAction, this, [this] { factors1Click(); });
-    ConnectCommand(NewAction, this, [this] { new1Click(*this); });
-    ConnectCommand(Print, this, [this] { print1Click(*this); });
-    ConnectCommand(PrintallAction, this, [this] { Printall1Click(*this); });
-    ConnectCommand(PrintDataAction, this, [this] { drawdataClick(*this); });
-    ConnectCommand(Save, this, [this] { save2Click(*this); });
-    ConnectCommand(SaveAsAction, this, [this] { saveas1Click(*this); });
-    ConnectCommand(SaveAllAction, this, [this] { saveall1Click(*this); });
-    ConnectCommand(CloseW, this, [this] { close2Click(*this); });
-    ConnectCommand(CloseAllAction, this, [this] { closeall1Click(*this); });
+    // The status bar tells what the last command did: each of these commands starts by
+    // clearing it, so that a text of an earlier one ("Printing document ..", "Excel-
+    // document created") never stands for it; the command sets its own when it has one.
+    const auto ConnectStatusCommand = [this](QAction *action, QObject *context,
+                                             std::function<void()> handler) {
+        ConnectCommand(action, context, [this, handler = std::move(handler)] {
+            SetStatusText(QString());
+            handler();
+        });
+    };
+    ConnectStatusCommand(ViewCPTInfoAction, this, [this] { ViewCPTInfoActionExecute(); });
+    ConnectStatusCommand(ViewallprojectsAction, this, [this] { ViewallprojectsActionExecute(); });
+    ConnectStatusCommand(Open, this, [this] { OpenFileClick(); });
+    ConnectStatusCommand(ImportExcelAction, this, [this] { Import2Click(*this); });
+    connect(TarvaneRibbon, &TRibbon::RecentItemClicked, this, [this](const QString &fileName) {
+        RunCommand([this, fileName] {
+            SetStatusText(QString());
+            OpenCPTFile(fileName);
+        });
+    });
+    ConnectStatusCommand(ChangeForAllAction, this, [this] { ChangeForAllActionExecute(); });
+    ConnectStatusCommand(ExitAction, this, [this] { ExitActionExecute(); });
+    ConnectStatusCommand(SettingsFactorsAction, this, [this] { factors1Click(); });
+    ConnectStatusCommand(NewAction, this, [this] { new1Click(*this); });
+    ConnectStatusCommand(Print, this, [this] { print1Click(*this); });
+    ConnectStatusCommand(PrintallAction, this, [this] { Printall1Click(*this); });
+    ConnectStatusCommand(PrintDataAction, this, [this] { drawdataClick(*this); });
+    ConnectStatusCommand(Save, this, [this] { save2Click(*this); });
+    ConnectStatusCommand(SaveAsAction, this, [this] { saveas1Click(*this); });
+    ConnectStatusCommand(SaveAllAction, this, [this] { saveall1Click(*this); });
+    ConnectStatusCommand(CloseW, this, [this] { close2Click(*this); });
+    ConnectStatusCommand(CloseAllAction, this, [this] { closeall1Click(*this); });
     // "Save as": each export asks with the main window's dialogs and walks the sounding
     // windows in their order.
     const auto exportCommand = [this](void (*handler)(const TExportContext &)) {
@@ -282,13 +296,13 @@ void TMainWindow::ConnectCommands()
             handler({this, SoundingForms(), ActiveSoundingForm(), &questions, IntervalPathForm, {}});
         };
     };
-    ConnectCommand(pdf, this, exportCommand(&pdf1Click));
-    ConnectCommand(Action1, this, exportCommand(&jpg1Click));
-    ConnectCommand(Ascii, this, exportCommand(&Ascii1Click));
-    ConnectCommand(IdatAction, this, exportCommand(&iDatAsciiExportAllMenuItemClick));
-    ConnectCommand(ExcelAction, this, exportCommand(&excel1Click));
-    ConnectCommand(PPDtoExcelAction, this, exportCommand(&PPDtoExcelActionExecute));
-    ConnectCommand(AGSAction, this, exportCommand(&Ags1Click));
+    ConnectStatusCommand(pdf, this, exportCommand(&pdf1Click));
+    ConnectStatusCommand(Action1, this, exportCommand(&jpg1Click));
+    ConnectStatusCommand(Ascii, this, exportCommand(&Ascii1Click));
+    ConnectStatusCommand(IdatAction, this, exportCommand(&iDatAsciiExportAllMenuItemClick));
+    ConnectStatusCommand(ExcelAction, this, exportCommand(&excel1Click));
+    ConnectStatusCommand(PPDtoExcelAction, this, exportCommand(&PPDtoExcelActionExecute));
+    ConnectStatusCommand(AGSAction, this, exportCommand(&Ags1Click));
     // The coordinate lists and the UXO files of every open sounding. After an import
     // every window is redrawn and the header editor follows the active window.
     QFileDialog *UxoSaveDialog = MakeFileDialog(this, "UxoSaveDialog", QFileDialog::AcceptSave);
@@ -315,11 +329,11 @@ void TMainWindow::ConnectCommands()
             handler(context);
         };
     };
-    ConnectCommand(ImportCoorAction, this, coordinateCommand(&ImportCoorActionExecute));
-    ConnectCommand(ExportXYZAction, this, coordinateCommand(&ExportXYZActionExecute));
-    ConnectCommand(BorePlanAction, this, coordinateCommand(&BorePlanActionExecute));
-    ConnectCommand(UXO_export_Vallon_Action, this, coordinateCommand(&UXO_export_Vallon_ActionExecute));
-    ConnectCommand(UXO_export_Sensys_Action, this, coordinateCommand(&UXO_export_Sensys_ActionExecute));
+    ConnectStatusCommand(ImportCoorAction, this, coordinateCommand(&ImportCoorActionExecute));
+    ConnectStatusCommand(ExportXYZAction, this, coordinateCommand(&ExportXYZActionExecute));
+    ConnectStatusCommand(BorePlanAction, this, coordinateCommand(&BorePlanActionExecute));
+    ConnectStatusCommand(UXO_export_Vallon_Action, this, coordinateCommand(&UXO_export_Vallon_ActionExecute));
+    ConnectStatusCommand(UXO_export_Sensys_Action, this, coordinateCommand(&UXO_export_Sensys_ActionExecute));
     // The option toggles keep the program-wide state; their checked state flips before
     // any handler runs.
     for (TMainOption option :

@@ -118,20 +118,22 @@ TEST_F(TextExportTest, TabSeparatedFileWhole)
     EXPECT_TRUE(state.messages().empty());
 }
 
-TEST_F(TextExportTest, TabSeparatedColumnsFollowTheSignalListAndLengthsTheFirstSignal)
+TEST_F(TextExportTest, TabSeparatedColumnsFollowTheSignalListAndRowsTheLengths)
 {
-    // The first signal of the list leads: its lengths fill the first column and its
-    // sample count the rows. Columns come in list order, not in the order of the kinds.
+    // The first signal of the list gives rows even when not chosen; the chosen ones add
+    // the lengths it lacks. Each value stands on the row of its length; a signal without
+    // a sample there leaves its field empty. Columns come in list order.
     AddSignal(sounding, PenetrationLength_Signal, {0.5, 0.6, 0.7}, {0.5, 0.6, 0.7});
-    AddSignal(sounding, fs, {1, 2, 3}, {0.01, 0.02, 0.03});
-    AddSignal(sounding, qc, {1}, {4}); // shorter than the first signal
+    AddSignal(sounding, fs, {0.6, 0.7, 0.8}, {0.02, 0.03, 0.04});
+    AddSignal(sounding, qc, {0.5}, {4});
 
     const QStringList lines = textexport::TabSeparatedLines(sounding, Kinds({qc, fs}), 1);
-    ASSERT_EQ(lines.size(), 11);
+    ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines[7], QStringLiteral("Depth\tfs\tqc\t"));
-    EXPECT_EQ(lines[8], QStringLiteral("0.50\t0.010000\t4.000000\t"));
-    EXPECT_EQ(lines[9], QStringLiteral("0.60\t0.020000\t0.000000\t"));
-    EXPECT_EQ(lines[10], QStringLiteral("0.70\t0.030000\t0.000000\t"));
+    EXPECT_EQ(lines[8], QStringLiteral("0.50\t\t4.000000\t"));
+    EXPECT_EQ(lines[9], QStringLiteral("0.60\t0.020000\t\t"));
+    EXPECT_EQ(lines[10], QStringLiteral("0.70\t0.030000\t\t"));
+    EXPECT_EQ(lines[11], QStringLiteral("0.80\t0.040000\t\t"));
 }
 
 TEST_F(TextExportTest, TabSeparatedStepKeepsTheLastSample)
@@ -238,17 +240,19 @@ TEST_F(IdatExportTest, WithoutInclinationFourFieldsButNeigungStays)
     EXPECT_EQ(lines[10].size(), 32);
 }
 
-TEST_F(IdatExportTest, ShortChannelsGiveTheirPlaceholders)
+TEST_F(IdatExportTest, ChannelsWithoutASampleAtALengthLeaveTheirFieldBlank)
 {
-    // fs, Rf and the inclination end before qc: fs reads 0.000, the others 8 blanks.
+    // fs starts a sample after qc, the inclination ends before it: their fields are 8
+    // blanks on those lines, never 0 and never a neighbour's value.
     AddSignal(sounding, qc, {1.0, 1.02}, {5.5, 6.0});
-    AddSignal(sounding, fs, {1.0}, {0.05});
-    AddSignal(sounding, Rf, {1.0}, {0.91});
+    AddSignal(sounding, fs, {1.02}, {0.05});
+    AddSignal(sounding, Rf, {1.02}, {0.91});
     AddSignal(sounding, i_res, {1.0}, {2.0});
 
     const QStringList lines = textexport::IdatLines(sounding);
     ASSERT_EQ(lines.size(), 12);
-    EXPECT_EQ(lines[11], QStringLiteral("1.02    6.000   0.000                   "));
+    EXPECT_EQ(lines[10], QStringLiteral("1.00    5.500                   2.0     "));
+    EXPECT_EQ(lines[11], QStringLiteral("1.02    6.000   0.050   0.91            "));
 }
 
 TEST_F(IdatExportTest, MissingQcFsOrRfWritesNothing)

@@ -5,6 +5,7 @@
 
 #include "exchange/XlsxExport.h"
 #include "platform/XlsxReader.h"
+#include "support/FailingDisk.h"
 #include "support/ScriptedMainWindow.h"
 #include "support/XlsxDump.h"
 
@@ -12,7 +13,11 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <cmath>
+#include <csignal>
 #include <limits>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -315,6 +320,74 @@ TEST_F(XlsxExportTest, AWorkbookReplacesTheOldFileAndKeepsItsMode)
                                           {}, nullptr));
     EXPECT_TRUE(FileBytes(file).startsWith("PK"));
     EXPECT_EQ(QFile::permissions(file) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"S1.xlsx"});
+}
+
+TEST_F(XlsxExportTest, AKilledExportLeavesTheOldFileAndNothingBesideIt)
+{
+    // Killed while the workbook is built (from its progress), or by the kernel when a
+    // file grows past the limit at different sizes, as a full disk or a power cut may
+    // stop it half-way.
+    Samples(3000);
+    const QString file = Path("S1.xlsx");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const xlsxexport::TWorkbook book = xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 1);
+    struct Case {
+        const char *what;
+        rlim_t limit;
+        int signal;
+    };
+    for (const Case &c : {Case{"from the progress", RLIM_INFINITY, SIGKILL}, Case{"at 2 kB", 2000, SIGXFSZ},
+                          Case{"at 20 kB", 20000, SIGXFSZ}, Case{"at 40 kB", 40000, SIGXFSZ}}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = c.limit;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            xlsxexport::WriteWorkbook(
+                file, book,
+                [&c](int position) {
+                    if (c.signal == SIGKILL && position > 1000)
+                        std::raise(SIGKILL);
+                },
+                nullptr);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << c.what << ": the export was not stopped";
+        EXPECT_EQ(WTERMSIG(status), c.signal) << c.what;
+        EXPECT_EQ(FileBytes(file), QByteArray("old")) << c.what;
+        EXPECT_EQ(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"S1.xlsx"})
+            << c.what;
+    }
+}
+
+TEST_F(XlsxExportTest, AFullDiskKeepsTheOldFileAndSaysSo)
+{
+    Samples(3000);
+    const QString file = Path("S1.xlsx");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QString reason;
+    {
+        const failing_disk::FileSizeLimit full(20000);
+        EXPECT_FALSE(xlsxexport::WriteWorkbook(
+            file, xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 1), {}, &reason));
+    }
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_EQ(FileBytes(file), QByteArray("old"));
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"S1.xlsx"});
 }

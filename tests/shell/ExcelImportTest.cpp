@@ -5,9 +5,11 @@
 
 #include "editor/SelectSignalsForm.h"
 #include "editor/formsounding.h"
+#include "exchange/XlsxExport.h"
 #include "gefio/gefimport.h"
 #include "model/sounding.h"
 #include "shell/ExcelImport.h"
+#include "support/MainRoad.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -155,6 +157,100 @@ TEST_F(ExcelSheetTest, OneDataRowKeepsTheDefaultInterval)
     qcOnly.qc = true;
     ReadSignals(sheet, 3, 3, qcOnly, reader, cpt);
     EXPECT_EQ(cpt.DepthInterval_cm, defaultInterval);
+}
+
+// The data sheet of the program's own export: Length, Depth and the signals' captions
+// in row 1; fs without a sample at the first length; data from row 2, the first length 0.
+xlsx::TXlsxSheet ExportedSheet()
+{
+    xlsx::TXlsxSheet sheet;
+    sheet.SetCell(1, 1, Txt("Length [m]"));
+    sheet.SetCell(1, 2, Txt("Depth [m]"));
+    sheet.SetCell(1, 3, Txt("Cone resistance in MPa (qc)"));
+    sheet.SetCell(1, 4, Txt("Friction ratio (Rf) in %"));
+    sheet.SetCell(1, 5, Txt("Sleeve friction (fs) in MPa"));
+    for (int i = 0; i < 4; ++i) {
+        sheet.SetCell(2 + i, 1, Num(0.02 * i));
+        sheet.SetCell(2 + i, 2, Num(0.02 * i - 0.001));
+        sheet.SetCell(2 + i, 3, Num(1 + i));
+        sheet.SetCell(2 + i, 4, Num(0.5));
+        if (i > 0)
+            sheet.SetCell(2 + i, 5, Num(0.01 * i));
+    }
+    return sheet;
+}
+
+TEST_F(ExcelSheetTest, TheOwnExportIsReadByItsHeadings)
+{
+    TExcelSignals chosen;
+    chosen.qc = true;
+    chosen.fs = true;
+    TSheetColumns columns;
+    QString reason;
+    ASSERT_TRUE(FindColumns(ExportedSheet(), chosen, columns, reason)) << reason.toStdString();
+    EXPECT_TRUE(columns.Headed);
+    EXPECT_EQ(columns.LengthColumn, 1);
+    EXPECT_EQ(columns.DepthColumn, 2);
+    EXPECT_EQ(columns.FirstRow, 2);
+    EXPECT_EQ(columns.LastRow, 5);
+    EXPECT_EQ(columns.SignalColumn[0], 3);
+    EXPECT_EQ(columns.SignalColumn[1], 5);
+
+    TCpt cpt;
+    TGefImport reader(QString(), &cpt);
+    ReadColumns(ExportedSheet(), columns, reader, cpt);
+    const TSignal *qc = cpt.getSignal(TSignalIdent::qc);
+    const TSignal *fs = cpt.getSignal(TSignalIdent::fs);
+    ASSERT_TRUE(qc && fs);
+    ASSERT_EQ(qc->ValueList.size(), 4u);
+    EXPECT_EQ(qc->ValueList[0].Length, 0.0);
+    EXPECT_EQ(qc->ValueList[1].Depth, 0.019);
+    EXPECT_EQ(qc->ValueList[3].Value, 4.0);
+    // No sample where the sheet has no cell.
+    ASSERT_EQ(fs->ValueList.size(), 3u);
+    EXPECT_EQ(fs->ValueList[0].Length, 0.02);
+    EXPECT_EQ(fs->ValueList[0].Value, 0.01);
+}
+
+TEST_F(ExcelSheetTest, HeadingsThatDoNotPlaceTheColumnsAreRefused)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::pair<int, const char *>> headings;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"no length or depth", {{1, "Sondering"}, {2, "qc"}}, "none of them is Length or Depth"},
+        {"no fs", {{1, "Depth"}, {2, "qc"}, {3, "Wrijving"}}, "none of them names fs"},
+        {"depth and qc only named in another language",
+         {{1, "Diepte"}, {2, "Conus"}, {3, "Wrijving"}},
+         "none of them names qc, fs"},
+    };
+    for (const Case &c : cases) {
+        xlsx::TXlsxSheet sheet;
+        for (const auto &[column, text] : c.headings)
+            sheet.SetCell(1, column, Txt(text));
+        for (int row = 2; row <= 4; ++row)
+            for (int column = 1; column <= 3; ++column)
+                sheet.SetCell(row, column, Num(0.02 * row + column));
+        TExcelSignals chosen;
+        chosen.qc = true;
+        chosen.fs = true;
+        TSheetColumns columns;
+        QString reason;
+        EXPECT_FALSE(FindColumns(sheet, chosen, columns, reason)) << c.what;
+        EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << c.what << ": " << reason.toStdString();
+        EXPECT_TRUE(reason.contains("Length [m], Depth [m]")) << c.what;
+    }
+    // Titles and units in column A alone head a sheet without headings.
+    TSheetColumns columns;
+    QString reason;
+    TExcelSignals qcOnly;
+    qcOnly.qc = true;
+    ASSERT_TRUE(FindColumns(DepthSheet(3, 2), qcOnly, columns, reason));
+    EXPECT_FALSE(columns.Headed);
+    EXPECT_EQ(columns.FirstRow, 3);
+    EXPECT_EQ(columns.SignalColumn[0], 2);
 }
 
 TEST(ExcelImportName, ProposedNameWithoutLeadingZeros)
@@ -367,6 +463,62 @@ TEST_F(ExcelImportTest, NoDataInTheFirstTenRowsEndsQuietly)
     Import(book);
     EXPECT_TRUE(Windows().isEmpty());
     EXPECT_TRUE(Messages.Messages().empty());
+}
+
+TEST_F(ExcelImportTest, TheOwnExportedWorkbookComesBackWithEachValueAtItsLength)
+{
+    // A sounding whose fs lacks the first three lengths and whose qc lacks one.
+    TCpt exported;
+    ASSERT_TRUE(mainroad::Open(
+        QStringLiteral(TARVANE_TEST_DATA_DIR
+                       "/gef_qc_fs_u2_fs_void_first_three_rows_u2_void_middle_qc_void_once.gef"),
+        exported, *Main));
+    exported.FileName = Path("S1.GEF");
+    const QString book = Path("S1.GEF.xlsx");
+    ASSERT_TRUE(xlsxexport::WriteWorkbook(
+        book,
+        xlsxexport::SoundingWorkbook(exported, TSignalSet().set(TSignalIdent::qc).set(TSignalIdent::fs), 1),
+        {}, nullptr));
+    Import(book);
+    ASSERT_EQ(Windows().size(), 1);
+    EXPECT_TRUE(Messages.Messages().empty());
+    const TCpt *imported = Windows().front()->fssounding();
+    for (TSignalIdent kind : {TSignalIdent::qc, TSignalIdent::fs}) {
+        const TSignal *before = exported.getSignal(kind);
+        const TSignal *after = imported->getSignal(kind);
+        ASSERT_TRUE(before && after);
+        ASSERT_EQ(after->ValueList.size(), before->ValueList.size())
+            << TCpt::getSignalStr(kind).toStdString();
+        for (std::size_t i = 0; i < before->ValueList.size(); ++i) {
+            EXPECT_EQ(after->ValueList[i].Length, before->ValueList[i].Length);
+            EXPECT_EQ(after->ValueList[i].Value, before->ValueList[i].Value);
+        }
+    }
+    // The depth column was not taken for qc.
+    EXPECT_NE(imported->getSignal(TSignalIdent::qc)->ValueList[0].Value,
+              exported.getSignal(TSignalIdent::qc)->ValueList[0].Depth);
+}
+
+TEST_F(ExcelImportTest, AWorkbookWithHeadingsItDoesNotKnowIsRefused)
+{
+    const QString book = Workbook("foreign.xlsx", [](lxw_worksheet *s) {
+        worksheet_write_string(s, 0, 0, "Sondering", nullptr);
+        worksheet_write_string(s, 0, 1, "Conus", nullptr);
+        worksheet_write_string(s, 0, 2, "Wrijving", nullptr);
+        for (int i = 1; i <= 3; ++i) {
+            worksheet_write_number(s, i, 0, 0.02 * i, nullptr);
+            worksheet_write_number(s, i, 1, 1.5, nullptr);
+            worksheet_write_number(s, i, 2, 0.01, nullptr);
+        }
+    });
+    Import(book);
+    EXPECT_TRUE(Windows().isEmpty());
+    ASSERT_EQ(Messages.Messages().size(), 1u);
+    EXPECT_EQ(Messages.Messages().front().Type, msg::mtError);
+    const QString text = Messages.Messages().front().Text;
+    EXPECT_TRUE(text.contains(book)) << text.toStdString();
+    EXPECT_TRUE(text.contains("none of them is Length or Depth")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Length [m], Depth [m]")) << text.toStdString();
 }
 
 } // namespace

@@ -190,6 +190,13 @@ class ExportCommandsTest : public SoundingFormTest
     QStringList SaveProposed;
 };
 
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
 QList<QByteArray> Lines(const QString &path)
 {
     QFile file(path);
@@ -220,7 +227,7 @@ TEST_F(ExportCommandsTest, PdfOfOneWindowProposesFileAndJobNumber)
     EXPECT_EQ(Ask.Asked, std::vector<QString>{"pdf"});
     EXPECT_EQ(Ask.Proposed, InFolder("p/S1.GEF.PDF"));
     EXPECT_EQ(FilesIn("out"), QStringList{"S1.GEF.PDF"});
-    EXPECT_EQ(State.StatusText(), QStringLiteral("PDF-file(s) created"));
+    EXPECT_EQ(State.StatusText(), "PDF-file(s) created - " + InFolder("out/S1.GEF.PDF"));
     EXPECT_EQ(Infos(), std::vector<QString>{"PDF-file(s) created"});
 }
 
@@ -239,7 +246,7 @@ TEST_F(ExportCommandsTest, JpgOfAllWindowsIntoTheChosenFolder)
     EXPECT_EQ(Ask.Asked, (std::vector<QString>{"one or all: JPG Export", "folder"}));
     EXPECT_EQ(Ask.FolderStart, InFolder("p/"));
     EXPECT_EQ(FilesIn("out"), (QStringList{"S1.GEF-1.jpg", "S1.GEF-2.jpg", "S2.GEF-1.jpg", "S2.GEF-2.jpg"}));
-    EXPECT_EQ(State.StatusText(), QStringLiteral("JPG-Image created"));
+    EXPECT_EQ(State.StatusText(), "JPG-Image created - " + InFolder("out"));
     EXPECT_EQ(Infos(), std::vector<QString>{"JPG-file(s) exported"});
 
     // For this CPT: the active window only, and the message of one.
@@ -272,7 +279,7 @@ TEST_F(ExportCommandsTest, AsciiOfAllWindowsWithTheChosenInterval)
     EXPECT_FALSE(Ask.ViewFileNameShown);
     EXPECT_TRUE(Ask.IntervalShown);
     EXPECT_EQ(FilesIn("out"), (QStringList{"S1.GEF.TXT", "S2.GEF.TXT"}));
-    EXPECT_EQ(State.StatusText(), QStringLiteral("Text-Documents exported"));
+    EXPECT_EQ(State.StatusText(), "Text-Documents exported - " + out + ": S1.GEF.TXT, S2.GEF.TXT");
     EXPECT_EQ(Infos(), std::vector<QString>{"Text-Document exported"});
     // 53 samples 2 cm apart, every 10 cm: samples 0, 5, ..., 50 and the last, 52; eight
     // header lines first.
@@ -312,14 +319,99 @@ TEST_F(ExportCommandsTest, IdatHidesTheIntervalAndReportsNoSuccessAfterTheWriter
     EXPECT_TRUE(FilesIn("p").isEmpty());
 }
 
-TEST_F(ExportCommandsTest, AgsBesideTheSoundingWithoutStatus)
+TEST_F(ExportCommandsTest, AgsBesideTheSoundingNamedInTheStatus)
 {
     Open(QStringLiteral("S1.GEF"));
     Ags1Click(Context());
     EXPECT_TRUE(QFileInfo::exists(InFolder("p/S1.AGS")));
     EXPECT_TRUE(Ask.Asked.empty());
-    EXPECT_TRUE(State.StatusTexts.empty());
+    EXPECT_EQ(State.StatusTexts, std::vector<QString>{"AGS-file saved - " + InFolder("p/S1.AGS")});
     EXPECT_TRUE(State.messages().empty());
+}
+
+TEST_F(ExportCommandsTest, AgsAsksBeforeReplacingAFile)
+{
+    Open(QStringLiteral("S1.GEF"));
+    const QString file = InFolder("p/S1.AGS");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    // No: the file stays and nothing is reported.
+    State.ConfirmationAnswers = {mrNo};
+    Ags1Click(Context());
+    EXPECT_EQ(State.texts(TScriptedMainWindow::MessageKind::Confirmation),
+              std::vector<QString>{file + " already exists. Replace it?"});
+    EXPECT_EQ(FileBytes(file), QByteArray("old"));
+    EXPECT_TRUE(State.StatusTexts.empty());
+    // Yes: replaced.
+    State.ConfirmationAnswers = {mrYes};
+    State.clearMessages();
+    Ags1Click(Context());
+    EXPECT_TRUE(FileBytes(file).startsWith("\"**PROJ\""));
+    EXPECT_EQ(State.StatusTexts, std::vector<QString>{"AGS-file saved - " + file});
+}
+
+TEST_F(ExportCommandsTest, TheSecondTextExportOfASoundingAsksBeforeReplacingTheFirst)
+{
+    // The tab-separated table and the iDat text of a sounding have one name.
+    TSoundingForm &form = Open(QStringLiteral("S1.GEF"));
+    AddSamples(AddSignal(*form.fssounding(), TSignalIdent::Rf, "Rf [%]", fi4_3), 1, 1);
+    Ask.Tick = {&TExportSoundingForm::qcselect};
+    Ascii1Click(Context());
+    const QString file = InFolder("p/S1.GEF.TXT");
+    const QByteArray table = FileBytes(file);
+    ASSERT_TRUE(table.startsWith("Project number:"));
+    EXPECT_EQ(Infos(), std::vector<QString>{"Text-Document exported"});
+    State.clearMessages();
+
+    struct Case {
+        const char *what;
+        TModalResult answer;
+        const char *starts;
+        bool reported;
+    };
+    for (const Case &c :
+         {Case{"kept", mrNo, "Project number:", false}, Case{"replaced", mrYes, "Objekt Nr.:", true}}) {
+        State.StatusTexts.clear();
+        State.ConfirmationAnswers = {c.answer};
+        iDatAsciiExportAllMenuItemClick(Context());
+        EXPECT_EQ(State.texts(TScriptedMainWindow::MessageKind::Confirmation),
+                  std::vector<QString>{file + " already exists. Replace it?"})
+            << c.what;
+        EXPECT_TRUE(FileBytes(file).startsWith(c.starts)) << c.what;
+        EXPECT_EQ(Infos(),
+                  c.reported ? std::vector<QString>{"IDat Text-Document exported"} : std::vector<QString>{})
+            << c.what;
+        EXPECT_EQ(State.StatusTexts, c.reported ? std::vector<QString>{"Text-Documents exported - " + file}
+                                                : std::vector<QString>{})
+            << c.what;
+        State.clearMessages();
+    }
+}
+
+TEST_F(ExportCommandsTest, AllSoundingsAskOnceForAllFilesThatAreThere)
+{
+    Open(QStringLiteral("S1.GEF"));
+    Open(QStringLiteral("S2.GEF"));
+    Open(QStringLiteral("S3.GEF"));
+    for (const char *name : {"p/S1.GEF.TXT", "p/S2.GEF.TXT", "p/S3.GEF.TXT"}) {
+        QFile old(InFolder(name));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    Ask.OneOrAllAnswer = TExportQuestions::AllSoundings;
+    Ask.Tick = {&TExportSoundingForm::qcselect};
+    // S1 kept, S2 and every later one replaced.
+    State.ConfirmationAnswers = {mrNo, mrYesToAll};
+    Ascii1Click(Context());
+    EXPECT_EQ(State.texts(TScriptedMainWindow::MessageKind::Confirmation).size(), 2u);
+    EXPECT_EQ(FileBytes(InFolder("p/S1.GEF.TXT")), QByteArray("old"));
+    EXPECT_TRUE(FileBytes(InFolder("p/S2.GEF.TXT")).startsWith("Project number:"));
+    EXPECT_TRUE(FileBytes(InFolder("p/S3.GEF.TXT")).startsWith("Project number:"));
+    EXPECT_EQ(State.StatusText(), "Text-Documents exported - " + InFolder("p/") + ": S2.GEF.TXT, S3.GEF.TXT");
+    EXPECT_EQ(Infos(), std::vector<QString>{"Text-Document exported"});
 }
 
 TEST_F(ExportCommandsTest, CancelAnywhereWritesAndReportsNothing)
@@ -408,7 +500,7 @@ TEST_F(ExportCommandsTest, CptOfOneWindowWithTheChosenIntervalAndNoMessage)
     EXPECT_TRUE(Ask.IntervalShown);
     EXPECT_EQ(FilesIn("out"), QStringList{"S1.GEF.xlsx"});
     EXPECT_EQ(Shown, QStringList{InFolder("out/S1.GEF.xlsx")});
-    EXPECT_EQ(State.StatusText(), QStringLiteral("Excel-document created"));
+    EXPECT_EQ(State.StatusText(), "Excel-document created - " + InFolder("out/S1.GEF.xlsx"));
     EXPECT_TRUE(State.messages().empty());
     // 51 samples 2 cm apart, every 10 cm: a title row and samples 0, 5, ..., 50.
     const QJsonObject book = xlsx_dump::Read(InFolder("out/S1.GEF.xlsx"));
@@ -433,7 +525,8 @@ TEST_F(ExportCommandsTest, CptOfAllWindowsKeepsTheChoiceForEach)
         EXPECT_EQ(xlsx_dump::Cell(book, data, "C1")["v"].toString(), "qc [MPa]") << name;
         EXPECT_EQ(book["max_row"].toObject()[data].toInt(), 52) << name;
     }
-    EXPECT_EQ(State.StatusText(), QStringLiteral("Excel-document created"));
+    EXPECT_EQ(State.StatusText(),
+              "Excel-document created - " + InFolder("p/") + ": S1.GEF.xlsx, S2.GEF.xlsx");
     EXPECT_EQ(Infos(), std::vector<QString>{"Excel-file(s) exported"});
 }
 
@@ -497,7 +590,8 @@ TEST_F(ExportCommandsTest, DissipationOfTheActiveWindowWithoutQuestions)
     EXPECT_EQ(SaveProposed, (QStringList{InFolder("p/D1.GEF.xlsx"), InFolder("p/D2.GEF.xlsx")}));
     EXPECT_EQ(FilesIn("p"), (QStringList{"D1.GEF.xlsx", "D2.GEF.xlsx"}));
     EXPECT_EQ(Shown, (QStringList{InFolder("p/D1.GEF.xlsx"), InFolder("p/D2.GEF.xlsx")}));
-    EXPECT_EQ(State.StatusText(), QStringLiteral("Excel-document created"));
+    EXPECT_EQ(State.StatusText(),
+              "Excel-document created - " + InFolder("p/D1.GEF.xlsx") + ", " + InFolder("p/D2.GEF.xlsx"));
     EXPECT_TRUE(State.messages().empty());
 }
 

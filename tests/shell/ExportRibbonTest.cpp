@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 
 TEST_F(ShellTest, EveryExportConnectedSaveDialogsMade)
 {
@@ -30,4 +31,18 @@ TEST_F(ShellTest, EveryExportConnectedSaveDialogsMade)
         EXPECT_EQ(message.Text, QStringLiteral("There is no CPT-file opened"));
         EXPECT_EQ(message.Type, msg::mtInformation);
     }
+}
+
+// The status bar tells what the last command did: a command that has nothing to say
+// (here each export without a window, and Print) leaves no text of an earlier one.
+TEST_F(ShellTest, ACommandClearsTheStatusTextOfTheOneBefore)
+{
+    auto w = MakeWindow();
+    for (QAction *action : {w->pdf, w->Ascii, w->ExcelAction, w->AGSAction, w->Print, w->PrintDataAction}) {
+        w->SetStatusText(QStringLiteral("Excel-document created"));
+        action->trigger();
+        EXPECT_EQ(w->StatusText(), QString()) << action->objectName().toStdString();
+        EXPECT_EQ(w->StatusPanel1->text(), QString()) << action->objectName().toStdString();
+    }
+    EXPECT_EQ(Messages.Messages().size(), 6u);
 }
