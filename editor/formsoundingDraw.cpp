@@ -8,6 +8,7 @@
 #include "model/MySysUtils.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
+#include "platform/widgets/BusyRun.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/StringGrid.h"
 #include "plot/DispPlotRoutines.h"
@@ -102,6 +103,7 @@ void TSoundingForm::drawGraph()
     if (a3)
         PrintPreview1->SetPaperType(pA3);
     ClearTabs(PrintPreviewTabControl);
+    const TBusyRun busy(this, QFileInfo(F_Sounding->FileName).fileName());
     DrawDocument(*PrintPreview1, [&] { DrawStandardSheets(logo, collapse); });
 }
 

@@ -6,6 +6,7 @@
 #include "model/MySysUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
+#include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 
@@ -16,6 +17,10 @@
 
 namespace
 {
+
+// How often the reading of the data block says how far it is: often enough for a
+// bar that moves, seldom enough to cost nothing beside the lines.
+constexpr std::int64_t ProgressLines = 8192;
 
 // Quantities the column pass treats apart.
 constexpr int kFsQuantity = 3;
@@ -180,6 +185,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         column.Signal->ValueList.reserve(column.Signal->ValueList.size() +
                                          std::size_t(std::max<std::int64_t>(column.Lines, 0)));
     for (std::int64_t i = 0; i < lines; ++i) {
+        if (i % ProgressLines == 0)
+            progress::Report(i, lines);
         const std::vector<double> fields =
             TMyGefReader::get_my_data_fields_as_written(reader.ReadLine(), Pass.Separator);
         // A line of letters, a line cut off inside a number, a line short of a column:
