@@ -165,6 +165,11 @@ std::map<QString, TXYZ> GetXYZcoors(const QString &AFileName, const QStringList 
     const QSet<QString> wanted(ASoundingNrs.cbegin(), ASoundingNrs.cend());
 
     const auto takeLine = [&](const QByteArray &bytes) {
+        // Most lines of a long list are other soundings': their number alone is
+        // decoded and looked up.
+        const qsizetype separatorAt = bytes.contains(';') ? bytes.indexOf(';') : bytes.indexOf(',');
+        if (separatorAt < 0 || !wanted.contains(textfile::fromCp1252(bytes.left(separatorAt))))
+            return;
         const QString line = textfile::fromCp1252(bytes);
         const QChar separator = line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
         const QStringList fields = line.split(separator);
