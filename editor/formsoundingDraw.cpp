@@ -218,8 +218,6 @@ void TSoundingForm::drawData()
     }
     DataGrid->show();
     DataGrid->setUpdatesEnabled(false);
-    DataGrid->clear();
-    DataGrid->SetColCount(1);
 
     const TSignal *reference = cpt->getSignal(TSignalIdent::PenetrationLength_Signal);
     if (!reference)
@@ -234,6 +232,12 @@ void TSoundingForm::drawData()
     }
     const std::vector<TSampleRow> rows = SampleRowsByLength(shown);
     const int rowCount = int(reference->ValueList.empty() ? 0 : rows.size());
+    // The rows go first and come last, the columns are set in between: the table
+    // keeps its cells row after row, and a column added or removed beside rows
+    // moves every cell once per row, which took minutes for 200,000 rows.
+    DataGrid->clear();
+    DataGrid->SetRowCount(1);
+    DataGrid->SetColCount(int(shown.size()));
     DataGrid->SetRowCount(rowCount > 0 ? rowCount + 1 : 2);
     DataGrid->SetCells(0, 0, i18n::_("Length m").left(10));
     for (int r = 0; r < rowCount; ++r)
@@ -242,8 +246,7 @@ void TSoundingForm::drawData()
     int appended = 0;
     for (std::size_t s = 1; s < shown.size(); ++s) {
         const TSignal *signal = shown[s];
-        const int col = DataGrid->ColCount();
-        DataGrid->SetColCount(col + 1);
+        const int col = int(s);
         ++appended;
         DataGrid->SetCells(col, 0, i18n::dgettext(Settings.PlotLanguage, signal->ShortSignalUnitStr));
         for (int r = 0; r < rowCount; ++r) {
