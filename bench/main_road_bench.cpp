@@ -2,12 +2,20 @@
 // report-code look, the import, raw and filtered signals, derived signals), and
 // beside it a plain strtod pass over the same data block; drawing all standard
 // sheets with every plot flag on into a page store; writing those pages as PDF
-// and as JPEG; and the peak memory of a child process that opens a sounding of
-// 100,000 scans. Figures only: no time is judged here.
+// and as JPEG; the open road per scan from 1,000 to 200,000 scans; the peak
+// memory of a child process that opens a sounding of 100,000 scans; AZZ158's
+// first open in a fresh process; and the hostile files (an xlsx zip bomb, an
+// oversized settings file, a long coordinate list), each in a child of its own.
+// Figures beside their targets (the counters named target_...); no time is
+// judged here.
 #include "LargeGefFile.h"
 #include "exchange/SheetPageExport.h"
+#include "model/CPTUtilRouts.h"
 #include "model/ConstValues.h"
+#include "model/ProgramSettings.h"
 #include "platform/MemoryReuse.h"
+#include "platform/XlsxReader.h"
+#include "platform/XmlFile.h"
 #include "support/MainRoad.h"
 #include "support/SampleFolder.h"
 #include "support/ScriptedMainWindow.h"
@@ -29,8 +37,10 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
+#include <zip.h>
 
 extern char **environ;
 
@@ -40,9 +50,25 @@ namespace
 constexpr const char *Azz158 = "AZZ158_gem_rotterdam.gef";
 constexpr int Azz158Scans = 2980;
 constexpr long MemoryScans = 100000;
-constexpr const char *MemoryChildOption = "--memory-child";
+constexpr const char *ChildOption = "--child";
 
 using Clock = std::chrono::steady_clock;
+
+// CTest's one-shot run sets TARVANE_BENCH_QUICK: the large inputs shrink a
+// hundredfold, so that the run only shows that every benchmark still runs.
+long Scaled(long size)
+{
+    static const bool quick = std::getenv("TARVANE_BENCH_QUICK") != nullptr;
+    return quick ? std::max(1L, size / 100) : size;
+}
+
+// The CPU time this process has used, in seconds.
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 // A folder made at start for whatever the benchmarks write, removed at the end.
 std::string &ScratchFolder()
@@ -128,8 +154,34 @@ void BM_OpenRoadAzz158(benchmark::State &state)
     const double plain = std::chrono::duration<double>(Clock::now() - plainStart).count();
     state.counters["plain_us"] = plain / double(state.iterations()) * 1e6;
     state.counters["road/plain"] = road / plain;
+    state.counters["target_us"] = 1000;
 }
 BENCHMARK(BM_OpenRoadAzz158)->Unit(benchmark::kMicrosecond);
+
+// The open road on a long sounding (the largest sample's rows repeated up to the
+// scan count), reported per scan: a road that grows faster than its file shows
+// here as a per-scan time that rises with the count.
+void BM_OpenRoadPerScan(benchmark::State &state)
+{
+    if (SkipWithoutSamples(state))
+        return;
+    const long scans = Scaled(long(state.range(0)));
+    const benchfiles::LargeGefFile file(scans);
+    if (file.bytes() == 0) {
+        state.SkipWithError("the sample could not be turned into a large file");
+        return;
+    }
+    const QString path = QString::fromStdString(file.path());
+    for (auto _ : state) {
+        auto sounding = std::make_unique<TCpt>();
+        benchmark::DoNotOptimize(mainroad::Open(path, *sounding, State()));
+        benchmark::DoNotOptimize(sounding->SignalList.size());
+    }
+    state.counters["us_per_scan"] = benchmark::Counter(
+        double(scans) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["target_us_per_scan"] = 1.2;
+}
+BENCHMARK(BM_OpenRoadPerScan)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // The sounding of (b), opened once for the drawing benchmarks.
 TCpt *OpenedAzz158()
@@ -234,31 +286,47 @@ void BM_JpegAzz158(benchmark::State &state)
 }
 BENCHMARK(BM_JpegAzz158)->Unit(benchmark::kMillisecond);
 
-// The peak resident memory, in bytes, of this program started again as a child
-// that opens the file (or, without one, opens nothing). The child reports its
-// own peak: the ru_maxrss that wait4 gives would start from this process's
-// size, as a spawned child shares its memory until it starts anew, and the
-// difference of two children would then measure this process instead.
-long ChildPeakBytes(const std::string &file)
+// What a child (this program started again) measured of its one piece of work.
+struct ChildFigures {
+    long peakBytes = -1;    // the process's peak resident memory
+    double cpuSeconds = -1; // the CPU time of the work alone
+    bool ok = false;
+};
+
+// Starts this program again as a child that does `kind` on the file (or, without
+// one, nothing) and reports its own figures. The child reports its own peak: the
+// ru_maxrss that wait4 gives would start from this process's size, as a spawned
+// child shares its memory until it starts anew, and the difference of two
+// children would then measure this process instead.
+ChildFigures RunChild(const std::string &kind, const std::string &file)
 {
-    const std::string report = ScratchFolder() + "/child-peak.txt";
+    const std::string report = ScratchFolder() + "/child-report.txt";
     std::filesystem::remove(report);
-    std::vector<std::string> arguments = {"/proc/self/exe", MemoryChildOption, report};
+    std::vector<std::string> arguments = {"/proc/self/exe", ChildOption, kind, report};
     if (!file.empty())
         arguments.push_back(file);
     std::vector<char *> argv;
     for (std::string &argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    ChildFigures figures;
     pid_t child = 0;
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
+        return figures;
     int status = 0;
     if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
+        return figures;
     long peakKiB = -1;
-    std::ifstream(report) >> peakKiB;
-    return peakKiB < 0 ? -1 : peakKiB * 1024L;
+    std::ifstream(report) >> peakKiB >> figures.cpuSeconds;
+    figures.peakBytes = peakKiB < 0 ? -1 : peakKiB * 1024L;
+    figures.ok = peakKiB >= 0;
+    return figures;
+}
+
+long ChildPeakBytes(const std::string &file)
+{
+    const ChildFigures figures = RunChild("open", file);
+    return figures.ok ? figures.peakBytes : -1;
 }
 
 // The peak resident memory of this process since it started (VmHWM), in KiB; -1
@@ -273,12 +341,22 @@ long OwnPeakKiB()
     return -1;
 }
 
+// Median of the values.
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 // (e) The memory a sounding of 100,000 scans takes after the road.
 void BM_RoadMemory100kScans(benchmark::State &state)
 {
     if (SkipWithoutSamples(state))
         return;
-    static const benchfiles::LargeGefFile file(MemoryScans);
+    static const benchfiles::LargeGefFile file(Scaled(MemoryScans));
     if (file.bytes() == 0) {
         state.SkipWithError("the sample could not be turned into a large file");
         return;
@@ -296,33 +374,210 @@ void BM_RoadMemory100kScans(benchmark::State &state)
     state.counters["MB"] = bytes / 1e6;
     state.counters["bytes_per_scan"] = bytes / double(file.scans());
     state.counters["times_file"] = bytes / double(file.bytes());
+    state.counters["target_times_file"] = 10;
 }
 BENCHMARK(BM_RoadMemory100kScans)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The child of (e): the same start as the benchmarks, then the road on the file
-// when one is named; writes its peak memory (KiB) into the report file. Exits 0
-// when the road made its sounding.
-int MemoryChild(int argc, char **argv)
+// A user's first open: AZZ158's road in a fresh process (nothing of it warm in
+// the heap or the caches), beside the plain parse in a fresh process. CPU time of
+// the work alone, medians of the children of each iteration.
+void BM_FirstOpenAzz158(benchmark::State &state)
 {
+    if (SkipWithoutSamples(state))
+        return;
+    const std::string file = samples::path(Azz158);
+    std::vector<double> road, plain;
+    for (auto _ : state) {
+        const ChildFigures opened = RunChild("first-open", file);
+        const ChildFigures parsed = RunChild("plain", file);
+        if (!opened.ok || !parsed.ok) {
+            state.SkipWithError("a child of the first open failed");
+            return;
+        }
+        road.push_back(opened.cpuSeconds);
+        plain.push_back(parsed.cpuSeconds);
+    }
+    state.counters["road_ms"] = Median(road) * 1e3;
+    state.counters["plain_ms"] = Median(plain) * 1e3;
+    state.counters["road/plain"] = Median(road) / Median(plain);
+    state.counters["target_road/plain"] = 3;
+}
+BENCHMARK(BM_FirstOpenAzz158)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A workbook whose shared strings unpack to far more than a sounding holds (one
+// text repeated), packed as a zip bomb is; the reader must refuse it.
+std::string MakeXlsxBomb(const std::string &folder, size_t unpackedBytes)
+{
+    const std::string path = folder + "/bomb.xlsx";
+    int error = 0;
+    zip_t *zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (zip == nullptr)
+        return {};
+    static std::vector<std::string> parts;
+    parts.clear();
+    const std::string piece = "<si><t>x</t></si>";
+    std::string strings = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+    strings.reserve(unpackedBytes + 64);
+    while (strings.size() < unpackedBytes)
+        strings += piece;
+    strings += "</sst>";
+    parts = {
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)",
+        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)",
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)",
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row></sheetData></worksheet>)",
+        std::move(strings)};
+    const char *names[] = {"_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+                           "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        zip_source_t *source = zip_source_buffer(zip, parts[i].data(), parts[i].size(), 0);
+        if (source == nullptr || zip_file_add(zip, names[i], source, ZIP_FL_OVERWRITE) < 0) {
+            zip_discard(zip);
+            return {};
+        }
+    }
+    const bool closed = zip_close(zip) == 0;
+    parts.clear();
+    return closed ? path : std::string();
+}
+
+// A settings file of `bytes`: a valid document whose one element holds the bulk.
+std::string MakeLargeSettingsFile(const std::string &folder, size_t bytes)
+{
+    const std::string path = folder + "/Tarvane.xml";
+    std::ofstream out(path, std::ios::binary);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Tarvane xmlns=\"Tarvane\">\r\n<ProjectDir>";
+    out << std::string(bytes, 'x');
+    out << "</ProjectDir><Taskbar>True</Taskbar></Tarvane>\r\n";
+    return out ? path : std::string();
+}
+
+// A coordinate list of `bytes` in which no open sounding has a line.
+std::string MakeCoordinateList(const std::string &folder, size_t bytes)
+{
+    const std::string path = folder + "/coordinates.txt";
+    std::ofstream out(path, std::ios::binary);
+    size_t written = 0;
+    for (long i = 0; written < bytes; ++i) {
+        const std::string line = "N" + std::to_string(i) + ";155000.25;463000.5;-1.25\r\n";
+        out << line;
+        written += line.size();
+    }
+    return out ? path : std::string();
+}
+
+// The hostile files: each refused (or, for the coordinate list, read) in a child
+// of its own, timed and with its peak memory beside that of a child that does
+// nothing. Targets: within a second, and memory that does not grow with the file.
+void HostileFile(benchmark::State &state, const char *kind, const std::string &file)
+{
+    if (file.empty()) {
+        state.SkipWithError("the hostile file could not be made");
+        return;
+    }
+    std::vector<double> seconds, megabytes;
+    for (auto _ : state) {
+        const ChildFigures work = RunChild(kind, file);
+        const ChildFigures nothing = RunChild("open", {});
+        if (!work.ok || !nothing.ok) {
+            state.SkipWithError("the child with the hostile file failed");
+            return;
+        }
+        seconds.push_back(work.cpuSeconds);
+        megabytes.push_back(double(work.peakBytes - nothing.peakBytes) / 1e6);
+    }
+    state.counters["file_MB"] = double(std::filesystem::file_size(file)) / 1e6;
+    state.counters["cpu_s"] = Median(seconds);
+    state.counters["target_s"] = 1;
+    state.counters["MB"] = Median(megabytes);
+}
+
+void BM_HostileXlsxBomb(benchmark::State &state)
+{
+    static const std::string file =
+        MakeXlsxBomb(ScratchFolder(), std::max(size_t(Scaled(900)) << 20, size_t(33) << 20));
+    HostileFile(state, "xlsx", file);
+}
+BENCHMARK(BM_HostileXlsxBomb)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HostileSettingsFile(benchmark::State &state)
+{
+    static const std::string file = MakeLargeSettingsFile(
+        ScratchFolder(), std::max(size_t(Scaled(10)) << 20, size_t(xmlfile::MaxSettingsFileSize) + 1));
+    HostileFile(state, "settings", file);
+}
+BENCHMARK(BM_HostileSettingsFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HostileCoordinateList(benchmark::State &state)
+{
+    static const std::string file = MakeCoordinateList(ScratchFolder(), size_t(Scaled(270)) << 20);
+    HostileFile(state, "coordinates", file);
+}
+BENCHMARK(BM_HostileCoordinateList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The child of the benchmarks above: the same start as the benchmarks, then its
+// work on the file when one is named; writes its peak memory (KiB) and the CPU
+// time of the work into the report file. Exits 0 when the work went as it must.
+int Child(int argc, char **argv)
+{
+    if (argc < 4)
+        return 1;
+    const std::string kind = argv[2];
+    const char *report = argv[3];
+    const char *file = argc > 4 ? argv[4] : nullptr;
     KeepFreedMemoryForReuse();
     QGuiApplication application(argc, argv);
     TScriptedMainWindow &state = State();
-    if (argc < 3)
-        return 1;
-    const auto reportPeak = [&] { return (std::ofstream(argv[2]) << OwnPeakKiB() << '\n') ? 0 : 1; };
-    if (argc < 4)
-        return reportPeak();
-    TCpt sounding;
-    if (!mainroad::Open(QString::fromLocal8Bit(argv[3]), sounding, state))
-        return 1;
-    const TSignal *qc = sounding.getSignal(TSignalIdent::qc);
-    // The first row of each repetition of the sample has no cone resistance.
-    if (qc == nullptr || long(qc->ValueList.size()) < MemoryScans - MemoryScans / 100) {
-        std::fprintf(stderr, "the road made %zu qc samples of %ld scans\n",
-                     qc ? qc->ValueList.size() : size_t(0), MemoryScans);
-        return 1;
+    double cpu = 0;
+    const auto reportFigures = [&] {
+        return (std::ofstream(report) << OwnPeakKiB() << ' ' << cpu << '\n') ? 0 : 1;
+    };
+    if (file == nullptr)
+        return reportFigures();
+    const QString path = QString::fromLocal8Bit(file);
+    const double start = ProcessCpuSeconds();
+    if (kind == "open" || kind == "first-open") {
+        TCpt sounding;
+        if (!mainroad::Open(path, sounding, state))
+            return 1;
+        cpu = ProcessCpuSeconds() - start;
+        if (kind == "open") {
+            const TSignal *qc = sounding.getSignal(TSignalIdent::qc);
+            // The first row of each repetition of the sample has no cone resistance.
+            const long scans = Scaled(MemoryScans);
+            if (qc == nullptr || long(qc->ValueList.size()) < scans - scans / 100) {
+                std::fprintf(stderr, "the road made %zu qc samples of %ld scans\n",
+                             qc ? qc->ValueList.size() : size_t(0), scans);
+                return 1;
+            }
+        }
+        return reportFigures();
     }
-    return reportPeak();
+    if (kind == "plain") {
+        benchmark::DoNotOptimize(PlainParse(ReadWhole(file)));
+        cpu = ProcessCpuSeconds() - start;
+        return reportFigures();
+    }
+    if (kind == "xlsx") {
+        xlsx::TXlsxSheet sheet;
+        QString reason;
+        const bool read = xlsx::ReadFirstWorksheet(path, sheet, &reason);
+        cpu = ProcessCpuSeconds() - start;
+        return read ? 1 : reportFigures();
+    }
+    if (kind == "settings") {
+        ReadProgramSettings(state, path);
+        cpu = ProcessCpuSeconds() - start;
+        const bool refused = !state.messages().empty();
+        state.clearMessages();
+        return refused ? reportFigures() : 1;
+    }
+    if (kind == "coordinates") {
+        const auto found = GetXYZcoors(path, {QStringLiteral("S1"), QStringLiteral("S2")});
+        cpu = ProcessCpuSeconds() - start;
+        return found.empty() ? reportFigures() : 1;
+    }
+    return 1;
 }
 
 } // namespace
@@ -333,8 +588,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    if (argc >= 2 && std::strcmp(argv[1], MemoryChildOption) == 0)
-        return MemoryChild(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], ChildOption) == 0)
+        return Child(argc, argv);
     if (!samples::present() && samples::required()) {
         std::fprintf(stderr, "%s (TARVANE_REQUIRE_SAMPLES=1)\n", samples::missingText().c_str());
         return 1;

@@ -7,6 +7,7 @@
 #include "exchange/XlsxExport.h"
 #include "model/MainWindowState.h"
 #include "platform/Translation.h"
+#include "platform/widgets/BusyRun.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/ProgressForm.h"
 
@@ -381,6 +382,7 @@ bool TExportSoundingForm::exportAsciiIdat(const QString &AFileName)
 bool TExportSoundingForm::exportJpg(const QString &Filename, TSoundingForm *ASoundingForm)
 {
     const PageStore &pages = ASoundingForm->PrintPreview1->Store();
+    const TBusyRun busy(this, QFileInfo(Filename).fileName());
     TProgressForm progress(this);
     progress.setWindowTitle(_("Jpg export"));
     progress.ProgressBar1->setRange(0, pages.PageCount());
@@ -401,6 +403,7 @@ bool TExportSoundingForm::exportSynPDF(const QString &AFileName, bool OpenPDF, T
     // Opening the document afterwards was never done; the flag stays for the callers.
     (void)OpenPDF;
     QString reason;
+    const TBusyRun busy(this, QFileInfo(AFileName).fileName());
     if (!sheetexport::WritePdf(AFileName, AFormSounding->PrintPreview1->Store(), reason)) {
         MainWindow->ShowError(exportfiles::WriteFailureText(AFileName, reason));
         return false;
@@ -473,6 +476,7 @@ bool TExportSoundingForm::exportXls(int interval, const QString &Filename, bool 
         if (fileName.isEmpty())
             return false;
     }
+    const TBusyRun busy(this, QFileInfo(fileName).fileName());
     TExcelProgress progress(this, xlsxexport::SoundingProgressMax(*F_Sounding, interval, Number));
     const bool written = xlsxexport::ExportWorkbook(
         fileName, xlsxexport::SoundingWorkbook(*F_Sounding, FSignals, interval), progress.Position());
@@ -495,6 +499,7 @@ int TExportSoundingForm::PPDexportXls(TSoundingForm *AFormSounding, QStringList 
         const QString fileName = AskFileName(*ExcelSaveDialog, proposed);
         if (fileName.isEmpty())
             continue;
+        const TBusyRun busy(this, QFileInfo(fileName).fileName());
         TExcelProgress progress(this, int(test->ValueList.size()) * (Number + 1) + 15);
         if (xlsxexport::ExportWorkbook(fileName, xlsxexport::DissipationWorkbook(*F_Sounding, *test),
                                        progress.Position())) {

@@ -8,6 +8,7 @@
 #include "model/MySysUtils.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
+#include "platform/widgets/BusyRun.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/StringGrid.h"
 #include "plot/DispPlotRoutines.h"
@@ -105,6 +106,7 @@ void TSoundingForm::drawGraph()
     if (a3)
         PrintPreview1->SetPaperType(pA3);
     ClearTabs(PrintPreviewTabControl);
+    const TBusyRun busy(this, QFileInfo(F_Sounding->FileName).fileName());
     DrawDocument(*PrintPreview1, [&] { DrawStandardSheets(logo, collapse); });
     TellLeftOutValues();
 }
@@ -231,8 +233,6 @@ void TSoundingForm::drawData()
     }
     DataGrid->show();
     DataGrid->setUpdatesEnabled(false);
-    DataGrid->clear();
-    DataGrid->SetColCount(1);
 
     const TSignal *reference = cpt->getSignal(TSignalIdent::PenetrationLength_Signal);
     if (!reference)
@@ -248,6 +248,12 @@ void TSoundingForm::drawData()
     }
     const std::vector<TSampleRow> rows = SampleRowsByLength(shown);
     const int rowCount = int(reference->ValueList.empty() ? 0 : rows.size());
+    // The rows go first and come last, the columns are set in between: the table
+    // keeps its cells row after row, and a column added or removed beside rows
+    // moves every cell once per row, which took minutes for 200,000 rows.
+    DataGrid->clear();
+    DataGrid->SetRowCount(1);
+    DataGrid->SetColCount(int(shown.size()));
     DataGrid->SetRowCount(rowCount > 0 ? rowCount + 1 : 2);
     DataGrid->SetCells(0, 0, i18n::_("Length m").left(10));
     for (int r = 0; r < rowCount; ++r)
@@ -256,8 +262,7 @@ void TSoundingForm::drawData()
     int appended = 0;
     for (std::size_t s = 1; s < shown.size(); ++s) {
         const TSignal *signal = shown[s];
-        const int col = DataGrid->ColCount();
-        DataGrid->SetColCount(col + 1);
+        const int col = int(s);
         ++appended;
         DataGrid->SetCells(col, 0, i18n::dgettext(Settings.PlotLanguage, signal->ShortSignalUnitStr));
         for (int r = 0; r < rowCount; ++r) {

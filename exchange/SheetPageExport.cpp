@@ -1,5 +1,6 @@
 #include "exchange/SheetPageExport.h"
 
+#include "platform/Progress.h"
 #include "platform/TextFile.h"
 
 #include <QBuffer>
@@ -119,6 +120,7 @@ bool WritePdf(const QString &FileName, const PageStore &store, QString &reason)
         for (int index = 0; index < store.PageCount(); ++index) {
             if (index > 0)
                 writer.newPage();
+            progress::Report(index, store.PageCount());
             store.PaintPage(index, painter, paper);
         }
         painter.end();

@@ -6,6 +6,7 @@
 #include "model/MySysUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
+#include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 
@@ -16,6 +17,10 @@
 
 namespace
 {
+
+// How often the reading of the data block says how far it is: often enough for a
+// bar that moves, seldom enough to cost nothing beside the lines.
+constexpr std::int64_t ProgressLines = 8192;
 
 // Quantities the column pass treats apart.
 constexpr int kLengthQuantity = 1;
@@ -224,6 +229,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     const std::int64_t dataLines = reader.DataLineCount();
     std::int64_t scan = 0;
     for (std::int64_t l = 0; l < dataLines; ++l) {
+        if (l % ProgressLines == 0)
+            progress::Report(l, dataLines);
         const QString line = reader.ReadLine();
         // A blank line holds no scan.
         if (IsBlankLine(line))

@@ -4,7 +4,9 @@
 #include "platform/BWFileFinder.h"
 #include "platform/TextFile.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -151,33 +153,91 @@ QString GetOneFileName(const QString &OneFileName)
     return result;
 }
 
-bool GetXYZcoor(double &X, double &Y, double &Z, const QString &AFileName, const QString &ASoundingNr)
+std::map<QString, TXYZ> GetXYZcoors(const QString &AFileName, const QStringList &ASoundingNrs)
 {
-    if (!QFileInfo(AFileName).isFile())
-        return false;
-    QStringList lines;
-    QString reason;
-    if (!textfile::readLines(AFileName, lines, &reason))
-        throw EInOutError(QStringLiteral("Cannot read %1: %2").arg(AFileName, reason).toStdString());
-    for (const QString &line : lines) {
+    std::map<QString, TXYZ> found;
+    if (!QFileInfo(AFileName).isFile() || ASoundingNrs.isEmpty())
+        return found;
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(
+            QStringLiteral("Cannot read %1: %2").arg(AFileName, file.errorString()).toStdString());
+    const QSet<QString> wanted(ASoundingNrs.cbegin(), ASoundingNrs.cend());
+
+    const auto takeLine = [&](const QByteArray &bytes) {
+        // Most lines of a long list are other soundings': their number alone is
+        // decoded and looked up.
+        const qsizetype separatorAt = bytes.contains(';') ? bytes.indexOf(';') : bytes.indexOf(',');
+        if (separatorAt < 0 || !wanted.contains(textfile::fromCp1252(bytes.left(separatorAt))))
+            return;
+        const QString line = textfile::fromCp1252(bytes);
         const QChar separator = line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
         const QStringList fields = line.split(separator);
         // A line without a separator has an empty number.
         const QString number = fields.size() > 1 ? fields[0] : QString();
-        if (number != ASoundingNr || fields.size() < 4)
-            continue;
+        if (fields.size() < 4 || !wanted.contains(number) || found.count(number) > 0)
+            return;
         const std::optional<double> x = CoordinateValue(fields[1]);
         const std::optional<double> y = CoordinateValue(fields[2]);
         const std::optional<double> z = CoordinateValue(fields[3]);
         // A field that is no number would put the sounding at 0; such a line is no match.
-        if (!x || !y || !z)
-            continue;
-        X = *x;
-        Y = *y;
-        Z = *z;
-        return true;
+        if (x && y && z)
+            found[number] = {*x, *y, *z};
+    };
+
+    // Line by line through a buffer: a list of hundreds of megabytes costs a buffer,
+    // not its size in memory. A line longer than any coordinate line is passed over.
+    constexpr qsizetype ChunkBytes = 1 << 16;
+    constexpr qsizetype LongestLine = 1 << 16;
+    QByteArray line;
+    bool overlong = false;
+    bool first = true;
+    while (found.size() < std::size_t(wanted.size())) {
+        QByteArray chunk = file.read(ChunkBytes);
+        if (chunk.isEmpty())
+            break;
+        if (first) {
+            first = false;
+            if (chunk.startsWith("\xEF\xBB\xBF"))
+                chunk.remove(0, 3);
+        }
+        qsizetype from = 0;
+        for (qsizetype at = 0; at <= chunk.size(); ++at) {
+            if (at < chunk.size() && chunk[at] != '\r' && chunk[at] != '\n')
+                continue;
+            if (!overlong)
+                line.append(chunk.constData() + from, at - from);
+            if (line.size() > LongestLine) {
+                overlong = true;
+                line.clear();
+            }
+            if (at == chunk.size())
+                break;
+            if (!overlong && !line.isEmpty())
+                takeLine(line);
+            line.clear();
+            overlong = false;
+            from = at + 1;
+        }
     }
-    return false;
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(
+            QStringLiteral("Cannot read %1: %2").arg(AFileName, file.errorString()).toStdString());
+    if (!overlong && !line.isEmpty() && found.size() < std::size_t(wanted.size()))
+        takeLine(line);
+    return found;
+}
+
+bool GetXYZcoor(double &X, double &Y, double &Z, const QString &AFileName, const QString &ASoundingNr)
+{
+    const std::map<QString, TXYZ> found = GetXYZcoors(AFileName, {ASoundingNr});
+    const auto it = found.find(ASoundingNr);
+    if (it == found.end())
+        return false;
+    X = it->second.X;
+    Y = it->second.Y;
+    Z = it->second.Z;
+    return true;
 }
 
 QString GetSubmapStr(QString &AStr, QChar AChar)

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 
 // The date of a text day, separator, month, separator, year: the separator is the first
 // of ".", "/" and "-" that the text holds; the month is a number or an English short
@@ -38,6 +39,16 @@ QString GetOneFileName(const QString &OneFileName);
 // with X, Y and Z untouched when there is none or the file does not exist. Throws
 // EInOutError when the file cannot be read.
 bool GetXYZcoor(double &X, double &Y, double &Z, const QString &AFileName, const QString &ASoundingNr);
+
+struct TXYZ {
+    double X = 0;
+    double Y = 0;
+    double Z = 0;
+};
+// As GetXYZcoor for several soundings at once: the file is read once, line by line
+// (a list of any size takes a buffer of memory, not its size), and the reading stops
+// when every number has its line. A number without a line is not in the result.
+std::map<QString, TXYZ> GetXYZcoors(const QString &AFileName, const QStringList &ASoundingNrs);
 
 // The part of AStr before the first AChar; that part and the AChar are taken off AStr.
 // Without AChar in it, the whole text, and AStr stays as it is.

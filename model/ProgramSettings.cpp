@@ -342,10 +342,33 @@ void MakeProgramSettingsFolder()
                                         .toStdString());
 }
 
+namespace
+{
+
+// The last read refused its file for its size: the file stays as it is.
+bool RefusedForSize = false;
+
+} // namespace
+
+bool ProgramSettingsFileRefused()
+{
+    return RefusedForSize;
+}
+
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName)
 {
+    RefusedForSize = false;
     QDomDocument document;
-    if (!QFile::exists(fileName) || !xmlfile::load(fileName, true, document, nullptr))
+    if (!QFile::exists(fileName))
+        return;
+    if (xmlfile::isOversizeSettingsFile(fileName)) {
+        // Writing the settings at the end would replace what may be the user's only
+        // copy of them by the defaults.
+        RefusedForSize = true;
+        state.ShowError(xmlfile::settingsTooLargeText(fileName));
+        return;
+    }
+    if (!xmlfile::load(fileName, true, document, nullptr))
         return;
     const QDomElement root = document.documentElement();
     if (root.localName() != QLatin1String("Tarvane"))
@@ -391,6 +414,8 @@ QByteArray BuildProgramSettings(const TMainWindowState &state)
 
 void WriteProgramSettings(const TMainWindowState &state)
 {
+    if (RefusedForSize)
+        return;
     // The whole document first: a failure here must not leave a half-written file.
     const QByteArray document = BuildProgramSettings(state);
     MakeProgramSettingsFolder();

@@ -37,11 +37,16 @@ void MakeProgramSettingsFolder();
 // failure (no root, a number that does not parse, no "ProjectDir" or "Taskbar");
 // what was read stays, the rest keeps its value. The constants come before the
 // project folder, plot type and GEF variant, so a bad constant leaves those three.
+// A file larger than a settings file can be is refused unread with an error message,
+// and WriteProgramSettings then leaves the settings file alone.
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName);
+// True when the last ReadProgramSettings refused its file for its size.
+bool ProgramSettingsFileRefused();
 
 // The whole document for the state's current values.
 QByteArray BuildProgramSettings(const TMainWindowState &state);
 
 // Builds the whole document, makes the folder "Tarvane" (one level) when missing and
-// replaces the file through a temporary one. Throws EProgramSettingsError.
+// replaces the file through a temporary one; nothing when the file was refused at
+// start. Throws EProgramSettingsError.
 void WriteProgramSettings(const TMainWindowState &state);

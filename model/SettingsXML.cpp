@@ -680,6 +680,10 @@ void TSettings::importXML(const QString &FileName, const TCpt *ACpt)
 {
     if (!QFile::exists(FileName))
         return;
+    if (xmlfile::isOversizeSettingsFile(FileName)) {
+        MainWindow->ShowError(xmlfile::settingsTooLargeText(FileName));
+        return;
+    }
     QDomDocument document;
     QString reason;
     if (!xmlfile::load(FileName, true, document, &reason))

@@ -2,9 +2,16 @@
 
 #include "model/CreateNewSignals.h"
 #include "model/MainWindowState.h"
+#include "platform/MemoryReuse.h"
+
+#include <QFileInfo>
 
 namespace
 {
+
+// A sounding in memory, with what its open and its sheets take and free on the
+// way, measured at up to 35 times its file; the rest is room for the sheets.
+constexpr std::int64_t OpeningBytesPerFileByte = 48;
 
 using I = TSignalIdent;
 using TSignalFactory = TSignal *(*)(TCpt &);
@@ -226,4 +233,9 @@ void TImport::FillDerivedSignalsAfterCPTPast()
         set.extend(I::n60, *qc, Trimmed);
     if (has(I::SampleTime))
         set.extend(I::SoundingSpeed, *qc, Trimmed);
+}
+
+void KeepMemoryForOpening(const QString &AFile)
+{
+    KeepFreedMemoryFor(QFileInfo(AFile).size() * OpeningBytesPerFileByte);
 }

@@ -6,6 +6,8 @@
 
 #include "model/sounding.h"
 
+#include <QString>
+
 class TImport
 {
   public:
@@ -28,3 +30,8 @@ class TImport
 
     TCpt *F_Sounding;
 };
+
+// Before a sounding file is read: lets the program keep, for reuse, as much freed
+// memory as reading it, its computations and its sheets take, so that they and
+// the next open of its size reuse pages instead of faulting fresh ones in.
+void KeepMemoryForOpening(const QString &AFile);

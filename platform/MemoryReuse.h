@@ -5,6 +5,19 @@
 // virtual machine each new page can cost more than the work done in it).
 #pragma once
 
+#include <cstdint>
+
 // Keeps freed memory (up to a few tens of megabytes) in the program for the
 // next sounding, sheet or export. Called once, at the start of the program.
 void KeepFreedMemoryForReuse();
+
+// Keeps up to `bytes` of freed memory in the program from now on, blocks of any
+// size included, when that is more than it keeps already: called before work
+// of that size (a large sounding), so that the work itself and the next one
+// like it reuse the pages instead of faulting fresh ones in. Never lowers what
+// is kept; at most an eighth of the machine's memory.
+void KeepFreedMemoryFor(std::int64_t bytes);
+
+// The memory the program's heap keeps for reuse now, in bytes (what the two
+// calls above set; 0 where the C library offers no such setting).
+std::int64_t KeptFreeMemory();

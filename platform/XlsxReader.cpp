@@ -1,7 +1,6 @@
 #include "platform/XlsxReader.h"
 
 #include "platform/RunTime.h"
-#include "platform/TextFile.h"
 #include "platform/Translation.h"
 #include "platform/XmlFile.h"
 
@@ -9,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <cstdint>
 #include <vector>
 #include <zip.h>
 
@@ -30,6 +30,16 @@ constexpr char ZipMagic[] = "PK\x03\x04";
 constexpr int MaxRow = 1048576;
 constexpr int MaxColumn = 16384;
 constexpr zip_uint64_t MaxPackingRatio = 1100;
+
+// What a workbook of one sounding can hold: 200,000 scans (2,000 m at 1 cm) of 20
+// columns. A sheet beyond it is no sounding, and reading it would take minutes and
+// gigabytes, so it is refused as soon as it shows itself.
+constexpr std::int64_t MaxCells = 200000 * 20;
+// The sheet part of that many cells, at about 60 bytes of XML a cell.
+constexpr zip_uint64_t MaxSheetPartBytes = zip_uint64_t(256) << 20;
+// Every other part (workbook, relationships, shared strings): a sounding's texts
+// are its column heads and a few remarks.
+constexpr zip_uint64_t MaxOtherPartBytes = zip_uint64_t(32) << 20;
 
 const QString RelationshipsNs =
     QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
@@ -67,15 +77,16 @@ class TZipPackage
 
     bool Has(const QString &name) const { return zip_name_locate(FZip, name.toUtf8().constData(), 0) >= 0; }
 
-    // The whole part; a part above the size limit or cut short is a damaged workbook.
-    QByteArray Read(const QString &name) const
+    // The whole part; a part above `limit` bytes is too large, one cut short is a
+    // damaged workbook.
+    QByteArray Read(const QString &name, zip_uint64_t limit = MaxOtherPartBytes) const
     {
         const QByteArray utf8 = name.toUtf8();
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat(FZip, utf8.constData(), 0, &st) != 0)
             throw EXlsxError(_("The workbook has no part ") + name);
-        if (!(st.valid & ZIP_STAT_SIZE) || st.size > zip_uint64_t(textfile::MaxReadableFileSize))
+        if (!(st.valid & ZIP_STAT_SIZE) || st.size > limit)
             throw EXlsxError(_("The workbook part is too large: ") + name);
         // Deflate packs at most about 1032 to 1: a part that claims more than that of
         // its packed size is damaged, and is refused before its memory is taken.
@@ -246,8 +257,11 @@ std::vector<QString> SharedStrings(const TZipPackage &package, const QString &pa
     QXmlStreamReader xml(package.Read(part));
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
+        if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
+            if (std::int64_t(strings.size()) >= MaxCells)
+                throw EXlsxError(part + QStringLiteral(": ") + _("The workbook is too large"));
             strings.push_back(StringItemText(xml));
+        }
     }
     CheckStream(xml, part);
     return strings;
@@ -282,8 +296,13 @@ class TSheetReader
                 continue;
             if (FXml.name() == QLatin1String("row"))
                 StartRow();
-            else if (FXml.name() == QLatin1String("c"))
+            else if (FXml.name() == QLatin1String("c")) {
+                // Counted as read: a cell written again over the same place costs the
+                // same time.
+                if (++FCellsRead > MaxCells)
+                    Damaged(_("The workbook is too large"));
                 ReadCell();
+            }
         }
         CheckStream(FXml, FPart);
     }
@@ -380,6 +399,7 @@ class TSheetReader
     TXlsxSheet &FSheet;
     int FRow = 0;
     int FColumn = 0;
+    std::int64_t FCellsRead = 0;
 };
 
 QByteArray FirstBytes(const QString &path)
@@ -453,7 +473,7 @@ bool ReadFirstWorksheet(const QString &Path, TXlsxSheet &Sheet, QString *ErrorTe
         FirstSheetParts(package, workbook, sheetPart, sharedStringsPart);
         const std::vector<QString> strings = SharedStrings(package, sharedStringsPart);
         TXlsxSheet sheet;
-        TSheetReader(package.Read(sheetPart), sheetPart, strings, sheet).Run();
+        TSheetReader(package.Read(sheetPart, MaxSheetPartBytes), sheetPart, strings, sheet).Run();
         Sheet = std::move(sheet);
         return true;
     } catch (const EXlsxError &e) {

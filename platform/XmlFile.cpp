@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <optional>
 
@@ -172,6 +173,19 @@ QString shapeError(const QByteArray &bytes)
         return ShapeScanner(text.toUtf8()).run();
     }
     return ShapeScanner(bytes).run();
+}
+
+bool isOversizeSettingsFile(const QString &path)
+{
+    return QFileInfo(path).size() > MaxSettingsFileSize;
+}
+
+QString settingsTooLargeText(const QString &path)
+{
+    return QStringLiteral("%1 is larger than %2 MiB, more than any settings file holds: it is not read, and "
+                          "the settings stay as they are.")
+        .arg(QFileInfo(path).fileName())
+        .arg(MaxSettingsFileSize >> 20);
 }
 
 bool parse(const QByteArray &bytes, bool namespaceProcessing, QDomDocument &document, QString *errorText)

@@ -17,6 +17,14 @@ namespace xmlfile
 constexpr int MaxDepth = 256;
 constexpr int MaxAttributes = 256;
 
+// A settings file of ours (plot settings, program settings) is tens of kilobytes;
+// a file beyond this is none, and parsing it would take minutes and gigabytes.
+constexpr qint64 MaxSettingsFileSize = qint64(4) << 20;
+
+// True when the file is larger than any settings file can be; the reason for it.
+bool isOversizeSettingsFile(const QString &path);
+QString settingsTooLargeText(const QString &path);
+
 // Why the bytes break the limits above, with "(line L, column C)" of the place;
 // empty when they keep to them. Bytes that are no XML are left to the parser.
 QString shapeError(const QByteArray &bytes);

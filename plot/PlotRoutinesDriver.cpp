@@ -9,6 +9,7 @@
 #include "model/factors.h"
 #include "model/sounding.h"
 #include "platform/PageStore.h"
+#include "platform/Progress.h"
 #include "platform/Translation.h"
 #include "plot/CPTplot.h"
 #include "plot/MyCanvasRout.h"
@@ -470,6 +471,7 @@ class SheetRun
         for (int n = 1; n <= pages; ++n) {
             if (n > 1)
                 store.NewPage();
+            progress::Report(store.PageCount() - 1, total);
             PageCanvas &c = canvas();
             plot.PageStr = pageLabel();
             plot.GroundLevel = groundLevel;
@@ -503,6 +505,7 @@ class SheetRun
         const bool distinctPens = AKind.Extras == Extra::PorePressure && !distinctPorePressures().empty();
         for (int n = 1; n <= pages; ++n) {
             store.NewPage();
+            progress::Report(store.PageCount() - 1, total);
             PageCanvas &c = canvas();
             if (n == 1 && !settings.RangeIsset) {
                 // The symbols belong to the first page's window.

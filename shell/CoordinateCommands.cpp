@@ -4,6 +4,7 @@
 #include "editor/formsounding.h"
 #include "exchange/UXO_files_routs.h"
 #include "model/CPTUtilRouts.h"
+#include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
 #include "model/sounding.h"
 #include "platform/RunTime.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <memory>
 
 using i18n::_;
@@ -252,15 +254,23 @@ void ImportCoorActionExecute(const TCoordinateContext &context)
         return;
     QString FileName;
     if (context.Ask->ImportFileName(FileName)) {
+        // One reading of the list for all windows.
+        QStringList numbers;
+        for (TSoundingForm *form : windows)
+            numbers << form->fssounding()->SoundingNr;
+        const std::map<QString, TXYZ> found = GetXYZcoors(FileName, numbers);
         for (TSoundingForm *form : windows) {
             TCpt &cpt = *form->fssounding();
-            double x = 0, y = 0, z = 0;
-            if (GetXYZcoor(x, y, z, FileName, cpt.SoundingNr)) {
-                cpt.XID_EW = x;
-                cpt.YID_NS = y;
-                cpt.GroundLevel = z;
+            const auto it = found.find(cpt.SoundingNr);
+            if (it != found.end()) {
+                cpt.XID_EW = it->second.X;
+                cpt.YID_NS = it->second.Y;
+                cpt.GroundLevel = it->second.Z;
             }
         }
+        if (found.empty())
+            MainWindow->ShowInformation(
+                _("%1 holds no coordinates of the open soundings").arg(QFileInfo(FileName).fileName()));
     }
     if (context.RedrawAll)
         context.RedrawAll();

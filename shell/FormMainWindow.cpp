@@ -14,6 +14,7 @@
 #include "platform/QtCatalogue.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
+#include "platform/widgets/BusyRun.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/DockSites.h"
 #include "platform/widgets/ImportRfForm.h"
@@ -811,6 +812,7 @@ TModalResult TMainWindow::ShowConfirmation(const QString &text, TMsgDlgButtons b
 // box leaves it unset.
 TChoiceAnswer TMainWindow::AskFsArea(const QString &caption, const TChoiceAnswer &current)
 {
+    const TBusyPause answering;
     SelectFsDialogForm->S15AreaRadioGroup->setTitle(caption);
     SelectFsDialogForm->S15AreaRadioGroup->SetItemIndex(current.ItemIndex);
     SelectFsDialogForm->exec();
@@ -819,6 +821,7 @@ TChoiceAnswer TMainWindow::AskFsArea(const QString &caption, const TChoiceAnswer
 
 TChoiceAnswer TMainWindow::AskMagnetoFullScale(const TChoiceAnswer &current)
 {
+    const TBusyPause answering;
     SelectMagFSDialogForm->MagnFSRadioGroup->SetItemIndex(current.ItemIndex);
     SelectMagFSDialogForm->IntefaceUsedCheckBox->setChecked(current.Checked);
     SelectMagFSDialogForm->exec();
@@ -828,6 +831,7 @@ TChoiceAnswer TMainWindow::AskMagnetoFullScale(const TChoiceAnswer &current)
 
 TChoiceAnswer TMainWindow::AskTemperatureSensor(const TChoiceAnswer &current)
 {
+    const TBusyPause answering;
     SelectTempCalcMethodeForm->TSensorTypeRadioGroup->SetItemIndex(current.ItemIndex);
     SelectTempCalcMethodeForm->exec();
     return {SelectTempCalcMethodeForm->TSensorTypeRadioGroup->ItemIndex(), false,
@@ -837,6 +841,7 @@ TChoiceAnswer TMainWindow::AskTemperatureSensor(const TChoiceAnswer &current)
 // Yes (also Escape) is item 0, No item 1; the close box answers neither.
 TChoiceAnswer TMainWindow::AskImportRf()
 {
+    const TBusyPause answering;
     ImportRfForm->exec();
     const int item = ImportRfForm->YesClicked() ? 0 : ImportRfForm->NoClicked() ? 1 : -1;
     return {item, false, ImportRfForm->UseForAll()};

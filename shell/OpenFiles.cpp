@@ -14,8 +14,10 @@
 #include "model/import.h"
 #include "model/sounding.h"
 #include "platform/BWFileFinder.h"
+#include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "platform/widgets/BusyRun.h"
 #include "platform/widgets/MdiCascade.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/SelectFsDialogForm.h"
@@ -39,6 +41,12 @@ bool Matches(const QString &AFile, const char *mask)
 {
     return TBWFileFinder::MatchesMask(AFile, QString::fromLatin1(mask));
 }
+
+// The parts of a GEF open, as shares of its progress bar, roughly as a large
+// sounding's open divides its time: the reading of the file up to ReadingShare,
+// the computations up to SheetsFrom, the window and its sheets after.
+constexpr double ReadingShare = 0.3;
+constexpr double SheetsFrom = 0.4;
 
 // The folder of a file with its trailing separator.
 QString FolderOf(const QString &AFile)
@@ -375,13 +383,22 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
 {
     TCpt *sounding = Owned.get();
     try {
-        if (!Reader.my_GEF_import()) {
-            Refused(AFile, Reader.RefusalReason());
-            return;
+        {
+            const progress::TStep reading(0, ReadingShare);
+            if (!Reader.my_GEF_import()) {
+                Refused(AFile, Reader.RefusalReason());
+                return;
+            }
         }
-        Computations(Reader, *sounding);
+        {
+            const progress::TStep computing(ReadingShare, SheetsFrom);
+            Computations(Reader, *sounding);
+        }
         TSoundingForm *form = MakeWindow();
-        form->sounding(std::move(Owned));
+        {
+            const progress::TStep drawing(SheetsFrom, 1);
+            form->sounding(std::move(Owned));
+        }
         Cascade();
         Status(N_("GEF-file opened"));
 
@@ -454,6 +471,8 @@ void OpenCPTFile(TMainWindow &Main, const QString &AFile)
     // The readers catch their own failures; what reaches here failed before any reader
     // ran (the first line or the GEF header could not be read).
     try {
+        const TBusyRun busy(&Main, QFileInfo(AFile).fileName());
+        KeepMemoryForOpening(AFile);
         TOpenRoutine(Main, AFile).Run();
     } catch (...) {
         Main.SetStatusText(_("Could not read the file ") + AFile);

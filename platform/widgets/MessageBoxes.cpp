@@ -1,5 +1,7 @@
 #include "platform/widgets/MessageBoxes.h"
 
+#include "platform/widgets/BusyRun.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -42,6 +44,7 @@ int ResultOf(QMessageBox::StandardButton button)
 
 int TMessageBoxPresenter::Present(const TMessage &message)
 {
+    const TBusyPause reading;
     QMessageBox::Icon icon = QMessageBox::Information;
     switch (message.Type) {
     case mtInformation:

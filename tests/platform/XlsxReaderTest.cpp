@@ -4,9 +4,12 @@
 #include "platform/XlsxReader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
+#include <vector>
 #include <zip.h>
 
 namespace
@@ -191,8 +194,9 @@ TEST_F(XlsxReaderTest, APartClaimingMoreThanItsPackedSizeIsRefused)
     QByteArray bytes = file.readAll();
     const QByteArray name = "xl/worksheets/sheet2.xml";
     // The uncompressed size of the part in its local header (offset 22) and in the
-    // central directory (offset 24), both set to 600 MB.
-    const char claim[4] = {0x00, char(0x46), char(0xC3), 0x23};
+    // central directory (offset 24), both set to 100 MB: below the size limit of a
+    // sheet, far above what its packed bytes can hold.
+    const char claim[4] = {0x00, char(0xE1), char(0xF5), 0x05};
     int patched = 0;
     for (qsizetype at = bytes.indexOf(name); at >= 0; at = bytes.indexOf(name, at + 1)) {
         if (bytes.mid(at - 30, 4) == QByteArray("PK\x03\x04", 4)) {
@@ -209,6 +213,49 @@ TEST_F(XlsxReaderTest, APartClaimingMoreThanItsPackedSizeIsRefused)
     file.close();
     const QString reason = Refusal(file.fileName());
     EXPECT_TRUE(reason.endsWith("The workbook is damaged: xl/worksheets/sheet2.xml")) << reason.toStdString();
+}
+
+// Workbooks that unpack to far more than a sounding holds, made here as the bombs
+// are made: a part of one short piece repeated, packed to a fraction of its size.
+// Each is refused, naming the file and what is too large.
+TEST_F(XlsxReaderTest, WorkbooksBeyondWhatASoundingHoldsAreRefused)
+{
+    const auto repeated = [](const std::string &head, const std::string &piece, std::size_t times,
+                             const std::string &tail) {
+        std::string part = head;
+        part.reserve(head.size() + piece.size() * times + tail.size());
+        for (std::size_t i = 0; i < times; ++i)
+            part += piece;
+        return part + tail;
+    };
+    struct Case {
+        const char *what;
+        std::string part;
+        std::string content;
+        const char *reason;
+    };
+    const std::string sst = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
+    const std::string sheet =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1">)";
+    const std::vector<Case> cases = {
+        // 33 MiB of shared strings, one text over and over.
+        {"shared strings beyond their limit", "xl/sharedStrings.xml",
+         repeated(sst, "<si><t>x</t></si>", (33u << 20) / 17, "</sst>"),
+         "The workbook part is too large: xl/sharedStrings.xml"},
+        // One cell written 4,000,001 times over the same place.
+        {"one cell repeated past the cell count", "xl/worksheets/sheet2.xml",
+         repeated(sheet, R"(<c r="A1"/>)", 4000001, "</row></sheetData></worksheet>"),
+         "xl/worksheets/sheet2.xml: The workbook is too large"},
+    };
+    for (const Case &c : cases) {
+        std::map<std::string, std::string> parts = Complete();
+        parts[c.part] = c.content;
+        const QString path = Package(parts);
+        ASSERT_LT(QFileInfo(path).size(), 1 << 20) << c.what << ": the bomb is no bomb";
+        const QString reason = Refusal(path);
+        EXPECT_TRUE(reason.startsWith(path)) << c.what << ": " << reason.toStdString();
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason))) << c.what << ": " << reason.toStdString();
+    }
 }
 
 TEST(XlsxColumnNumber, LettersToNumbers)

@@ -8,7 +8,9 @@
 #include "platform/RunTime.h"
 #include "support/ScriptedMainWindow.h"
 
+#include "platform/XmlFile.h"
 #include <QElapsedTimer>
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -107,12 +109,20 @@ TEST_F(PlotSettingsMalformed, NoDocumentEndsInAnErrorAndChangesNothing)
     }
 }
 
-TEST_F(PlotSettingsMalformed, AFileAbove1GiBIsRefusedUnread)
+// A file just over the settings limit is no settings file: it is refused unread
+// with a message naming it, and the settings keep their values.
+TEST_F(PlotSettingsMalformed, AFileOverTheSettingsLimitIsRefusedUnreadWithAMessage)
 {
     const QByteArray before = stored();
-    xml_malformed::writeOversizeFile(path("huge.xml"), Good);
-    EXPECT_EQ(read(path("huge.xml")), textfile::tooLargeText(path("huge.xml")).toStdString());
-    expectUnchanged(before);
+    for (const qint64 size : {xmlfile::MaxSettingsFileSize + 1, textfile::MaxReadableFileSize + 1}) {
+        xml_malformed::writeOversizeFile(path("huge.xml"), Good, size);
+        EXPECT_EQ(read(path("huge.xml")), "");
+        ASSERT_EQ(state.messages().size(), 1u);
+        EXPECT_EQ(state.messages()[0].Text, xmlfile::settingsTooLargeText(path("huge.xml")));
+        EXPECT_TRUE(state.messages()[0].Text.startsWith("huge.xml "));
+        state.clearMessages();
+        expectUnchanged(before);
+    }
 }
 
 // Page numbers are the file's only count: a page numbered 2,000,000,000 is one that

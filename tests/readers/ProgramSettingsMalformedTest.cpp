@@ -3,10 +3,15 @@
 #include "XmlMalformedInputs.h"
 
 #include "model/ProgramSettings.h"
+#include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "platform/XmlFile.h"
 #include "support/ScriptedMainWindow.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,21 +71,49 @@ TEST_F(ProgramSettingsMalformed, TheGoodFileIsRead)
 
 TEST_F(ProgramSettingsMalformed, NoDocumentIsPassedOverAndChangesNothing)
 {
-    std::vector<xml_malformed::Case> cases = xml_malformed::unreadable(good(), Opening);
-    cases.push_back({"a file above 1 GiB", QByteArray()}); // made below
+    const std::vector<xml_malformed::Case> cases = xml_malformed::unreadable(good(), Opening);
     const QByteArray before = snapshot();
     for (const xml_malformed::Case &c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.name == std::string("a file above 1 GiB"))
-            xml_malformed::writeOversizeFile(path("Tarvane.xml"), good());
-        else
-            xml_malformed::writeFile(path("Tarvane.xml"), c.bytes);
+        xml_malformed::writeFile(path("Tarvane.xml"), c.bytes);
         ReadProgramSettings(state, path("Tarvane.xml"));
         EXPECT_EQ(snapshot(), before);
         EXPECT_TRUE(state.OptionChecked(TMainOption::CorrectDepth));
         EXPECT_TRUE(state.messages().empty());
         EXPECT_EQ(i18n::GetCurrentLanguage(), "en");
     }
+}
+
+// A file just over the settings limit (or far over it) is no settings file: it is
+// refused unread with a message naming it, the state keeps its values, and the
+// file is kept from being replaced when the program writes its settings.
+TEST_F(ProgramSettingsMalformed, AFileOverTheSettingsLimitIsRefusedWithAMessageAndKept)
+{
+    const QByteArray before = snapshot();
+    for (const qint64 size : {xmlfile::MaxSettingsFileSize + 1, textfile::MaxReadableFileSize + 1}) {
+        TScriptedMainWindow fresh;
+        fresh.ProjectDir = state.ProjectDir;
+        fresh.ConstValues->f_CompanyName = state.ConstValues->f_CompanyName;
+        xml_malformed::writeOversizeFile(path("Tarvane.xml"), good(), size);
+        ReadProgramSettings(fresh, path("Tarvane.xml"));
+        EXPECT_EQ(BuildProgramSettings(fresh), before);
+        EXPECT_EQ(i18n::GetCurrentLanguage(), "en");
+        ASSERT_EQ(fresh.messages().size(), 1u);
+        EXPECT_EQ(fresh.messages()[0].Text, xmlfile::settingsTooLargeText(path("Tarvane.xml")));
+        EXPECT_TRUE(ProgramSettingsFileRefused());
+        // The write at the end leaves every settings file alone.
+        const QString standard = ProgramSettingsFileName();
+        const bool existed = QFile::exists(standard);
+        const QDateTime modified = QFileInfo(standard).lastModified();
+        WriteProgramSettings(fresh);
+        EXPECT_EQ(QFile::exists(standard), existed);
+        EXPECT_EQ(QFileInfo(standard).lastModified(), modified);
+        EXPECT_EQ(QFileInfo(path("Tarvane.xml")).size(), size);
+    }
+    // A settings file of its size is read again, and written at the end.
+    xml_malformed::writeFile(path("Tarvane.xml"), good());
+    ReadProgramSettings(state, path("Tarvane.xml"));
+    EXPECT_FALSE(ProgramSettingsFileRefused());
 }
 
 // The file's only count is the filter factor: a huge one is a number like any

@@ -63,12 +63,13 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
 
 // A file one byte above the size the readers take in: sparse, so it costs no disk
 // space, and it begins with the good document so that only its size is wrong.
-inline void writeOversizeFile(const QString &path, const QByteArray &good)
+inline void writeOversizeFile(const QString &path, const QByteArray &good,
+                              qint64 size = textfile::MaxReadableFileSize + 1)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(good), good.size());
-    ASSERT_TRUE(file.resize(textfile::MaxReadableFileSize + 1));
+    ASSERT_TRUE(file.resize(size));
 }
 
 } // namespace xml_malformed

@@ -191,8 +191,13 @@ TEST_F(CoordinateCommandsTest, ImportLooksUpEachSoundingNumber)
         EXPECT_EQ(cpt.XID_EW, c.changed ? 155.25 : 1) << c.list;
         EXPECT_EQ(cpt.YID_NS, c.changed ? 463.5 : 2) << c.list;
         EXPECT_EQ(cpt.GroundLevel, c.changed ? -1.2 : 3) << c.list;
+        // A list without the sounding says so.
+        EXPECT_EQ(State.messages().size(), c.changed ? 0u : 1u) << c.list;
+        if (!c.changed) {
+            EXPECT_EQ(State.messages()[0].Text, "coordinates.txt holds no coordinates of the open soundings");
+        }
+        State.clearMessages();
     }
-    EXPECT_TRUE(State.messages().empty());
     EXPECT_TRUE(State.StatusTexts.empty());
 }
 
@@ -231,9 +236,33 @@ TEST_F(CoordinateCommandsTest, ImportOfAFolderFindsNothing)
     Open(QStringLiteral("S12"));
     Ask.ImportAnswer = InFolder(QStringLiteral("folder.txt"));
     ASSERT_TRUE(QDir().mkpath(Ask.ImportAnswer + QStringLiteral("/x")));
-    // A folder is no list: nothing found, the windows still redrawn.
+    // A folder is no list: nothing found, and said so; the windows still redrawn.
     ImportCoorActionExecute(Context());
     EXPECT_EQ(Redraws, 1);
+    ASSERT_EQ(State.messages().size(), 1u);
+    EXPECT_EQ(State.messages()[0].Text, "folder.txt holds no coordinates of the open soundings");
+}
+
+// A long list is read once for all windows, line by line: lines of every kind of
+// end, a line far longer than any coordinate line (passed over whole, its number
+// at its start included), and the soundings' lines after them.
+TEST_F(CoordinateCommandsTest, ALongListIsReadOnceForAllWindows)
+{
+    Open(QStringLiteral("A"));
+    Open(QStringLiteral("B"));
+    Open(QStringLiteral("C"));
+    QString list =
+        QStringLiteral("X;1;1;1\rB;") + QString(200000, QLatin1Char('9')) + QStringLiteral(";2;2\n");
+    for (int i = 0; i < 20000; ++i)
+        list += QStringLiteral("N%1;1;2;3\r\n").arg(i);
+    list += QStringLiteral("C;3;30;-3\nA;1;10;-1\rB;2;20;-2");
+    Ask.ImportAnswer = WriteList(list);
+    ImportCoorActionExecute(Context());
+    EXPECT_EQ(Sounding(0).YID_NS, 10);
+    EXPECT_EQ(Sounding(1).YID_NS, 20);
+    EXPECT_EQ(Sounding(1).GroundLevel, -2);
+    EXPECT_EQ(Sounding(2).YID_NS, 30);
+    EXPECT_TRUE(State.messages().empty());
 }
 
 TEST_F(CoordinateCommandsTest, CoordinateListOfEveryWindow)

@@ -10,6 +10,7 @@
 #include "gefio/gefimport.h"
 #include "model/MainWindowState.h"
 #include "model/SettingsXML.h"
+#include "model/import.h"
 #include "model/sounding.h"
 #include "platform/PageStore.h"
 #include "plot/BuiltInLogo.h"
@@ -30,6 +31,7 @@ namespace mainroad
 // is a dissipation test (which the open command opens another way).
 inline bool Open(const QString &path, TCpt &sounding, const TMainWindowState &state)
 {
+    KeepMemoryForOpening(path);
     TGefImport importer(path, &sounding);
     bool dissipation = false;
     {

@@ -1,0 +1,49 @@
+// A run the user waits for (an open, an import, an export, the drawing of many
+// pages): the busy cursor while it lasts, and once it has taken longer than a
+// moment a progress form that follows the run's reports (platform/Progress.h).
+// A run inside another keeps the outer one's form, whose figure covers both.
+#pragma once
+
+#include "platform/Progress.h"
+#include "platform/widgets/ProgressForm.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+class TBusyRun : public progress::TListener
+{
+  public:
+    TBusyRun(QWidget *parent, const QString &caption);
+    ~TBusyRun() override;
+    TBusyRun(const TBusyRun &) = delete;
+    TBusyRun &operator=(const TBusyRun &) = delete;
+
+    void Show(int percent) override;
+    // The progress form, once the run has shown one.
+    TProgressForm *Form() const { return FForm; }
+
+  private:
+    QPointer<QWidget> Parent;
+    QString Caption;
+    QElapsedTimer Clock;
+    // Gone with its parent, should the parent go first.
+    QPointer<TProgressForm> FForm;
+    // The listener before this run: this run listens only when there was none.
+    progress::TListener *Before = nullptr;
+    bool Listening = false;
+};
+
+// While a question or a message waits for the user inside a busy run: the normal
+// cursor over it, and the busy one again afterwards.
+class TBusyPause
+{
+  public:
+    TBusyPause();
+    ~TBusyPause();
+    TBusyPause(const TBusyPause &) = delete;
+    TBusyPause &operator=(const TBusyPause &) = delete;
+
+  private:
+    int Paused = 0;
+};
