@@ -400,7 +400,8 @@ TEST_F(OpenFilesTest, OpenedSoundingsCascadeOverTheDocumentArea)
     auto w = MakeWindow();
     w->resize(1400, 1000);
     w->show();
-    const QString file = Link("minimal.gef");
+    const QString file = Path("S1.GEF");
+    WriteBytes(file, ReadBytes(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef")));
     w->OpenCPTFile(file);
     const QSize area = w->MdiArea->viewport()->size();
     const QList<QMdiSubWindow *> windows = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
