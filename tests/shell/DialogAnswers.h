@@ -100,7 +100,8 @@ inline void ChooseInFileDialog(QFileDialog &dialog, const QStringList &names)
         dialog.setDirectory(first.absolutePath());
     list->selectionModel()->clear();
     nameBox->setText(typed.join(QLatin1Char(' ')));
-    dialog.accept();
+    // The dialog's own accept (QFileDialog declares it protected), as Enter calls it.
+    QMetaObject::invokeMethod(&dialog, "accept");
     if (dialog.isVisible()) {
         ADD_FAILURE() << "The file dialog \"" << dialog.windowTitle().toStdString() << "\" did not take "
                       << nameBox->text().toStdString() << "; it is cancelled.";

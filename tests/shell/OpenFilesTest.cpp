@@ -496,10 +496,11 @@ TEST_F(OpenFilesTest, TheChosenFilesOpenInNameOrderWithoutRegardToCase)
     WriteBytes(a, sounding);
     auto w = MakeWindow();
     w->LastUsedDir = Folder();
-    DialogAnswers choose({[](QDialog &dialog) {
-        ChooseInFileDialog(static_cast<QFileDialog &>(dialog), QStringList({"b.gef", "A.gef"}));
-    }},
-                         "QFileDialog");
+    DialogAnswers choose(
+        {[](QDialog &dialog) {
+            ChooseInFileDialog(static_cast<QFileDialog &>(dialog), QStringList({"b.gef", "A.gef"}));
+        }},
+        "QFileDialog");
     w->OpenFileClick();
     EXPECT_EQ(choose.Shown, 1);
     EXPECT_EQ(OpenedFiles(*w), QStringList({a, b}));
