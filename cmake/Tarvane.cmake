@@ -42,11 +42,10 @@ function(tarvane_test)
   endif()
   target_include_directories(${ARG_NAME} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(${ARG_NAME} PRIVATE
-    TARVANE_SAMPLES_DIR="${TARVANE_SAMPLES_DIR}"
     TARVANE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     TARVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TARVANE_BUILD_DIR="${CMAKE_BINARY_DIR}")
-  set(env "QT_QPA_PLATFORM=offscreen" "TARVANE_LOCALE_DIR=${CMAKE_BINARY_DIR}/locale")
+  set(env "QT_QPA_PLATFORM=offscreen" "TARVANE_LOCALE_DIR=${CMAKE_BINARY_DIR}/locale" "${TARVANE_SAMPLES_ENV}")
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
   set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${env};LC_ALL=C.UTF-8")
   add_test(NAME ${ARG_NAME}_de COMMAND ${ARG_NAME})

@@ -2,6 +2,7 @@
 // them (save dialog answered by the test), and the signal choice of the spreadsheet
 // import.
 #include "SoundingFormFixture.h"
+#include "shell/DialogAnswers.h"
 
 #include "editor/SelectSignalsForm.h"
 #include "editor/formexportsounding.h"
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -49,9 +49,7 @@ class ExportXlsTest : public SoundingFormTest
             if (answer.isEmpty()) {
                 dialog->reject();
             } else {
-                // Typed into the name box: selectFile leaves a box that has the focus alone.
-                dialog->findChild<QLineEdit *>("fileNameEdit")->setText(QFileInfo(answer).fileName());
-                QMetaObject::invokeMethod(dialog, "accept");
+                ChooseInFileDialog(*dialog, QFileInfo(answer).fileName());
             }
         });
     }

@@ -319,8 +319,7 @@ TEST_F(SoundingFormTest, PastingAGefFileAddsItsColumnsAndPadsTheDerivedSignals)
     DialogAnswers answers({[&](QDialog &dialog) {
         auto &files = dynamic_cast<QFileDialog &>(dialog);
         EXPECT_EQ(files.nameFilters(), QStringList("Gef (*.GEF)"));
-        files.selectFile(file.fileName());
-        QMetaObject::invokeMethod(&files, "accept");
+        ChooseInFileDialog(files, file.fileName());
     }});
     form.Addcpttosounding1Click();
     EXPECT_EQ(answers.Shown, 1);

@@ -1,6 +1,7 @@
 // "Importing from Excel ": finding the data rows and reading the chosen columns, on
 // sheets built in memory, and the whole command on workbooks written here, with its
 // three dialogs answered by the test.
+#include "DialogAnswers.h"
 #include "ShellFixture.h"
 
 #include "editor/SelectSignalsForm.h"
@@ -11,13 +12,10 @@
 #include "shell/ExcelImport.h"
 #include "support/MainRoad.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <locale.h>
 #include <xlsxwriter.h>
@@ -331,37 +329,21 @@ class ExcelImportTest : public ShellTest
     // the signal choice (qc, fs; or closed without "Ok").
     void Import(const QString &workbook, bool chooseOk = true, bool withFs = true)
     {
-        std::vector<std::function<void(QDialog &)>> steps{
-            [workbook](QDialog &d) {
-                d.findChild<QLineEdit *>("fileNameEdit")->setText(workbook);
-                QMetaObject::invokeMethod(&d, "accept");
-            },
-            [this](QDialog &d) {
-                ProposedName = static_cast<QFileDialog &>(d).selectedFiles().value(0);
-                QMetaObject::invokeMethod(&d, "accept");
-            },
-            [chooseOk, withFs](QDialog &d) {
-                auto &select = static_cast<TSignalSelect &>(d);
-                EXPECT_EQ(SignalSelect, &select);
-                select.fscheck->setChecked(withFs);
-                select.QstCheck->setChecked(false);
-                if (chooseOk)
-                    select.Button1->click();
-                else
-                    select.close();
-            }};
-        std::size_t next = 0;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            if (next < steps.size())
-                steps[next++](*dialog);
-            else
-                dialog->close();
-        });
-        timer.start(10);
+        DialogAnswers answers({ChooseFile(workbook),
+                               [this](QDialog &d) {
+                                   ProposedName = static_cast<QFileDialog &>(d).selectedFiles().value(0);
+                                   QMetaObject::invokeMethod(&d, "accept");
+                               },
+                               [chooseOk, withFs](QDialog &d) {
+                                   auto &select = static_cast<TSignalSelect &>(d);
+                                   EXPECT_EQ(SignalSelect, &select);
+                                   select.fscheck->setChecked(withFs);
+                                   select.QstCheck->setChecked(false);
+                                   if (chooseOk)
+                                       select.Button1->click();
+                                   else
+                                       select.close();
+                               }});
         Import2Click(*Main);
         EXPECT_EQ(SignalSelect, nullptr);
     }

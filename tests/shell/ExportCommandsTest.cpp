@@ -6,6 +6,7 @@
 #include "editor/formexportsounding.h"
 #include "exchange/SoundingTextExport.h"
 #include "platform/widgets/PrintPreview.h"
+#include "shell/DialogAnswers.h"
 #include "shell/IntervalPathForm.h"
 #include "support/XlsxDump.h"
 
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -169,9 +169,7 @@ class ExportCommandsTest : public SoundingFormTest
                 dialog->reject();
                 return;
             }
-            // Typed into the name box: selectFile leaves a box that has the focus alone.
-            dialog->findChild<QLineEdit *>("fileNameEdit")->setText(typed);
-            QMetaObject::invokeMethod(dialog, "accept");
+            ChooseInFileDialog(*dialog, typed);
         });
         timer->start();
     }

@@ -426,7 +426,8 @@ TEST_F(OpenFilesTest, OpenedSoundingsCascadeOverWindowsTheUserLaidOut)
     auto w = MakeWindow();
     w->resize(1400, 1000);
     w->show();
-    const QString file = Link("minimal.gef");
+    const QString file = Path("S1.GEF");
+    WriteBytes(file, ReadBytes(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef")));
     w->OpenCPTFile(file);
     const QList<QMdiSubWindow *> windows = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
     ASSERT_EQ(windows.size(), 1);
@@ -591,16 +592,21 @@ TEST_F(OpenFilesTest, AnUnreadableFileEndsOnlyItselfWithAStatusNamingIt)
 
 TEST_F(OpenFilesTest, TheChosenFilesOpenInNameOrderWithoutRegardToCase)
 {
-    SKIP_WITHOUT_SAMPLES();
-    const QString b = Link("minimal.gef", "b.gef");
-    const QString a = Link("tabs.gef", "A.gef");
+    const QByteArray sounding =
+        ReadBytes(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef"));
+    const QString b = Path("b.gef");
+    const QString a = Path("A.gef");
+    WriteBytes(b, sounding);
+    WriteBytes(a, sounding);
     auto w = MakeWindow();
     w->LastUsedDir = Folder();
-    QTimer::singleShot(0, w.get(), [&] {
-        w->OpenZQM->selectFile("\"b.gef\" \"A.gef\"");
-        QMetaObject::invokeMethod(w->OpenZQM, "accept");
-    });
+    DialogAnswers choose(
+        {[](QDialog &dialog) {
+            ChooseInFileDialog(static_cast<QFileDialog &>(dialog), QStringList({"b.gef", "A.gef"}));
+        }},
+        "QFileDialog");
     w->OpenFileClick();
+    EXPECT_EQ(choose.Shown, 1);
     EXPECT_EQ(OpenedFiles(*w), QStringList({a, b}));
     EXPECT_EQ(w->OpenZQM->windowTitle(), "Open");
 }

@@ -2,16 +2,14 @@
 // (added and shown, then bound), from copies of the bundled example.
 #pragma once
 
+#include "DialogAnswers.h"
 #include "ShellFixture.h"
 
 #include "editor/formsounding.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QElapsedTimer>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <functional>
@@ -38,22 +36,6 @@ inline QByteArrayList WithoutOffsets(const QByteArray &file)
     QByteArrayList lines = file.split('\n');
     lines.removeIf([](const QByteArray &line) { return line.contains("Offcm>"); });
     return lines;
-}
-
-// Chooses a file in the file dialog and confirms it.
-inline std::function<void(QDialog &)> ChooseFile(const QString &fileName)
-{
-    return [fileName](QDialog &dialog) {
-        auto &files = static_cast<QFileDialog &>(dialog);
-        // Qt's own dialog fills its name box from a folder it reads in the background;
-        // typing the full name does not wait for that.
-        files.setDirectory(QFileInfo(fileName).path());
-        if (auto *name = files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(fileName);
-        else
-            files.selectFile(fileName);
-        dialog.accept();
-    };
 }
 
 class RibbonTest : public ShellTest

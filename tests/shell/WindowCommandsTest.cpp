@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
@@ -193,11 +192,7 @@ TEST_F(WindowCommandsTest, PasteCptFailureIsReportedAndTheWindowStays)
                  "1.00 3\r\n1.02 3\r\n");
     broken.close();
     const std::size_t before = form->fssounding()->SignalList.size();
-    DialogAnswers chooseFile({[&broken](QDialog &dialog) {
-        auto &files = dynamic_cast<QFileDialog &>(dialog);
-        files.selectFile(broken.fileName());
-        QMetaObject::invokeMethod(&files, "accept");
-    }});
+    DialogAnswers chooseFile({ChooseFile(broken.fileName())});
     Main->PastCPTAction->trigger();
     EXPECT_EQ(chooseFile.Shown, 1);
     EXPECT_EQ(Messages.CountOf(msg::mtError), 1);

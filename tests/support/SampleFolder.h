@@ -1,9 +1,12 @@
 // Where the tests and benchmarks find the GEF files made by others. They stay
 // outside the repository (their licences differ), so a plain clone may not
-// have them. The folder: the environment variable TARVANE_SAMPLES_DIR when
-// set, else the one the build was configured with (../shared/samples beside
-// the sources). TARVANE_REQUIRE_SAMPLES=1 (CI) turns a missing folder into a
-// failure instead of a skip.
+// have them. The folder comes from the environment variable TARVANE_SAMPLES_DIR
+// only, read at run time: CTest sets it for each test from the build's cache
+// variable of that name (../shared/samples beside the sources unless
+// configured otherwise), and ./dev bench exports it. No object file carries the
+// path, so a compiler cache shared between clones cannot hand one clone the
+// samples of another. TARVANE_REQUIRE_SAMPLES=1 (CI) turns a missing folder
+// into a failure instead of a skip.
 #pragma once
 
 #include <cstdlib>
@@ -17,18 +20,17 @@
 namespace samples
 {
 
+// The folder, or empty when the variable is not set.
 inline std::string dir()
 {
     const char *fromEnvironment = std::getenv("TARVANE_SAMPLES_DIR");
-    if (fromEnvironment != nullptr && *fromEnvironment != '\0')
-        return fromEnvironment;
-    return TARVANE_SAMPLES_DIR;
+    return fromEnvironment != nullptr ? fromEnvironment : "";
 }
 
 inline bool present()
 {
     std::error_code error;
-    return std::filesystem::is_directory(dir(), error);
+    return !dir().empty() && std::filesystem::is_directory(dir(), error);
 }
 
 inline bool required()
@@ -39,7 +41,10 @@ inline bool required()
 
 inline std::string missingText()
 {
-    return "third-party samples not found in " + dir() + "; set TARVANE_SAMPLES_DIR";
+    if (dir().empty())
+        return "third-party samples: TARVANE_SAMPLES_DIR is not set; set it to their folder";
+    return "third-party samples not found in " + dir() +
+           "; set TARVANE_SAMPLES_DIR to their folder (for CTest: the build's CMake cache variable)";
 }
 
 inline std::string path(const char *name)
