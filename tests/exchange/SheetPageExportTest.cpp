@@ -3,14 +3,13 @@
 #include "exchange/SheetPageExport.h"
 
 #include "platform/PageCanvas.h"
+#include "support/Poppler.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
@@ -50,21 +49,6 @@ QByteArray Bytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Runs a poppler tool (poppler-utils, installed by tools/setup.sh) and returns its output.
-QString Poppler(const QString &tool, const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        ADD_FAILURE() << tool.toStdString() << " is missing: run tools/setup.sh (poppler-utils)";
-        return {};
-    }
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The page boxes of a PDF in page order, read from its page objects.
@@ -216,7 +200,7 @@ TEST_F(SheetPageExportTest, PdfPagesOnThePreviewsPaper)
             EXPECT_NEAR(box.width(), c.points.width(), 0.5);
             EXPECT_NEAR(box.height(), c.points.height(), 0.5);
         }
-        const QString info = Poppler(QStringLiteral("pdfinfo"), {file});
+        const QString info = poppler::Run(QStringLiteral("pdfinfo"), {file});
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pages))))
             << info.toStdString();
         EXPECT_TRUE(info.contains(QString::fromLatin1(c.pdfinfoSize))) << info.toStdString();
@@ -230,7 +214,7 @@ TEST_F(SheetPageExportTest, PdfKeepsTextAsTextInCompressedContents)
     const QString file = InFolder("S1.pdf");
     QString reason;
     ASSERT_TRUE(WritePdf(file, store, reason));
-    const QString text = Poppler(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    const QString text = poppler::Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Sheet page 1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Sheet page 2"))) << text.toStdString();
 
