@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/SafeFileWriter.h"
+#include "platform/Translation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -106,7 +107,7 @@ QStringList splitLines(const QString &text)
 
 QString tooLargeText(const QString &path)
 {
-    return QStringLiteral("%1 is larger than 1 GiB and is not read.").arg(QFileInfo(path).fileName());
+    return i18n::_("%1 is larger than 1 GiB and is not read.").arg(QFileInfo(path).fileName());
 }
 
 bool readBytes(const QString &path, QByteArray &bytes, QString *errorText)

@@ -1,6 +1,7 @@
 #include "platform/XmlFile.h"
 
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -182,8 +183,8 @@ bool isOversizeSettingsFile(const QString &path)
 
 QString settingsTooLargeText(const QString &path)
 {
-    return QStringLiteral("%1 is larger than %2 MiB, more than any settings file holds: it is not read, and "
-                          "the settings stay as they are.")
+    return i18n::_("%1 is larger than %2 MiB, more than any settings file holds: it is not read, and "
+                   "the settings stay as they are.")
         .arg(QFileInfo(path).fileName())
         .arg(MaxSettingsFileSize >> 20);
 }
