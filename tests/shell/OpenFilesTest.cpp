@@ -405,7 +405,8 @@ TEST_F(OpenFilesTest, OpenedSoundingsKeepTheWindowsMaximized)
     auto w = MakeWindow();
     w->resize(1400, 1000);
     w->show();
-    const QString file = Link("minimal.gef");
+    const QString file = Path("S1.GEF");
+    WriteBytes(file, ReadBytes(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef")));
     for (int count = 1; count <= 3; ++count) {
         w->OpenCPTFile(file);
         QApplication::processEvents();
@@ -614,21 +615,22 @@ TEST_F(OpenFilesTest, TheChosenFilesOpenInNameOrderWithoutRegardToCase)
 // A name typed into the dialog stands alone: the names chosen last time are gone.
 TEST_F(OpenFilesTest, TheOpenDialogStartsWithAnEmptyName)
 {
-    const QString file = Link("minimal.gef");
+    const QString file = Path("a.gef");
+    WriteBytes(file, ReadBytes(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef")));
     auto w = MakeWindow();
     w->LastUsedDir = Folder();
-    QTimer::singleShot(0, w.get(), [&] {
-        w->OpenZQM->selectFile(QFileInfo(file).fileName());
-        QMetaObject::invokeMethod(w->OpenZQM, "accept");
-    });
+    QString shown = "not shown";
+    DialogAnswers answers(
+        {[](QDialog &dialog) { ChooseInFileDialog(static_cast<QFileDialog &>(dialog), "a.gef"); },
+         [&shown](QDialog &dialog) {
+             shown = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+             dialog.reject();
+         }},
+        "QFileDialog");
     w->OpenFileClick();
     ASSERT_EQ(OpenedFiles(*w), QStringList({file}));
-    QString shown = "not shown";
-    QTimer::singleShot(0, w.get(), [&] {
-        shown = w->OpenZQM->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-        w->OpenZQM->reject();
-    });
     w->OpenFileClick();
+    EXPECT_EQ(answers.Shown, 2);
     EXPECT_EQ(shown, "");
     EXPECT_EQ(w->StatusText(), "open file(s) canceled");
 }
