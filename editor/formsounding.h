@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QMdiSubWindow>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -306,6 +307,11 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     void printTabel(int Interval, int Count, const TSignalSet &ASignals);
     // The same onto any surface that takes texts and pages (tests record it).
     void printTabel(int Interval, int Count, const TSignalSet &ASignals, class TTableCanvas &Canvas);
+    // The signals of a data table (the Data tab, the printed table): first the one that
+    // gives every row its length (the penetration length, else the first signal), then
+    // each signal `Shown` takes, in list order.
+    static std::vector<const TSignal *> DataTableSignals(const TCpt &ASounding,
+                                                         const std::function<bool(const TSignal &)> &Shown);
 
     // Retranslates the window's texts; the caption stays the sounding's file path.
     void TranslateTexts();

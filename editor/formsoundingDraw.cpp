@@ -222,6 +222,19 @@ void TSoundingForm::drawDispGraph()
     });
 }
 
+std::vector<const TSignal *>
+TSoundingForm::DataTableSignals(const TCpt &ASounding, const std::function<bool(const TSignal &)> &Shown)
+{
+    const TSignal *reference = ASounding.getSignal(TSignalIdent::PenetrationLength_Signal);
+    if (!reference)
+        reference = ASounding.SignalList.front().get();
+    std::vector<const TSignal *> tableSignals{reference};
+    for (const auto &signal : ASounding.SignalList)
+        if (Shown(*signal))
+            tableSignals.push_back(signal.get());
+    return tableSignals;
+}
+
 void TSoundingForm::drawData()
 {
     if (!F_Bound)
@@ -234,18 +247,14 @@ void TSoundingForm::drawData()
     DataGrid->show();
     DataGrid->setUpdatesEnabled(false);
 
-    const TSignal *reference = cpt->getSignal(TSignalIdent::PenetrationLength_Signal);
-    if (!reference)
-        reference = cpt->SignalList.front().get();
     // A row per length: a signal without a sample at a row's length (a void in its
     // file, or a derived value that needed one) leaves its cell empty.
     // The resultant inclination gets no column of its own.
-    std::vector<const TSignal *> shown{reference};
-    for (const auto &signal : cpt->SignalList) {
-        if (signal->StoreInFile && signal->SignalIdent != TSignalIdent::PenetrationLength_Signal &&
-            signal->SignalIdent != TSignalIdent::i_res)
-            shown.push_back(signal.get());
-    }
+    const std::vector<const TSignal *> shown = DataTableSignals(*cpt, [](const TSignal &signal) {
+        return signal.StoreInFile && signal.SignalIdent != TSignalIdent::PenetrationLength_Signal &&
+               signal.SignalIdent != TSignalIdent::i_res;
+    });
+    const TSignal *reference = shown.front();
     const std::vector<TSampleRow> rows = SampleRowsByLength(shown);
     const int rowCount = int(reference->ValueList.empty() ? 0 : rows.size());
     // The rows go first and come last, the columns are set in between: the table

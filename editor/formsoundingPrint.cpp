@@ -212,13 +212,8 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
 
     // The rows by length, as the Data tab shows them: the penetration length gives
     // every length, each chosen signal its value where it has a sample there.
-    const TSignal *reference = cpt.getSignal(TSignalIdent::PenetrationLength_Signal);
-    if (!reference)
-        reference = cpt.SignalList.front().get();
-    std::vector<const TSignal *> columns{reference};
-    for (const auto &signal : cpt.SignalList)
-        if (ASignals.test(signal->SignalIdent))
-            columns.push_back(signal.get());
+    const std::vector<const TSignal *> columns =
+        DataTableSignals(cpt, [&](const TSignal &signal) { return ASignals.test(signal.SignalIdent); });
     const std::vector<TSampleRow> rows = SampleRowsByLength(columns);
 
     int page = 1;

@@ -304,10 +304,7 @@ TEST_F(PrintVoidsTest, PdfTableIsTheSameAtEveryResolution)
 
         const std::vector<poppler::TWord> words = poppler::Words(pdf);
         ASSERT_FALSE(words.empty());
-        for (std::size_t i = 0; i < words.size(); ++i)
-            for (std::size_t j = i + 1; j < words.size(); ++j)
-                EXPECT_FALSE(words[i].Box.intersects(words[j].Box))
-                    << words[i].Text.toStdString() << " overlaps " << words[j].Text.toStdString();
+        poppler::ExpectNoWordOverlapsAnother(words);
 
         // "Depth [m]" and the headings' row; the table's left edge is the depth column's.
         const auto depthHeading = std::find_if(words.begin(), words.end(),
@@ -371,10 +368,7 @@ TEST_F(SoundingFormPrintTest, PdfHeadingsOfManySignalsStayInTheirColumns)
 
     const std::vector<poppler::TWord> words = poppler::Words(pdf);
     ASSERT_FALSE(words.empty());
-    for (std::size_t i = 0; i < words.size(); ++i)
-        for (std::size_t j = i + 1; j < words.size(); ++j)
-            EXPECT_FALSE(words[i].Box.intersects(words[j].Box))
-                << words[i].Text.toStdString() << " overlaps " << words[j].Text.toStdString();
+    poppler::ExpectNoWordOverlapsAnother(words);
     // The values are whole: 123.456 printed to three significant digits.
     EXPECT_EQ(std::count_if(words.begin(), words.end(),
                             [](const poppler::TWord &w) { return w.Text == QLatin1String("123.000"); }),

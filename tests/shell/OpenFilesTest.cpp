@@ -83,6 +83,15 @@ class OpenFilesTest : public ShellTest
         return link;
     }
 
+    // A copy of a small sounding of ours in the temporary folder, for tests that only
+    // need some sounding to open.
+    QString SmallSounding(const QString &name)
+    {
+        const QString file = Path(name);
+        WriteBytes(file, ReadBytes(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef")));
+        return file;
+    }
+
     // The main window started with these command-line files.
     std::unique_ptr<TMainWindow> Start(const QStringList &files)
     {
@@ -405,8 +414,7 @@ TEST_F(OpenFilesTest, OpenedSoundingsKeepTheWindowsMaximized)
     auto w = MakeWindow();
     w->resize(1400, 1000);
     w->show();
-    const QString file = Path("S1.GEF");
-    WriteBytes(file, ReadBytes(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef")));
+    const QString file = SmallSounding("S1.GEF");
     for (int count = 1; count <= 3; ++count) {
         w->OpenCPTFile(file);
         QApplication::processEvents();
@@ -427,8 +435,7 @@ TEST_F(OpenFilesTest, OpenedSoundingsCascadeOverWindowsTheUserLaidOut)
     auto w = MakeWindow();
     w->resize(1400, 1000);
     w->show();
-    const QString file = Path("S1.GEF");
-    WriteBytes(file, ReadBytes(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef")));
+    const QString file = SmallSounding("S1.GEF");
     w->OpenCPTFile(file);
     const QList<QMdiSubWindow *> windows = w->MdiArea->subWindowList(QMdiArea::CreationOrder);
     ASSERT_EQ(windows.size(), 1);
@@ -593,12 +600,8 @@ TEST_F(OpenFilesTest, AnUnreadableFileEndsOnlyItselfWithAStatusNamingIt)
 
 TEST_F(OpenFilesTest, TheChosenFilesOpenInNameOrderWithoutRegardToCase)
 {
-    const QByteArray sounding =
-        ReadBytes(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef"));
-    const QString b = Path("b.gef");
-    const QString a = Path("A.gef");
-    WriteBytes(b, sounding);
-    WriteBytes(a, sounding);
+    const QString b = SmallSounding("b.gef");
+    const QString a = SmallSounding("A.gef");
     auto w = MakeWindow();
     w->LastUsedDir = Folder();
     DialogAnswers choose(
@@ -615,8 +618,7 @@ TEST_F(OpenFilesTest, TheChosenFilesOpenInNameOrderWithoutRegardToCase)
 // A name typed into the dialog stands alone: the names chosen last time are gone.
 TEST_F(OpenFilesTest, TheOpenDialogStartsWithAnEmptyName)
 {
-    const QString file = Path("a.gef");
-    WriteBytes(file, ReadBytes(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef")));
+    const QString file = SmallSounding("a.gef");
     auto w = MakeWindow();
     w->LastUsedDir = Folder();
     QString shown = "not shown";

@@ -62,4 +62,13 @@ inline std::vector<TWord> Words(const QString &pdf)
     return words;
 }
 
+// Every word stands clear of every other: nothing printed over something else.
+inline void ExpectNoWordOverlapsAnother(const std::vector<TWord> &words)
+{
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t j = i + 1; j < words.size(); ++j)
+            EXPECT_FALSE(words[i].Box.intersects(words[j].Box))
+                << words[i].Text.toStdString() << " overlaps " << words[j].Text.toStdString();
+}
+
 } // namespace poppler
