@@ -1,7 +1,7 @@
 #include "editor/DockingUtils.h"
 
-#include "editor/uConjoinHost.h"
-#include "editor/uTabHost.h"
+#include "editor/ConjoinDockHost.h"
+#include "editor/TabDockHost.h"
 
 #include <QCloseEvent>
 #include <QPalette>

@@ -1,10 +1,10 @@
 #include "editor/FormChangeForAll.h"
 
 #include "editor/ColorBtn.h"
+#include "editor/HeaderEditor.h"
 #include "editor/HeaderItems.h"
 #include "editor/SoundingFormHost.h"
 #include "editor/formsounding.h"
-#include "editor/uCPTHeaderDockForm.h"
 #include "model/factors.h"
 #include "model/sounding.h"
 #include "platform/RunTime.h"

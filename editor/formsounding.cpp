@@ -3,8 +3,8 @@
 #include "editor/formsounding.h"
 #include "plot/BuiltInLogo.h"
 
-#include "editor/formeditdataNew.h"
-#include "editor/uCPTHeaderDockForm.h"
+#include "editor/DataEditor.h"
+#include "editor/HeaderEditor.h"
 
 #include "model/MainWindowState.h"
 #include "platform/Translation.h"

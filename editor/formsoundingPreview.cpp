@@ -4,8 +4,8 @@
 #include "editor/FilterDialog.h"
 #include "editor/formsounding.h"
 
+#include "editor/ProjectView.h"
 #include "editor/RemarkEditDlg.h"
-#include "editor/uViewPrjDockForm.h"
 #include "gefio/gefimport.h"
 #include "platform/Graphics.h"
 #include "platform/RunTime.h"

@@ -1,8 +1,8 @@
 #include "shell/CoordinateCommands.h"
 
-#include "editor/Uxo_exportForm.h"
+#include "editor/UxoExportDialog.h"
 #include "editor/formsounding.h"
-#include "exchange/UXO_files_routs.h"
+#include "exchange/UxoFiles.h"
 #include "model/CPTUtilRouts.h"
 #include "model/MainWindowState.h"
 #include "model/MySysUtils.h"

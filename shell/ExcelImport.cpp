@@ -1,6 +1,6 @@
 #include "shell/ExcelImport.h"
 
-#include "editor/SelectSignalsForm.h"
+#include "editor/SpreadsheetSignalsDialog.h"
 #include "editor/formsounding.h"
 #include "exchange/XlsxExport.h"
 #include "gefio/gefimport.h"

@@ -1,6 +1,6 @@
 #include "shell/ExportCommands.h"
 
-#include "editor/formexportsounding.h"
+#include "editor/ExportSignalsDialog.h"
 #include "editor/formsounding.h"
 #include "exchange/SheetPageExport.h"
 #include "exchange/agsexport.h"

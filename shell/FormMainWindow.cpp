@@ -5,10 +5,10 @@
 #include "shell/PrintCommands.h"
 #include "shell/SaveCommands.h"
 
-#include "editor/Uxo_exportForm.h"
+#include "editor/HeaderEditor.h"
+#include "editor/ProjectView.h"
+#include "editor/UxoExportDialog.h"
 #include "editor/formsounding.h"
-#include "editor/uCPTHeaderDockForm.h"
-#include "editor/uViewPrjDockForm.h"
 #include "model/ProgramSettings.h"
 #include "platform/Messages.h"
 #include "platform/QtCatalogue.h"

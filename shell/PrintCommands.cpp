@@ -1,6 +1,6 @@
 #include "shell/PrintCommands.h"
 
-#include "editor/formexportsounding.h"
+#include "editor/ExportSignalsDialog.h"
 #include "editor/formsounding.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"

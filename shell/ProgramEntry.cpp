@@ -1,6 +1,6 @@
 #include "shell/ProgramEntry.h"
 
-#include "editor/Uxo_exportForm.h"
+#include "editor/UxoExportDialog.h"
 #include "platform/MemoryReuse.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/MessageBoxes.h"

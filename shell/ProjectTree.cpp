@@ -1,7 +1,7 @@
 #include "shell/ProjectTree.h"
 
 #include "editor/CPTUtilRoutsEditor.h"
-#include "editor/uViewPrjDockForm.h"
+#include "editor/ProjectView.h"
 #include "gefio/CPTUtilRoutsGef.h"
 #include "platform/BWFileFinder.h"
 #include "platform/Translation.h"

@@ -1,7 +1,7 @@
 #include "shell/SaveCommands.h"
 
+#include "editor/HeaderEditor.h"
 #include "editor/formsounding.h"
-#include "editor/uCPTHeaderDockForm.h"
 #include "exchange/agsexport.h"
 #include "gefio/GefExport.h"
 #include "platform/Translation.h"

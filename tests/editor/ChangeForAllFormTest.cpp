@@ -5,7 +5,7 @@
 
 #include "editor/ColorBtn.h"
 #include "editor/FormChangeForAll.h"
-#include "editor/uCPTHeaderDockForm.h"
+#include "editor/HeaderEditor.h"
 #include "model/factors.h"
 #include "platform/Messages.h"
 #include "platform/widgets/StringGrid.h"

@@ -1,10 +1,10 @@
 // The docking of the two tool forms onto each other: the drop zones, the hosts a drop
 // makes, and what undocking and closing do to a host.
 #include "editor/DockingUtils.h"
-#include "editor/uCPTHeaderDockForm.h"
-#include "editor/uConjoinHost.h"
-#include "editor/uTabHost.h"
-#include "editor/uViewPrjDockForm.h"
+#include "editor/ConjoinDockHost.h"
+#include "editor/HeaderEditor.h"
+#include "editor/ProjectView.h"
+#include "editor/TabDockHost.h"
 
 #include <QApplication>
 #include <QMimeData>

@@ -3,8 +3,8 @@
 #include "RecordingHost.h"
 #include "SoundingFormFixture.h"
 
-#include "editor/formeditdataNew.h"
-#include "editor/uCPTHeaderDockForm.h"
+#include "editor/DataEditor.h"
+#include "editor/HeaderEditor.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/StringGrid.h"
 

@@ -1,7 +1,7 @@
 // The chooser's JPEG and PDF writers on a sounding window: which files come from the
 // stored pages, what happens to the window's tabs, and that a failure is no success.
 #include "SoundingFormFixture.h"
-#include "editor/formexportsounding.h"
+#include "editor/ExportSignalsDialog.h"
 #include "platform/PageCanvas.h"
 #include "platform/widgets/PrintPreview.h"
 

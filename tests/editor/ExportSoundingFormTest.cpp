@@ -1,6 +1,6 @@
 // The export signal chooser: which boxes a sounding enables and pre-ticks, what ticking
 // and unticking put into the chosen kinds, and what Ok and Cancel leave for the writers.
-#include "editor/formexportsounding.h"
+#include "editor/ExportSignalsDialog.h"
 
 #include "support/ScriptedMainWindow.h"
 

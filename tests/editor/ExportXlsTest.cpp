@@ -4,8 +4,8 @@
 #include "SoundingFormFixture.h"
 #include "shell/DialogAnswers.h"
 
-#include "editor/SelectSignalsForm.h"
-#include "editor/formexportsounding.h"
+#include "editor/ExportSignalsDialog.h"
+#include "editor/SpreadsheetSignalsDialog.h"
 #include "support/XlsxDump.h"
 
 #include <QCheckBox>

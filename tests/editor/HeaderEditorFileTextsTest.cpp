@@ -4,7 +4,7 @@
 #include "RecordingHost.h"
 #include "SoundingFormFixture.h"
 
-#include "editor/uCPTHeaderDockForm.h"
+#include "editor/HeaderEditor.h"
 #include "gefio/GefExport.h"
 #include "gefio/gefimport.h"
 #include "model/factors.h"

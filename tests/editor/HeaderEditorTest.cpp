@@ -3,7 +3,7 @@
 #include "RecordingHost.h"
 #include "SoundingFormFixture.h"
 
-#include "editor/uCPTHeaderDockForm.h"
+#include "editor/HeaderEditor.h"
 #include "model/factors.h"
 #include "platform/widgets/StringGrid.h"
 #include "shell/DialogAnswers.h"

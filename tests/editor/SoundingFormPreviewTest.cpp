@@ -3,8 +3,8 @@
 // dialog started from the popup, and pasting the columns of another GEF file.
 #include "SoundingFormFixture.h"
 
+#include "editor/ProjectView.h"
 #include "editor/RemarkEditDlg.h"
-#include "editor/uViewPrjDockForm.h"
 #include "platform/Graphics.h"
 #include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"

@@ -4,8 +4,8 @@
 #include "shell/CoordinateCommands.h"
 
 #include "editor/SoundingFormFixture.h"
-#include "editor/Uxo_exportForm.h"
-#include "exchange/UXO_files_routs.h"
+#include "editor/UxoExportDialog.h"
+#include "exchange/UxoFiles.h"
 #include "model/MySysUtils.h"
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"

@@ -4,7 +4,7 @@
 #include "DialogAnswers.h"
 #include "ShellFixture.h"
 
-#include "editor/SelectSignalsForm.h"
+#include "editor/SpreadsheetSignalsDialog.h"
 #include "editor/formsounding.h"
 #include "exchange/XlsxExport.h"
 #include "gefio/gefimport.h"

@@ -2,8 +2,8 @@
 // derive, what they report, and that a cancelled question or a failed writer reports
 // nothing.
 #include "shell/ExportCommands.h"
+#include "editor/ExportSignalsDialog.h"
 #include "editor/SoundingFormFixture.h"
-#include "editor/formexportsounding.h"
 #include "exchange/SoundingTextExport.h"
 #include "platform/widgets/PrintPreview.h"
 #include "shell/DialogAnswers.h"

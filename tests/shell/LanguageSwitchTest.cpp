@@ -4,7 +4,7 @@
 #include "RibbonFixture.h"
 #include "TestCatalogue.h"
 
-#include "editor/uCPTHeaderDockForm.h"
+#include "editor/HeaderEditor.h"
 #include "platform/widgets/Ribbon.h"
 #include "platform/widgets/StringGrid.h"
 

@@ -1,7 +1,7 @@
 // "New": the proposed name, the dialog's entries and the sounding made of them.
 #include "DialogAnswers.h"
 #include "ShellFixture.h"
-#include "editor/formeditdataNew.h"
+#include "editor/DataEditor.h"
 
 #include "editor/formsounding.h"
 #include "model/sounding.h"

@@ -4,8 +4,8 @@
 #include "DialogAnswers.h"
 #include "ShellFixture.h"
 
+#include "editor/ProjectView.h"
 #include "editor/formsounding.h"
-#include "editor/uViewPrjDockForm.h"
 #include "model/factors.h"
 #include "model/sounding.h"
 #include "platform/widgets/PrintPreview.h"

@@ -3,13 +3,13 @@
 // language has a translation for it.
 #include "RibbonFixture.h"
 
+#include "editor/DataEditor.h"
+#include "editor/ExportSignalsDialog.h"
 #include "editor/FilterDialog.h"
 #include "editor/FormChangeForAll.h"
+#include "editor/HeaderEditor.h"
 #include "editor/RemarkEditDlg.h"
-#include "editor/Uxo_exportForm.h"
-#include "editor/formeditdataNew.h"
-#include "editor/formexportsounding.h"
-#include "editor/uCPTHeaderDockForm.h"
+#include "editor/UxoExportDialog.h"
 #include "model/sounding.h"
 #include "platform/Messages.h"
 #include "platform/Translation.h"

@@ -1,7 +1,7 @@
-#include "editor/formeditdataNew.h"
+#include "editor/DataEditor.h"
 
+#include "editor/HeaderEditor.h"
 #include "editor/formsounding.h"
-#include "editor/uCPTHeaderDockForm.h"
 #include "model/MySysUtils.h"
 #include "model/SampleRows.h"
 #include "platform/Messages.h"

@@ -1,4 +1,4 @@
-#include "editor/uViewPrjDockForm.h"
+#include "editor/ProjectView.h"
 
 #include "editor/CPTUtilRoutsEditor.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/UXO_files_routs.h"
+#include "exchange/UxoFiles.h"
 
 #include "model/MySysUtils.h"
 #include "platform/RunTime.h"

@@ -1,4 +1,4 @@
-#include "editor/Uxo_exportForm.h"
+#include "editor/UxoExportDialog.h"
 
 #include "platform/Translation.h"
 #include "platform/widgets/FormTexts.h"

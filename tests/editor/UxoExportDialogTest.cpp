@@ -1,5 +1,5 @@
 // The UXO export dialog: its boxes and Save button, and its grid with the heading row.
-#include "editor/Uxo_exportForm.h"
+#include "editor/UxoExportDialog.h"
 
 #include <QCheckBox>
 #include <QPushButton>

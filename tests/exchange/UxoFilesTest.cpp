@@ -1,7 +1,7 @@
 // The UXO100 writers: both headers byte for byte, the number texts and dates, the data
 // lines of both variants, and that a file is replaced whole or, when the write fails,
 // not at all.
-#include "exchange/UXO_files_routs.h"
+#include "exchange/UxoFiles.h"
 
 #include "ExportTestSounding.h"
 #include "model/MySysUtils.h"

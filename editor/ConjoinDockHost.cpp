@@ -1,4 +1,4 @@
-#include "editor/uConjoinHost.h"
+#include "editor/ConjoinDockHost.h"
 
 #include "editor/DockingUtils.h"
 

@@ -1,4 +1,4 @@
-#include "editor/uTabHost.h"
+#include "editor/TabDockHost.h"
 
 #include "editor/DockingUtils.h"
 

@@ -1,4 +1,4 @@
-#include "editor/SelectSignalsForm.h"
+#include "editor/SpreadsheetSignalsDialog.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "editor/uCPTHeaderDockForm.h"
+#include "editor/HeaderEditor.h"
 
 #include "editor/HeaderItems.h"
 #include "editor/SoundingFormHost.h"

@@ -1,4 +1,4 @@
-#include "editor/formexportsounding.h"
+#include "editor/ExportSignalsDialog.h"
 
 #include "editor/formsounding.h"
 #include "exchange/ExportFiles.h"
