@@ -1,7 +1,6 @@
 #include "exchange/XlsxExport.h"
 
 #include "exchange/ExportFiles.h"
-#include "model/MainWindowState.h"
 #include "platform/RunTime.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/TextFile.h"
@@ -476,14 +475,13 @@ bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TPr
     return false;
 }
 
-bool ExportWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress)
+exportfiles::TWriteResult ExportWorkbook(const QString &FileName, const TWorkbook &Workbook,
+                                         const TProgressPosition &Progress)
 {
     QString reason;
     if (WriteWorkbook(FileName, Workbook, Progress, &reason))
-        return true;
-    if (MainWindow)
-        MainWindow->ShowError(exportfiles::WriteFailureText(FileName, reason));
-    return false;
+        return exportfiles::TWriteResult::Done();
+    return exportfiles::TWriteResult::Failure(FileName, reason);
 }
 
 } // namespace xlsxexport
