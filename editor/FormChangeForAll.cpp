@@ -31,8 +31,6 @@
 using i18n::_;
 using i18n::N_;
 
-TChangeForAllForm *ChangeForAllForm = nullptr;
-
 namespace
 {
 

@@ -166,9 +166,7 @@ void TSoundingForm::ChangeHeaderProjectButtonClick()
         MainWindow->ShowInformation(_("There is just one CPT-file opened"));
     else {
         TChangeForAllForm dialog(FHost, this);
-        ChangeForAllForm = &dialog;
         dialog.exec();
-        ChangeForAllForm = nullptr;
     }
 }
 

@@ -267,7 +267,7 @@ TEST_F(SoundingFormTest, RemarkOnLevelEditsThisWindowAndRedrawsTheActiveOne)
     bool global = false;
     DialogAnswers answers({[&](QDialog &dialog) {
         auto &remarks = dynamic_cast<TRemarkEditDlg &>(dialog);
-        global = RemarkEditDlg == &remarks;
+        global = dynamic_cast<TRemarkEditDlg *>(QApplication::activeModalWidget()) == &remarks;
         EXPECT_EQ(remarks.windowTitle(), "Remark edit");
         remarks.RemarkNumberComboBox->setCurrentIndex(1);
         remarks.RemarkOnDepthEdit->setText("sand");
@@ -278,7 +278,7 @@ TEST_F(SoundingFormTest, RemarkOnLevelEditsThisWindowAndRedrawsTheActiveOne)
     form.CommentondepthMenuItem->trigger();
     EXPECT_EQ(answers.Shown, 1);
     EXPECT_TRUE(global);
-    EXPECT_EQ(RemarkEditDlg, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(form.Settings.remarkondepth2, "sand");
     EXPECT_EQ(form.Settings.remarkondepth2_depth, 3.5);
     EXPECT_EQ(form.Settings.remarkondepth2_xpos, 7);
