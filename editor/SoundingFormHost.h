@@ -1,12 +1,15 @@
 // What a sounding window asks of the main window that holds it: the list of open
-// sounding windows, the ribbon that shows the active window's settings, and opening
-// files dropped on the window. The shell's
+// sounding windows, the ribbon that shows the active window's settings, opening
+// files dropped on the window, and what the program says to the window (plot type,
+// logo, project folder, options, status, messages). The shell's
 // main window implements it and hands itself to every window it makes; the editor
 // knows the main window only through this, and its tests through a recording fake.
 //
 // Ribbon elements are named by the object names the shell gives them
 // ("GridAction", "PapersizeRibbonComboBox", "UiBeginEdit").
 #pragma once
+
+#include "model/MainWindowState.h"
 
 #include <QColor>
 #include <QList>
@@ -82,4 +85,27 @@ class TSoundingFormHost
         return nullptr;
     }
     virtual void ReleaseDocumentWindow(QWidget *Window) { (void)Window; }
+
+    // --- what the program says to the window
+    // The main window answers from its own state. A host that does not (the hosts of
+    // the editor's tests) leaves them to the program-wide state, which a window made
+    // without a host also reaches through Standalone(); without any state there are
+    // no messages, the standard plot, no logo and no options.
+    virtual TPlotType PlotType() const;
+    // The logo file printed on every sheet; empty for none.
+    virtual QString CompanyLogoFile() const;
+    // The project folder the open dialogs start in.
+    virtual QString ProjectFolder() const;
+    virtual bool OptionChecked(TMainOption option) const;
+    // The GEF variant a sounding is saved as.
+    virtual TGefFileType GefVariant() const;
+    virtual void SetStatusText(const QString &text);
+    virtual void SetDocumentName(const QString &name);
+    virtual void SetCorrectDepthEnabled(bool enabled);
+    virtual void ShowInformation(const QString &text);
+    virtual void ShowError(const QString &text);
+    virtual TModalResult ShowConfirmation(const QString &text, TMsgDlgButtons buttons);
+
+    // The host of a window made without one: no other windows, no ribbon, no docks.
+    static TSoundingFormHost &Standalone();
 };

@@ -144,8 +144,7 @@ QFileDialog *TSoundingForm::OpenXML()
         FOpenXML =
             OpenDialog(this, "OpenXML", QStringLiteral("SettingFile (.xml) (*.xml)"), QStringLiteral("xml"));
     // Each time in the project folder, wherever the last file was chosen.
-    if (MainWindow)
-        FOpenXML->setDirectory(MainWindow->ProjectDir);
+    FOpenXML->setDirectory(Program().ProjectFolder());
     return FOpenXML;
 }
 
@@ -268,7 +267,7 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     // Built-in settings and one page showing qc, unless a settings file says more.
     Pages.clear();
     Settings = TSettings();
-    Settings.DraftPlot = MainWindow && MainWindow->OptionChecked(TMainOption::Preliminary);
+    Settings.DraftPlot = Program().OptionChecked(TMainOption::Preliminary);
     Settings.setPages(&Pages);
     auto qcOnly = std::make_unique<TPage>();
     qcOnly->setSounding(F_Sounding.get());
@@ -292,7 +291,7 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     // From here on redraws are the window's own: the commands that reading the
     // settings set off (the water/collapse box) found it unbound and did nothing.
     F_Bound = true;
-    if (MainWindow && MainWindow->PlotType() == InternationalPlot)
+    if (Program().PlotType() == InternationalPlot)
         drawGraph2();
     else
         drawGraph();
@@ -305,8 +304,7 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
         FHost->RestoreHeaderEditor(CPTHeaderDockForm);
     drawScale();
     drawParameters();
-    if (MainWindow)
-        MainWindow->SetDocumentName(QFileInfo(fileName).fileName());
+    Program().SetDocumentName(QFileInfo(fileName).fileName());
 }
 
 void TSoundingForm::sounding(std::unique_ptr<TDissipation> ADissipation)
@@ -381,12 +379,10 @@ void TSoundingForm::FormActivate()
 {
     if (!F_Bound)
         return;
-    if (MainWindow)
-        MainWindow->SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
+    Program().SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
     drawParameters();
     ShowInHeaderEditor();
-    if (MainWindow)
-        MainWindow->SetCorrectDepthEnabled(!F_Sounding->DepthCorrected);
+    Program().SetCorrectDepthEnabled(!F_Sounding->DepthCorrected);
 }
 
 void TSoundingForm::ShowInHeaderEditor()
@@ -400,9 +396,9 @@ void TSoundingForm::ShowInHeaderEditor()
 
 void TSoundingForm::FormClick()
 {
-    if (!F_Bound || !MainWindow)
+    if (!F_Bound)
         return;
-    MainWindow->SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
+    Program().SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
 }
 
 // The window opens maximised in the document area; the state is set once it is there,

@@ -85,6 +85,9 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     ~TSoundingForm() override;
 
     TSoundingFormHost *Host() const { return FHost; }
+    // What the window asks of the program (plot type, logo, status, messages): its
+    // host, or the standalone host when it has none.
+    TSoundingFormHost &Program() const { return FHost ? *FHost : TSoundingFormHost::Standalone(); }
 
     // The sounding shown; nullptr until one is given. Owned by the window.
     TCpt *fssounding() const { return F_Sounding.get(); }

@@ -85,7 +85,7 @@ QList<TSoundingForm *> TSoundingForm::OpenSoundingForms()
 
 void TSoundingForm::RedrawSheets()
 {
-    if (MainWindow && MainWindow->PlotType() == InternationalPlot)
+    if (Program().PlotType() == InternationalPlot)
         drawGraph2();
     else
         drawGraph();
@@ -157,13 +157,11 @@ void TSoundingForm::ChangeFormAllParamsButtonClick()
 
 void TSoundingForm::ChangeHeaderProjectButtonClick()
 {
-    if (!MainWindow)
-        return;
     const int open = FHost ? int(FHost->SoundingForms().size()) : 1;
     if (open == 0)
-        MainWindow->ShowInformation(_("There is no CPT-file opened"));
+        Program().ShowInformation(_("There is no CPT-file opened"));
     else if (open == 1)
-        MainWindow->ShowInformation(_("There is just one CPT-file opened"));
+        Program().ShowInformation(_("There is just one CPT-file opened"));
     else {
         TChangeForAllForm dialog(FHost, this);
         dialog.exec();

@@ -48,11 +48,6 @@ void SelectTab(QTabBar *tabs, int index)
     tabs->setCurrentIndex(index);
 }
 
-bool PageLayoutPlot()
-{
-    return MainWindow && MainWindow->PlotType() == InternationalPlot;
-}
-
 // Opens a document on the preview and closes it however the drawing ends.
 template <typename Draw> void DrawDocument(TPrintPreview &preview, Draw draw)
 {
@@ -71,7 +66,7 @@ template <typename Draw> void DrawDocument(TPrintPreview &preview, Draw draw)
 QImage TSoundingForm::LoadLogo(bool &unreadable) const
 {
     unreadable = false;
-    const QString file = MainWindow ? MainWindow->CompanyLogo : QString();
+    const QString file = Program().CompanyLogoFile();
     if (file.isEmpty() || !QFileInfo::exists(file))
         return LogoToDisplay;
     QImage logo(file);
@@ -117,7 +112,7 @@ void TSoundingForm::TellLeftOutValues()
     if (UnplottableCount() == 0 || FToldLeftOutValues)
         return;
     FToldLeftOutValues = true;
-    MainWindow->ShowInformation(_("Values too large to draw were left out of the sheet"));
+    Program().ShowInformation(_("Values too large to draw were left out of the sheet"));
 }
 
 void TSoundingForm::DrawStandardSheets(const QImage &logo, const QImage &collapse)
@@ -164,7 +159,8 @@ void TSoundingForm::drawGraph2()
     bool unreadable = false;
     const QImage logo = LoadLogo(unreadable);
     if (unreadable)
-        throw ELogoFileError("The logo file " + MainWindow->CompanyLogo.toStdString() + " cannot be read");
+        throw ELogoFileError("The logo file " + Program().CompanyLogoFile().toStdString() +
+                             " cannot be read");
     ClearTabs(PrintPreviewTabControl);
     PrintPreview1->Clear();
 
@@ -209,7 +205,8 @@ void TSoundingForm::drawDispGraph()
     bool unreadable = false;
     const QImage logo = LoadLogo(unreadable);
     if (unreadable)
-        throw ELogoFileError("The logo file " + MainWindow->CompanyLogo.toStdString() + " cannot be read");
+        throw ELogoFileError("The logo file " + Program().CompanyLogoFile().toStdString() +
+                             " cannot be read");
     DrawDocument(*DissipationPrintPreview, [&] {
         ClearTabs(DissipationTabControl);
         for (std::size_t i = 0; i < DissipationList.size(); ++i) {
@@ -296,7 +293,7 @@ void TSoundingForm::PrintPreviewTabControlChange()
     const int right = std::max(0, PrintPreviewTabControl->currentIndex());
     const int left = std::max(0, PlotsPageTabControl->currentIndex());
     PrintPreview1->SetCurrentPage(PlotsPageTabControl->count() * right + left + 1);
-    if (PageLayoutPlot())
+    if (Program().PlotType() == InternationalPlot)
         InitIntPlotSignals();
 }
 
@@ -305,10 +302,7 @@ void TSoundingForm::PageControl_Charts_dataChange()
     // Qt keeps the index of a hidden tab: the dissipation tab is the one to test.
     if (PageControl_Charts_data->currentWidget() == TabSheet_PPDChart)
         drawDispGraph();
-    if (PageLayoutPlot())
-        drawGraph2();
-    else
-        drawGraph();
+    RedrawSheets();
 }
 
 void TSoundingForm::DissipationTabControlChange()

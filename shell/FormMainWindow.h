@@ -88,6 +88,13 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QPrinter *Printer;
     QPrintDialog *PrinterSetupDialog;
 
+    // --- what a sounding window asks of the program, answered from this state
+    TPlotType PlotType() const override { return TMainWindowState::PlotType(); }
+    QString CompanyLogoFile() const override { return CompanyLogo; }
+    QString ProjectFolder() const override { return ProjectDir; }
+    bool OptionChecked(TMainOption option) const override { return TMainWindowState::OptionChecked(option); }
+    TGefFileType GefVariant() const override { return GefFileType; }
+
     // --- hooks of the program-wide state
     void SetPlotType(TPlotType value) override;
     void SetOptionChecked(TMainOption option, bool checked) override;
