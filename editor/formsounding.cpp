@@ -119,11 +119,8 @@ void TSoundingForm::FormCreate()
     LogoToDisplay = BuiltInLogo();
     CollapseImage = BuiltInCollapseSymbol();
 
-    TextSetTimeoutTimer = new QTimer(this);
-    TextSetTimeoutTimer->setInterval(200);
     DrawRecTimer = new QTimer(this);
     DrawRecTimer->setInterval(250);
-    connect(TextSetTimeoutTimer, &QTimer::timeout, this, [this] { TextSetTimeoutTimerTimer(); });
     CreatePreviewMenus();
 
     connect(PageControl_Charts_data, &QTabWidget::currentChanged, this,
@@ -292,7 +289,7 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     // From here on redraws are the window's own: the commands that reading the
     // settings set off (the water/collapse box) found it unbound and did nothing.
     F_Bound = true;
-    if (MainWindow && MainWindow->PlotType() == InternationalPlot)
+    if (PageLayoutPlot())
         drawGraph2();
     else
         drawGraph();
@@ -305,6 +302,7 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
         FHost->RestoreHeaderEditor(CPTHeaderDockForm);
     drawScale();
     drawParameters();
+    ShareSheetSettings();
     if (MainWindow)
         MainWindow->SetDocumentName(QFileInfo(fileName).fileName());
 }

@@ -48,11 +48,6 @@ void SelectTab(QTabBar *tabs, int index)
     tabs->setCurrentIndex(index);
 }
 
-bool PageLayoutPlot()
-{
-    return MainWindow && MainWindow->PlotType() == InternationalPlot;
-}
-
 // Opens a document on the preview and closes it however the drawing ends.
 template <typename Draw> void DrawDocument(TPrintPreview &preview, Draw draw)
 {
