@@ -5,8 +5,9 @@
 // main window implements it and hands itself to every window it makes; the editor
 // knows the main window only through this, and its tests through a recording fake.
 //
-// Ribbon elements are named by the object names the shell gives them
-// ("GridAction", "PapersizeRibbonComboBox", "UiBeginEdit").
+// Showing runs no command: what the ribbon shows never flows back into a window.
+// Copying one window's settings into the others is the window's own explicit call
+// (formsoundingAll.cpp).
 #pragma once
 
 #include "model/MainWindowState.h"
@@ -18,6 +19,7 @@
 
 class QWidget;
 class TDockClient;
+class TSettings;
 class TSoundingForm;
 
 class TSoundingFormHost
@@ -31,27 +33,17 @@ class TSoundingFormHost
     // The active document window when it is a sounding window, else nullptr.
     virtual TSoundingForm *ActiveSoundingForm() const = 0;
 
-    // The check state of a ribbon action; runs no command.
-    virtual void SetActionChecked(const QString &actionName, bool checked) = 0;
-    // Selects an item of a ribbon box by its index. When the index changes, the box's
-    // command runs, as if the user had chosen the item.
-    virtual void SetComboIndex(const QString &boxName, int index) = 0;
+    // The ribbon's checks and boxes show these settings: the sheet and dissipation
+    // groups always; in the standard plot also the signal toggles (available when the
+    // active window's sounding has their signal) and the own-value edits of the
+    // dissipation group (greyed while the value is calculated). Runs no command.
+    virtual void ShowSettings(const TSettings &settings) = 0;
     // Refills the four signal boxes of the page-layout plot: boxes 2 to 4 start with an
     // empty item, then every name goes into all four. Runs no command.
     virtual void SetSignalBoxItems(const QStringList &names) = 0;
     // Shows the item with this text in signal box `box` (1 to 4); the empty text in box
-    // 1 shows no item. A change runs the box's command.
+    // 1 shows no item. Runs no command.
     virtual void SetSignalBoxText(int box, const QString &text) = 0;
-    // Availability of a signal toggle of the standard plot: a toggle whose signal the
-    // active window's sounding lacks would do nothing, so it is unavailable and says
-    // why. A host without a ribbon ignores it.
-    virtual void SetSignalToggleAvailable(const QString &actionName, bool available)
-    {
-        (void)actionName;
-        (void)available;
-    }
-    // Availability and background colour of a ribbon edit.
-    virtual void SetEditState(const QString &editName, bool enabled, const QColor &colour) = 0;
 
     // Opens a file (full path) in a new sounding window of its own, by the main
     // window's open routine; the answers given "for all" stay as the last Open command

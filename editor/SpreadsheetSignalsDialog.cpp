@@ -5,8 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSignalSelect *SignalSelect = nullptr;
-
 namespace
 {
 

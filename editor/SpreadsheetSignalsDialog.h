@@ -45,6 +45,3 @@ class TSignalSelect : public QDialog
     bool f_qstbool = false;
     bool f_qt_abool = false;
 };
-
-// The dialog of the spreadsheet import that is running; null between imports.
-extern TSignalSelect *SignalSelect;

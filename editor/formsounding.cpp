@@ -119,11 +119,8 @@ void TSoundingForm::FormCreate()
     LogoToDisplay = BuiltInLogo();
     CollapseImage = BuiltInCollapseSymbol();
 
-    TextSetTimeoutTimer = new QTimer(this);
-    TextSetTimeoutTimer->setInterval(200);
     DrawRecTimer = new QTimer(this);
     DrawRecTimer->setInterval(250);
-    connect(TextSetTimeoutTimer, &QTimer::timeout, this, [this] { TextSetTimeoutTimerTimer(); });
     CreatePreviewMenus();
 
     connect(PageControl_Charts_data, &QTabWidget::currentChanged, this,
@@ -291,7 +288,7 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     // From here on redraws are the window's own: the commands that reading the
     // settings set off (the water/collapse box) found it unbound and did nothing.
     F_Bound = true;
-    if (Program().PlotType() == InternationalPlot)
+    if (PageLayoutPlot())
         drawGraph2();
     else
         drawGraph();
@@ -304,6 +301,7 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
         FHost->RestoreHeaderEditor(CPTHeaderDockForm);
     drawScale();
     drawParameters();
+    ShareSheetSettings();
     Program().SetDocumentName(QFileInfo(fileName).fileName());
 }
 
@@ -381,6 +379,9 @@ void TSoundingForm::FormActivate()
         return;
     Program().SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
     drawParameters();
+    // The sheet boxes are shared by every window: one whose boxes show other items
+    // than the rest hands its sheet group on, as choosing those items would.
+    ShareSheetSettings();
     ShowInHeaderEditor();
     Program().SetCorrectDepthEnabled(!F_Sounding->DepthCorrected);
 }

@@ -3,6 +3,7 @@
 #include "editor/formsounding.h"
 
 #include "editor/FormChangeForAll.h"
+#include "editor/SheetSettingBoxes.h"
 #include "model/MainWindowState.h"
 #include "platform/Translation.h"
 
@@ -85,7 +86,7 @@ QList<TSoundingForm *> TSoundingForm::OpenSoundingForms()
 
 void TSoundingForm::RedrawSheets()
 {
-    if (Program().PlotType() == InternationalPlot)
+    if (PageLayoutPlot())
         drawGraph2();
     else
         drawGraph();
@@ -109,6 +110,15 @@ void TSoundingForm::PlotChangeAllButtonClick()
         target->drawDispGraph();
         target->drawData();
     }
+}
+
+void TSoundingForm::ShareSheetSettings()
+{
+    for (TSoundingForm *other : OpenSoundingForms())
+        if (other != this && other->Bound() && SheetBoxesDiffer(other->Settings, Settings)) {
+            PlotChangeAllButtonClick();
+            return;
+        }
 }
 
 void TSoundingForm::ChangParameterButtonClick()

@@ -326,12 +326,7 @@ bool ReadsBack(const QString &path, QString &reason)
 
 QString GetExcelColStr(int ColNum)
 {
-    if (ColNum < 1)
-        return QString();
-    QString letters;
-    for (int n = ColNum; n > 0; n = (n - 1) / 26)
-        letters.prepend(QChar(u'A' + (n - 1) % 26));
-    return letters;
+    return xlsx::ColumnLetters(ColNum);
 }
 
 QString SheetName(const QString &Prefix, const QString &FilePath)

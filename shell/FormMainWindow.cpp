@@ -611,19 +611,6 @@ QList<TSoundingForm *> TMainWindow::SoundingForms() const
     return forms;
 }
 
-void TMainWindow::SetActionChecked(const QString &actionName, bool checked)
-{
-    if (auto *action = findChild<QAction *>(actionName))
-        action->setChecked(checked);
-}
-
-void TMainWindow::SetComboIndex(const QString &boxName, int index)
-{
-    auto *box = findChild<QComboBox *>(boxName);
-    if (box && index < box->count() && box->currentIndex() != index)
-        box->setCurrentIndex(index);
-}
-
 void TMainWindow::SetSignalBoxItems(const QStringList &names)
 {
     int k = 0;
@@ -646,20 +633,8 @@ void TMainWindow::SetSignalBoxText(int box, const QString &text)
     if (box < 1 || box > 4)
         return;
     QComboBox *combo = boxes[box - 1];
-    const int index = combo->findText(text);
-    if (combo->currentIndex() != index)
-        combo->setCurrentIndex(index);
-}
-
-void TMainWindow::SetEditState(const QString &editName, bool enabled, const QColor &colour)
-{
-    auto *edit = findChild<QLineEdit *>(editName);
-    if (!edit)
-        return;
-    edit->setEnabled(enabled);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, colour);
-    edit->setPalette(palette);
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(combo->findText(text));
 }
 
 void TMainWindow::SetZoomCaption(const QString &caption)
@@ -752,7 +727,7 @@ void TMainWindow::SetWaterOrCollapseText(const QString &text)
     const char *items[] = {"None", "Water level", "Collapse level"};
     for (int i = 0; i < 3; ++i)
         if (text == _(items[i]) || text == QLatin1String(items[i]))
-            SetComboIndex(QStringLiteral("WaterOrCollapseRibbonComboBox"), i);
+            WaterOrCollapseRibbonComboBox->setCurrentIndex(i);
 }
 
 void TMainWindow::SetDocumentName(const QString &name)

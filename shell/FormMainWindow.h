@@ -154,9 +154,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // one order of every command on all windows.
     QList<TSoundingForm *> SoundingForms() const override;
     TSoundingForm *ActiveSoundingForm() const override;
-    void SetActionChecked(const QString &actionName, bool checked) override;
-    void SetSignalToggleAvailable(const QString &actionName, bool available) override;
-    void SetComboIndex(const QString &boxName, int index) override;
+    // Sets the ribbon from the tables of FormMainWindowRibbon.cpp.
+    void ShowSettings(const TSettings &settings) override;
     void SetSignalBoxItems(const QStringList &names) override;
     void SetSignalBoxText(int box, const QString &text) override;
     void ShowInLeftDockPanel(TDockClient *Form) override;
@@ -166,7 +165,6 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     int ClientHeightBelowRibbon() const override;
     QWidget *AdoptDocumentWindow(QWidget *Window) override;
     void ReleaseDocumentWindow(QWidget *Window) override;
-    void SetEditState(const QString &editName, bool enabled, const QColor &colour) override;
     // The caption of ScrollPositionAction; the zoom box shows the active window's zoom.
     void SetZoomCaption(const QString &caption) override;
     // "&Cascade" (shell/WindowCommands.h).
@@ -231,6 +229,11 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // The toggles disable themselves without a window; a window that becomes active
     // makes them available again.
     void EnableSignalToggles();
+    // A greyed toggle says why.
+    void SetSignalToggleAvailable(QAction *toggle, bool available);
+    // An own-value edit of the dissipation group is greyed while the value is
+    // calculated.
+    void ShowOwnValueEdit(QLineEdit *edit, bool calculated);
     QAction *OptionAction(TMainOption option) const;
 
     QStringList FStartFiles;
@@ -241,9 +244,6 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QPointer<TCPTHeaderDockForm> FCPTHeaderDockForm;
     // The signal toggles with the kinds they switch.
     std::vector<std::pair<QAction *, std::vector<TSignalIdent>>> FSignalToggles;
-    // Set while a signal box's command copies the pages: the other windows showing
-    // their pages in the boxes then do not start it again.
-    bool FSignalBoxesBusy = false;
     // The user closed the header editor: the program does not show it again of its own
     // accord ("&CPT Info" does).
     bool FHeaderEditorClosedByUser = false;

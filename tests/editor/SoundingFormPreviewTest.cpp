@@ -41,11 +41,9 @@ class TPreviewHost : public TSoundingFormHost
 
     QList<TSoundingForm *> SoundingForms() const override { return Forms; }
     TSoundingForm *ActiveSoundingForm() const override { return Forms.value(0); }
-    void SetActionChecked(const QString &, bool) override {}
-    void SetComboIndex(const QString &, int) override {}
+    void ShowSettings(const TSettings &) override {}
     void SetSignalBoxItems(const QStringList &) override {}
     void SetSignalBoxText(int, const QString &) override {}
-    void SetEditState(const QString &, bool, const QColor &) override {}
     void OpenCPTFile(const QString &AFile) override { Opened << AFile; }
     void SetZoomCaption(const QString &caption) override { ZoomCaption = caption; }
     void ShowInLeftDockPanel(TDockClient *) override {}
