@@ -72,11 +72,9 @@ class TStandaloneHost : public TSoundingFormHost
   public:
     QList<TSoundingForm *> SoundingForms() const override { return {}; }
     TSoundingForm *ActiveSoundingForm() const override { return nullptr; }
-    void SetActionChecked(const QString &, bool) override {}
-    void SetComboIndex(const QString &, int) override {}
+    void ShowSettings(const TSettings &) override {}
     void SetSignalBoxItems(const QStringList &) override {}
     void SetSignalBoxText(int, const QString &) override {}
-    void SetEditState(const QString &, bool, const QColor &) override {}
     void ShowInLeftDockPanel(TDockClient *) override {}
 };
 
