@@ -207,16 +207,12 @@ TEST_F(RibbonTest, SignalBoxesShowThePageAndAChoiceReachesTheOtherWindows)
 
 // ---------------------------------------------------------------- showing a window
 
-// Every item of the sheet boxes and the checks a window's settings show, as the user
-// changes them; the zero line, the preliminary flag and the icon box are not shown.
+// The checks a window's settings show follow the window shown; the zero line, the
+// preliminary flag and the icon box are not shown.
 TEST_F(RibbonTest, SwitchingWindowsShowsEachWindowsSettingsAndChangesNeither)
 {
     TSoundingForm *a = Open("a.gef");
     TSoundingForm *b = Open("b.gef");
-    a->Settings.PlotSize = ps_a3;
-    a->Settings.PlotLanguage = "plotGerman";
-    a->Settings.Scale = cm5_m;
-    a->Settings.PlotDoubleDepthAxis = true;
     a->Settings.Color = false;
     a->Settings.qcplot = false;
     a->Settings.UseCalcUi = false;
@@ -233,20 +229,12 @@ TEST_F(RibbonTest, SwitchingWindowsShowsEachWindowsSettingsAndChangesNeither)
 
     for (int round = 0; round < 2; ++round) {
         W->MdiArea->setActiveSubWindow(a);
-        EXPECT_EQ(W->PapersizeRibbonComboBox->currentIndex(), 1);
-        EXPECT_EQ(W->PlotLangRibbonComboBox->currentIndex(), 2);
-        EXPECT_EQ(W->VertScaleRibbonComboBox->currentIndex(), 3);
-        EXPECT_EQ(W->RefLevelRibbonComboBox->currentIndex(), 2);
         EXPECT_FALSE(W->ColorPlotAction->isChecked());
         EXPECT_FALSE(W->ColorPPDAction->isChecked());
         EXPECT_FALSE(W->qcCheckAction->isChecked());
         EXPECT_TRUE(W->UiBeginEdit->isEnabled());
 
         W->MdiArea->setActiveSubWindow(b);
-        EXPECT_EQ(W->PapersizeRibbonComboBox->currentIndex(), 0);
-        EXPECT_EQ(W->PlotLangRibbonComboBox->currentIndex(), 1);
-        EXPECT_EQ(W->VertScaleRibbonComboBox->currentIndex(), 0);
-        EXPECT_EQ(W->RefLevelRibbonComboBox->currentIndex(), 0);
         EXPECT_TRUE(W->ColorPlotAction->isChecked());
         EXPECT_TRUE(W->ColorPPDAction->isChecked());
         EXPECT_TRUE(W->qcCheckAction->isChecked());
@@ -255,6 +243,32 @@ TEST_F(RibbonTest, SwitchingWindowsShowsEachWindowsSettingsAndChangesNeither)
     EXPECT_EQ(commands, 0);
     EXPECT_EQ(saved(a, "a-after.xml"), aBefore);
     EXPECT_EQ(saved(b, "b-after.xml"), bBefore);
+}
+
+// The sheet boxes are shared by every window: showing a window whose boxes show
+// other items than the rest hands its whole sheet group (colour included) on, as
+// choosing those items would.
+TEST_F(RibbonTest, ShowingAWindowWithOtherSheetBoxesHandsThemOn)
+{
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = Open("b.gef");
+    a->Settings.PlotSize = ps_a3;
+    a->Settings.PlotLanguage = "plotGerman";
+    a->Settings.Scale = cm5_m;
+    a->Settings.Color = false;
+
+    W->MdiArea->setActiveSubWindow(a);
+    EXPECT_EQ(W->PapersizeRibbonComboBox->currentIndex(), 1);
+    EXPECT_EQ(W->PlotLangRibbonComboBox->currentIndex(), 2);
+    EXPECT_EQ(W->VertScaleRibbonComboBox->currentIndex(), 3);
+    EXPECT_EQ(b->Settings.PlotSize, ps_a3);
+    EXPECT_EQ(b->Settings.PlotLanguage, "plotGerman");
+    EXPECT_EQ(b->Settings.Scale, cm5_m);
+    EXPECT_FALSE(b->Settings.Color);
+
+    W->MdiArea->setActiveSubWindow(b);
+    EXPECT_EQ(W->PapersizeRibbonComboBox->currentIndex(), 1);
+    EXPECT_EQ(a->Settings.PlotSize, ps_a3);
 }
 
 // What a command writes into the window is what showing the window reads back, for
