@@ -1,10 +1,9 @@
 #include "editor/DataEditor.h"
 
 #include "editor/DataGridOperations.h"
+#include "editor/DataGridSounding.h"
 #include "editor/HeaderEditor.h"
 #include "editor/formsounding.h"
-#include "model/MySysUtils.h"
-#include "model/SampleRows.h"
 #include "platform/Messages.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
@@ -28,7 +27,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidgetItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -229,18 +227,12 @@ void TEditDataNewForm::TranslateTexts()
 
 bool TEditDataNewForm::IsPressureKind(TSignalIdent AKind)
 {
-    return AKind == TSignalIdent::qc || AKind == TSignalIdent::qc_a || AKind == TSignalIdent::fs ||
-           AKind == TSignalIdent::fs_SubCone || AKind == TSignalIdent::QcPlusFs;
+    return data_grid::IsPressureKind(AKind);
 }
 
 bool TEditDataNewForm::HasColumn(const TCpt &ASounding, const TSignal &ASignal)
 {
-    if (ASignal.SignalIdent == TSignalIdent::PenetrationLength_Signal)
-        return false;
-    if (ASignal.SignalIdent == TSignalIdent::QcPlusFs)
-        return true;
-    return ASignal.StoreInFile &&
-           !(ASignal.SignalIdent == TSignalIdent::fs && ASounding.getSignal(TSignalIdent::QcPlusFs));
+    return data_grid::HasColumn(ASounding, ASignal);
 }
 
 void TEditDataNewForm::Init(TCpt *ASounding, TSettings *ASettings)
@@ -274,23 +266,9 @@ void TEditDataNewForm::ReadCount(QLineEdit *AEdit, int &ACount)
         ACount = value;
 }
 
-QString TEditDataNewForm::PressureHeading(const TSignal &ASignal, TActivePressureUnit AUnit) const
+QString TEditDataNewForm::PlotLanguage() const
 {
-    if (AUnit == TActivePressureUnit::kg_cmcm) {
-        switch (ASignal.SignalIdent) {
-        case TSignalIdent::qc:
-        case TSignalIdent::qc_a:
-            return QStringLiteral("qc in kg/cm²");
-        case TSignalIdent::fs:
-        case TSignalIdent::fs_SubCone:
-            return QStringLiteral("fs in kg/cm²");
-        case TSignalIdent::QcPlusFs:
-            return QStringLiteral("fs +qc  in kg/cm²");
-        default:
-            break;
-        }
-    }
-    return i18n::dgettext(F_Settings ? F_Settings->PlotLanguage : QString(), ASignal.ShortSignalUnitStr);
+    return F_Settings ? F_Settings->PlotLanguage : QString();
 }
 
 void TEditDataNewForm::drawData(const TCpt *ASounding)
@@ -300,49 +278,15 @@ void TEditDataNewForm::drawData(const TCpt *ASounding)
         return;
     }
     DataGridEdit->show();
-    DataGridEdit->clear();
-    DataGridEdit->SetColCount(1);
+    const std::vector<TSignalIdent> kinds =
+        data_grid::ShowSounding(FCells, *ASounding, ActivePressureUnit, PlotLanguage());
+    FWrittenRows = DataGridEdit->RowCount() - 1;
     for (const auto &[kind, column] : MagnetometerColumns)
         this->*column = -1;
-
-    // The first signal gives the rows; a column signal without a sample at a row's
-    // length (a void in its file) leaves that cell empty instead of moving its later
-    // values up, and a length only it has adds a row.
-    std::vector<const TSignal *> columnSignals{ASounding->SignalList.front().get()};
-    for (const auto &signal : ASounding->SignalList)
-        if (HasColumn(*ASounding, *signal))
-            columnSignals.push_back(signal.get());
-    const std::vector<TSampleRow> rows = columnSignals.front()->ValueList.empty()
-                                             ? std::vector<TSampleRow>{}
-                                             : SampleRowsByLength(columnSignals);
-    const int rowCount = int(rows.size());
-    DataGridEdit->SetRowCount(rowCount + 1);
-    FWrittenRows = rowCount;
-    DataGridEdit->SetCells(
-        0, 0, i18n::dgettext(F_Settings ? F_Settings->PlotLanguage : QString(), "Length").left(6));
-    for (int r = 0; r < rowCount; ++r) {
-        const double length = rows[std::size_t(r)].Length;
-        FCells.SetNumber(0, r + 1, rtl::FloatToStrF(length, rtl::ffFixed, 6, 3, QLatin1Char('.')), length);
-    }
-
-    const bool kg = ActivePressureUnit == TActivePressureUnit::kg_cmcm;
-    for (std::size_t s = 1; s < columnSignals.size(); ++s) {
-        const TSignal *signal = columnSignals[s];
-        const int col = DataGridEdit->ColCount();
-        DataGridEdit->SetColCount(col + 1);
-        DataGridEdit->SetCells(col, 0, PressureHeading(*signal, ActivePressureUnit));
+    for (std::size_t i = 0; i < kinds.size(); ++i)
         for (const auto &[kind, column] : MagnetometerColumns)
-            if (signal->SignalIdent == kind)
-                this->*column = col;
-        const double factor = kg && IsPressureKind(signal->SignalIdent) ? KgPerCm2PerMPa : 1.0;
-        for (int r = 0; r < rowCount; ++r) {
-            const int sample = rows[std::size_t(r)].Samples[s];
-            if (sample < 0)
-                continue;
-            const double value = signal->ValueList[std::size_t(sample)].Value * factor;
-            FCells.SetNumber(col, r + 1, MyFormatFloatToStrFixedDotSap(value, signal->FormatId), value);
-        }
-    }
+            if (kinds[i] == kind)
+                this->*column = int(i) + 1;
     drawResize(DataGridEdit->ColCount() - 1);
     CentreMagSignalsButton->setVisible(MagXCol >= 0 && MagYCol >= 0 && MagZCol >= 0);
 }
@@ -372,27 +316,7 @@ void TEditDataNewForm::RedrawDataUnitChange()
     const TActivePressureUnit unit = chosen == 1 ? TActivePressureUnit::kg_cmcm : TActivePressureUnit::Mpa;
     if (!F_Sounding || unit == ActivePressureUnit)
         return;
-    const double factor = unit == TActivePressureUnit::kg_cmcm ? KgPerCm2PerMPa : 1.0 / KgPerCm2PerMPa;
-    int col = 0;
-    for (const auto &signal : F_Sounding->SignalList) {
-        if (!HasColumn(*F_Sounding, *signal))
-            continue;
-        ++col;
-        if (!IsPressureKind(signal->SignalIdent))
-            continue;
-        DataGridEdit->SetCells(col, 0, PressureHeading(*signal, unit));
-        // Converted from the number behind each cell, not from its rounded text, so
-        // switching back shows the value again; a void stays empty.
-        for (int r = 1; r < DataGridEdit->RowCount(); ++r) {
-            if (DataGridEdit->Cells(col, r).isEmpty())
-                continue;
-            double value = 0;
-            if (!FCells.Number(col, r, value))
-                value = 0;
-            const double converted = value * factor;
-            FCells.SetNumber(col, r, MyFormatFloatToStrFixedDotSap(converted, signal->FormatId), converted);
-        }
-    }
+    data_grid::ConvertPressures(FCells, *F_Sounding, unit, PlotLanguage());
     ActivePressureUnit = unit;
 }
 
@@ -400,65 +324,8 @@ void TEditDataNewForm::saveData()
 {
     if (!F_Sounding)
         return;
-    const int rows = DataGridEdit->RowCount() - 1;
-    const int added = rows - FWrittenRows;
-    const TSignal *qc = F_Sounding->getSignal(TSignalIdent::qc);
-    // Lengths of qc's samples before anything is rewritten: the derived columnSignals take
-    // their new samples at these.
-    std::vector<double> qcLengths;
-    const bool hasQcPlusFs = F_Sounding->getSignal(TSignalIdent::QcPlusFs) != nullptr;
-    int col = 0;
-    for (const auto &signal : F_Sounding->SignalList) {
-        if (HasColumn(*F_Sounding, *signal)) {
-            ++col;
-            signal->ValueList.clear();
-            double last = 0;
-            if (rows > 0 && FCells.Number(0, rows, last))
-                F_Sounding->PenetrationLength = last;
-            const bool toMPa =
-                IsPressureKind(signal->SignalIdent) && ActivePressureUnit == TActivePressureUnit::kg_cmcm;
-            for (int r = 1; r <= rows; ++r) {
-                if (DataGridEdit->Cells(col, r).isEmpty())
-                    continue;
-                double value = 0;
-                double length = 0;
-                if (!FCells.Number(col, r, value) || !FCells.Number(0, r, length))
-                    continue;
-                if (toMPa)
-                    value /= KgPerCm2PerMPa;
-                signal->AddSignalValueGef(value, length, length);
-                // The computed value too: a filter reset restores Value from it.
-                signal->ValueList.back().RealValue = value;
-            }
-            if (signal.get() == qc)
-                for (const TValueRecord &sample : signal->ValueList)
-                    qcLengths.push_back(sample.Length);
-        }
-    }
-    if (qc && qcLengths.empty())
-        for (const TValueRecord &sample : qc->ValueList)
-            qcLengths.push_back(sample.Length);
-    if (added != 0) {
-        for (const auto &signal : F_Sounding->SignalList) {
-            if (HasColumn(*F_Sounding, *signal) || (signal->SignalIdent == TSignalIdent::fs && hasQcPlusFs))
-                continue;
-            std::vector<TValueRecord> &samples = signal->ValueList;
-            if (added < 0) {
-                samples.resize(std::size_t(std::max<int>(0, int(samples.size()) + added)));
-                continue;
-            }
-            const std::size_t first = samples.size();
-            // Without a qc sample for each new one the signal keeps its samples.
-            if (first + std::size_t(added) > qcLengths.size())
-                continue;
-            for (int k = 0; k < added; ++k) {
-                const double length = qcLengths[first + std::size_t(k)];
-                signal->AddSignalValueGef(0, length, length);
-            }
-        }
-    }
-    FWrittenRows = rows;
-    F_Sounding->UpdateIRes();
+    data_grid::WriteSounding(FCells, *F_Sounding, FWrittenRows, ActivePressureUnit);
+    FWrittenRows = DataGridEdit->RowCount() - 1;
 }
 
 void TEditDataNewForm::ApplyButtonClick()

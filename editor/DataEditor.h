@@ -8,6 +8,7 @@
 #pragma once
 
 #include "editor/DataGridCells.h"
+#include "editor/DataGridSounding.h"
 #include "model/SettingsXML.h"
 #include "model/sounding.h"
 
@@ -23,21 +24,18 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
-class QTableWidgetItem;
 class QTimer;
 class TRadioGroup;
 class TSoundingForm;
 class TSoundingFormHost;
 class TStringGrid;
 
-enum class TActivePressureUnit { Mpa, kg_cmcm };
-
 class TEditDataNewForm : public QDialog
 {
     Q_OBJECT
   public:
     // kg/cm² per MPa.
-    static constexpr double KgPerCm2PerMPa = 10.197162129779283;
+    static constexpr double KgPerCm2PerMPa = data_grid::KgPerCm2PerMPa;
 
     explicit TEditDataNewForm(QWidget *owner = nullptr);
     ~TEditDataNewForm() override;
@@ -151,7 +149,8 @@ class TEditDataNewForm : public QDialog
     bool HeadingEvent(QObject *watched, QEvent *event);
     void FormCreate();
     void TranslateTexts();
-    QString PressureHeading(const TSignal &ASignal, TActivePressureUnit AUnit) const;
+    // The text domain of the settings' plot language, for the column captions.
+    QString PlotLanguage() const;
     void ReadCount(QLineEdit *AEdit, int &ACount);
     TSoundingFormHost *Host() const;
     // The header editor back into the main window's left dock panel.
