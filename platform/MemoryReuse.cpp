@@ -3,12 +3,14 @@
 // Defines __GLIBC__ with the C library's other headers.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include <unistd.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#include <sys/mman.h>
 #endif
 
 namespace
@@ -20,6 +22,8 @@ namespace
 constexpr int HeapBlockLimit = 32 * 1024 * 1024;
 // Free memory at the top of the heap up to this size stays with the program.
 constexpr std::int64_t StartKeptMemory = 64 * 1024 * 1024;
+// The size of the system's large pages (transparent huge pages on x86-64).
+constexpr std::uintptr_t LargePage = 2 * 1024 * 1024;
 
 std::int64_t Kept = 0;
 
@@ -35,6 +39,40 @@ std::int64_t MostToKeep()
     return std::clamp<std::int64_t>(eighth, StartKeptMemory, INT_MAX);
 }
 
+#if defined(__GLIBC__)
+
+// Makes room for `bytes` more at the top of the heap now and asks the system to
+// fill that room with large pages as it is first touched. A first touch of a small
+// page costs a fault each (on a virtual machine more than the work done in the page,
+// and the program's start fills tens of megabytes); a large page takes one fault
+// for 512 of them. The room is address space only: a page the program never touches
+// costs no memory. The heap's own settings decide how far it grows later; growth
+// past this room gets small pages again, until the next call.
+void GrowHeapInLargePages(std::int64_t bytes)
+{
+    // The C library grows the heap by what a block needs plus this pad, and keeps
+    // the pad when it hands freed memory back.
+    mallopt(M_TOP_PAD, int(bytes));
+    const auto end = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
+    const std::uintptr_t endBefore = end();
+    // The free top of the heap ends where the heap does.
+    const std::size_t freeTop = mallinfo2().keepcost;
+    const std::uintptr_t freeFrom = endBefore - freeTop;
+    // A block just larger than the free top makes the heap grow by the pad; freed,
+    // it joins the free top. Nothing but the block's header is touched.
+    if (void *block = std::malloc(freeTop + 4096))
+        std::free(block);
+    const std::uintptr_t endAfter = end();
+    if (endAfter <= endBefore)
+        return; // the heap could not grow where it lies
+    const std::uintptr_t first = (freeFrom + LargePage - 1) & ~(LargePage - 1);
+    const std::uintptr_t last = endAfter & ~(LargePage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+}
+
+#endif
+
 } // namespace
 
 void KeepFreedMemoryForReuse()
@@ -44,6 +82,7 @@ void KeepFreedMemoryForReuse()
     // come and go, and a freed sounding is handed back all the same.
     mallopt(M_MMAP_THRESHOLD, HeapBlockLimit);
     mallopt(M_TRIM_THRESHOLD, int(StartKeptMemory));
+    GrowHeapInLargePages(StartKeptMemory);
     Kept = StartKeptMemory;
 #endif
 }
@@ -59,6 +98,7 @@ void KeepFreedMemoryFor(std::int64_t bytes)
     if (wanted > HeapBlockLimit)
         mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, int(wanted));
+    GrowHeapInLargePages(wanted);
     Kept = wanted;
 #else
     (void)bytes;
