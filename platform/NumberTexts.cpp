@@ -237,7 +237,9 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
 
 QString FloatToStrF(double value, TFloatFormat format, int precision, int digits, QChar decimalSeparator)
 {
-    TFormatSettings fs;
+    // A copy of the defaults shares their month names; made anew, every number of a
+    // table would build two lists of them.
+    TFormatSettings fs = DefaultFormatSettings();
     fs.DecimalSeparator = decimalSeparator;
     return FloatToStrF(value, format, precision, digits, fs);
 }
@@ -446,7 +448,7 @@ QString FormatFloat(const QString &format, double value, const TFormatSettings &
 
 QString FormatFloat(const QString &format, double value, QChar decimalSeparator)
 {
-    TFormatSettings fs;
+    TFormatSettings fs = DefaultFormatSettings();
     fs.DecimalSeparator = decimalSeparator;
     return FormatFloat(format, value, fs);
 }

@@ -6,6 +6,7 @@
 #include "editor/SoundingFormHost.h"
 #include "model/MainWindowState.h"
 #include "model/SettingsXML.h"
+#include "shell/LazyFileDialog.h"
 #include "shell/MainActions.h"
 
 #include <QMainWindow>
@@ -62,16 +63,17 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QLabel *StatusPanel0;
     QLabel *StatusPanel1;
 
-    QFileDialog *OpenZQM = nullptr;
-    QFileDialog *SaveGef;
-    QFileDialog *OpenXML;
-    QFileDialog *SaveXML;
-    QFileDialog *OpenExcel;
-    QFileDialog *SelectProjectDir;
-    QFileDialog *SavePDFDialog;
-    QFileDialog *SaveJpgDialog;
-    QFileDialog *ImportCoorFileOpenDialog;
-    QFileDialog *ExportCoorFileOpenDialog;
+    // Made when first used (see LazyFileDialog.h).
+    TLazyFileDialog OpenZQM;
+    TLazyFileDialog SaveGef;
+    TLazyFileDialog OpenXML;
+    TLazyFileDialog SaveXML;
+    TLazyFileDialog OpenExcel;
+    TLazyFileDialog SelectProjectDir;
+    TLazyFileDialog SavePDFDialog;
+    TLazyFileDialog SaveJpgDialog;
+    TLazyFileDialog ImportCoorFileOpenDialog;
+    TLazyFileDialog ExportCoorFileOpenDialog;
 
     // The dock sites of the tool forms, one on each side; width 0 while hidden.
     TDockPanel *LeftDockPanel;
@@ -84,9 +86,10 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     TImportRfForm *ImportRfForm;
     // "New CPT", made at start-up and kept with the user's last entries.
     TNewCptForm *NewCptForm;
-    // The printer "Print all graphs" prints on and its dialog (page numbers allowed).
-    QPrinter *Printer;
-    QPrintDialog *PrinterSetupDialog;
+    // The printer "Print all graphs" prints on and its dialog (page numbers allowed),
+    // made when first asked for: a printer loads the system's print services.
+    QPrinter *Printer();
+    QPrintDialog *PrinterSetupDialog();
 
     // --- what a sounding window asks of the program, answered from this state
     TPlotType PlotType() const override { return TMainWindowState::PlotType(); }
@@ -242,6 +245,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // their own, so the main window frees them itself.
     QPointer<TViewPrjDockForm> FViewPrjDockForm;
     QPointer<TCPTHeaderDockForm> FCPTHeaderDockForm;
+    std::unique_ptr<QPrinter> FPrinter;
+    QPrintDialog *FPrinterSetupDialog = nullptr;
     // The signal toggles with the kinds they switch.
     std::vector<std::pair<QAction *, std::vector<TSignalIdent>>> FSignalToggles;
     // The user closed the header editor: the program does not show it again of its own
