@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -454,21 +455,23 @@ void frictionAngle(TDerivedPass &pass, TSignal &signal)
     voids.removeFrom(signal);
 }
 
-// Friction ratio: fs over qc averaged around the sample's length, the running sums
-// of the averages made once.
+// Friction ratio: fs over qc averaged around the sample's length, qc gathered once
+// for all samples.
 void frictionRatio(TDerivedPass &pass, TSignal &signal)
 {
     std::vector<TValueRecord> &samples = signal.ValueList;
     const TInputs fs = signalsOfKind(pass.Cpt, I::fs, signal, pass.Lengths);
-    std::vector<int> qcAt;
+    // The average is taken around the cone resistance at the sample's length.
+    std::optional<TPairedInput> qcAt;
     if (const TSignal *qc = pass.Cpt.getSignal(I::qc))
-        qcAt = SamplesAtSameLength(signal, *qc);
+        qcAt.emplace(*qc, signal, pass.Lengths);
     const TClampedWindowAverage qcWindow = pass.QcWindow();
     TVoids voids(samples.size());
     for (std::size_t k = 0; k < samples.size(); ++k) {
         TValueRecord &sample = samples[k];
         voids.mark(k, !readInput(fs, k, sample.Length, Zero, sample.Srcvalue1));
-        const int centre = k < qcAt.size() && qcAt[k] >= 0 ? qcAt[k] : static_cast<int>(k);
+        const int at = qcAt ? qcAt->at(k) : -1;
+        const int centre = at >= 0 ? at : static_cast<int>(k);
         store(sample, pass.Calc.calcm33(sample.Srcvalue1, qcWindow.Average(centre, pass.QcHalfWidth)));
     }
     voids.removeFrom(signal);
