@@ -1,14 +1,72 @@
 #include "platform/NumberParsing.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace rtl
 {
 
+namespace
+{
+
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// The largest integer below which every integer is a double.
+constexpr std::uint64_t kExactMantissaLimit = std::uint64_t(1) << 53;
+// Digits an unsigned 64-bit number takes without overflowing.
+constexpr int kMantissaDigitsHeld = 19;
+
+// A plain decimal ("-12.345": a sign, digits with at most one separator, nothing
+// else) of few enough digits that they and the power of ten they are divided by are
+// exact doubles: the one rounding of the division gives the nearest double, as the
+// general conversion does, only sooner. False for any other text.
+bool TryPlainDecimal(QStringView text, double &value, QChar decimalSeparator)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const bool negative = n > 0 && text[0] == QLatin1Char('-');
+    if (n > 0 && (negative || text[0] == QLatin1Char('+'))) {
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= '0' && c <= '9') {
+            mantissa = mantissa * 10 + (c - '0');
+            ++digits;
+            fractionDigits += point ? 1 : 0;
+            if (digits > kMantissaDigitsHeld) {
+                return false;
+            }
+        } else if (c == decimalSeparator.unicode() && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || mantissa > kExactMantissaLimit || fractionDigits >= int(kExactPowersOfTen.size())) {
+        return false;
+    }
+    const double magnitude = double(mantissa) / kExactPowersOfTen[std::size_t(fractionDigits)];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
 bool TryStrToFloat(QStringView text, double &value, QChar decimalSeparator)
 {
+    if (TryPlainDecimal(text, value, decimalSeparator)) {
+        return true;
+    }
     // Normalise to an ASCII text with "." that std::from_chars reads, checking the
     // grammar on the way. Each character written stands for one read, so the text's
     // length is room enough; the numbers of data lines are short and are normalised
