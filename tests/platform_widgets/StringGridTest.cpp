@@ -1,6 +1,12 @@
 // The string grid with its fixed row and column.
 #include "platform/widgets/StringGrid.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -51,3 +57,64 @@ TEST(StringGrid, ColumnWidths)
 }
 
 } // namespace
+
+// A grid whose cells come from a source answers, paints and copies as one that keeps
+// the same texts; a text set on a cell wins over the source.
+TEST(StringGrid, CellsFromASourceAreThoseOfAGridOfTexts)
+{
+    const auto text = [](int col, int row) {
+        if (col == 2 && row == 3)
+            return QString();
+        return col == 0 ? QStringLiteral("%1.000").arg(row) : QStringLiteral("v%1/%2").arg(col).arg(row);
+    };
+    TStringGrid kept, sourced;
+    for (TStringGrid *grid : {&kept, &sourced}) {
+        grid->resize(400, 300);
+        grid->SetColCount(4);
+        grid->SetRowCount(40);
+        grid->SetCells(0, 0, "Length");
+        for (int col = 1; col < 4; ++col)
+            grid->SetCells(col, 0, QStringLiteral("c%1").arg(col));
+        grid->SetColWidth(0, 75);
+    }
+    for (int row = 1; row < 40; ++row)
+        for (int col = 0; col < 4; ++col)
+            if (!text(col, row).isEmpty())
+                kept.SetCells(col, row, text(col, row));
+    sourced.SetCellSource(text);
+    EXPECT_TRUE(sourced.HasCellSource());
+
+    for (int row = 0; row < 41; ++row)
+        for (int col = 0; col < 5; ++col)
+            EXPECT_EQ(sourced.Cells(col, row), kept.Cells(col, row)) << col << ", " << row;
+    EXPECT_EQ(sourced.item(0, 0), nullptr);
+    EXPECT_EQ(sourced.verticalHeaderItem(0), nullptr);
+    EXPECT_EQ(sourced.Cells(1, 2), "v1/2");
+    EXPECT_EQ(sourced.Cells(0, 5), "5.000");
+    EXPECT_EQ(sourced.Cells(2, 3), "");
+
+    // Shown: the same pixels, cells and row headings.
+    kept.show();
+    sourced.show();
+    EXPECT_TRUE(sourced.grab().toImage() == kept.grab().toImage());
+
+    // Copied: the current cell's text.
+    for (TStringGrid *grid : {&kept, &sourced}) {
+        QGuiApplication::clipboard()->clear();
+        grid->setCurrentCell(3, 1);
+        QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QApplication::sendEvent(grid, &copy);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "v2/4");
+    }
+
+    sourced.SetCells(1, 2, "own");
+    sourced.SetCells(0, 2, "row own");
+    EXPECT_EQ(sourced.Cells(1, 2), "own");
+    EXPECT_EQ(sourced.Cells(0, 2), "row own");
+    EXPECT_EQ(sourced.Cells(1, 1), "v1/1");
+
+    sourced.SetCellSource(nullptr);
+    EXPECT_FALSE(sourced.HasCellSource());
+    EXPECT_EQ(sourced.Cells(1, 1), "");
+    EXPECT_EQ(sourced.Cells(1, 2), "own");
+}
