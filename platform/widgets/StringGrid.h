@@ -9,6 +9,7 @@
 // shown or read, so only the cells in view are ever made into texts.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -38,6 +39,10 @@ class TStringGrid : public QTableWidget
     // The source's text of a cell without a text of its own, else an empty text.
     QString SourceText(int col, int row) const;
 
+    // Typing goes to the next cell of the current column whose text starts with what
+    // was typed, as in any table; with a source, its texts are searched too.
+    void keyboardSearch(const QString &search) override;
+
     // Width of the plain columns (new columns take it too).
     int DefaultColWidth() const;
     void SetDefaultColWidth(int width);
@@ -56,5 +61,8 @@ class TStringGrid : public QTableWidget
     QTableWidgetItem *HeaderItem(bool horizontal, int section);
     QString FCorner;
     TCellSource FCellSource;
+    // What was typed in a row, and since when.
+    QString FTyped;
+    QElapsedTimer FTypedAt;
     int FFixedColWidth = 64;
 };

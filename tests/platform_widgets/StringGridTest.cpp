@@ -118,3 +118,45 @@ TEST(StringGrid, CellsFromASourceAreThoseOfAGridOfTexts)
     EXPECT_EQ(sourced.Cells(1, 1), "");
     EXPECT_EQ(sourced.Cells(1, 2), "own");
 }
+
+// Typing in a grid whose cells come from a source moves to the cells a grid of the
+// same texts moves to.
+TEST(StringGrid, TypingFindsCellsFromASourceAsCellsOfText)
+{
+    const auto text = [](int col, int row) {
+        static const char *const words[] = {"apple", "banana", "avocado", "Apricot",
+                                            "blue",  "aaron",  "",        "abc"};
+        return col == 0 ? QString::number(row) : QString::fromLatin1(words[(row - 1 + col - 1) % 8]);
+    };
+    TStringGrid kept, sourced;
+    for (TStringGrid *grid : {&kept, &sourced}) {
+        grid->SetColCount(3);
+        grid->SetRowCount(21);
+    }
+    for (int row = 1; row < 21; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (!text(col, row).isEmpty())
+                kept.SetCells(col, row, text(col, row));
+    sourced.SetCellSource(text);
+    // Each step a new search (an empty one first, as after the input interval), from
+    // the cell given, the keys of its text typed within the interval.
+    const struct {
+        const char *Typed;
+        int Row, Col;
+    } steps[] = {
+        {"a", 0, 0},   {"a", -1, -1},  {"aa", -1, -1}, {"aaa", -1, -1}, {"ap", -1, -1},
+        {"b", 6, 1},   {"bl", -1, -1}, {"x", -1, -1},  {"A", 2, 0},     {"av", -1, -1},
+        {"aa", 10, 1}, {"bb", -1, -1}, {"aa", 5, 0},   {"aaa", 5, 0},
+    };
+    for (const auto &step : steps) {
+        for (TStringGrid *grid : {&kept, &sourced}) {
+            grid->keyboardSearch(QString());
+            if (step.Row >= 0)
+                grid->setCurrentCell(step.Row, step.Col);
+            for (const QChar key : QString::fromLatin1(step.Typed))
+                grid->keyboardSearch(QString(key));
+        }
+        EXPECT_EQ(sourced.currentRow(), kept.currentRow()) << step.Typed;
+        EXPECT_EQ(sourced.currentColumn(), kept.currentColumn()) << step.Typed;
+    }
+}
