@@ -60,6 +60,10 @@ QTabBar *SideTabBar(QWidget *parent, const char *name, QTabBar::Shape shape)
     tabs->setExpanding(false);
     tabs->setUsesScrollButtons(true);
     tabs->setDrawBase(false);
+    // As tall as the preview beside it, with scroll buttons when the tabs need more:
+    // a long sounding has a hundred depth pages, and a strip as tall as all its tabs
+    // stretched the window far below the screen, the sheet out of sight.
+    tabs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     return tabs;
 }
 
@@ -294,7 +298,14 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
         drawGraph();
     drawData();
     // The header editor and the ribbon show this window. The window is active before
-    // it is bound, so the header editor is filled here.
+    // it is bound, so the header editor is filled here. A sheet box the ribbon shows
+    // otherwise runs its command, which redraws every window; this one was just drawn
+    // (a long sounding's sheets and table take seconds).
+    FDrawnWhileBinding = SheetBoxState();
+    const struct TBindingEnd {
+        std::optional<TSheetBoxState> &Drawn;
+        ~TBindingEnd() { Drawn.reset(); }
+    } bindingEnd{FDrawnWhileBinding};
     drawHeader2();
     ShowInHeaderEditor();
     if (CPTHeaderDockForm && FHost)
@@ -303,6 +314,25 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     drawParameters();
     ShareSheetSettings();
     Program().SetDocumentName(QFileInfo(fileName).fileName());
+}
+
+TSoundingForm::TSheetBoxState TSoundingForm::SheetBoxState() const
+{
+    TSheetBoxState state;
+    state.PlotLanguage = Settings.PlotLanguage;
+    state.StartPlotAt = Settings.StartPlotAt;
+    state.PlotOrientation = Settings.PlotOrientation;
+    state.PlotDoubleDepthAxis = Settings.PlotDoubleDepthAxis;
+    state.PlotSize = Settings.PlotSize;
+    state.Scale = Settings.Scale;
+    if (F_Sounding) {
+        state.StartAtGroundLevel = F_Sounding->StartAtGroundLevel;
+        state.PlotDblDepthAxes = F_Sounding->PlotDblDepthAxes;
+        state.DepthCorrected = F_Sounding->DepthCorrected;
+    }
+    state.Paper = PrintPreview1->PaperType();
+    state.Orientation = PrintPreview1->Orientation();
+    return state;
 }
 
 void TSoundingForm::sounding(std::unique_ptr<TDissipation> ADissipation)

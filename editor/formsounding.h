@@ -363,8 +363,27 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // Tells the user, once, that the last drawing left values out.
     void TellLeftOutValues();
 
+    // What the sheet boxes' commands write (the settings they set, the sounding's flags
+    // they follow, the preview's paper), as the window drew its sheets with.
+    struct TSheetBoxState {
+        QString PlotLanguage, StartPlotAt, PlotOrientation;
+        bool PlotDoubleDepthAxis = false;
+        TPlotSize PlotSize = ps_a4;
+        TScale Scale = cm_m;
+        bool StartAtGroundLevel = false;
+        bool PlotDblDepthAxes = false;
+        bool DepthCorrected = false;
+        TPaperType Paper = pA4;
+        TPrinterOrientation Orientation = poPortrait;
+        bool operator==(const TSheetBoxState &) const = default;
+    };
+    TSheetBoxState SheetBoxState() const;
+
     TSoundingFormHost *FHost = nullptr;
     std::unique_ptr<TCpt> F_Sounding;
+    // Set while the binding writes the ribbon after drawing the window: a sheet box
+    // whose command finds these very settings need not have the window drawn again.
+    std::optional<TSheetBoxState> FDrawnWhileBinding;
     std::unique_ptr<TCpt> F_SoundingCorectedDepth;
     // What drawSettings last applied; nothing at creation.
     std::optional<TPrinterOrientation> FAppliedOrientation;

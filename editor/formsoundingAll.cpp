@@ -106,6 +106,9 @@ void TSoundingForm::PlotChangeAllButtonClick()
         target->fssounding()->StartAtGroundLevel = Settings.StartPlotAt == QLatin1String("Groundlevel");
         target->fssounding()->PlotDblDepthAxes = Settings.PlotDoubleDepthAxis;
         target->drawSettings();
+        // The window that is being bound was drawn a moment ago with these settings.
+        if (target == this && FDrawnWhileBinding && *FDrawnWhileBinding == SheetBoxState())
+            continue;
         target->RedrawSheets();
         target->drawDispGraph();
         target->drawData();

@@ -2,6 +2,7 @@
 // dissipation sheets and the data table; the tab strips that choose a preview page.
 #include "editor/formsounding.h"
 
+#include "editor/DataTableCells.h"
 #include "model/SampleRows.h"
 
 #include "model/MainWindowState.h"
@@ -21,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <memory>
 
 using i18n::_;
 
@@ -252,33 +255,24 @@ void TSoundingForm::drawData()
                signal.SignalIdent != TSignalIdent::i_res;
     });
     const TSignal *reference = shown.front();
-    const std::vector<TSampleRow> rows = SampleRowsByLength(shown);
-    const int rowCount = int(reference->ValueList.empty() ? 0 : rows.size());
+    // The cells keep the values and make their texts when shown: a table of texts
+    // took a long sounding's 4 million cells a minute and most of a gigabyte.
+    const auto cells = std::make_shared<const TDataTableCells>(
+        shown, reference->ValueList.empty() ? std::vector<TSampleRow>{} : SampleRowsByLength(shown));
+    const int rowCount = cells->Rows();
     // The rows go first and come last, the columns are set in between: the table
     // keeps its cells row after row, and a column added or removed beside rows
-    // moves every cell once per row, which took minutes for 200,000 rows.
+    // moves every cell once per row.
+    DataGrid->SetCellSource(nullptr);
     DataGrid->clear();
     DataGrid->SetRowCount(1);
     DataGrid->SetColCount(int(shown.size()));
     DataGrid->SetRowCount(rowCount > 0 ? rowCount + 1 : 2);
     DataGrid->SetCells(0, 0, i18n::_("Length m").left(10));
-    for (int r = 0; r < rowCount; ++r)
-        DataGrid->SetCells(0, r + 1, MyFormatFloatToStrFixedDotSap(rows[std::size_t(r)].Length, fi4_3));
-
-    int appended = 0;
-    for (std::size_t s = 1; s < shown.size(); ++s) {
-        const TSignal *signal = shown[s];
-        const int col = int(s);
-        ++appended;
-        DataGrid->SetCells(col, 0, i18n::dgettext(Settings.PlotLanguage, signal->ShortSignalUnitStr));
-        for (int r = 0; r < rowCount; ++r) {
-            const int sample = rows[std::size_t(r)].Samples[s];
-            if (sample >= 0)
-                DataGrid->SetCells(col, r + 1,
-                                   MyFormatFloatToStrFixedDotSap(signal->ValueList[std::size_t(sample)].Value,
-                                                                 signal->FormatId));
-        }
-    }
+    const int appended = int(shown.size()) - 1;
+    for (std::size_t s = 1; s < shown.size(); ++s)
+        DataGrid->SetCells(int(s), 0, i18n::dgettext(Settings.PlotLanguage, shown[s]->ShortSignalUnitStr));
+    DataGrid->SetCellSource([cells](int col, int row) { return cells->Text(col, row); });
     if (appended > 0)
         DataGrid->SetDefaultColWidth(int(rtl::Round(double(DataGrid->width() - 110) / appended)));
     DataGrid->SetColWidth(0, 75);
