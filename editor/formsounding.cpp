@@ -298,9 +298,9 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
         drawGraph();
     drawData();
     // The header editor and the ribbon show this window. The window is active before
-    // it is bound, so the header editor is filled here. A sheet box the ribbon shows
-    // otherwise runs its command, which redraws every window; this one was just drawn
-    // (a long sounding's sheets and table take seconds).
+    // it is bound, so the header editor is filled here. Handing its sheet boxes on to
+    // the other windows redraws every window; this one was just drawn (a long
+    // sounding's sheets and table take seconds).
     FDrawnWhileBinding = SheetBoxState();
     const struct TBindingEnd {
         std::optional<TSheetBoxState> &Drawn;
