@@ -8,6 +8,7 @@
 // oversized settings file, a long coordinate list), each in a child of its own.
 // Figures beside their targets (the counters named target_...); no time is
 // judged here.
+#include "BenchRun.h"
 #include "LargeGefFile.h"
 #include "exchange/SheetPageExport.h"
 #include "model/CPTUtilRouts.h"
@@ -29,53 +30,24 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 #include <vector>
 #include <zip.h>
-
-extern char **environ;
 
 namespace
 {
 
+using namespace benchrun;
+
 constexpr const char *Azz158 = "AZZ158_gem_rotterdam.gef";
 constexpr int Azz158Scans = 2980;
 constexpr long MemoryScans = 100000;
-constexpr const char *ChildOption = "--child";
 
 using Clock = std::chrono::steady_clock;
-
-// CTest's one-shot run sets TARVANE_BENCH_QUICK: the large inputs shrink a
-// hundredfold, so that the run only shows that every benchmark still runs.
-long Scaled(long size)
-{
-    static const bool quick = std::getenv("TARVANE_BENCH_QUICK") != nullptr;
-    return quick ? std::max(1L, size / 100) : size;
-}
-
-// The CPU time this process has used, in seconds.
-double ProcessCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-// A folder made at start for whatever the benchmarks write, removed at the end.
-std::string &ScratchFolder()
-{
-    static std::string folder;
-    return folder;
-}
 
 bool SkipWithoutSamples(benchmark::State &state)
 {
@@ -300,21 +272,12 @@ struct ChildFigures {
 // children would then measure this process instead.
 ChildFigures RunChild(const std::string &kind, const std::string &file)
 {
-    const std::string report = ScratchFolder() + "/child-report.txt";
-    std::filesystem::remove(report);
-    std::vector<std::string> arguments = {"/proc/self/exe", ChildOption, kind, report};
+    const std::string report = FreshChildReport();
+    std::vector<std::string> arguments = {ChildOption, kind, report};
     if (!file.empty())
         arguments.push_back(file);
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
     ChildFigures figures;
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return figures;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!RunSelf(std::move(arguments)))
         return figures;
     long peakKiB = -1;
     std::ifstream(report) >> peakKiB >> figures.cpuSeconds;
@@ -327,28 +290,6 @@ long ChildPeakBytes(const std::string &file)
 {
     const ChildFigures figures = RunChild("open", file);
     return figures.ok ? figures.peakBytes : -1;
-}
-
-// The peak resident memory of this process since it started (VmHWM), in KiB; -1
-// when the system does not say.
-long OwnPeakKiB()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    }
-    return -1;
-}
-
-// Median of the values.
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // (e) The memory a sounding of 100,000 scans takes after the road.
@@ -530,7 +471,7 @@ int Child(int argc, char **argv)
     TScriptedMainWindow &state = State();
     double cpu = 0;
     const auto reportFigures = [&] {
-        return (std::ofstream(report) << OwnPeakKiB() << ' ' << cpu << '\n') ? 0 : 1;
+        return (std::ofstream(report) << OwnMemoryKiB("VmHWM:") << ' ' << cpu << '\n') ? 0 : 1;
     };
     if (file == nullptr)
         return reportFigures();
@@ -586,35 +527,19 @@ int Child(int argc, char **argv)
 // samples (CI), where it fails.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    if (argc >= 2 && std::strcmp(argv[1], ChildOption) == 0)
+    benchrun::DefaultToOffscreen();
+    if (argc >= 2 && std::string(argv[1]) == benchrun::ChildOption)
         return Child(argc, argv);
-    if (!samples::present() && samples::required()) {
-        std::fprintf(stderr, "%s (TARVANE_REQUIRE_SAMPLES=1)\n", samples::missingText().c_str());
+    if (benchrun::SamplesRequiredButMissing())
         return 1;
-    }
     // The program's heap, as the program sets it at its start.
     KeepFreedMemoryForReuse();
     QGuiApplication application(argc, argv);
     // The program-wide state exists before any sounding does.
     State();
-    const std::string folder = benchfiles::MakeScratchFolder();
-    if (folder.empty()) {
-        std::fprintf(stderr, "no temporary folder in %s\n", benchfiles::BaseTempFolder().c_str());
+    if (!benchrun::MakeScratchFolder())
         return 1;
-    }
-    ScratchFolder() = folder;
     // The GEF library's temporary files go there too.
-    setenv("TMP", folder.c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    int status = 0;
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        status = 1;
-    else
-        benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return status;
+    setenv("TMP", benchrun::ScratchFolder().c_str(), 1);
+    return benchrun::RunBenchmarks(argc, argv);
 }

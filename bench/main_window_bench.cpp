@@ -6,18 +6,16 @@
 // in the next. Wall and CPU time and the child's peak memory, medians of the runs,
 // beside their targets (the counters named target_...), with the load average of
 // the machine while they ran; no time is judged here.
+#include "BenchRun.h"
 #include "LargeGefFile.h"
-#include "editor/UxoExportDialog.h"
 #include "editor/formsounding.h"
 #include "platform/MemoryReuse.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/ImportRfForm.h"
-#include "platform/widgets/MessageBoxes.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/StringGrid.h"
-#include "shell/EditConstValuesForm.h"
 #include "shell/FormMainWindow.h"
-#include "shell/IntervalPathForm.h"
+#include "shell/ProgramEntry.h"
 #include "support/SampleFolder.h"
 
 #include <QAbstractItemView>
@@ -28,33 +26,25 @@
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace
 {
 
-constexpr const char *ChildOption = "--child";
+using namespace benchrun;
+
 constexpr long LongSoundingScans = 200000;
 // What a user should wait for the first sheet of a long sounding: the open road
 // alone is about a microsecond per scan.
@@ -63,51 +53,9 @@ constexpr double TargetDataTabSeconds = 1;
 
 using Clock = std::chrono::steady_clock;
 
-// CTest's one-shot run sets TARVANE_BENCH_QUICK: the file shrinks a hundredfold, so
-// that the run only shows that the benchmark still runs.
-long Scaled(long size)
-{
-    static const bool quick = std::getenv("TARVANE_BENCH_QUICK") != nullptr;
-    return quick ? std::max(1L, size / 100) : size;
-}
-
-double ProcessCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 double WallSeconds()
 {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
-
-// The process's peak respectively present resident memory (VmHWM, VmRSS) in KiB;
-// -1 when the system does not say.
-long OwnMemoryKiB(const char *key)
-{
-    std::ifstream status("/proc/self/status");
-    const size_t length = std::strlen(key);
-    for (std::string line; std::getline(status, line);)
-        if (line.compare(0, length, key) == 0)
-            return std::strtol(line.c_str() + length, nullptr, 10);
-    return -1;
-}
-
-double LoadAverage()
-{
-    double load[1] = {-1};
-    return getloadavg(load, 1) == 1 ? load[0] : -1;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // What one child measured.
@@ -220,21 +168,10 @@ int Child(int argc, char **argv)
     KeepFreedMemoryForReuse();
     TGuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvane"));
-    TMessageBoxPresenter messageBoxes;
-    msg::SetMessagePresenter(&messageBoxes);
     TMainWindowOptions options;
     options.ShowSplash = false;
-    TMainWindow mainWindow(options);
-    messageBoxes.SetParent(&mainWindow);
-    auto intervalPathForm = std::make_unique<TIntervalPathForm>();
-    IntervalPathForm = intervalPathForm.get();
-    auto editConstValues = std::make_unique<TEditConstValues>(&mainWindow);
-    EditConstValues = editConstValues.get();
-    auto uxoForm = std::make_unique<TUxoForm>(&mainWindow);
-    UxoForm = uxoForm.get();
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        mainWindow.setGeometry(screen->availableGeometry());
-    mainWindow.showMaximized();
+    TProgramWindows windows(options);
+    TMainWindow &mainWindow = windows.MainWindow();
 
     WindowFigures figures;
     UserAnswers answers(file);
@@ -284,27 +221,11 @@ int Child(int argc, char **argv)
 
 // ------------------------------------------------------------------ the parent
 
-std::string &ScratchFolder()
-{
-    static std::string folder;
-    return folder;
-}
-
 WindowFigures RunChild(const std::string &file)
 {
-    const std::string report = ScratchFolder() + "/child-report.txt";
-    std::filesystem::remove(report);
-    std::vector<std::string> arguments = {"/proc/self/exe", ChildOption, "window-open", report, file};
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    const std::string report = FreshChildReport();
     WindowFigures figures;
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return figures;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!RunSelf({ChildOption, "window-open", report, file}))
         return figures;
     std::ifstream in(report);
     in >> figures.openWall >> figures.openCpu >> figures.openPeakMB >> figures.dataWall >> figures.dataCpu >>
@@ -379,32 +300,15 @@ BENCHMARK(BM_LongSoundingOpenToFirstSheet)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    if (argc >= 2 && std::strcmp(argv[1], ChildOption) == 0)
+    benchrun::DefaultToOffscreen();
+    if (argc >= 2 && std::string(argv[1]) == benchrun::ChildOption)
         return Child(argc, argv);
-    if (!samples::present() && samples::required()) {
-        std::fprintf(stderr, "%s (TARVANE_REQUIRE_SAMPLES=1)\n", samples::missingText().c_str());
+    if (benchrun::SamplesRequiredButMissing() || !benchrun::MakeScratchFolder())
         return 1;
-    }
-    const std::string folder = benchfiles::MakeScratchFolder();
-    if (folder.empty()) {
-        std::fprintf(stderr, "no temporary folder in %s\n", benchfiles::BaseTempFolder().c_str());
-        return 1;
-    }
-    ScratchFolder() = folder;
     // The children's per-user files (program settings, default plot settings) and
     // the GEF library's temporary files go there, not into the user's own folders.
+    const std::string &folder = benchrun::ScratchFolder();
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     setenv("TMP", folder.c_str(), 1);
-    benchmark::Initialize(&argc, argv);
-    int status = 0;
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        status = 1;
-    else
-        benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return status;
+    return benchrun::RunBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 // writes the child's CPU time (user + system), its page faults and the moment, and ends the child there.
 // Reported: medians of the children beside the target, and the load average of the machine during the run. No
 // time is judged here.
+#include "BenchRun.h"
 #include "platform/widgets/ImportRfForm.h"
 #include "platform/widgets/PrintPreview.h"
 #include "shell/OrgCopy.h"
@@ -23,24 +24,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 #include <vector>
 
 extern char **environ;
 
 namespace
 {
+
+using namespace benchrun;
 
 constexpr const char *Azz158 = "AZZ158_gem_rotterdam.gef";
 // Set in a child's environment: the file it writes its figures into.
@@ -161,13 +159,6 @@ struct StartFigures {
     bool ok = false;
 };
 
-// A folder made at start for whatever the children write, removed at the end.
-std::string &ScratchFolder()
-{
-    static std::string folder;
-    return folder;
-}
-
 // One start: a fresh copy of the file (opening it writes an ORG copy beside it)
 // and an empty configuration folder (no settings file of the user's: the start of
 // a first run, the same each time).
@@ -198,15 +189,9 @@ StartFigures StartOnce(const std::string &sample, int run)
     for (std::string &entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string program = "/proc/self/exe", argument = file.string();
-    char *argv[] = {program.data(), argument.data(), nullptr};
 
     const double start = MonotonicSeconds();
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv, envp.data()) != 0)
-        return figures;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!RunSelf({file.string()}, envp.data()))
         return figures;
     double user = -1, system = -1, end = 0, minor = 0, major = 0;
     std::ifstream(report) >> user >> system >> end >> minor >> major;
@@ -217,21 +202,6 @@ StartFigures StartOnce(const std::string &sample, int run)
     figures.pageFaults = minor + major;
     figures.ok = true;
     return figures;
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double LoadAverage()
-{
-    double load[1] = {-1};
-    return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
 void BM_StartupToFirstSheetAzz158(benchmark::State &state)
@@ -269,29 +239,10 @@ BENCHMARK(BM_StartupToFirstSheetAzz158)->Unit(benchmark::kMillisecond)->Iteratio
 // (CI), where it fails.
 int main(int argc, char **argv)
 {
-    // The children inherit it.
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchrun::DefaultToOffscreen();
     if (std::getenv(ReportVariable) != nullptr)
         return Child(argc, argv);
-    if (!samples::present() && samples::required()) {
-        std::fprintf(stderr, "%s (TARVANE_REQUIRE_SAMPLES=1)\n", samples::missingText().c_str());
+    if (benchrun::SamplesRequiredButMissing() || !benchrun::MakeScratchFolder())
         return 1;
-    }
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarvane-startup-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        std::fprintf(stderr, "no temporary folder in %s\n", std::filesystem::temp_directory_path().c_str());
-        return 1;
-    }
-    ScratchFolder() = pattern;
-    benchmark::Initialize(&argc, argv);
-    int status = 0;
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        status = 1;
-    else
-        benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(pattern, ignored);
-    return status;
+    return benchrun::RunBenchmarks(argc, argv);
 }

@@ -3,14 +3,11 @@
 #include "editor/UxoExportDialog.h"
 #include "platform/MemoryReuse.h"
 #include "platform/widgets/CommandGuard.h"
-#include "platform/widgets/MessageBoxes.h"
 #include "shell/EditConstValuesForm.h"
-#include "shell/FormMainWindow.h"
 #include "shell/IntervalPathForm.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <memory>
 
 int RunTarvane(int argc, char **argv)
 {
@@ -20,30 +17,37 @@ int RunTarvane(int argc, char **argv)
     // Kept for a help file that no command opens.
     app.setProperty("HelpFile", QStringLiteral("helpfile/Tarvane.chm"));
 
-    TMessageBoxPresenter messageBoxes;
-    msg::SetMessagePresenter(&messageBoxes);
-
     TMainWindowOptions options;
     options.StartFiles = QApplication::arguments().mid(1);
-    TMainWindow mainWindow(options);
-    messageBoxes.SetParent(&mainWindow);
+    TProgramWindows windows(options);
+    return app.exec();
+}
+
+TProgramWindows::TProgramWindows(const TMainWindowOptions &options)
+{
+    msg::SetMessagePresenter(&FMessageBoxes);
+    FMainWindow = std::make_unique<TMainWindow>(options);
+    FMessageBoxes.SetParent(FMainWindow.get());
 
     // The forms of the start-up, in their order, as far as they exist.
-    auto intervalPathForm = std::make_unique<TIntervalPathForm>();
-    IntervalPathForm = intervalPathForm.get();
-    auto editConstValues = std::make_unique<TEditConstValues>(&mainWindow);
-    EditConstValues = editConstValues.get();
-    auto uxoForm = std::make_unique<TUxoForm>(&mainWindow);
-    UxoForm = uxoForm.get();
+    FIntervalPathForm = std::make_unique<TIntervalPathForm>();
+    IntervalPathForm = FIntervalPathForm.get();
+    FEditConstValues = std::make_unique<TEditConstValues>(FMainWindow.get());
+    EditConstValues = FEditConstValues.get();
+    FUxoForm = std::make_unique<TUxoForm>(FMainWindow.get());
+    UxoForm = FUxoForm.get();
 
     // Maximised; also where no window manager maximises windows.
     if (QScreen *screen = QGuiApplication::primaryScreen())
-        mainWindow.setGeometry(screen->availableGeometry());
-    mainWindow.showMaximized();
-    const int result = app.exec();
+        FMainWindow->setGeometry(screen->availableGeometry());
+    FMainWindow->showMaximized();
+}
+
+// The forms go before the main window they belong to, the message boxes last.
+TProgramWindows::~TProgramWindows()
+{
     IntervalPathForm = nullptr;
     EditConstValues = nullptr;
     UxoForm = nullptr;
     msg::SetMessagePresenter(nullptr);
-    return result;
 }

@@ -3,4 +3,34 @@
 // argument is a file to open.
 #pragma once
 
+#include "platform/widgets/MessageBoxes.h"
+#include "shell/FormMainWindow.h"
+
+#include <memory>
+
+class TEditConstValues;
+class TIntervalPathForm;
+class TUxoForm;
+
 int RunTarvane(int argc, char **argv);
+
+// The main window as the program makes it, shown maximised, with the forms of the
+// start-up and the message boxes over it; the application must exist. Undone when
+// it goes.
+class TProgramWindows
+{
+  public:
+    explicit TProgramWindows(const TMainWindowOptions &options);
+    ~TProgramWindows();
+    TProgramWindows(const TProgramWindows &) = delete;
+    TProgramWindows &operator=(const TProgramWindows &) = delete;
+
+    TMainWindow &MainWindow() { return *FMainWindow; }
+
+  private:
+    TMessageBoxPresenter FMessageBoxes;
+    std::unique_ptr<TMainWindow> FMainWindow;
+    std::unique_ptr<TIntervalPathForm> FIntervalPathForm;
+    std::unique_ptr<TEditConstValues> FEditConstValues;
+    std::unique_ptr<TUxoForm> FUxoForm;
+};
