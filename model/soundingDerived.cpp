@@ -65,7 +65,8 @@ bool isVoid(const TPairedInput &input, std::size_t k, double length)
 
 // Reads the inputs' value for sample k of the derived signal into the slot; False when
 // an input has a void there (the slot is then left as it was).
-bool readInput(const TInputs &AInputs, std::size_t k, double length, TInputRule ARule, double &slot)
+template <class TSlot>
+bool readInput(const TInputs &AInputs, std::size_t k, double length, TInputRule ARule, TSlot &slot)
 {
     if (AInputs.empty() && ARule == TInputRule::Required)
         slot = 0;
@@ -86,18 +87,12 @@ bool readInput(const TInputs &AInputs, std::size_t k, double length, TInputRule 
 // Removes the samples that an input's void left without a value.
 void removeVoids(TSignal &derived, const std::vector<bool> &voids)
 {
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < derived.ValueList.size(); ++k) {
-        if (!voids[k])
-            derived.ValueList[kept++] = derived.ValueList[k];
-    }
-    derived.ValueList.resize(kept);
+    derived.ValueList.RemoveFlagged(voids);
 }
 
-void store(TValueRecord &sample, double value)
+void store(TSampleList::reference sample, double value)
 {
-    sample.Value = value;
-    sample.RealValue = value;
+    sample.SetComputed(value);
 }
 
 // The common shape: s1 and s2 from two inputs, the result from them alone.
@@ -108,7 +103,7 @@ void computeFromTwo(const TCpt &ACpt, TSignal &derived, TInput first, TInput sec
     const TInputs secondInputs = signalsOfKind(ACpt, second.Kind, derived);
     std::vector<bool> voids(derived.ValueList.size(), false);
     for (std::size_t k = 0; k < derived.ValueList.size(); ++k) {
-        TValueRecord &sample = derived.ValueList[k];
+        auto sample = derived.ValueList[k];
         const bool read1 = readInput(firstInputs, k, sample.Length, first.Rule, sample.Srcvalue1);
         const bool read2 = readInput(secondInputs, k, sample.Length, second.Rule, sample.Srcvalue2);
         voids[k] = !read1 || !read2;
@@ -126,7 +121,7 @@ void computeMagnetometer(const TCpt &ACpt, TSignal &derived, const std::array<I,
     std::array<TInputs, N> inputs;
     for (std::size_t i = 0; i < N; ++i)
         inputs[i] = signalsOfKind(ACpt, kinds[i], derived);
-    const std::vector<TValueRecord> &samples = derived.ValueList;
+    const TSampleList &samples = derived.ValueList;
     for (std::size_t k = 0; k < samples.size(); ++k) {
         std::array<double, N> now{};
         std::array<double, N> previous{};
@@ -166,7 +161,7 @@ TClampedWindowAverage TCpt::AvgQcWindow() const
     std::vector<double> values;
     if (const TSignal *qc = getSignal(I::qc)) {
         values.reserve(qc->ValueList.size());
-        for (const TValueRecord &sample : qc->ValueList)
+        for (const auto sample : qc->ValueList)
             values.push_back(sample.Value);
     }
     return TClampedWindowAverage(std::move(values));
@@ -187,7 +182,7 @@ void TCpt::CalculateDerived()
 
     for (const auto &signalOwner : SignalList) {
         TSignal &signal = *signalOwner;
-        std::vector<TValueRecord> &samples = signal.ValueList;
+        TSampleList &samples = signal.ValueList;
         switch (signal.CalcMethod) {
         case calcm11: {
             const double A = factors->MeasureVar3;
@@ -197,7 +192,7 @@ void TCpt::CalculateDerived()
             break;
         }
         case calcm12:
-            for (TValueRecord &sample : samples)
+            for (auto sample : samples)
                 store(sample, calc.calcm12(sample.Length, waterDepth));
             break;
         case calcm13:
@@ -215,12 +210,12 @@ void TCpt::CalculateDerived()
             const TInputs u0 = signalsOfKind(*this, I::u0, signal);
             std::vector<bool> voids(samples.size(), false);
             for (std::size_t k = 0; k < samples.size(); ++k) {
-                TValueRecord &sample = samples[k];
+                auto sample = samples[k];
                 voids[k] = !readInput(u2, k, sample.Length, Required, sample.Srcvalue1);
                 for (const TPairedInput &input : u0) {
                     if (input.At[k] >= 0) {
-                        const TValueRecord &hydrostatic = input.Signal->ValueList[std::size_t(input.At[k])];
-                        sample.Srcvalue2 = hydrostatic.Length > waterDepth ? hydrostatic.Value : 0;
+                        const auto hydrostatic = input.Signal->ValueList[std::size_t(input.At[k])];
+                        sample.Srcvalue2 = hydrostatic.Length > waterDepth ? double(hydrostatic.Value) : 0.0;
                     }
                 }
                 store(sample, calc.calcm16(sample.Srcvalue1, sample.Srcvalue2));
@@ -241,7 +236,7 @@ void TCpt::CalculateDerived()
             double stress = 0;
             int previousRow = -1;
             for (std::size_t k = 0; k < samples.size(); ++k) {
-                TValueRecord &sample = samples[k];
+                auto sample = samples[k];
                 voids[k] = !readInput(rf, k, sample.Length, Keep, sample.Srcvalue1);
                 if (voids[k])
                     continue;
@@ -294,7 +289,7 @@ void TCpt::CalculateDerived()
                 soilClass.push_back({classes, SamplesAtSameLength(signal, *classes)});
             std::vector<bool> voids(samples.size(), false);
             for (std::size_t k = 0; k < samples.size(); ++k) {
-                TValueRecord &sample = samples[k];
+                auto sample = samples[k];
                 const double length = sample.Length;
                 double c = 0;
                 voids[k] = !readInput(qc, k, length, Keep, sample.Srcvalue1) |
@@ -348,7 +343,7 @@ void TCpt::CalculateDerived()
             const std::int64_t half = AvgQcHalfWidth();
             std::vector<bool> voids(samples.size(), false);
             for (std::size_t k = 0; k < samples.size(); ++k) {
-                TValueRecord &sample = samples[k];
+                auto sample = samples[k];
                 voids[k] = !readInput(fs, k, sample.Length, Zero, sample.Srcvalue1);
                 const int centre = k < qcAt.size() && qcAt[k] >= 0 ? qcAt[k] : static_cast<int>(k);
                 store(sample, calc.calcm33(sample.Srcvalue1, qcWindow.Average(centre, half)));
@@ -375,7 +370,7 @@ void TCpt::CalculateDerived()
         case calcm38: {
             const TInputs time = signalsOfKind(*this, I::SampleTime, signal);
             for (std::size_t k = 0; k < samples.size(); ++k) {
-                TValueRecord &sample = samples[k];
+                auto sample = samples[k];
                 readInput(time, k, sample.Length, Keep, sample.Srcvalue1);
                 if (k == 0)
                     sample.Srcvalue2 = 0;
@@ -464,5 +459,7 @@ void TCpt::CalculateDerived()
             // nothing.
             break;
         }
+        // The removed voids gave the signal positions of its own.
+        SharePositions(signal);
     }
 }

@@ -108,7 +108,7 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     // The signals of a sounding share their sample rows: the first one below
     // the pre-drilled part is found on the first signal and used on all.
     const std::size_t i0 = DoNotPlotPredrill ? std::size_t(GetStartIndexPreDrill(ACpt, ACpt.PreDrill)) : 0;
-    const std::vector<TValueRecord> &samples = ASignal.ValueList;
+    const TSampleList &samples = ASignal.ValueList;
 
     std::optional<TDotLine> dashes;
     if (feeder.Method == Curve::LeftBottomDashed)
@@ -122,7 +122,7 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     double previousClass = 0;
     int run = 0;
     for (std::size_t i = i0; i < samples.size(); ++i) {
-        const TValueRecord &sample = samples[i];
+        const auto sample = samples[i];
         double v = ASignal.UseDepth ? sample.Depth : sample.Length;
         if (!StartAtGroundLevel)
             v -= ACpt.GroundLevel;
