@@ -1,7 +1,6 @@
 #include "editor/CPTUtilRoutsEditor.h"
 
 #include "editor/formsounding.h"
-#include "model/MainWindowState.h"
 #include "model/SettingsXML.h"
 
 #include <QTreeWidget>
@@ -39,9 +38,6 @@ bool SelectaSignalForAPlot(QWidget *AMDIChild, bool Checked, TSignalIdent Signal
         return false;
     if (const std::optional<TPlotFlag> flag = plotFlagOfToggleKind(SignalID))
         form->Settings.setPlotFlag(*flag, Checked);
-    if (MainWindow->PlotType() == InternationalPlot)
-        form->drawGraph2();
-    else
-        form->drawGraph();
+    form->RedrawSheets();
     return true;
 }

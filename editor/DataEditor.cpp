@@ -1,9 +1,9 @@
 #include "editor/DataEditor.h"
 
+#include "editor/DataGridOperations.h"
+#include "editor/DataGridSounding.h"
 #include "editor/HeaderEditor.h"
 #include "editor/formsounding.h"
-#include "model/MySysUtils.h"
-#include "model/SampleRows.h"
 #include "platform/Messages.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
@@ -27,7 +27,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidgetItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,18 +35,24 @@ using i18n::_;
 
 namespace
 {
-constexpr int ExactNumberRole = Qt::UserRole + 1;
-constexpr int ShownTextRole = Qt::UserRole + 2;
 
-QString GeneralText(double value)
+// The grid columns of the magnetometer signals.
+const std::pair<TSignalIdent, int TEditDataNewForm::*> MagnetometerColumns[] = {
+    {TSignalIdent::MagX, &TEditDataNewForm::MagXCol},   {TSignalIdent::MagY, &TEditDataNewForm::MagYCol},
+    {TSignalIdent::MagZ, &TEditDataNewForm::MagZCol},   {TSignalIdent::MagX2, &TEditDataNewForm::MagX2Col},
+    {TSignalIdent::MagY2, &TEditDataNewForm::MagY2Col}, {TSignalIdent::MagZ2, &TEditDataNewForm::MagZ2Col},
+};
+
+// Runs a grid operation; a length cell that is no number stops it with the message.
+template <typename Operation> void ReportingConversion(Operation operation)
 {
-    return rtl::FloatToStr(value, QLatin1Char('.'));
+    try {
+        operation();
+    } catch (const rtl::EConvertError &error) {
+        msg::ShowError(QString::fromUtf8(error.what()));
+    }
 }
 
-bool StrictNumber(const QString &text, double &value)
-{
-    return rtl::TryStrToFloat(text, value, QLatin1Char('.'));
-}
 } // namespace
 
 TEditDataNewForm::TEditDataNewForm(QWidget *owner) : QDialog(owner)
@@ -66,6 +71,7 @@ void TEditDataNewForm::FormCreate()
     auto *outer = new QHBoxLayout(this);
     DataGridEdit = new TStringGrid(this);
     DataGridEdit->setObjectName(QStringLiteral("DataGridEdit"));
+    FCells = TDataGridCells(DataGridEdit);
     DataGridEdit->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed);
     DataGridEdit->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -221,18 +227,12 @@ void TEditDataNewForm::TranslateTexts()
 
 bool TEditDataNewForm::IsPressureKind(TSignalIdent AKind)
 {
-    return AKind == TSignalIdent::qc || AKind == TSignalIdent::qc_a || AKind == TSignalIdent::fs ||
-           AKind == TSignalIdent::fs_SubCone || AKind == TSignalIdent::QcPlusFs;
+    return data_grid::IsPressureKind(AKind);
 }
 
 bool TEditDataNewForm::HasColumn(const TCpt &ASounding, const TSignal &ASignal)
 {
-    if (ASignal.SignalIdent == TSignalIdent::PenetrationLength_Signal)
-        return false;
-    if (ASignal.SignalIdent == TSignalIdent::QcPlusFs)
-        return true;
-    return ASignal.StoreInFile &&
-           !(ASignal.SignalIdent == TSignalIdent::fs && ASounding.getSignal(TSignalIdent::QcPlusFs));
+    return data_grid::HasColumn(ASounding, ASignal);
 }
 
 void TEditDataNewForm::Init(TCpt *ASounding, TSettings *ASettings)
@@ -266,63 +266,9 @@ void TEditDataNewForm::ReadCount(QLineEdit *AEdit, int &ACount)
         ACount = value;
 }
 
-QString TEditDataNewForm::PressureHeading(const TSignal &ASignal, TActivePressureUnit AUnit) const
+QString TEditDataNewForm::PlotLanguage() const
 {
-    if (AUnit == TActivePressureUnit::kg_cmcm) {
-        switch (ASignal.SignalIdent) {
-        case TSignalIdent::qc:
-        case TSignalIdent::qc_a:
-            return QStringLiteral("qc in kg/cm²");
-        case TSignalIdent::fs:
-        case TSignalIdent::fs_SubCone:
-            return QStringLiteral("fs in kg/cm²");
-        case TSignalIdent::QcPlusFs:
-            return QStringLiteral("fs +qc  in kg/cm²");
-        default:
-            break;
-        }
-    }
-    return i18n::dgettext(F_Settings ? F_Settings->PlotLanguage : QString(), ASignal.ShortSignalUnitStr);
-}
-
-QTableWidgetItem *TEditDataNewForm::CellItem(int ACol, int ARow) const
-{
-    if (ACol < 1 || ARow < 1 || ACol >= DataGridEdit->ColCount() || ARow >= DataGridEdit->RowCount())
-        return nullptr;
-    return DataGridEdit->item(ARow - 1, ACol - 1);
-}
-
-void TEditDataNewForm::SetCellNumber(int ACol, int ARow, const QString &AText, double AValue)
-{
-    DataGridEdit->SetCells(ACol, ARow, AText);
-    QTableWidgetItem *item = ACol == 0 ? DataGridEdit->verticalHeaderItem(ARow - 1) : CellItem(ACol, ARow);
-    if (!item)
-        return;
-    item->setData(ExactNumberRole, AValue);
-    item->setData(ShownTextRole, AText);
-}
-
-bool TEditDataNewForm::CellNumber(int ACol, int ARow, double &AValue) const
-{
-    const QString text = DataGridEdit->Cells(ACol, ARow);
-    const QTableWidgetItem *item =
-        ACol == 0 && ARow > 0 ? DataGridEdit->verticalHeaderItem(ARow - 1) : CellItem(ACol, ARow);
-    if (item && item->data(ExactNumberRole).isValid() && item->data(ShownTextRole).toString() == text) {
-        AValue = item->data(ExactNumberRole).toDouble();
-        return true;
-    }
-    return StrictNumber(text, AValue);
-}
-
-void TEditDataNewForm::MoveCell(int FromCol, int FromRow, int ToCol, int ToRow)
-{
-    const QTableWidgetItem *from =
-        FromCol == 0 ? DataGridEdit->verticalHeaderItem(FromRow - 1) : CellItem(FromCol, FromRow);
-    const QString text = DataGridEdit->Cells(FromCol, FromRow);
-    if (from && from->data(ExactNumberRole).isValid() && from->data(ShownTextRole).toString() == text)
-        SetCellNumber(ToCol, ToRow, text, from->data(ExactNumberRole).toDouble());
-    else
-        DataGridEdit->SetCells(ToCol, ToRow, text);
+    return F_Settings ? F_Settings->PlotLanguage : QString();
 }
 
 void TEditDataNewForm::drawData(const TCpt *ASounding)
@@ -332,67 +278,15 @@ void TEditDataNewForm::drawData(const TCpt *ASounding)
         return;
     }
     DataGridEdit->show();
-    DataGridEdit->clear();
-    DataGridEdit->SetColCount(1);
-    MagXCol = MagYCol = MagZCol = MagX2Col = MagY2Col = MagZ2Col = -1;
-
-    // The first signal gives the rows; a column signal without a sample at a row's
-    // length (a void in its file) leaves that cell empty instead of moving its later
-    // values up, and a length only it has adds a row.
-    std::vector<const TSignal *> columnSignals{ASounding->SignalList.front().get()};
-    for (const auto &signal : ASounding->SignalList)
-        if (HasColumn(*ASounding, *signal))
-            columnSignals.push_back(signal.get());
-    const std::vector<TSampleRow> rows = columnSignals.front()->ValueList.empty()
-                                             ? std::vector<TSampleRow>{}
-                                             : SampleRowsByLength(columnSignals);
-    const int rowCount = int(rows.size());
-    DataGridEdit->SetRowCount(rowCount + 1);
-    FWrittenRows = rowCount;
-    DataGridEdit->SetCells(
-        0, 0, i18n::dgettext(F_Settings ? F_Settings->PlotLanguage : QString(), "Length").left(6));
-    for (int r = 0; r < rowCount; ++r) {
-        const double length = rows[std::size_t(r)].Length;
-        SetCellNumber(0, r + 1, rtl::FloatToStrF(length, rtl::ffFixed, 6, 3, QLatin1Char('.')), length);
-    }
-
-    const bool kg = ActivePressureUnit == TActivePressureUnit::kg_cmcm;
-    for (std::size_t s = 1; s < columnSignals.size(); ++s) {
-        const TSignal *signal = columnSignals[s];
-        const int col = DataGridEdit->ColCount();
-        DataGridEdit->SetColCount(col + 1);
-        DataGridEdit->SetCells(col, 0, PressureHeading(*signal, ActivePressureUnit));
-        switch (signal->SignalIdent) {
-        case TSignalIdent::MagX:
-            MagXCol = col;
-            break;
-        case TSignalIdent::MagY:
-            MagYCol = col;
-            break;
-        case TSignalIdent::MagZ:
-            MagZCol = col;
-            break;
-        case TSignalIdent::MagX2:
-            MagX2Col = col;
-            break;
-        case TSignalIdent::MagY2:
-            MagY2Col = col;
-            break;
-        case TSignalIdent::MagZ2:
-            MagZ2Col = col;
-            break;
-        default:
-            break;
-        }
-        const double factor = kg && IsPressureKind(signal->SignalIdent) ? KgPerCm2PerMPa : 1.0;
-        for (int r = 0; r < rowCount; ++r) {
-            const int sample = rows[std::size_t(r)].Samples[s];
-            if (sample < 0)
-                continue;
-            const double value = signal->ValueList[std::size_t(sample)].Value * factor;
-            SetCellNumber(col, r + 1, MyFormatFloatToStrFixedDotSap(value, signal->FormatId), value);
-        }
-    }
+    const std::vector<TSignalIdent> kinds =
+        data_grid::ShowSounding(FCells, *ASounding, ActivePressureUnit, PlotLanguage());
+    FWrittenRows = DataGridEdit->RowCount() - 1;
+    for (const auto &[kind, column] : MagnetometerColumns)
+        this->*column = -1;
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        for (const auto &[kind, column] : MagnetometerColumns)
+            if (kinds[i] == kind)
+                this->*column = int(i) + 1;
     drawResize(DataGridEdit->ColCount() - 1);
     CentreMagSignalsButton->setVisible(MagXCol >= 0 && MagYCol >= 0 && MagZCol >= 0);
 }
@@ -422,27 +316,7 @@ void TEditDataNewForm::RedrawDataUnitChange()
     const TActivePressureUnit unit = chosen == 1 ? TActivePressureUnit::kg_cmcm : TActivePressureUnit::Mpa;
     if (!F_Sounding || unit == ActivePressureUnit)
         return;
-    const double factor = unit == TActivePressureUnit::kg_cmcm ? KgPerCm2PerMPa : 1.0 / KgPerCm2PerMPa;
-    int col = 0;
-    for (const auto &signal : F_Sounding->SignalList) {
-        if (!HasColumn(*F_Sounding, *signal))
-            continue;
-        ++col;
-        if (!IsPressureKind(signal->SignalIdent))
-            continue;
-        DataGridEdit->SetCells(col, 0, PressureHeading(*signal, unit));
-        // Converted from the number behind each cell, not from its rounded text, so
-        // switching back shows the value again; a void stays empty.
-        for (int r = 1; r < DataGridEdit->RowCount(); ++r) {
-            if (DataGridEdit->Cells(col, r).isEmpty())
-                continue;
-            double value = 0;
-            if (!CellNumber(col, r, value))
-                value = 0;
-            const double converted = value * factor;
-            SetCellNumber(col, r, MyFormatFloatToStrFixedDotSap(converted, signal->FormatId), converted);
-        }
-    }
+    data_grid::ConvertPressures(FCells, *F_Sounding, unit, PlotLanguage());
     ActivePressureUnit = unit;
 }
 
@@ -450,65 +324,8 @@ void TEditDataNewForm::saveData()
 {
     if (!F_Sounding)
         return;
-    const int rows = DataGridEdit->RowCount() - 1;
-    const int added = rows - FWrittenRows;
-    const TSignal *qc = F_Sounding->getSignal(TSignalIdent::qc);
-    // Lengths of qc's samples before anything is rewritten: the derived columnSignals take
-    // their new samples at these.
-    std::vector<double> qcLengths;
-    const bool hasQcPlusFs = F_Sounding->getSignal(TSignalIdent::QcPlusFs) != nullptr;
-    int col = 0;
-    for (const auto &signal : F_Sounding->SignalList) {
-        if (HasColumn(*F_Sounding, *signal)) {
-            ++col;
-            signal->ValueList.clear();
-            double last = 0;
-            if (rows > 0 && CellNumber(0, rows, last))
-                F_Sounding->PenetrationLength = last;
-            const bool toMPa =
-                IsPressureKind(signal->SignalIdent) && ActivePressureUnit == TActivePressureUnit::kg_cmcm;
-            for (int r = 1; r <= rows; ++r) {
-                if (DataGridEdit->Cells(col, r).isEmpty())
-                    continue;
-                double value = 0;
-                double length = 0;
-                if (!CellNumber(col, r, value) || !CellNumber(0, r, length))
-                    continue;
-                if (toMPa)
-                    value /= KgPerCm2PerMPa;
-                signal->AddSignalValueGef(value, length, length);
-                // The computed value too: a filter reset restores Value from it.
-                signal->ValueList.back().RealValue = value;
-            }
-            if (signal.get() == qc)
-                for (const auto sample : signal->ValueList)
-                    qcLengths.push_back(sample.Length);
-        }
-    }
-    if (qc && qcLengths.empty())
-        for (const auto sample : qc->ValueList)
-            qcLengths.push_back(sample.Length);
-    if (added != 0) {
-        for (const auto &signal : F_Sounding->SignalList) {
-            if (HasColumn(*F_Sounding, *signal) || (signal->SignalIdent == TSignalIdent::fs && hasQcPlusFs))
-                continue;
-            TSampleList &samples = signal->ValueList;
-            if (added < 0) {
-                samples.resize(std::size_t(std::max<int>(0, int(samples.size()) + added)));
-                continue;
-            }
-            const std::size_t first = samples.size();
-            // Without a qc sample for each new one the signal keeps its samples.
-            if (first + std::size_t(added) > qcLengths.size())
-                continue;
-            for (int k = 0; k < added; ++k) {
-                const double length = qcLengths[first + std::size_t(k)];
-                signal->AddSignalValueGef(0, length, length);
-            }
-        }
-    }
-    FWrittenRows = rows;
-    F_Sounding->UpdateIRes();
+    data_grid::WriteSounding(FCells, *F_Sounding, FWrittenRows, ActivePressureUnit);
+    FWrittenRows = DataGridEdit->RowCount() - 1;
 }
 
 void TEditDataNewForm::ApplyButtonClick()
@@ -690,40 +507,7 @@ void TEditDataNewForm::SetRangeTimerTimer()
 
 void TEditDataNewForm::PasteText(const QString &Text)
 {
-    const TGridRect selection = Selection();
-    int col = selection.Left;
-    int row = selection.Top;
-    QString collected;
-    bool pending = false;
-    auto write = [&] {
-        DataGridEdit->SetCells(col, row, collected.isEmpty() ? QStringLiteral("0") : collected);
-        collected.clear();
-        pending = false;
-    };
-    for (int i = 0; i < Text.size(); ++i) {
-        const QChar c = Text[i];
-        if (c == QLatin1Char('\t')) {
-            write();
-            ++col;
-        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            // Spreadsheets end rows with CR LF, Linux clipboards with LF alone.
-            if (c == QLatin1Char('\r') && i + 1 < Text.size() && Text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            write();
-            ++row;
-            col = selection.Left;
-        } else if (c == QLatin1Char(',')) {
-            collected += QLatin1Char('.');
-            pending = true;
-        } else if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('+') ||
-                   c == QLatin1Char('e') || c == QLatin1Char('E')) {
-            collected += c;
-            pending = true;
-        }
-    }
-    // A single value copied without a line end.
-    if (pending)
-        write();
+    data_grid::Paste(FCells, Selection(), Text);
 }
 
 void TEditDataNewForm::CalcOperatorClick(const QString &Operator)
@@ -738,202 +522,53 @@ void TEditDataNewForm::CalcEqualsClick()
     const QString valueText = CalcValueEdit->text();
     if (op.isEmpty() || valueText.isEmpty())
         return;
-    double value = 0;
-    const bool valueOk = StrictNumber(valueText, value);
-    const TGridRect selection = Selection();
-    for (int col = selection.Left; col <= selection.Right; ++col) {
-        for (int row = selection.Top; row <= selection.Bottom; ++row) {
-            if (op == QLatin1String("Selection")) {
-                DataGridEdit->SetCells(col, row, valueText);
-                continue;
-            }
-            double cell = 0;
-            if (!valueOk || !StrictNumber(DataGridEdit->Cells(col, row), cell))
-                continue;
-            if (op == QLatin1String("Selection /")) {
-                if (cell != 0 && value != 0)
-                    DataGridEdit->SetCells(col, row, GeneralText(cell / value));
-            } else if (op == QLatin1String("Selection *")) {
-                DataGridEdit->SetCells(col, row, GeneralText(cell * value));
-            } else if (op == QLatin1String("Selection -")) {
-                DataGridEdit->SetCells(col, row, GeneralText(cell - value));
-            } else if (op == QLatin1String("Selection +")) {
-                DataGridEdit->SetCells(col, row, GeneralText(cell + value));
-            }
-        }
-    }
+    data_grid::Calculate(FCells, Selection(), op, valueText);
 }
 
 void TEditDataNewForm::InterpolationClick()
 {
-    const TGridRect selection = Selection();
-    double a = 0;
-    double b = 0;
-    if (!StrictNumber(DataGridEdit->Cells(selection.Left, selection.Top), a) ||
-        !StrictNumber(DataGridEdit->Cells(selection.Left, selection.Bottom), b)) {
+    if (!data_grid::Interpolate(FCells, Selection())) {
         msg::ShowError(_("Interpolation needs a number at both ends of the selection."));
         return;
     }
-    const int span = selection.Bottom - selection.Top;
-    for (int r = selection.Top + 1; r < selection.Bottom; ++r)
-        DataGridEdit->SetCells(selection.Left, r,
-                               GeneralText(a + double(r - selection.Top) / span * (b - a)));
     InterpolationButton->hide();
 }
 
-double TEditDataNewForm::RowLength(int ARow) const
-{
-    double value = 0;
-    if (CellNumber(0, ARow, value))
-        return value;
-    return rtl::StrToFloat(DataGridEdit->Cells(0, ARow), QLatin1Char('.'));
-}
-
-namespace
-{
-// Runs a grid operation; a length cell that is no number stops it with the message.
-template <typename Operation> void ReportingConversion(Operation operation)
-{
-    try {
-        operation();
-    } catch (const rtl::EConvertError &error) {
-        msg::ShowError(QString::fromUtf8(error.what()));
-    }
-}
-} // namespace
-
 void TEditDataNewForm::addSampleBeginButtonClick()
 {
-    ReportingConversion([this] {
-        const int n = numberSampleAdd;
-        const double step = depthIntervalAdd / 100.0;
-        if (n <= 0)
-            return;
-        const int columns = DataGridEdit->ColCount();
-        DataGridEdit->SetRowCount(DataGridEdit->RowCount() + n);
-        for (int r = DataGridEdit->RowCount() - 1; r >= n + 1; --r) {
-            SetCellNumber(0, r, GeneralText(RowLength(r - n) + n * step), RowLength(r - n) + n * step);
-            for (int c = 1; c < columns; ++c)
-                MoveCell(c, r - n, c, r);
-        }
-        for (int i = 1; i <= n; ++i) {
-            SetCellNumber(0, i, GeneralText(i * step), i * step);
-            for (int c = 1; c < columns; ++c)
-                DataGridEdit->SetCells(c, i, QStringLiteral("0"));
-        }
-    });
+    ReportingConversion(
+        [this] { data_grid::AddSamplesAtBegin(FCells, numberSampleAdd, depthIntervalAdd / 100.0); });
 }
 
 void TEditDataNewForm::AddSampleEndButtonClick()
 {
-    ReportingConversion([this] {
-        const int n = numberSampleAdd;
-        const double step = depthIntervalAdd / 100.0;
-        if (n <= 0)
-            return;
-        const int columns = DataGridEdit->ColCount();
-        const int oldRows = DataGridEdit->RowCount();
-        DataGridEdit->SetRowCount(oldRows + n);
-        for (int r = oldRows; r < oldRows + n; ++r) {
-            const double length = (r > 1 ? RowLength(r - 1) : 0) + step;
-            SetCellNumber(0, r, GeneralText(length), length);
-            for (int c = 1; c < columns; ++c) {
-                int last = r - 1;
-                while (last >= 1 && DataGridEdit->Cells(c, last).isEmpty())
-                    --last;
-                DataGridEdit->SetCells(c, last + 1, QStringLiteral("0"));
-            }
-        }
-    });
+    ReportingConversion(
+        [this] { data_grid::AddSamplesAtEnd(FCells, numberSampleAdd, depthIntervalAdd / 100.0); });
 }
 
 void TEditDataNewForm::AddSamplesButtonClick()
 {
-    ReportingConversion([this] {
-        const int n = numberSampleAdd;
-        const double step = depthIntervalAdd / 100.0;
-        const int s = Selection().Bottom;
-        if (n <= 0 || s < 1)
-            return;
-        setWindowTitle(rtl::IntToStr(s));
-        const int columns = DataGridEdit->ColCount();
-        DataGridEdit->SetRowCount(DataGridEdit->RowCount() + n);
-        for (int r = DataGridEdit->RowCount() - 1; r >= s + n; --r) {
-            const double length = RowLength(r - n) + n * step;
-            SetCellNumber(0, r, GeneralText(length), length);
-            for (int c = 1; c < columns; ++c)
-                MoveCell(c, r - n, c, r);
-        }
-        // The new rows continue from the row above them, so a sounding that starts
-        // below ground or has gaps keeps its lengths in order.
-        const double base = s > 1 ? RowLength(s - 1) : 0;
-        for (int k = 0; k < n; ++k) {
-            const double length = base + (k + 1) * step;
-            SetCellNumber(0, s + k, GeneralText(length), length);
-            for (int c = 1; c < columns; ++c)
-                DataGridEdit->SetCells(c, s + k, QStringLiteral("0"));
-        }
-    });
+    const int row = Selection().Bottom;
+    if (numberSampleAdd <= 0 || row < 1)
+        return;
+    setWindowTitle(rtl::IntToStr(row));
+    ReportingConversion(
+        [this, row] { data_grid::AddSamplesAt(FCells, row, numberSampleAdd, depthIntervalAdd / 100.0); });
 }
 
 void TEditDataNewForm::deleteSampleBeginButtonClick()
 {
-    const int n = numberSampleDel;
-    const int rows = DataGridEdit->RowCount();
-    if (n <= 0)
-        return;
-    for (int c = 1; c < DataGridEdit->ColCount(); ++c)
-        for (int r = 1; r <= rows - n - 1; ++r)
-            MoveCell(c, r + n, c, r);
-    DataGridEdit->SetRowCount(std::max(1, rows - n));
+    data_grid::DeleteSamplesAtBegin(FCells, numberSampleDel);
 }
 
 void TEditDataNewForm::DeleteSampleButtonClick()
 {
-    const int n = numberSampleDel;
-    const int rows = DataGridEdit->RowCount();
-    if (n <= 0)
-        return;
-    for (int c = 1; c < DataGridEdit->ColCount(); ++c) {
-        for (int r = rows - 1; r >= std::max(1, rows - n); --r) {
-            int last = r;
-            while (last >= 1 && DataGridEdit->Cells(c, last).isEmpty())
-                --last;
-            if (last >= 1)
-                DataGridEdit->SetCells(c, last, QString());
-        }
-    }
-    DataGridEdit->SetRowCount(std::max(1, rows - n));
+    data_grid::DeleteSamplesAtEnd(FCells, numberSampleDel);
 }
 
 void TEditDataNewForm::DeleteSamplesButtonClick()
 {
-    const int n = numberSampleDel;
-    const int rows = DataGridEdit->RowCount();
-    const int s = Selection().Top;
-    if (n <= 0 || s < 1)
-        return;
-    for (int c = 1; c < DataGridEdit->ColCount(); ++c)
-        for (int r = s; r <= rows - n - 1; ++r)
-            MoveCell(c, r + n, c, r);
-    DataGridEdit->SetRowCount(std::max(1, rows - n));
-}
-
-void TEditDataNewForm::CentreColumn(int ACol)
-{
-    int last = DataGridEdit->RowCount() - 1;
-    while (last >= 1 && DataGridEdit->Cells(ACol, last).isEmpty())
-        --last;
-    if (last < 1)
-        return;
-    double reference = 0;
-    if (!StrictNumber(DataGridEdit->Cells(ACol, last), reference))
-        reference = 0;
-    for (int r = 1; r <= last; ++r) {
-        double value = 0;
-        if (StrictNumber(DataGridEdit->Cells(ACol, r), value))
-            DataGridEdit->SetCells(ACol, r, GeneralText(value - reference));
-    }
+    data_grid::DeleteSamplesAt(FCells, Selection().Top, numberSampleDel);
 }
 
 void TEditDataNewForm::CentreMagSignalsButtonClick()
@@ -941,10 +576,10 @@ void TEditDataNewForm::CentreMagSignalsButtonClick()
     if (MagXCol < 0 || MagYCol < 0 || MagZCol < 0)
         return;
     for (int col : {MagXCol, MagYCol, MagZCol})
-        CentreColumn(col);
+        data_grid::CentreColumn(FCells, col);
     if (MagX2Col >= 0 && MagY2Col >= 0 && MagZ2Col >= 0)
         for (int col : {MagX2Col, MagY2Col, MagZ2Col})
-            CentreColumn(col);
+            data_grid::CentreColumn(FCells, col);
 }
 
 bool TEditDataNewForm::HeadingEvent(QObject *watched, QEvent *event)

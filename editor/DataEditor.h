@@ -7,6 +7,8 @@
 // it; the editor frees itself when it closes.
 #pragma once
 
+#include "editor/DataGridCells.h"
+#include "editor/DataGridSounding.h"
 #include "model/SettingsXML.h"
 #include "model/sounding.h"
 
@@ -22,29 +24,18 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QPushButton;
-class QTableWidgetItem;
 class QTimer;
 class TRadioGroup;
 class TSoundingForm;
 class TSoundingFormHost;
 class TStringGrid;
 
-enum class TActivePressureUnit { Mpa, kg_cmcm };
-
-// A block of grid cells, (column, row) as the grid counts them.
-struct TGridRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
-
 class TEditDataNewForm : public QDialog
 {
     Q_OBJECT
   public:
     // kg/cm² per MPa.
-    static constexpr double KgPerCm2PerMPa = 10.197162129779283;
+    static constexpr double KgPerCm2PerMPa = data_grid::KgPerCm2PerMPa;
 
     explicit TEditDataNewForm(QWidget *owner = nullptr);
     ~TEditDataNewForm() override;
@@ -158,23 +149,15 @@ class TEditDataNewForm : public QDialog
     bool HeadingEvent(QObject *watched, QEvent *event);
     void FormCreate();
     void TranslateTexts();
-    QString PressureHeading(const TSignal &ASignal, TActivePressureUnit AUnit) const;
-    // The item behind a cell; column 0 and row 0 are the grid's headings.
-    QTableWidgetItem *CellItem(int ACol, int ARow) const;
-    // A cell's text with the number it was made from, which a later conversion or
-    // write-back takes instead of the shown, rounded text while the text is unchanged.
-    void SetCellNumber(int ACol, int ARow, const QString &AText, double AValue);
-    bool CellNumber(int ACol, int ARow, double &AValue) const;
-    // Copies text and the number behind it.
-    void MoveCell(int FromCol, int FromRow, int ToCol, int ToRow);
-    // The length in a row, by the strict conversion (EConvertError).
-    double RowLength(int ARow) const;
-    void CentreColumn(int ACol);
+    // The text domain of the settings' plot language, for the column captions.
+    QString PlotLanguage() const;
     void ReadCount(QLineEdit *AEdit, int &ACount);
     TSoundingFormHost *Host() const;
     // The header editor back into the main window's left dock panel.
     void DockHeaderEditor();
 
+    // The grid's cells and the numbers behind them.
+    TDataGridCells FCells{nullptr};
     // The grid's corner button, and where the last press on a heading was.
     QAbstractButton *FCornerButton = nullptr;
     QPoint FHeadingPressAt;

@@ -1,37 +1,18 @@
 #include "editor/ExportSignalsDialog.h"
 
-#include "editor/formsounding.h"
-#include "exchange/ExportFiles.h"
-#include "exchange/SheetPageExport.h"
-#include "exchange/SoundingTextExport.h"
-#include "exchange/XlsxExport.h"
-#include "model/MainWindowState.h"
 #include "platform/Translation.h"
-#include "platform/widgets/BusyRun.h"
-#include "platform/widgets/PrintPreview.h"
-#include "platform/widgets/ProgressForm.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
-
-TExportSoundingForm *ExportSoundingForm = nullptr;
 
 namespace
 {
@@ -194,14 +175,6 @@ TExportSoundingForm::TExportSoundingForm(QWidget *parent) : QDialog(parent)
     small.setPointSize(8);
     setFont(small);
 
-    ExcelSaveDialog = new QFileDialog(this);
-    ExcelSaveDialog->setObjectName(QStringLiteral("ExcelSaveDialog"));
-    ExcelSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
-    ExcelSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    ExcelSaveDialog->setNameFilter(QStringLiteral("Excel file (*.xlsx)"));
-    ExcelSaveDialog->setDefaultSuffix(QStringLiteral("xlsx"));
-    ShowWorkbook = [](const QString &fileName) { QDesktopServices::openUrl(QUrl::fromLocalFile(fileName)); };
-
     SelectPlotSignalBox = new QGroupBox(_("Select parameters to print"));
     auto *grid = new QGridLayout(SelectPlotSignalBox);
     grid->setVerticalSpacing(2);
@@ -363,152 +336,4 @@ void TExportSoundingForm::CancelButtonClick()
 {
     FExportBool = false;
     reject();
-}
-
-bool TExportSoundingForm::exportAscii(const QString &AFileName, int interval)
-{
-    if (!FExportBool || !F_Sounding)
-        return false;
-    return textexport::ExportTabSeparated(AFileName, *F_Sounding, FSignals, interval);
-}
-
-bool TExportSoundingForm::exportAsciiIdat(const QString &AFileName)
-{
-    if (!F_Sounding)
-        return false;
-    return textexport::ExportIdat(AFileName, *F_Sounding);
-}
-
-bool TExportSoundingForm::exportJpg(const QString &Filename, TSoundingForm *ASoundingForm)
-{
-    const PageStore &pages = ASoundingForm->PrintPreview1->Store();
-    const TBusyRun busy(this, QFileInfo(Filename).fileName());
-    TProgressForm progress(this);
-    progress.setWindowTitle(_("Jpg export"));
-    progress.ProgressBar1->setRange(0, pages.PageCount());
-    progress.ProgressBar1->setValue(0);
-    progress.show();
-    QString failedFile;
-    QString reason;
-    const bool written = sheetexport::WriteJpgPages(
-        Filename, pages, [&](int done) { progress.ProgressBar1->setValue(done); }, failedFile, reason);
-    progress.close();
-    if (!written)
-        MainWindow->ShowError(exportfiles::WriteFailureText(failedFile, reason));
-    return written;
-}
-
-bool TExportSoundingForm::exportSynPDF(const QString &AFileName, bool OpenPDF, TSoundingForm *AFormSounding)
-{
-    // Opening the document afterwards was never done; the flag stays for the callers.
-    (void)OpenPDF;
-    QString reason;
-    const TBusyRun busy(this, QFileInfo(AFileName).fileName());
-    if (!sheetexport::WritePdf(AFileName, AFormSounding->PrintPreview1->Store(), reason)) {
-        MainWindow->ShowError(exportfiles::WriteFailureText(AFileName, reason));
-        return false;
-    }
-    if (AFormSounding->DissipationList.empty())
-        return true;
-    {
-        // Showing the tab is all that is wanted here: its change handler would redraw
-        // the sheets too.
-        const QSignalBlocker quiet(AFormSounding->PageControl_Charts_data);
-        AFormSounding->PageControl_Charts_data->setCurrentWidget(AFormSounding->TabSheet_PPDChart);
-    }
-    AFormSounding->drawDispGraph();
-    const QString dissipationFile = sheetexport::DissipationPdfFileName(AFileName);
-    if (!sheetexport::WritePdf(dissipationFile, AFormSounding->DissipationPrintPreview->Store(), reason)) {
-        MainWindow->ShowError(exportfiles::WriteFailureText(dissipationFile, reason));
-        return false;
-    }
-    return true;
-}
-
-namespace
-{
-
-// The progress form of one workbook, captioned "Excel export" and shown while it is
-// written.
-class TExcelProgress
-{
-  public:
-    TExcelProgress(QWidget *owner, int maximum) : FForm(owner)
-    {
-        FForm.setWindowTitle(_("Excel export"));
-        FForm.ProgressBar1->setMaximum(maximum);
-        FForm.ProgressBar1->setValue(0);
-        FForm.show();
-    }
-    xlsxexport::TProgressPosition Position()
-    {
-        return [this](int position) {
-            FForm.ProgressBar1->setValue(std::min(position, FForm.ProgressBar1->maximum()));
-        };
-    }
-
-  private:
-    TProgressForm FForm;
-};
-
-// The save dialog's answer, or an empty name when it was cancelled.
-QString AskFileName(QFileDialog &dialog, const QString &proposed)
-{
-    const QFileInfo info(proposed);
-    if (!info.path().isEmpty())
-        dialog.setDirectory(info.absolutePath());
-    dialog.selectFile(info.fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
-}
-
-} // namespace
-
-bool TExportSoundingForm::exportXls(int interval, const QString &Filename, bool ViewFileName)
-{
-    if (!FExportBool || !F_Sounding)
-        return false;
-    QString fileName = Filename;
-    if (ViewFileName) {
-        // There is no open workbook to leave to the user: Cancel writes nothing.
-        fileName = AskFileName(*ExcelSaveDialog, Filename);
-        if (fileName.isEmpty())
-            return false;
-    }
-    const TBusyRun busy(this, QFileInfo(fileName).fileName());
-    TExcelProgress progress(this, xlsxexport::SoundingProgressMax(*F_Sounding, interval, Number));
-    const bool written = xlsxexport::ExportWorkbook(
-        fileName, xlsxexport::SoundingWorkbook(*F_Sounding, FSignals, interval), progress.Position());
-    if (written)
-        FLastWorkbook = fileName;
-    if (written && ShowWorkbook)
-        ShowWorkbook(fileName);
-    return written;
-}
-
-int TExportSoundingForm::PPDexportXls(TSoundingForm *AFormSounding, QStringList *Written)
-{
-    if (!AFormSounding || !F_Sounding)
-        return 0;
-    const QString folder = QFileInfo(F_Sounding->FileName).absolutePath();
-    int written = 0;
-    for (const auto &test : AFormSounding->DissipationList) {
-        const QString proposed =
-            QDir(folder).filePath(QFileInfo(test->DFileName).fileName() + QStringLiteral(".xlsx"));
-        const QString fileName = AskFileName(*ExcelSaveDialog, proposed);
-        if (fileName.isEmpty())
-            continue;
-        const TBusyRun busy(this, QFileInfo(fileName).fileName());
-        TExcelProgress progress(this, int(test->ValueList.size()) * (Number + 1) + 15);
-        if (xlsxexport::ExportWorkbook(fileName, xlsxexport::DissipationWorkbook(*F_Sounding, *test),
-                                       progress.Position())) {
-            ++written;
-            if (Written)
-                *Written << fileName;
-            if (ShowWorkbook)
-                ShowWorkbook(fileName);
-        }
-    }
-    return written;
 }

@@ -137,7 +137,9 @@ void TFilterDialog::Button1Click()
                 signal->Reset();
     if (!FForms.isEmpty())
         FForms.front()->RedrawSheets();
-    MainWindow->SetStatusText(QStringLiteral("Graph filtered"));
+    TSoundingFormHost &program =
+        FForms.isEmpty() ? TSoundingFormHost::Standalone() : FForms.front()->Program();
+    program.SetStatusText(QStringLiteral("Graph filtered"));
 }
 
 void TFilterDialog::CancelBtnClick()

@@ -3,6 +3,7 @@
 #include "editor/ColorBtn.h"
 #include "editor/HeaderEditor.h"
 #include "editor/HeaderItems.h"
+#include "editor/HeaderWidgets.h"
 #include "editor/SoundingFormHost.h"
 #include "editor/formsounding.h"
 #include "model/factors.h"
@@ -28,10 +29,11 @@
 
 #include <utility>
 
+using header_widgets::CheckBox;
+using header_widgets::Edit;
+using header_widgets::ItemIndex;
 using i18n::_;
 using i18n::N_;
-
-TChangeForAllForm *ChangeForAllForm = nullptr;
 
 namespace
 {
@@ -61,29 +63,20 @@ class TFlagWhileFilling
     bool FEarlier;
 };
 
+// A list of the items in the current language, the first chosen.
 QComboBox *ListBox(QWidget *parent, const char *name, const QStringList &items)
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QLatin1String(name));
-    for (const QString &item : items)
-        box->addItem(_(item));
+    QComboBox *box = header_widgets::DropDown(parent, name);
+    header_widgets::AddItems(box, items);
     return box;
 }
 
 // A box that also takes typed text; a text that is no item selects nothing.
 QComboBox *TextBox(QWidget *parent, const char *name, const QStringList &items)
 {
-    QComboBox *box = ListBox(parent, name, items);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox *box = header_widgets::TextBox(parent, name);
+    header_widgets::AddItems(box, items);
     return box;
-}
-
-QLineEdit *Edit(QWidget *parent, const char *name)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    return edit;
 }
 
 // A "Change" button. None is a default button: Enter in an editor must not write
@@ -102,12 +95,6 @@ int SelectedIndex(const QComboBox *box)
     if (box->isEditable())
         return box->findText(box->currentText());
     return box->currentIndex();
-}
-
-// The item of a stored value; values without an item select nothing.
-int ItemIndex(int value, const QComboBox *box)
-{
-    return value >= 0 && value < box->count() ? value : -1;
 }
 
 int ReferenceLevelIndex(TZidLevel zid)
@@ -266,8 +253,7 @@ QWidget *TChangeForAllForm::CreateExtraGefPage()
     OtherTypeOfRigEdit = Edit(page, "OtherTypeOfRigEdit");
     MaxPushForceEdit = Edit(page, "MaxPushForceEdit");
     ReactionForceComboBox = ListBox(page, "ReactionForceComboBox", header_items::ReactionForces);
-    CorUsedCheckBox = new QCheckBox(page);
-    CorUsedCheckBox->setObjectName(QStringLiteral("CorUsedCheckBox"));
+    CorUsedCheckBox = CheckBox(page, "CorUsedCheckBox");
 
     // A list writes its item only when one is chosen.
     auto chosen = [](QComboBox *box, auto store) {

@@ -161,6 +161,3 @@ class TChangeForAllForm : public QDialog
     QStringList FShownValues;
     std::exception_ptr FFirstFailure;
 };
-
-// The change-for-all dialog while it is shown modally; nullptr otherwise.
-extern TChangeForAllForm *ChangeForAllForm;

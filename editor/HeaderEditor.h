@@ -7,15 +7,20 @@
 // window that last set them and never frees them; a window that frees its sounding
 // first tells the form (ForgetSounding), which then empties and disables itself.
 //
-// InitCPTInfo fills every cell and editor and remembers what it wrote. UpdateValues
-// writes back only what the user changed since: a level shown with two decimals is not
-// rounded, a client name not replaced, an untouched box not written.
+// The Info and Extra GEF rows are tables (HeaderRows): their captions, the editors over
+// their cells, what they show and where an edit goes. InitCPTInfo fills every cell and
+// editor from them and remembers what it wrote. UpdateValues writes back only what the
+// user changed since: a level shown with two decimals is not rounded, a client name not
+// replaced, an untouched box not written.
 #pragma once
 
 #include "editor/DockingUtils.h"
+#include "editor/FilledMarks.h"
+#include "editor/HeaderRows.h"
 
-#include <QHash>
 #include <QString>
+
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -147,12 +152,15 @@ class TCPTHeaderDockForm : public TDockToolForm
     // write into.
     void ShowNothing();
 
-    // What InitCPTInfo (or the last write) put into a cell or an editor, and whether
-    // the user has changed it since. Accept makes the current content the new mark.
-    bool CellChanged(TStringGrid *grid, int col, int row) const;
-    void AcceptCell(TStringGrid *grid, int col, int row);
-    bool EditorChanged(QWidget *editor) const;
-    void AcceptEditor(QWidget *editor);
+    // The value cells (column 1) and editors of a row table from the sounding.
+    void FillRows(TStringGrid *Grid, const std::vector<THeaderRow> &Rows);
+    // What the user changed in a row table into the sounding and settings; true when
+    // anything was changed.
+    bool WriteRows(TStringGrid *Grid, const std::vector<THeaderRow> &Rows);
+    // True when the user changed the cell or editor since it was filled or last taken;
+    // its content becomes the new mark.
+    bool TakeCell(TStringGrid *Grid, int Col, int Row);
+    bool TakeEditor(QWidget *Editor);
     void RememberFilled();
     // The editors over value cells (the buttons are none).
     QList<QWidget *> Editors() const;
@@ -170,7 +178,9 @@ class TCPTHeaderDockForm : public TDockToolForm
     // The pore-pressure kind the box showed when it was last filled or relabelled:
     // "u1", "u2", "u3" or empty.
     QString FShownPoreKind;
-    QHash<QString, QString> FFilled;
+    std::vector<THeaderRow> FInfoRows;
+    std::vector<THeaderRow> FBroRows;
+    TFilledMarks FMarks;
 };
 
 // The one header editor; nullptr before start-up has made it.

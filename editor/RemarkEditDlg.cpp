@@ -17,8 +17,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TRemarkEditDlg *RemarkEditDlg = nullptr;
-
 namespace
 {
 

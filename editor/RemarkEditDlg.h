@@ -51,6 +51,3 @@ class TRemarkEditDlg : public QDialog
 
     TSettings *F_Settings = nullptr;
 };
-
-// The remark dialog while it is shown modally; nullptr otherwise.
-extern TRemarkEditDlg *RemarkEditDlg;

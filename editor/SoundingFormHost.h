@@ -1,12 +1,16 @@
 // What a sounding window asks of the main window that holds it: the list of open
-// sounding windows, the ribbon that shows the active window's settings, and opening
-// files dropped on the window. The shell's
+// sounding windows, the ribbon that shows the active window's settings, opening
+// files dropped on the window, and what the program says to the window (plot type,
+// logo, project folder, options, status, messages). The shell's
 // main window implements it and hands itself to every window it makes; the editor
 // knows the main window only through this, and its tests through a recording fake.
 //
-// Ribbon elements are named by the object names the shell gives them
-// ("GridAction", "PapersizeRibbonComboBox", "UiBeginEdit").
+// Showing runs no command: what the ribbon shows never flows back into a window.
+// Copying one window's settings into the others is the window's own explicit call
+// (formsoundingAll.cpp).
 #pragma once
+
+#include "model/MainWindowState.h"
 
 #include <QColor>
 #include <QList>
@@ -15,6 +19,7 @@
 
 class QWidget;
 class TDockClient;
+class TSettings;
 class TSoundingForm;
 
 class TSoundingFormHost
@@ -28,27 +33,17 @@ class TSoundingFormHost
     // The active document window when it is a sounding window, else nullptr.
     virtual TSoundingForm *ActiveSoundingForm() const = 0;
 
-    // The check state of a ribbon action; runs no command.
-    virtual void SetActionChecked(const QString &actionName, bool checked) = 0;
-    // Selects an item of a ribbon box by its index. When the index changes, the box's
-    // command runs, as if the user had chosen the item.
-    virtual void SetComboIndex(const QString &boxName, int index) = 0;
+    // The ribbon's checks and boxes show these settings: the sheet and dissipation
+    // groups always; in the standard plot also the signal toggles (available when the
+    // active window's sounding has their signal) and the own-value edits of the
+    // dissipation group (greyed while the value is calculated). Runs no command.
+    virtual void ShowSettings(const TSettings &settings) = 0;
     // Refills the four signal boxes of the page-layout plot: boxes 2 to 4 start with an
     // empty item, then every name goes into all four. Runs no command.
     virtual void SetSignalBoxItems(const QStringList &names) = 0;
     // Shows the item with this text in signal box `box` (1 to 4); the empty text in box
-    // 1 shows no item. A change runs the box's command.
+    // 1 shows no item. Runs no command.
     virtual void SetSignalBoxText(int box, const QString &text) = 0;
-    // Availability of a signal toggle of the standard plot: a toggle whose signal the
-    // active window's sounding lacks would do nothing, so it is unavailable and says
-    // why. A host without a ribbon ignores it.
-    virtual void SetSignalToggleAvailable(const QString &actionName, bool available)
-    {
-        (void)actionName;
-        (void)available;
-    }
-    // Availability and background colour of a ribbon edit.
-    virtual void SetEditState(const QString &editName, bool enabled, const QColor &colour) = 0;
 
     // Opens a file (full path) in a new sounding window of its own, by the main
     // window's open routine; the answers given "for all" stay as the last Open command
@@ -82,4 +77,27 @@ class TSoundingFormHost
         return nullptr;
     }
     virtual void ReleaseDocumentWindow(QWidget *Window) { (void)Window; }
+
+    // --- what the program says to the window
+    // The main window answers from its own state. A host that does not (the hosts of
+    // the editor's tests) leaves them to the program-wide state, which a window made
+    // without a host also reaches through Standalone(); without any state there are
+    // no messages, the standard plot, no logo and no options.
+    virtual TPlotType PlotType() const;
+    // The logo file printed on every sheet; empty for none.
+    virtual QString CompanyLogoFile() const;
+    // The project folder the open dialogs start in.
+    virtual QString ProjectFolder() const;
+    virtual bool OptionChecked(TMainOption option) const;
+    // The GEF variant a sounding is saved as.
+    virtual TGefFileType GefVariant() const;
+    virtual void SetStatusText(const QString &text);
+    virtual void SetDocumentName(const QString &name);
+    virtual void SetCorrectDepthEnabled(bool enabled);
+    virtual void ShowInformation(const QString &text);
+    virtual void ShowError(const QString &text);
+    virtual TModalResult ShowConfirmation(const QString &text, TMsgDlgButtons buttons);
+
+    // The host of a window made without one: no other windows, no ribbon, no docks.
+    static TSoundingFormHost &Standalone();
 };

@@ -5,24 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TSignalSelect *SignalSelect = nullptr;
-
-namespace
-{
-
-// The caption at the left of the box.
-QCheckBox *MakeBox(QWidget *parent, const char *name, const char *caption, bool checked)
-{
-    auto *box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setLayoutDirection(Qt::RightToLeft);
-    box->setChecked(checked);
-    return box;
-}
-
-} // namespace
-
-TSignalSelect::TSignalSelect(QWidget *parent) : QDialog(parent)
+TSignalSelect::TSignalSelect(QWidget *parent) : QDialog(parent), TSignalBoxes(TSignalChoice{})
 {
     setObjectName(QStringLiteral("SignalSelect"));
     setWindowTitle(QStringLiteral("SignalSelect"));
@@ -36,14 +19,13 @@ TSignalSelect::TSignalSelect(QWidget *parent) : QDialog(parent)
     SelectLabel->setFont(bold);
     layout->addWidget(SelectLabel);
 
-    qccheck = MakeBox(this, "qccheck", "qc", true);
-    fscheck = MakeBox(this, "fscheck", "fs", false);
-    ucheck = MakeBox(this, "ucheck", "u", false);
-    irescheck = MakeBox(this, "irescheck", "I res", false);
-    QstCheck = MakeBox(this, "QstCheck", "Qst", true);
-    QtCheck = MakeBox(this, "QtCheck", "Qt", false);
-    for (QCheckBox *box : {qccheck, fscheck, ucheck, irescheck, QstCheck, QtCheck})
+    // qc and Qst ticked.
+    MakeSignalBoxes(this, {true, false, false, false, true, false});
+    // The caption at the left of the box.
+    for (QCheckBox *box : SignalBoxes()) {
+        box->setLayoutDirection(Qt::RightToLeft);
         layout->addWidget(box, 0, Qt::AlignLeft);
+    }
 
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -57,16 +39,6 @@ TSignalSelect::TSignalSelect(QWidget *parent) : QDialog(parent)
 
 void TSignalSelect::Button1Click()
 {
-    f_qcbool = qccheck->isChecked();
-    f_fsbool = fscheck->isChecked();
-    f_ubool = ucheck->isChecked();
-    f_iresbool = irescheck->isChecked();
-    f_qstbool = QstCheck->isChecked();
-    f_qt_abool = QtCheck->isChecked();
+    TakeSignalBoxes();
     accept();
-}
-
-int TSignalSelect::GetSignalCount() const
-{
-    return int(f_qcbool) + int(f_fsbool) + int(f_ubool) + int(f_iresbool) + int(f_qstbool) + int(f_qt_abool);
 }

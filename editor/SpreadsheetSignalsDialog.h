@@ -4,47 +4,22 @@
 // texts are the same in every program language.
 #pragma once
 
+#include "editor/SignalBoxes.h"
+
 #include <QDialog>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class TSignalSelect : public QDialog
+class TSignalSelect : public QDialog, public TSignalBoxes
 {
     Q_OBJECT
   public:
     explicit TSignalSelect(QWidget *parent = nullptr);
 
-    bool qcbool() const { return f_qcbool; }
-    bool fsbool() const { return f_fsbool; }
-    bool ubool() const { return f_ubool; }
-    bool iresbool() const { return f_iresbool; }
-    bool qstbool() const { return f_qstbool; }
-    bool qt_abool() const { return f_qt_abool; }
-
-    // How many of the six flags are set (0 to 6).
-    int GetSignalCount() const;
-
     QLabel *SelectLabel;
-    QCheckBox *qccheck;
-    QCheckBox *fscheck;
-    QCheckBox *ucheck;
-    QCheckBox *irescheck;
-    QCheckBox *QstCheck;
-    QCheckBox *QtCheck;
     QPushButton *Button1;
 
   private:
     void Button1Click();
-
-    bool f_qcbool = false;
-    bool f_fsbool = false;
-    bool f_ubool = false;
-    bool f_iresbool = false;
-    bool f_qstbool = false;
-    bool f_qt_abool = false;
 };
-
-// The dialog of the spreadsheet import that is running; null between imports.
-extern TSignalSelect *SignalSelect;

@@ -60,6 +60,10 @@ QTabBar *SideTabBar(QWidget *parent, const char *name, QTabBar::Shape shape)
     tabs->setExpanding(false);
     tabs->setUsesScrollButtons(true);
     tabs->setDrawBase(false);
+    // As tall as the preview beside it, with scroll buttons when the tabs need more:
+    // a long sounding has a hundred depth pages, and a strip as tall as all its tabs
+    // stretched the window far below the screen, the sheet out of sight.
+    tabs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     return tabs;
 }
 
@@ -119,11 +123,8 @@ void TSoundingForm::FormCreate()
     LogoToDisplay = BuiltInLogo();
     CollapseImage = BuiltInCollapseSymbol();
 
-    TextSetTimeoutTimer = new QTimer(this);
-    TextSetTimeoutTimer->setInterval(200);
     DrawRecTimer = new QTimer(this);
     DrawRecTimer->setInterval(250);
-    connect(TextSetTimeoutTimer, &QTimer::timeout, this, [this] { TextSetTimeoutTimerTimer(); });
     CreatePreviewMenus();
 
     connect(PageControl_Charts_data, &QTabWidget::currentChanged, this,
@@ -144,8 +145,7 @@ QFileDialog *TSoundingForm::OpenXML()
         FOpenXML =
             OpenDialog(this, "OpenXML", QStringLiteral("SettingFile (.xml) (*.xml)"), QStringLiteral("xml"));
     // Each time in the project folder, wherever the last file was chosen.
-    if (MainWindow)
-        FOpenXML->setDirectory(MainWindow->ProjectDir);
+    FOpenXML->setDirectory(Program().ProjectFolder());
     return FOpenXML;
 }
 
@@ -268,7 +268,7 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     // Built-in settings and one page showing qc, unless a settings file says more.
     Pages.clear();
     Settings = TSettings();
-    Settings.DraftPlot = MainWindow && MainWindow->OptionChecked(TMainOption::Preliminary);
+    Settings.DraftPlot = Program().OptionChecked(TMainOption::Preliminary);
     Settings.setPages(&Pages);
     auto qcOnly = std::make_unique<TPage>();
     qcOnly->setSounding(F_Sounding.get());
@@ -292,21 +292,47 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     // From here on redraws are the window's own: the commands that reading the
     // settings set off (the water/collapse box) found it unbound and did nothing.
     F_Bound = true;
-    if (MainWindow && MainWindow->PlotType() == InternationalPlot)
+    if (PageLayoutPlot())
         drawGraph2();
     else
         drawGraph();
     drawData();
     // The header editor and the ribbon show this window. The window is active before
-    // it is bound, so the header editor is filled here.
+    // it is bound, so the header editor is filled here. Handing its sheet boxes on to
+    // the other windows redraws every window; this one was just drawn (a long
+    // sounding's sheets and table take seconds).
+    FDrawnWhileBinding = SheetBoxState();
+    const struct TBindingEnd {
+        std::optional<TSheetBoxState> &Drawn;
+        ~TBindingEnd() { Drawn.reset(); }
+    } bindingEnd{FDrawnWhileBinding};
     drawHeader2();
     ShowInHeaderEditor();
     if (CPTHeaderDockForm && FHost)
         FHost->RestoreHeaderEditor(CPTHeaderDockForm);
     drawScale();
     drawParameters();
-    if (MainWindow)
-        MainWindow->SetDocumentName(QFileInfo(fileName).fileName());
+    ShareSheetSettings();
+    Program().SetDocumentName(QFileInfo(fileName).fileName());
+}
+
+TSoundingForm::TSheetBoxState TSoundingForm::SheetBoxState() const
+{
+    TSheetBoxState state;
+    state.PlotLanguage = Settings.PlotLanguage;
+    state.StartPlotAt = Settings.StartPlotAt;
+    state.PlotOrientation = Settings.PlotOrientation;
+    state.PlotDoubleDepthAxis = Settings.PlotDoubleDepthAxis;
+    state.PlotSize = Settings.PlotSize;
+    state.Scale = Settings.Scale;
+    if (F_Sounding) {
+        state.StartAtGroundLevel = F_Sounding->StartAtGroundLevel;
+        state.PlotDblDepthAxes = F_Sounding->PlotDblDepthAxes;
+        state.DepthCorrected = F_Sounding->DepthCorrected;
+    }
+    state.Paper = PrintPreview1->PaperType();
+    state.Orientation = PrintPreview1->Orientation();
+    return state;
 }
 
 void TSoundingForm::sounding(std::unique_ptr<TDissipation> ADissipation)
@@ -381,12 +407,13 @@ void TSoundingForm::FormActivate()
 {
     if (!F_Bound)
         return;
-    if (MainWindow)
-        MainWindow->SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
+    Program().SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
     drawParameters();
+    // The sheet boxes are shared by every window: one whose boxes show other items
+    // than the rest hands its sheet group on, as choosing those items would.
+    ShareSheetSettings();
     ShowInHeaderEditor();
-    if (MainWindow)
-        MainWindow->SetCorrectDepthEnabled(!F_Sounding->DepthCorrected);
+    Program().SetCorrectDepthEnabled(!F_Sounding->DepthCorrected);
 }
 
 void TSoundingForm::ShowInHeaderEditor()
@@ -400,9 +427,9 @@ void TSoundingForm::ShowInHeaderEditor()
 
 void TSoundingForm::FormClick()
 {
-    if (!F_Bound || !MainWindow)
+    if (!F_Bound)
         return;
-    MainWindow->SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
+    Program().SetDocumentName(QFileInfo(F_Sounding->FileName).fileName());
 }
 
 // The window opens maximised in the document area; the state is set once it is there,

@@ -85,6 +85,9 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     ~TSoundingForm() override;
 
     TSoundingFormHost *Host() const { return FHost; }
+    // What the window asks of the program (plot type, logo, status, messages): its
+    // host, or the standalone host when it has none.
+    TSoundingFormHost &Program() const { return FHost ? *FHost : TSoundingFormHost::Standalone(); }
 
     // The sounding shown; nullptr until one is given. Owned by the window.
     TCpt *fssounding() const { return F_Sounding.get(); }
@@ -109,9 +112,6 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // Plot pages of the page-layout plot.
     TPageList Pages;
 
-    // Set while the window writes the ribbon's signal boxes; TextSetTimeoutTimer
-    // clears it.
-    bool TextSet = false;
     // Index of the magnetometer tab among the sheet tabs, written by the sheet driver.
     int TabindexMagXYZDutchPlot = 0;
     // The answer that decides saving at close: 4 ask (set at binding), 2 Cancel, 6 Yes,
@@ -141,7 +141,6 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // hole-collapse symbol.
     QImage LogoToDisplay;
     QImage CollapseImage;
-    QTimer *TextSetTimeoutTimer;
     QTimer *DrawRecTimer;
     // The window's open dialogs, made at their first use: settings files ("*.xml")
     // for the load-plot-settings command, GEF files whose columns are pasted.
@@ -175,17 +174,19 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // Applies the settings that tie to the sheet preview: orientation, paper type and,
     // in the page-layout plot, the start at ground level for scales other than 1:100.
     void drawSettings();
-    // The window's settings into the ribbon. Writing a sheet box whose item differs
-    // runs that box's command.
+    // The window's settings into the ribbon (the host's ShowSettings); in the standard
+    // plot first the plot flags of signals the sounding lacks are switched off. Showing
+    // changes no other window.
     void drawParameters();
     // Page-layout plot: makes sure there is a plot page.
     void drawParameters2();
-    // The selected plot page's signals into the four signal boxes, under TextSet.
+    // The selected plot page's signals into the four signal boxes.
     void InitIntPlotSignals();
     // Refreshes after header respectively scale changes; the window shows neither.
     void drawHeader2();
     void drawScale();
-    void TextSetTimeoutTimerTimer();
+    // True while the page-layout sheets are drawn, else the standard sheets.
+    bool PageLayoutPlot() const;
 
     // --- every open sounding window (formsoundingAll.cpp); this window is the source
     // Sheet group (colour, grids, language, paper, orientation, scale, start level, end
@@ -198,6 +199,11 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     void ChangeScaleButtonClick();
     // The page list into every other window, as copies.
     void ChangeFormAllParamsButtonClick();
+    // A window whose plot-settings file gave it other sheet settings than an open
+    // window shows in the ribbon's sheet boxes hands its sheet group to every window
+    // (PlotChangeAllButtonClick): the sheet boxes are one choice for all windows.
+    // Called where settings come from a file: binding, "Load plot settings".
+    void ShareSheetSettings();
     // "Edit all CPT's": the change-for-all dialog, modal; it needs two or more windows.
     void ChangeHeaderProjectButtonClick();
     // The sheets, standard or page-layout by the plot type.
@@ -357,8 +363,27 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // Tells the user, once, that the last drawing left values out.
     void TellLeftOutValues();
 
+    // What the sheet boxes' commands write (the settings they set, the sounding's flags
+    // they follow, the preview's paper), as the window drew its sheets with.
+    struct TSheetBoxState {
+        QString PlotLanguage, StartPlotAt, PlotOrientation;
+        bool PlotDoubleDepthAxis = false;
+        TPlotSize PlotSize = ps_a4;
+        TScale Scale = cm_m;
+        bool StartAtGroundLevel = false;
+        bool PlotDblDepthAxes = false;
+        bool DepthCorrected = false;
+        TPaperType Paper = pA4;
+        TPrinterOrientation Orientation = poPortrait;
+        bool operator==(const TSheetBoxState &) const = default;
+    };
+    TSheetBoxState SheetBoxState() const;
+
     TSoundingFormHost *FHost = nullptr;
     std::unique_ptr<TCpt> F_Sounding;
+    // Set while the binding writes the ribbon after drawing the window: a sheet box
+    // whose command finds these very settings need not have the window drawn again.
+    std::optional<TSheetBoxState> FDrawnWhileBinding;
     std::unique_ptr<TCpt> F_SoundingCorectedDepth;
     // What drawSettings last applied; nothing at creation.
     std::optional<TPrinterOrientation> FAppliedOrientation;

@@ -3,6 +3,7 @@
 #include "editor/formsounding.h"
 
 #include "editor/FormChangeForAll.h"
+#include "editor/SheetSettingBoxes.h"
 #include "model/MainWindowState.h"
 #include "platform/Translation.h"
 
@@ -85,7 +86,7 @@ QList<TSoundingForm *> TSoundingForm::OpenSoundingForms()
 
 void TSoundingForm::RedrawSheets()
 {
-    if (MainWindow && MainWindow->PlotType() == InternationalPlot)
+    if (PageLayoutPlot())
         drawGraph2();
     else
         drawGraph();
@@ -105,10 +106,22 @@ void TSoundingForm::PlotChangeAllButtonClick()
         target->fssounding()->StartAtGroundLevel = Settings.StartPlotAt == QLatin1String("Groundlevel");
         target->fssounding()->PlotDblDepthAxes = Settings.PlotDoubleDepthAxis;
         target->drawSettings();
+        // The window that is being bound was drawn a moment ago with these settings.
+        if (target == this && FDrawnWhileBinding && *FDrawnWhileBinding == SheetBoxState())
+            continue;
         target->RedrawSheets();
         target->drawDispGraph();
         target->drawData();
     }
+}
+
+void TSoundingForm::ShareSheetSettings()
+{
+    for (TSoundingForm *other : OpenSoundingForms())
+        if (other != this && other->Bound() && SheetBoxesDiffer(other->Settings, Settings)) {
+            PlotChangeAllButtonClick();
+            return;
+        }
 }
 
 void TSoundingForm::ChangParameterButtonClick()
@@ -157,18 +170,14 @@ void TSoundingForm::ChangeFormAllParamsButtonClick()
 
 void TSoundingForm::ChangeHeaderProjectButtonClick()
 {
-    if (!MainWindow)
-        return;
     const int open = FHost ? int(FHost->SoundingForms().size()) : 1;
     if (open == 0)
-        MainWindow->ShowInformation(_("There is no CPT-file opened"));
+        Program().ShowInformation(_("There is no CPT-file opened"));
     else if (open == 1)
-        MainWindow->ShowInformation(_("There is just one CPT-file opened"));
+        Program().ShowInformation(_("There is just one CPT-file opened"));
     else {
         TChangeForAllForm dialog(FHost, this);
-        ChangeForAllForm = &dialog;
         dialog.exec();
-        ChangeForAllForm = nullptr;
     }
 }
 

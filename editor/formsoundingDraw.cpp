@@ -2,6 +2,7 @@
 // dissipation sheets and the data table; the tab strips that choose a preview page.
 #include "editor/formsounding.h"
 
+#include "editor/DataTableCells.h"
 #include "model/SampleRows.h"
 
 #include "model/MainWindowState.h"
@@ -21,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <memory>
 
 using i18n::_;
 
@@ -48,11 +51,6 @@ void SelectTab(QTabBar *tabs, int index)
     tabs->setCurrentIndex(index);
 }
 
-bool PageLayoutPlot()
-{
-    return MainWindow && MainWindow->PlotType() == InternationalPlot;
-}
-
 // Opens a document on the preview and closes it however the drawing ends.
 template <typename Draw> void DrawDocument(TPrintPreview &preview, Draw draw)
 {
@@ -71,7 +69,7 @@ template <typename Draw> void DrawDocument(TPrintPreview &preview, Draw draw)
 QImage TSoundingForm::LoadLogo(bool &unreadable) const
 {
     unreadable = false;
-    const QString file = MainWindow ? MainWindow->CompanyLogo : QString();
+    const QString file = Program().CompanyLogoFile();
     if (file.isEmpty() || !QFileInfo::exists(file))
         return LogoToDisplay;
     QImage logo(file);
@@ -117,7 +115,7 @@ void TSoundingForm::TellLeftOutValues()
     if (UnplottableCount() == 0 || FToldLeftOutValues)
         return;
     FToldLeftOutValues = true;
-    MainWindow->ShowInformation(_("Values too large to draw were left out of the sheet"));
+    Program().ShowInformation(_("Values too large to draw were left out of the sheet"));
 }
 
 void TSoundingForm::DrawStandardSheets(const QImage &logo, const QImage &collapse)
@@ -164,7 +162,8 @@ void TSoundingForm::drawGraph2()
     bool unreadable = false;
     const QImage logo = LoadLogo(unreadable);
     if (unreadable)
-        throw ELogoFileError("The logo file " + MainWindow->CompanyLogo.toStdString() + " cannot be read");
+        throw ELogoFileError("The logo file " + Program().CompanyLogoFile().toStdString() +
+                             " cannot be read");
     ClearTabs(PrintPreviewTabControl);
     PrintPreview1->Clear();
 
@@ -209,7 +208,8 @@ void TSoundingForm::drawDispGraph()
     bool unreadable = false;
     const QImage logo = LoadLogo(unreadable);
     if (unreadable)
-        throw ELogoFileError("The logo file " + MainWindow->CompanyLogo.toStdString() + " cannot be read");
+        throw ELogoFileError("The logo file " + Program().CompanyLogoFile().toStdString() +
+                             " cannot be read");
     DrawDocument(*DissipationPrintPreview, [&] {
         ClearTabs(DissipationTabControl);
         for (std::size_t i = 0; i < DissipationList.size(); ++i) {
@@ -255,33 +255,24 @@ void TSoundingForm::drawData()
                signal.SignalIdent != TSignalIdent::i_res;
     });
     const TSignal *reference = shown.front();
-    const std::vector<TSampleRow> rows = SampleRowsByLength(shown);
-    const int rowCount = int(reference->ValueList.empty() ? 0 : rows.size());
+    // The cells keep the values and make their texts when shown: a table of texts
+    // took a long sounding's 4 million cells a minute and most of a gigabyte.
+    const auto cells = std::make_shared<const TDataTableCells>(
+        shown, reference->ValueList.empty() ? std::vector<TSampleRow>{} : SampleRowsByLength(shown));
+    const int rowCount = cells->Rows();
     // The rows go first and come last, the columns are set in between: the table
     // keeps its cells row after row, and a column added or removed beside rows
-    // moves every cell once per row, which took minutes for 200,000 rows.
+    // moves every cell once per row.
+    DataGrid->SetCellSource(nullptr);
     DataGrid->clear();
     DataGrid->SetRowCount(1);
     DataGrid->SetColCount(int(shown.size()));
     DataGrid->SetRowCount(rowCount > 0 ? rowCount + 1 : 2);
     DataGrid->SetCells(0, 0, i18n::_("Length m").left(10));
-    for (int r = 0; r < rowCount; ++r)
-        DataGrid->SetCells(0, r + 1, MyFormatFloatToStrFixedDotSap(rows[std::size_t(r)].Length, fi4_3));
-
-    int appended = 0;
-    for (std::size_t s = 1; s < shown.size(); ++s) {
-        const TSignal *signal = shown[s];
-        const int col = int(s);
-        ++appended;
-        DataGrid->SetCells(col, 0, i18n::dgettext(Settings.PlotLanguage, signal->ShortSignalUnitStr));
-        for (int r = 0; r < rowCount; ++r) {
-            const int sample = rows[std::size_t(r)].Samples[s];
-            if (sample >= 0)
-                DataGrid->SetCells(col, r + 1,
-                                   MyFormatFloatToStrFixedDotSap(signal->ValueList[std::size_t(sample)].Value,
-                                                                 signal->FormatId));
-        }
-    }
+    const int appended = int(shown.size()) - 1;
+    for (std::size_t s = 1; s < shown.size(); ++s)
+        DataGrid->SetCells(int(s), 0, i18n::dgettext(Settings.PlotLanguage, shown[s]->ShortSignalUnitStr));
+    DataGrid->SetCellSource([cells](int col, int row) { return cells->Text(col, row); });
     if (appended > 0)
         DataGrid->SetDefaultColWidth(int(rtl::Round(double(DataGrid->width() - 110) / appended)));
     DataGrid->SetColWidth(0, 75);
@@ -296,7 +287,7 @@ void TSoundingForm::PrintPreviewTabControlChange()
     const int right = std::max(0, PrintPreviewTabControl->currentIndex());
     const int left = std::max(0, PlotsPageTabControl->currentIndex());
     PrintPreview1->SetCurrentPage(PlotsPageTabControl->count() * right + left + 1);
-    if (PageLayoutPlot())
+    if (Program().PlotType() == InternationalPlot)
         InitIntPlotSignals();
 }
 
@@ -305,10 +296,7 @@ void TSoundingForm::PageControl_Charts_dataChange()
     // Qt keeps the index of a hidden tab: the dissipation tab is the one to test.
     if (PageControl_Charts_data->currentWidget() == TabSheet_PPDChart)
         drawDispGraph();
-    if (PageLayoutPlot())
-        drawGraph2();
-    else
-        drawGraph();
+    RedrawSheets();
 }
 
 void TSoundingForm::DissipationTabControlChange()

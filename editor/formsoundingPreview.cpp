@@ -259,10 +259,8 @@ void TSoundingForm::CommentondepthMenuItemClick()
 {
     {
         TRemarkEditDlg dialog(this);
-        RemarkEditDlg = &dialog;
         dialog.SetSettings(&Settings);
         dialog.exec();
-        RemarkEditDlg = nullptr;
     }
     {
         // The window's own switch of tabs is no user's choice: it draws nothing here.

@@ -1,7 +1,6 @@
 // Printing a sounding window: its stored sheet pages and its data table.
 #include "editor/formsounding.h"
 
-#include "model/MainWindowState.h"
 #include "model/SampleRows.h"
 #include "platform/RunTime.h"
 #include "platform/widgets/PrintPreview.h"
@@ -152,8 +151,7 @@ void PrintFromPreview(TSoundingForm &form, TPrintPreview &preview, void (TSoundi
         to = preview.TotalPages();
     }
     (form.*print)(from, to);
-    if (MainWindow)
-        MainWindow->SetStatusText(QStringLiteral("Printing document .."));
+    form.Program().SetStatusText(QStringLiteral("Printing document .."));
 }
 } // namespace
 

@@ -12,9 +12,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
-#include <cstring>
-#include <initializer_list>
 #include <vector>
 
 using i18n::_;
@@ -25,101 +22,58 @@ namespace
 constexpr int TabGraph = 0;
 constexpr int TabDissipation = 2;
 
-bool PageLayoutPlot()
-{
-    return MainWindow && MainWindow->PlotType() == InternationalPlot;
-}
-
-// Ribbon actions that show a setting of the sheet and dissipation groups.
-struct TCheckedSetting {
-    const char *Action;
-    bool TSettings::*Setting;
-};
-
-const TCheckedSetting CheckedSettings[] = {
-    {"ColorPlotAction", &TSettings::Color},
-    {"GridAction", &TSettings::Grid},
-    {"WaterlevelAction", &TSettings::Waterlevel},
-    {"ShowendvaluesAction", &TSettings::EndValues},
-    {"PlotChartinPredrilAction", &TSettings::PlotPredrill},
-    {"OverlapAction", &TSettings::Overlap},
-    {"ColorPPDAction", &TSettings::DispColor},
-    {"PPDIncPrintAction", &TSettings::IncludeDispInPrint},
-    {"ppd_U_sigAction", &TSettings::dispuplot},
-    {"ppd_qc_Action", &TSettings::dispqcplot},
-    {"PPDAutoCalcScaleUAction", &TSettings::DispUCalcVertical},
-    {"UiIsUBeginAction", &TSettings::UseCalcUi},
-    {"UoCalcValAction", &TSettings::UseCalcUo},
-};
-
-// Standard plot: a flag whose signal the sounding lacks is switched off; the toggles
-// show the flags. Rows in this order: the Conductivity-module toggle ends with the
-// permittivity row.
-struct TSignalRow {
+// Standard plot: a plot flag whose signal the sounding lacks is switched off; it would
+// draw nothing.
+struct TSignalFlag {
     std::vector<TSignalIdent> Kinds; // present when the sounding has any of them
     bool TSettings::*Setting;
-    std::vector<const char *> Actions;
 };
 
-const std::vector<TSignalRow> &SignalRows()
+const std::vector<TSignalFlag> &SignalFlags()
 {
     using K = TSignalIdent;
-    static const std::vector<TSignalRow> rows = {
-        {{K::n60}, &TSettings::n60plot, {"Equivalent_SPT_N60_valueAction"}},
-        {{K::ic}, &TSettings::icplot, {"Soil_behaviour_type_index_A4_onlyAction"}},
-        {{K::sumin}, &TSettings::suplot, {"Undrained_shear_strengthAction"}},
-        {{K::sumin_qt}, &TSettings::suplot_qt, {"Undrained_shear_strength_qt_Action"}},
-        {{K::qe}, &TSettings::qeplot, {"Effective_cone_resistanceAction"}},
-        {{K::rovztotal}, &TSettings::rovztotalplot, {"Total_vertical_stressAction"}},
-        {{K::rovzeffective}, &TSettings::rovzeffectiveplot, {"Effective_vertical_stressAction"}},
-        {{K::qn}, &TSettings::qnplot, {"Net_cone_resistanceAction"}},
-        {{K::bq}, &TSettings::bqplot, {"Pore_pressure_ratioAction"}},
-        {{K::qnorm}, &TSettings::qnormplot, {"Normalised_cone_resistanceAction"}},
-        {{K::fnorm}, &TSettings::fnormplot, {"Normalised_local_frictionAction"}},
-        {{K::soilfr}, &TSettings::soilplot, {"Soil_classification_A4_onlyAction"}},
-        {{K::drmin}, &TSettings::drplot, {"Relative_density_normally_consolidatedAction"}},
-        {{K::drmax}, &TSettings::drnonconsplot, {"Relative_density_normally_over_consolidatedAction"}},
-        {{K::IFA}, &TSettings::IFAplot, {"Internal_friction_angle_IFAAction2"}},
-        {{K::du}, &TSettings::duplot, {"Excess_pore_pressureAction"}},
-        {{K::Qt}, &TSettings::qtplot, {"Corrected_cone_resistanceAction"}},
-        {{K::uqc}, &TSettings::uqcplot, {"Dynamic_pore_pressure_ratioAction"}},
-        {{K::u0}, &TSettings::u0plot, {"Equilibrium_pore_pressureAction"}},
-        {{K::u1, K::u2, K::u3}, &TSettings::uplot, {"DyPoPressAction"}},
-        {{K::i_res}, &TSettings::Iresplot, {"InclinatAction"}},
-        {{K::Rf}, &TSettings::rfplot, {"FricRatAction"}},
-        {{K::fs}, &TSettings::fsplot, {"fsCheckAction"}},
-        {{K::qc}, &TSettings::qcplot, {"qcCheckAction"}},
-        {{K::Qst}, &TSettings::qstplot, {"Total_frictionAction"}},
-        {{K::Qt_a}, &TSettings::qt_aplot, {"Total_forceAction"}},
-        {{K::SoundingSpeed}, &TSettings::vsplot, {"Sounding_speedAction"}},
-        {{K::Ec_GeoPoint}, &TSettings::ecplot, {"Ec_ConusAction", "ConductivityAction"}},
-        {{K::Er_GeoPoint}, &TSettings::erplot, {"Ec_ConusAction", "PermitivityAction"}},
-        {{K::MagX}, &TSettings::MagnetoXYZplot, {"MagnetometerAction", "MagXAction"}},
-        {{K::Temperature}, &TSettings::TemperaturePlot, {"TemperatureAction"}},
+    static const std::vector<TSignalFlag> flags = {
+        {{K::n60}, &TSettings::n60plot},
+        {{K::ic}, &TSettings::icplot},
+        {{K::sumin}, &TSettings::suplot},
+        {{K::sumin_qt}, &TSettings::suplot_qt},
+        {{K::qe}, &TSettings::qeplot},
+        {{K::rovztotal}, &TSettings::rovztotalplot},
+        {{K::rovzeffective}, &TSettings::rovzeffectiveplot},
+        {{K::qn}, &TSettings::qnplot},
+        {{K::bq}, &TSettings::bqplot},
+        {{K::qnorm}, &TSettings::qnormplot},
+        {{K::fnorm}, &TSettings::fnormplot},
+        {{K::soilfr}, &TSettings::soilplot},
+        {{K::drmin}, &TSettings::drplot},
+        {{K::drmax}, &TSettings::drnonconsplot},
+        {{K::IFA}, &TSettings::IFAplot},
+        {{K::du}, &TSettings::duplot},
+        {{K::Qt}, &TSettings::qtplot},
+        {{K::uqc}, &TSettings::uqcplot},
+        {{K::u0}, &TSettings::u0plot},
+        {{K::u1, K::u2, K::u3}, &TSettings::uplot},
+        {{K::i_res}, &TSettings::Iresplot},
+        {{K::Rf}, &TSettings::rfplot},
+        {{K::fs}, &TSettings::fsplot},
+        {{K::qc}, &TSettings::qcplot},
+        {{K::Qst}, &TSettings::qstplot},
+        {{K::Qt_a}, &TSettings::qt_aplot},
+        {{K::SoundingSpeed}, &TSettings::vsplot},
+        {{K::Ec_GeoPoint}, &TSettings::ecplot},
+        {{K::Er_GeoPoint}, &TSettings::erplot},
+        {{K::MagX}, &TSettings::MagnetoXYZplot},
+        {{K::Temperature}, &TSettings::TemperaturePlot},
     };
-    return rows;
-}
-
-// The module toggles of the page "Start" share rows with signal toggles; they switch
-// a cone module on, whatever the sounding holds.
-bool IsModuleToggle(const char *action)
-{
-    return std::strcmp(action, "Ec_ConusAction") == 0 || std::strcmp(action, "MagnetometerAction") == 0;
-}
-
-// Item index of a text in a fixed list; -1 when none.
-int IndexOf(const QString &text, std::initializer_list<const char *> items)
-{
-    int index = 0;
-    for (const char *item : items) {
-        if (text == QLatin1String(item))
-            return index;
-        ++index;
-    }
-    return -1;
+    return flags;
 }
 
 } // namespace
+
+bool TSoundingForm::PageLayoutPlot() const
+{
+    return Program().PlotType() == InternationalPlot;
+}
 
 // ------------------------------------------------------------------- settings -> ribbon
 
@@ -127,80 +81,29 @@ void TSoundingForm::drawParameters()
 {
     if (!F_Sounding)
         return;
-    auto check = [this](const char *action, bool checked) {
-        if (FHost)
-            FHost->SetActionChecked(QString::fromLatin1(action), checked);
-    };
-    // Each write of a box whose item differs runs that box's command.
-    auto select = [this](const char *box, int index) {
-        if (FHost && index >= 0)
-            FHost->SetComboIndex(QString::fromLatin1(box), index);
-    };
-
-    for (const TCheckedSetting &row : CheckedSettings)
-        check(row.Action, Settings.*row.Setting);
-
-    if (Settings.PlotDoubleDepthAxis)
-        select("RefLevelRibbonComboBox", 2);
-    else
-        select("RefLevelRibbonComboBox", IndexOf(Settings.StartPlotAt, {"Referencelevel", "Groundlevel"}));
-    select("PlotLangRibbonComboBox",
-           IndexOf(Settings.PlotLanguage, {"plotDutch", "plotEnglish", "plotGerman", "plotFrench"}));
-    switch (Settings.PlotSize) {
-    case ps_a4:
-        select("PapersizeRibbonComboBox", 0);
-        break;
-    case ps_a3:
-        select("PapersizeRibbonComboBox", 1);
-        break;
-    case ps_a3_5:
-        select("PapersizeRibbonComboBox", 2);
-        break;
-    case ps_letter:
-        break;
-    }
-    select("OrientationRibbonComboBox", IndexOf(Settings.PlotOrientation, {"poPortrait", "poLandscape"}));
-    select("VertScaleRibbonComboBox", int(Settings.Scale));
-
-    if (PageLayoutPlot()) {
-        QStringList names;
-        for (const auto &signal : F_Sounding->SignalList) {
-            const QString name = TCpt::getSignalStr(signal->SignalIdent);
-            if (!name.isEmpty())
-                names << name;
+    if (!PageLayoutPlot())
+        for (const TSignalFlag &flag : SignalFlags()) {
+            bool present = false;
+            for (TSignalIdent kind : flag.Kinds)
+                present = present || F_Sounding->IdentSet.test(kind);
+            if (!present)
+                Settings.*flag.Setting = false;
         }
-        if (FHost)
-            FHost->SetSignalBoxItems(names);
-        drawParameters2();
-        InitIntPlotSignals();
+    if (FHost)
+        FHost->ShowSettings(Settings);
+    if (!PageLayoutPlot())
         return;
-    }
 
-    for (const TSignalRow &row : SignalRows()) {
-        bool present = false;
-        for (TSignalIdent kind : row.Kinds)
-            present = present || F_Sounding->IdentSet.test(kind);
-        if (!present)
-            Settings.*row.Setting = false;
-        // The toggle draws when the sounding holds the signal its command looks for.
-        bool drawable = false;
-        for (TSignalIdent kind : row.Kinds)
-            drawable = drawable || F_Sounding->getSignal(kind) != nullptr;
-        for (const char *action : row.Actions) {
-            check(action, Settings.*row.Setting);
-            if (FHost && !IsModuleToggle(action))
-                FHost->SetSignalToggleAvailable(QString::fromLatin1(action), drawable);
-        }
+    QStringList names;
+    for (const auto &signal : F_Sounding->SignalList) {
+        const QString name = TCpt::getSignalStr(signal->SignalIdent);
+        if (!name.isEmpty())
+            names << name;
     }
-
-    if (FHost) {
-        auto editState = [this](const char *edit, bool calculated) {
-            FHost->SetEditState(QString::fromLatin1(edit), !calculated,
-                                calculated ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::white));
-        };
-        editState("UiBeginEdit", Settings.UseCalcUi);
-        editState("UoOwnEdit", Settings.UseCalcUo);
-    }
+    if (FHost)
+        FHost->SetSignalBoxItems(names);
+    drawParameters2();
+    InitIntPlotSignals();
 }
 
 void TSoundingForm::drawParameters2()
@@ -221,20 +124,10 @@ void TSoundingForm::InitIntPlotSignals()
         kinds = Pages[std::size_t(index)]->SignalArray();
     const int n = int(kinds.size());
     for (int k = 1; k <= 4; ++k) {
-        // The box's command sees the raised flag and leaves the page alone.
-        TextSet = true;
         const QString name = n >= k ? TCpt::getSignalStr(kinds[std::size_t(k - 1)]) : QString();
         if (FHost)
             FHost->SetSignalBoxText(k, name);
     }
-    TextSet = true;
-    TextSetTimeoutTimer->start();
-}
-
-void TSoundingForm::TextSetTimeoutTimerTimer()
-{
-    TextSet = false;
-    TextSetTimeoutTimer->stop();
 }
 
 // ------------------------------------------------------------------- settings -> preview

@@ -14,9 +14,8 @@ using i18n::_;
 namespace
 {
 // Writes the sounding and its tests with one writer object, made for this save only.
-void WriteGefFiles(TCpt &ASounding, const TDissipationList &ATests)
+void WriteGefFiles(TCpt &ASounding, const TDissipationList &ATests, bool bro)
 {
-    const bool bro = MainWindow && MainWindow->GefFileType == GEF_Bro;
     TExportGef writer;
     const QString fileName = ASounding.OneFileName();
     if (bro)
@@ -60,7 +59,7 @@ void TSoundingForm::saveSounding()
 {
     if (!F_Sounding)
         return;
-    WriteGefFiles(*F_Sounding, DissipationList);
+    WriteGefFiles(*F_Sounding, DissipationList, Program().GefVariant() == GEF_Bro);
 }
 
 void TSoundingForm::SaveSettings()
@@ -90,7 +89,7 @@ void TSoundingForm::FormClose(QCloseEvent *event)
     }
     if (SaveToGef == 4) {
         const QString name = QFileInfo(windowTitle()).fileName();
-        const TModalResult answer = MainWindow->ShowConfirmation(
+        const TModalResult answer = Program().ShowConfirmation(
             QStringLiteral("Closing CPT ") + name + QStringLiteral(".. Save file?"), mbYes | mbNo | mbCancel);
         SaveToGef = answer == mrYes ? 6 : answer == mrNo ? 7 : 2;
     }
@@ -106,27 +105,27 @@ void TSoundingForm::FormClose(QCloseEvent *event)
         try {
             saveSounding();
         } catch (const EDissipationNotSaved &e) {
-            MainWindow->ShowError(_("File could not be saved") + QLatin1Char('\n') +
-                                  QString::fromUtf8(e.what()));
+            Program().ShowError(_("File could not be saved") + QLatin1Char('\n') +
+                                QString::fromUtf8(e.what()));
             SaveToGef = 4;
             event->ignore();
             return;
         } catch (const std::exception &e) {
-            MainWindow->ShowError(SaveFailureMessage(e));
+            Program().ShowError(SaveFailureMessage(e));
             SaveToGef = 4;
             event->ignore();
             return;
         }
     }
-    MainWindow->SetStatusText(_("File closed"));
+    Program().SetStatusText(_("File closed"));
     // The sounding is safe by now; a settings file that cannot be written is reported
     // and the window closes all the same.
     try {
         SaveSettings();
     } catch (const std::exception &e) {
-        MainWindow->ShowError(_("The plot settings could not be saved.") + QLatin1Char('\n') +
-                              QString::fromUtf8(e.what()));
+        Program().ShowError(_("The plot settings could not be saved.") + QLatin1Char('\n') +
+                            QString::fromUtf8(e.what()));
     }
-    MainWindow->SetDocumentName(QString());
+    Program().SetDocumentName(QString());
     event->accept();
 }

@@ -1,6 +1,5 @@
 #include "exchange/ExportFiles.h"
 
-#include "model/MainWindowState.h"
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
@@ -81,14 +80,12 @@ QString WriteFailureText(const QString &FileName, const QString &reason)
     return i18n::_("File could not be saved") + QLatin1Char('\n') + FileName + QLatin1Char('\n') + reason;
 }
 
-bool WriteExportLines(const QString &FileName, const QStringList &lines)
+TWriteResult WriteExportLines(const QString &FileName, const QStringList &lines)
 {
     QString reason;
     if (textfile::writeLines(FileName, lines, &reason))
-        return true;
-    if (MainWindow)
-        MainWindow->ShowError(WriteFailureText(FileName, reason));
-    return false;
+        return TWriteResult::Done();
+    return TWriteResult::Failure(FileName, reason);
 }
 
 } // namespace exportfiles

@@ -1,7 +1,7 @@
 // What the table exports share: the data rows (one per length, each signal's value at
 // that length), which of them an export with a step takes, the number and date texts
-// of the files, and the one way they are written (Windows-1252, CR LF, replaced only
-// when complete, a failure reported).
+// of the files, the one way they are written (Windows-1252, CR LF, replaced only
+// when complete) and what a writer gives back instead of showing a message itself.
 #pragma once
 
 #include "model/SampleRows.h"
@@ -55,12 +55,32 @@ QString FixedText(double value, int decimals);
 // Day, month and year joined by ".", without leading zeros: "12.3.2021".
 QString DayMonthYearText(rtl::TDateTime date);
 
-// Writes the lines, each ended by CR LF, in Windows-1252, replacing the file only when
-// every byte landed. On failure the old file stays, the error is shown through the
-// program-wide state and the result is False.
-bool WriteExportLines(const QString &FileName, const QStringList &lines);
-
 // The message shown when an export file cannot be written.
 QString WriteFailureText(const QString &FileName, const QString &reason);
+
+// What a writer did. The writers show nothing: their caller (a command of the shell)
+// tells the user Message, as an error when the file could not be written, as a notice
+// when the writer refused to write it.
+struct TWriteResult {
+    enum TKind { Written, Failed, Refused };
+    TKind Kind = Written;
+    QString Message;
+
+    // Written, or nothing was to be written.
+    static TWriteResult Done() { return {}; }
+    // The file could not be written: WriteFailureText of the file and the reason.
+    static TWriteResult Failure(const QString &FileName, const QString &reason)
+    {
+        return {Failed, WriteFailureText(FileName, reason)};
+    }
+    // Nothing was written, for the reason the text gives.
+    static TWriteResult Refusal(const QString &text) { return {Refused, text}; }
+
+    explicit operator bool() const { return Kind == Written; }
+};
+
+// Writes the lines, each ended by CR LF, in Windows-1252, replacing the file only when
+// every byte landed. On failure the old file stays.
+TWriteResult WriteExportLines(const QString &FileName, const QStringList &lines);
 
 } // namespace exportfiles

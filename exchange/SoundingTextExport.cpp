@@ -1,7 +1,6 @@
 #include "exchange/SoundingTextExport.h"
 
 #include "exchange/ExportFiles.h"
-#include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
 #include "platform/Translation.h"
 
@@ -70,8 +69,8 @@ QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, 
     return lines;
 }
 
-bool ExportTabSeparated(const QString &FileName, const TCpt &ASounding, const TSignalSet &Signals,
-                        int interval)
+exportfiles::TWriteResult ExportTabSeparated(const QString &FileName, const TCpt &ASounding,
+                                             const TSignalSet &Signals, int interval)
 {
     return exportfiles::WriteExportLines(FileName, TabSeparatedLines(ASounding, Signals, interval));
 }
@@ -127,15 +126,12 @@ QStringList IdatLines(const TCpt &ASounding)
     return lines;
 }
 
-bool ExportIdat(const QString &FileName, const TCpt &ASounding)
+exportfiles::TWriteResult ExportIdat(const QString &FileName, const TCpt &ASounding)
 {
     if (ASounding.SignalList.empty())
-        return true;
-    if (!CanExportIdat(ASounding)) {
-        if (MainWindow)
-            MainWindow->ShowInformation(QString::fromLatin1(IdatNeedsQcFsRfText));
-        return false;
-    }
+        return exportfiles::TWriteResult::Done();
+    if (!CanExportIdat(ASounding))
+        return exportfiles::TWriteResult::Refusal(QString::fromLatin1(IdatNeedsQcFsRfText));
     return exportfiles::WriteExportLines(FileName, IdatLines(ASounding));
 }
 

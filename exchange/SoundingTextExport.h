@@ -14,6 +14,7 @@
 // channel without a sample at that length leaves its field blank.
 #pragma once
 
+#include "exchange/ExportFiles.h"
 #include "model/sounding.h"
 
 #include <QString>
@@ -27,9 +28,9 @@ namespace textexport
 // of the chosen ones; every `interval`-th row is written, and the last.
 QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, int interval);
 
-// Writes that table as FileName. False, with the error shown, when it cannot be written.
-bool ExportTabSeparated(const QString &FileName, const TCpt &ASounding, const TSignalSet &Signals,
-                        int interval);
+// Writes that table as FileName; Failed when it cannot be written.
+exportfiles::TWriteResult ExportTabSeparated(const QString &FileName, const TCpt &ASounding,
+                                             const TSignalSet &Signals, int interval);
 
 // The message shown when a sounding lacks qc, fs or the friction ratio for iDat.
 inline constexpr const char *IdatNeedsQcFsRfText =
@@ -41,10 +42,9 @@ bool CanExportIdat(const TCpt &ASounding);
 // The lines of the iDat text; the sounding must pass CanExportIdat.
 QStringList IdatLines(const TCpt &ASounding);
 
-// Writes the iDat text as FileName and returns True; a sounding without any signal
-// writes nothing and also returns True. Without qc, fs or the friction ratio it shows
-// IdatNeedsQcFsRfText, creates no file and returns False; a file that cannot be written
-// is shown as an error and returns False.
-bool ExportIdat(const QString &FileName, const TCpt &ASounding);
+// Writes the iDat text as FileName; a sounding without any signal writes nothing and is
+// Written too. Without qc, fs or the friction ratio it creates no file and is Refused
+// with IdatNeedsQcFsRfText; a file that cannot be written is Failed.
+exportfiles::TWriteResult ExportIdat(const QString &FileName, const TCpt &ASounding);
 
 } // namespace textexport

@@ -1,7 +1,6 @@
 #include "exchange/XlsxExport.h"
 
 #include "exchange/ExportFiles.h"
-#include "model/MainWindowState.h"
 #include "platform/RunTime.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/TextFile.h"
@@ -327,12 +326,7 @@ bool ReadsBack(const QString &path, QString &reason)
 
 QString GetExcelColStr(int ColNum)
 {
-    if (ColNum < 1)
-        return QString();
-    QString letters;
-    for (int n = ColNum; n > 0; n = (n - 1) / 26)
-        letters.prepend(QChar(u'A' + (n - 1) % 26));
-    return letters;
+    return xlsx::ColumnLetters(ColNum);
 }
 
 QString SheetName(const QString &Prefix, const QString &FilePath)
@@ -476,14 +470,13 @@ bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TPr
     return false;
 }
 
-bool ExportWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress)
+exportfiles::TWriteResult ExportWorkbook(const QString &FileName, const TWorkbook &Workbook,
+                                         const TProgressPosition &Progress)
 {
     QString reason;
     if (WriteWorkbook(FileName, Workbook, Progress, &reason))
-        return true;
-    if (MainWindow)
-        MainWindow->ShowError(exportfiles::WriteFailureText(FileName, reason));
-    return false;
+        return exportfiles::TWriteResult::Done();
+    return exportfiles::TWriteResult::Failure(FileName, reason);
 }
 
 } // namespace xlsxexport

@@ -12,6 +12,7 @@
 // they were typed in as text); dates and times stay text.
 #pragma once
 
+#include "exchange/ExportFiles.h"
 #include "model/dissipation.h"
 #include "model/sounding.h"
 
@@ -86,7 +87,8 @@ using TProgressPosition = std::function<void(int position)>;
 bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress,
                    QString *ErrorText);
 
-// WriteWorkbook, with a failure shown as an error through the program-wide state.
-bool ExportWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress);
+// WriteWorkbook, a failure given as the message the user is shown.
+exportfiles::TWriteResult ExportWorkbook(const QString &FileName, const TWorkbook &Workbook,
+                                         const TProgressPosition &Progress);
 
 } // namespace xlsxexport

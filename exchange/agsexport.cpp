@@ -249,7 +249,7 @@ QStringList TAGSExport::Lines(const TCpt &ASounding)
     return lines;
 }
 
-bool TAGSExport::Export(const QString &FileName, const TCpt &ASounding)
+exportfiles::TWriteResult TAGSExport::Export(const QString &FileName, const TCpt &ASounding)
 {
     return exportfiles::WriteExportLines(FileName, Lines(ASounding));
 }

@@ -9,6 +9,7 @@
 // strike (WSTK).
 #pragma once
 
+#include "exchange/ExportFiles.h"
 #include "model/sounding.h"
 
 #include <QString>
@@ -20,9 +21,9 @@ class TAGSExport
     // The lines of the AGS file of the sounding.
     static QStringList Lines(const TCpt &ASounding);
 
-    // Writes the sounding as FileName and returns True; a file that cannot be written
-    // is shown as an error, keeps what was there and returns False.
-    bool Export(const QString &FileName, const TCpt &ASounding);
+    // Writes the sounding as FileName; a file that cannot be written keeps what was
+    // there and is Failed.
+    exportfiles::TWriteResult Export(const QString &FileName, const TCpt &ASounding);
 };
 
 // A field as AGS writes it: between double quotes, a double quote inside doubled, so

@@ -19,8 +19,6 @@ using i18n::_;
 using i18n::NC_;
 using rtl::IntToStr;
 
-TExportGef *ExportGef = nullptr;
-
 namespace
 {
 

@@ -98,6 +98,3 @@ class TExportGef
     // one save, so it is never set back.
     bool VoidRow = false;
 };
-
-// The instance of the running save command, when the shell keeps it here.
-extern TExportGef *ExportGef;

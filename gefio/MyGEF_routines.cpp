@@ -270,10 +270,11 @@ bool TMyGefReader::get_my_BeginData()
     return true;
 }
 
-QString TMyGefReader::ReadLine()
+const QString &TMyGefReader::ReadLine()
 {
+    static const QString pastTheEnd;
     if (AtEnd())
-        return {};
+        return pastTheEnd;
     return F_Text.Lines[F_Position++];
 }
 
@@ -336,8 +337,43 @@ std::vector<double> TMyGefReader::get_my_data_fields(const QString &Line, const 
 
 std::vector<double> TMyGefReader::get_my_data_fields_as_written(const QString &Line, const QString &Separator)
 {
-    const QString tabsAsBlanks = WithTabsAsBlanks(Line, Separator);
-    const QStringView text = TrimmedView(tabsAsBlanks);
+    std::vector<double> fields;
+    ReadDataFieldsAsWritten(Line, Separator, fields);
+    return fields;
+}
+
+void TMyGefReader::ReadDataFieldsAsWritten(QStringView Line, const QString &Separator,
+                                           std::vector<double> &Fields)
+{
+    Fields.clear();
+    // Room for the fields of most files at once, rather than growing field by field.
+    constexpr std::size_t kUsualFieldCount = 16;
+    Fields.reserve(kUsualFieldCount);
+    const QStringView text = TrimmedView(Line);
+    if (Separator == QLatin1String(" ")) {
+        // The blank separator (most files): a tab counts as a blank and runs of them
+        // as one, so the fields are the runs of other characters; a line of nothing
+        // is one field that is no number.
+        if (text.isEmpty()) {
+            Fields.push_back(FieldNumber(text));
+            return;
+        }
+        const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+        qsizetype i = 0;
+        const qsizetype n = text.size();
+        while (i < n) {
+            const qsizetype start = i;
+            while (i < n && !isBlank(text[i]))
+                ++i;
+            double value = 0;
+            Fields.push_back(rtl::TryStrToFloat(text.mid(start, i - start), value)
+                                 ? value
+                                 : std::numeric_limits<double>::quiet_NaN());
+            while (i < n && isBlank(text[i]))
+                ++i;
+        }
+        return;
+    }
     // Runs of blanks count as one, so blank-separated columns may be aligned.
     QString collapsed;
     QStringView single = text;
@@ -354,23 +390,18 @@ std::vector<double> TMyGefReader::get_my_data_fields_as_written(const QString &L
         collapsed.truncate(out - collapsed.constData());
         single = collapsed;
     }
-    // Room for the fields of most files at once, rather than growing field by field.
-    constexpr std::size_t kUsualFieldCount = 16;
-    std::vector<double> fields;
-    fields.reserve(kUsualFieldCount);
-    // A separator of one character (blank, ";", tab: nearly every file) is looked for
+    // A separator of one character (";", tab: nearly every other file) is looked for
     // as that character, which is quicker than as a text.
     const bool oneCharacter = Separator.size() == 1;
     qsizetype start = 0;
     for (;;) {
         const qsizetype next =
             oneCharacter ? single.indexOf(Separator.front(), start) : single.indexOf(Separator, start);
-        fields.push_back(FieldNumber(single.mid(start, next < 0 ? -1 : next - start)));
+        Fields.push_back(FieldNumber(single.mid(start, next < 0 ? -1 : next - start)));
         if (next < 0)
             break;
         start = next + Separator.size();
     }
-    return fields;
 }
 
 QString TMyGefReader::GetSeperatorStr()

@@ -68,8 +68,9 @@ class TMyGefReader
     // Rewinds and skips up to and including the first "#EOH=" line: True with the
     // next ReadLine giving the first data line; False when the file ends first.
     bool get_my_BeginData();
-    // The next line; past the last line, empty lines.
-    QString ReadLine();
+    // The next line; past the last line, empty lines. The line stays while the file
+    // is open.
+    const QString &ReadLine();
     // The lines from the first data line to the last line that is not blank (0 for a
     // file without "#EOH="): what a LASTSCAN can really count. The read position stays.
     qsizetype DataLineCount() const;
@@ -94,6 +95,10 @@ class TMyGefReader
     // The fields of a data line as they stand: a field that is not a number (letters,
     // a number cut off at the end of a file) is NaN, and a missing one is not there.
     static std::vector<double> get_my_data_fields_as_written(const QString &Line, const QString &Separator);
+    // The same into Fields (emptied first), for a reader of many lines that keeps one
+    // list for all of them.
+    static void ReadDataFieldsAsWritten(QStringView Line, const QString &Separator,
+                                        std::vector<double> &Fields);
     // The data separator, blanks and tabs around it dropped; a tab when the value is
     // nothing but that, one blank when none is given.
     QString GetSeperatorStr();

@@ -228,15 +228,17 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
                                          std::size_t(std::max<std::int64_t>(column.Lines, 0)));
     const std::int64_t dataLines = reader.DataLineCount();
     std::int64_t scan = 0;
+    // One list of fields for all lines.
+    std::vector<double> fields;
     for (std::int64_t l = 0; l < dataLines; ++l) {
         if (l % ProgressLines == 0)
             progress::Report(l, dataLines);
-        const QString line = reader.ReadLine();
+        const QString &line = reader.ReadLine();
         // A blank line holds no scan.
         if (IsBlankLine(line))
             continue;
         const std::int64_t i = scan++;
-        std::vector<double> fields = TMyGefReader::get_my_data_fields_as_written(line, Pass.Separator);
+        TMyGefReader::ReadDataFieldsAsWritten(line, Pass.Separator, fields);
         // A line of letters, a line cut off inside a number, a line short of a
         // described column: no value of it can be placed, so none is kept (a 0 in its
         // place would be drawn as a reading at the top of the sheet).

@@ -4,8 +4,13 @@
 #include <cmath>
 #include <limits>
 
-TClampedWindowAverage::TClampedWindowAverage(std::vector<double> Values) : FValues(std::move(Values))
+TClampedWindowAverage::TClampedWindowAverage(std::vector<double> Values) : FValues(std::move(Values)) {}
+
+void TClampedWindowAverage::MakeRunningSums() const
 {
+    if (FRunningSumsMade)
+        return;
+    FRunningSumsMade = true;
     const std::size_t n = FValues.size();
     FSums.assign(n + 1, 0);
     FCompensation.assign(n + 1, 0);
@@ -30,6 +35,7 @@ TClampedWindowAverage::TClampedWindowAverage(std::vector<double> Values) : FValu
 
 double TClampedWindowAverage::RangeSum(std::size_t First, std::size_t Last) const
 {
+    MakeRunningSums();
     const std::size_t end = Last + 1;
     if (FNotANumber[end] != FNotANumber[First])
         return std::numeric_limits<double>::quiet_NaN();

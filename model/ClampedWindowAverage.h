@@ -28,10 +28,15 @@ class TClampedWindowAverage
     // The sum of the values First .. Last (both within the series).
     double RangeSum(std::size_t First, std::size_t Last) const;
 
+    // The running sums below, made when a wide window first asks for them (the
+    // friction ratio's window is mostly narrow).
+    void MakeRunningSums() const;
+
     std::vector<double> FValues;
     // Running sums of the finite values before each index, with the part a long double
     // could not hold (compensated summation), and running counts of the values that
     // are not finite, which would make every later running sum useless.
-    std::vector<long double> FSums, FCompensation;
-    std::vector<std::int64_t> FNotANumber, FPlusInfinity, FMinusInfinity;
+    mutable bool FRunningSumsMade = false;
+    mutable std::vector<long double> FSums, FCompensation;
+    mutable std::vector<std::int64_t> FNotANumber, FPlusInfinity, FMinusInfinity;
 };

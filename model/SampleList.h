@@ -280,6 +280,14 @@ class TSampleList
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
+    // Where the positions and the values are kept: a list refilled or grown past its
+    // capacity, or whose shared positions it changed, is kept elsewhere (as a vector's
+    // data()). Caches of what a list holds key on it with the count.
+    std::pair<const void *, const double *> StorageIdentity() const
+    {
+        return {positions->data(), values.data()};
+    }
+
     // Shares the positions of the other list when they are equal bit for bit; True
     // when they are shared now.
     bool SharePositionsWith(const TSampleList &other);

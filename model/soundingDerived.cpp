@@ -12,6 +12,10 @@
 // keep (the slot keeps what the previous pass or the placeholder left), zero, one, or
 // required (a missing input counts as 0; the derived-signal set never makes a signal
 // longer than its inputs, but a data edit can shorten them).
+//
+// Each derived calculation method has one routine, found in a table by the method; the
+// signals are computed in list order, so one computed from another derived signal finds
+// it done.
 #include "model/sounding.h"
 
 #include "model/MainWindowState.h"
@@ -22,15 +26,104 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace
 {
 
 using I = TSignalIdent;
+
+// How many of each signal's first samples stand at the very lengths of the same
+// samples of the sounding's first signal. Two signals that both do so over their common
+// samples pair sample i with sample i, which most derived signals do with their inputs:
+// each signal's lengths are compared once per pass instead of once per pairing.
+class TLengthsAlongFirst
+{
+  public:
+    explicit TLengthsAlongFirst(const TCpt &ACpt)
+    {
+        if (ACpt.SignalList.empty())
+            return;
+        first = ACpt.SignalList.front().get();
+        firstLengths.reserve(first->ValueList.size());
+        for (const auto sample : first->ValueList)
+            firstLengths.push_back(sample.Length);
+    }
+
+    std::size_t of(const TSignal &signal)
+    {
+        for (const auto &[known, count] : counts) {
+            if (known == &signal)
+                return count;
+        }
+        const TSampleList &samples = signal.ValueList;
+        const std::size_t common = std::min(samples.size(), firstLengths.size());
+        std::size_t count = 0;
+        while (count < common && samples[count].Length == firstLengths[count])
+            ++count;
+        counts.emplace_back(&signal, count);
+        return count;
+    }
+
+    // The signal's lengths have changed (a void removed samples).
+    void forget(const TSignal &signal)
+    {
+        if (&signal == first) {
+            *this = TLengthsAlongFirst();
+            return;
+        }
+        std::erase_if(counts, [&signal](const auto &known) { return known.first == &signal; });
+    }
+
+  private:
+    TLengthsAlongFirst() = default;
+
+    const TSignal *first = nullptr;
+    std::vector<double> firstLengths;
+    std::vector<std::pair<const TSignal *, std::size_t>> counts;
+};
+
 // An input signal with, for each sample of the derived signal, the index of its own
-// sample at the same length (-1: none).
-struct TPairedInput {
+// sample at the same length (-1: none). Most derived signals stand at the very lengths
+// of their inputs, sample i at sample i: that pairing is kept as a count instead of a
+// list of indexes.
+class TPairedInput
+{
+  public:
+    TPairedInput(const TSignal &Input, const TSignal &Derived, TLengthsAlongFirst &Lengths) : Signal(&Input)
+    {
+        const TSampleList &derived = Derived.ValueList;
+        const TSampleList &input = Input.ValueList;
+        const std::size_t common = std::min(derived.size(), input.size());
+        if (std::min(Lengths.of(Derived), Lengths.of(Input)) >= common) {
+            SameIndexCount = common;
+            return;
+        }
+        std::size_t same = 0;
+        while (same < common && derived[same].Length == input[same].Length)
+            ++same;
+        if (same == common)
+            SameIndexCount = common;
+        else
+            At = SamplesAtSameLength(Derived, Input);
+    }
+
+    int at(std::size_t k) const
+    {
+        if (At.empty())
+            return k < SameIndexCount ? int(k) : -1;
+        return At[k];
+    }
+
+    // True when every one of the derived signal's `count` samples pairs with the
+    // input's sample of the same index.
+    bool pairsEveryIndex(std::size_t count) const { return At.empty() && SameIndexCount >= count; }
+
     const TSignal *Signal;
+
+  private:
+    std::size_t SameIndexCount = 0;
     std::vector<int> At;
 };
 using TInputs = std::vector<TPairedInput>;
@@ -42,21 +135,30 @@ struct TInput {
     TInputRule Rule;
 };
 
-TInputs signalsOfKind(const TCpt &ACpt, I AKind, const TSignal &derived)
+TInputs signalsOfKind(const TCpt &ACpt, I AKind, const TSignal &derived, TLengthsAlongFirst &lengths)
 {
     TInputs result;
     for (const auto &signal : ACpt.SignalList) {
         if (signal->SignalIdent == AKind)
-            result.push_back({signal.get(), SamplesAtSameLength(derived, *signal)});
+            result.emplace_back(*signal, derived, lengths);
     }
     return result;
+}
+
+// The one input that gives every sample of the derived signal at its own index, or
+// null (none, several, or paired otherwise): then the samples are read one by one.
+const TSignal *inputAtEveryIndex(const TInputs &AInputs, std::size_t count)
+{
+    if (AInputs.size() != 1 || !AInputs.front().pairsEveryIndex(count))
+        return nullptr;
+    return AInputs.front().Signal;
 }
 
 // True when the input lacks a sample at a length before its last one. Past its last
 // sample an input has simply ended (the sleeve's last readings are dropped).
 bool isVoid(const TPairedInput &input, std::size_t k, double length)
 {
-    if (input.At[k] >= 0 || input.Signal->ValueList.empty())
+    if (input.at(k) >= 0 || input.Signal->ValueList.empty())
         return false;
     const double first = input.Signal->ValueList.front().Length;
     const double last = input.Signal->ValueList.back().Length;
@@ -72,10 +174,11 @@ bool readInput(const TInputs &AInputs, std::size_t k, double length, TInputRule 
         slot = 0;
     bool read = true;
     for (const TPairedInput &input : AInputs) {
+        const int at = input.at(k);
         if (isVoid(input, k, length))
             read = false;
-        else if (input.At[k] >= 0)
-            slot = input.Signal->ValueList[std::size_t(input.At[k])].Value;
+        else if (at >= 0)
+            slot = input.Signal->ValueList[std::size_t(at)].Value;
         else if (ARule == TInputRule::One)
             slot = 1.0;
         else if (ARule != TInputRule::Keep)
@@ -84,11 +187,34 @@ bool readInput(const TInputs &AInputs, std::size_t k, double length, TInputRule 
     return read;
 }
 
-// Removes the samples that an input's void left without a value.
-void removeVoids(TSignal &derived, const std::vector<bool> &voids)
+// The samples of a derived signal that an input's void left without a value: none
+// at all in nearly every sounding, so the flags are made at the first one.
+class TVoids
 {
-    derived.ValueList.RemoveFlagged(voids);
-}
+  public:
+    explicit TVoids(std::size_t Count) : count(Count) {}
+
+    void mark(std::size_t k, bool isVoid)
+    {
+        if (!isVoid)
+            return;
+        if (flags.empty())
+            flags.assign(count, false);
+        flags[k] = true;
+    }
+
+    // Removes the marked samples.
+    void removeFrom(TSignal &derived) const
+    {
+        if (flags.empty())
+            return;
+        derived.ValueList.RemoveFlagged(flags);
+    }
+
+  private:
+    std::size_t count;
+    std::vector<bool> flags;
+};
 
 void store(TSampleList::reference sample, double value)
 {
@@ -97,30 +223,49 @@ void store(TSampleList::reference sample, double value)
 
 // The common shape: s1 and s2 from two inputs, the result from them alone.
 template <typename TFormula>
-void computeFromTwo(const TCpt &ACpt, TSignal &derived, TInput first, TInput second, TFormula formula)
+void computeFromTwo(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal &derived, TInput first,
+                    TInput second, TFormula formula)
 {
-    const TInputs firstInputs = signalsOfKind(ACpt, first.Kind, derived);
-    const TInputs secondInputs = signalsOfKind(ACpt, second.Kind, derived);
-    std::vector<bool> voids(derived.ValueList.size(), false);
-    for (std::size_t k = 0; k < derived.ValueList.size(); ++k) {
-        auto sample = derived.ValueList[k];
+    const TInputs firstInputs = signalsOfKind(ACpt, first.Kind, derived, lengths);
+    const TInputs secondInputs = signalsOfKind(ACpt, second.Kind, derived, lengths);
+    TSampleList &samples = derived.ValueList;
+    const std::size_t count = samples.size();
+    // Both inputs give every sample at its own index (the usual case): no void can
+    // occur and every rule reads the input's value.
+    const TSignal *firstSignal = inputAtEveryIndex(firstInputs, count);
+    const TSignal *secondSignal = inputAtEveryIndex(secondInputs, count);
+    if (firstSignal && secondSignal) {
+        const TSampleList &firstSamples = firstSignal->ValueList;
+        const TSampleList &secondSamples = secondSignal->ValueList;
+        for (std::size_t k = 0; k < count; ++k) {
+            auto sample = samples[k];
+            sample.Srcvalue1 = firstSamples[k].Value;
+            sample.Srcvalue2 = secondSamples[k].Value;
+            store(sample, formula(sample.Srcvalue1, sample.Srcvalue2));
+        }
+        return;
+    }
+    TVoids voids(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        auto sample = samples[k];
         const bool read1 = readInput(firstInputs, k, sample.Length, first.Rule, sample.Srcvalue1);
         const bool read2 = readInput(secondInputs, k, sample.Length, second.Rule, sample.Srcvalue2);
-        voids[k] = !read1 || !read2;
+        voids.mark(k, !read1 || !read2);
         store(sample, formula(sample.Srcvalue1, sample.Srcvalue2));
     }
-    removeVoids(derived, voids);
+    voids.removeFrom(derived);
 }
 
 // Magnetometer results read their inputs at k and k - 1 into values of their own,
 // leaving Srcvalue1 and Srcvalue2 alone. A horizontal angle that cannot be computed
 // ends the signal's pass; its remaining samples keep their values.
 template <std::size_t N, typename TFormula>
-void computeMagnetometer(const TCpt &ACpt, TSignal &derived, const std::array<I, N> &kinds, TFormula formula)
+void computeMagnetometer(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal &derived,
+                         const std::array<I, N> &kinds, TFormula formula)
 {
     std::array<TInputs, N> inputs;
     for (std::size_t i = 0; i < N; ++i)
-        inputs[i] = signalsOfKind(ACpt, kinds[i], derived);
+        inputs[i] = signalsOfKind(ACpt, kinds[i], derived, lengths);
     const TSampleList &samples = derived.ValueList;
     for (std::size_t k = 0; k < samples.size(); ++k) {
         std::array<double, N> now{};
@@ -172,294 +317,301 @@ double TCpt::CalcAvgQc(int Sample) const
     return AvgQcWindow().Average(Sample, AvgQcHalfWidth());
 }
 
-void TCpt::CalculateDerived()
+namespace
 {
-    TCalcValue calc;
+
+// What the routines of the derived signals share during one pass over a sounding.
+struct TDerivedPass {
+    TCpt &Cpt;
+    TCalcValue Calc;
     // One water table for the pore pressures and the stresses: the water level is
     // stored below ground as a negative number.
-    const double waterDepth = -Waterlevel;
-    const bool movingAverage = MainWindow->OptionChecked(TMainOption::MovingAverage);
+    double WaterDepth;
+    bool MovingAverage;
+    // The averages of qc that the friction ratio divides by, made when asked, and
+    // the half-width of their window.
+    std::function<TClampedWindowAverage()> QcWindow;
+    std::int64_t QcHalfWidth;
+    TLengthsAlongFirst Lengths;
+};
 
-    for (const auto &signalOwner : SignalList) {
-        TSignal &signal = *signalOwner;
-        TSampleList &samples = signal.ValueList;
-        switch (signal.CalcMethod) {
-        case calcm11: {
-            const double A = factors->MeasureVar3;
-            // A missing u2 sample adds no pore pressure.
-            computeFromTwo(*this, signal, {I::qc, Zero}, {I::u2, Zero},
-                           [&](double s1, double s2) { return calc.calcm11(s1, s2, A); });
-            break;
-        }
-        case calcm12:
-            for (auto sample : samples)
-                store(sample, calc.calcm12(sample.Length, waterDepth));
-            break;
-        case calcm13:
-            computeFromTwo(*this, signal, {I::u2, Zero}, {I::qc, One},
-                           [&](double s1, double s2) { return calc.calcm13(s1, s2); });
-            break;
-        case calcm14: {
-            const double area = ConeInformation->Channel2Cal().Area;
-            computeFromTwo(*this, signal, {I::fs, Keep}, {I::u2, Required},
-                           [&](double s1, double s2) { return calc.calcm14(s1, s2, area); });
-            break;
-        }
-        case calcm16: {
-            const TInputs u2 = signalsOfKind(*this, I::u2, signal);
-            const TInputs u0 = signalsOfKind(*this, I::u0, signal);
-            std::vector<bool> voids(samples.size(), false);
-            for (std::size_t k = 0; k < samples.size(); ++k) {
-                auto sample = samples[k];
-                voids[k] = !readInput(u2, k, sample.Length, Required, sample.Srcvalue1);
-                for (const TPairedInput &input : u0) {
-                    if (input.At[k] >= 0) {
-                        const auto hydrostatic = input.Signal->ValueList[std::size_t(input.At[k])];
-                        sample.Srcvalue2 = hydrostatic.Length > waterDepth ? double(hydrostatic.Value) : 0.0;
-                    }
-                }
-                store(sample, calc.calcm16(sample.Srcvalue1, sample.Srcvalue2));
+using TDerivedRoutine = void (*)(TDerivedPass &, TSignal &);
+using TTwoInputFormula = double (TCalcValue::*)(double, double) const;
+
+// A signal computed by a formula of two inputs alone.
+template <TInput First, TInput Second, TTwoInputFormula Formula>
+void fromTwo(TDerivedPass &pass, TSignal &signal)
+{
+    const TCalcValue &calc = pass.Calc;
+    computeFromTwo(pass.Cpt, pass.Lengths, signal, First, Second,
+                   [&calc](double s1, double s2) { return (calc.*Formula)(s1, s2); });
+}
+
+// Corrected cone resistance; a missing u2 sample adds no pore pressure.
+void correctedConeResistance(TDerivedPass &pass, TSignal &signal)
+{
+    const double A = pass.Cpt.factors->MeasureVar3;
+    const TCalcValue &calc = pass.Calc;
+    computeFromTwo(pass.Cpt, pass.Lengths, signal, {I::qc, Zero}, {I::u2, Zero},
+                   [&](double s1, double s2) { return calc.calcm11(s1, s2, A); });
+}
+
+void hydrostaticPressure(TDerivedPass &pass, TSignal &signal)
+{
+    for (auto sample : signal.ValueList)
+        store(sample, pass.Calc.calcm12(sample.Length, pass.WaterDepth));
+}
+
+void totalSleeveFriction(TDerivedPass &pass, TSignal &signal)
+{
+    const double area = pass.Cpt.ConeInformation->Channel2Cal().Area;
+    const TCalcValue &calc = pass.Calc;
+    computeFromTwo(pass.Cpt, pass.Lengths, signal, {I::fs, Keep}, {I::u2, Required},
+                   [&](double s1, double s2) { return calc.calcm14(s1, s2, area); });
+}
+
+// Excess pore pressure: u2 less the hydrostatic pressure below the water table.
+void excessPorePressure(TDerivedPass &pass, TSignal &signal)
+{
+    TSampleList &samples = signal.ValueList;
+    const TInputs u2 = signalsOfKind(pass.Cpt, I::u2, signal, pass.Lengths);
+    const TInputs u0 = signalsOfKind(pass.Cpt, I::u0, signal, pass.Lengths);
+    TVoids voids(samples.size());
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        auto sample = samples[k];
+        voids.mark(k, !readInput(u2, k, sample.Length, Required, sample.Srcvalue1));
+        for (const TPairedInput &input : u0) {
+            if (const int at = input.at(k); at >= 0) {
+                const auto hydrostatic = input.Signal->ValueList[std::size_t(at)];
+                sample.Srcvalue2 = hydrostatic.Length > pass.WaterDepth ? double(hydrostatic.Value) : 0.0;
             }
-            removeVoids(signal, voids);
-            break;
         }
-        case calcm17:
-            computeFromTwo(*this, signal, {I::qc, Zero}, {I::u2, Required},
-                           [&](double s1, double s2) { return calc.calcm17(s1, s2); });
+        store(sample, pass.Calc.calcm16(sample.Srcvalue1, sample.Srcvalue2));
+    }
+    voids.removeFrom(signal);
+}
+
+// Total vertical stress, summed down the rows from the soil the friction ratio gives.
+void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
+{
+    TSampleList &samples = signal.ValueList;
+    const TInputs rf = signalsOfKind(pass.Cpt, I::Rf, signal, pass.Lengths);
+    // The rows of the sounding's first signal: the soil of rows that a void left
+    // without a sample here weighs as the soil of the next sample.
+    const std::vector<int> rowOf = SamplesAtSameLength(signal, *pass.Cpt.SignalList.front());
+    TVoids voids(samples.size());
+    double stress = 0;
+    int previousRow = -1;
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        auto sample = samples[k];
+        const bool isVoid = !readInput(rf, k, sample.Length, Keep, sample.Srcvalue1);
+        voids.mark(k, isVoid);
+        if (isVoid)
+            continue;
+        const int row = rowOf[k];
+        const int layers = previousRow >= 0 && row > previousRow ? row - previousRow : 1;
+        previousRow = row;
+        const bool aboveWater = pass.WaterDepth > sample.Length;
+        stress += layers * pass.Calc.calcm18(sample.Srcvalue1, aboveWater, pass.Cpt.DepthInterval_cm);
+        store(sample, stress);
+    }
+    voids.removeFrom(signal);
+}
+
+// Net cone resistance from qt where the sounding has it, else from qc.
+void netConeResistance(TDerivedPass &pass, TSignal &signal)
+{
+    const I coneResistance = pass.Cpt.IdentSet.test(I::Qt) ? I::Qt : I::qc;
+    const TCalcValue &calc = pass.Calc;
+    computeFromTwo(pass.Cpt, pass.Lengths, signal, {coneResistance, Keep}, {I::rovztotal, Keep},
+                   [&calc](double s1, double s2) { return calc.calcm20(s1, s2); });
+}
+
+// Friction angle; the soil class comes from the first signal of its kind.
+void frictionAngle(TDerivedPass &pass, TSignal &signal)
+{
+    const TCpt &cpt = pass.Cpt;
+    TSampleList &samples = signal.ValueList;
+    const TInputs qc = signalsOfKind(cpt, I::qc, signal, pass.Lengths);
+    const TInputs effective = signalsOfKind(cpt, I::rovzeffective, signal, pass.Lengths);
+    TInputs soilClass;
+    if (const TSignal *classes = cpt.getSignal(cpt.IdentSet.test(I::soilavg) ? I::soilavg : I::soilfr))
+        soilClass.emplace_back(*classes, signal, pass.Lengths);
+    TVoids voids(samples.size());
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        auto sample = samples[k];
+        const double length = sample.Length;
+        double c = 0;
+        voids.mark(k, !readInput(qc, k, length, Keep, sample.Srcvalue1) |
+                          !readInput(effective, k, length, Keep, sample.Srcvalue2) |
+                          !readInput(soilClass, k, length, Required, c));
+        store(sample, pass.Calc.calcm26(sample.Srcvalue1, sample.Srcvalue2, c));
+    }
+    voids.removeFrom(signal);
+}
+
+// Friction ratio: fs over qc averaged around the sample's length, qc gathered once
+// for all samples.
+void frictionRatio(TDerivedPass &pass, TSignal &signal)
+{
+    TSampleList &samples = signal.ValueList;
+    const TInputs fs = signalsOfKind(pass.Cpt, I::fs, signal, pass.Lengths);
+    // The average is taken around the cone resistance at the sample's length.
+    std::optional<TPairedInput> qcAt;
+    if (const TSignal *qc = pass.Cpt.getSignal(I::qc))
+        qcAt.emplace(*qc, signal, pass.Lengths);
+    const TClampedWindowAverage qcWindow = pass.QcWindow();
+    TVoids voids(samples.size());
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        auto sample = samples[k];
+        voids.mark(k, !readInput(fs, k, sample.Length, Zero, sample.Srcvalue1));
+        const int at = qcAt ? qcAt->at(k) : -1;
+        const int centre = at >= 0 ? at : static_cast<int>(k);
+        store(sample, pass.Calc.calcm33(sample.Srcvalue1, qcWindow.Average(centre, pass.QcHalfWidth)));
+    }
+    voids.removeFrom(signal);
+}
+
+// Sounding speed from the sample times at k and k - 1.
+void soundingSpeed(TDerivedPass &pass, TSignal &signal)
+{
+    TSampleList &samples = signal.ValueList;
+    const TInputs time = signalsOfKind(pass.Cpt, I::SampleTime, signal, pass.Lengths);
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        auto sample = samples[k];
+        readInput(time, k, sample.Length, Keep, sample.Srcvalue1);
+        if (k == 0)
+            sample.Srcvalue2 = 0;
+        else
+            readInput(time, k - 1, samples[k - 1].Length, Keep, sample.Srcvalue2);
+        store(sample, pass.Calc.calcm38(static_cast<int>(k), sample.Srcvalue1, sample.Srcvalue2,
+                                        pass.Cpt.DepthInterval_cm, pass.MovingAverage));
+    }
+}
+
+// The total-force channel reads cone plus sleeve; the sleeve sits one sample above,
+// so sample k of the total pairs with qc and fs of sample k - 1. The last fs sample
+// has no partner and keeps its value.
+void sleeveFromTotalForce(TDerivedPass &pass, TSignal &signal)
+{
+    TSignal *fs = pass.Cpt.getSignal(I::fs);
+    if (!fs)
+        return;
+    const TSampleList &samples = signal.ValueList;
+    const TInputs qc = signalsOfKind(pass.Cpt, I::qc, *fs, pass.Lengths);
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        const std::size_t target = k > 0 ? k - 1 : 0;
+        if (target >= fs->ValueList.size())
             break;
-        case calcm18: {
-            const TInputs rf = signalsOfKind(*this, I::Rf, signal);
-            // The rows of the sounding's first signal: the soil of rows that a void left
-            // without a sample here weighs as the soil of the next sample.
-            const std::vector<int> rowOf = SamplesAtSameLength(signal, *SignalList.front());
-            std::vector<bool> voids(samples.size(), false);
-            double stress = 0;
-            int previousRow = -1;
-            for (std::size_t k = 0; k < samples.size(); ++k) {
-                auto sample = samples[k];
-                voids[k] = !readInput(rf, k, sample.Length, Keep, sample.Srcvalue1);
-                if (voids[k])
-                    continue;
-                const int row = rowOf[k];
-                const int layers = previousRow >= 0 && row > previousRow ? row - previousRow : 1;
-                previousRow = row;
-                const bool aboveWater = waterDepth > sample.Length;
-                stress += layers * calc.calcm18(sample.Srcvalue1, aboveWater, DepthInterval_cm);
-                store(sample, stress);
-            }
-            removeVoids(signal, voids);
-            break;
+        double qcValue = 0;
+        readInput(qc, target, fs->ValueList[target].Length, Required, qcValue);
+        store(fs->ValueList[target], pass.Calc.calcm200(samples[k].Value, qcValue));
+    }
+}
+
+// A magnetometer result of the inputs' values at the sample (and, where the formula
+// names them, at the sample before).
+template <double (TCalcValue::*Formula)(double, double, double) const, I X, I Y, I Z>
+void magnetometerOfThree(TDerivedPass &pass, TSignal &signal)
+{
+    const TCalcValue &calc = pass.Calc;
+    computeMagnetometer(pass.Cpt, pass.Lengths, signal, std::array{X, Y, Z},
+                        [&calc](const auto &v, const auto &) { return (calc.*Formula)(v[0], v[1], v[2]); });
+}
+
+template <TTwoInputFormula Formula, I A, I B> void magnetometerOfTwo(TDerivedPass &pass, TSignal &signal)
+{
+    const TCalcValue &calc = pass.Calc;
+    computeMagnetometer(pass.Cpt, pass.Lengths, signal, std::array{A, B},
+                        [&calc](const auto &v, const auto &) { return (calc.*Formula)(v[0], v[1]); });
+}
+
+template <TTwoInputFormula Formula, I A> void magnetometerStep(TDerivedPass &pass, TSignal &signal)
+{
+    const TCalcValue &calc = pass.Calc;
+    computeMagnetometer(pass.Cpt, pass.Lengths, signal, std::array{A},
+                        [&calc](const auto &v, const auto &p) { return (calc.*Formula)(v[0], p[0]); });
+}
+
+constexpr std::size_t CalcMethodCount = std::size_t(Calcm4000) + 1;
+
+// The routine of each derived calculation method; none for the raw methods (they are
+// TCpt::Calculate's) and for calcm15 and calcm1006, which nothing evaluates.
+constexpr std::array<TDerivedRoutine, CalcMethodCount> DerivedRoutines = [] {
+    using C = TCalcValue;
+    std::array<TDerivedRoutine, CalcMethodCount> table{};
+    table[calcm11] = correctedConeResistance;
+    table[calcm12] = hydrostaticPressure;
+    table[calcm13] = fromTwo<TInput{I::u2, Zero}, TInput{I::qc, One}, &C::calcm13>;
+    table[calcm14] = totalSleeveFriction;
+    table[calcm16] = excessPorePressure;
+    table[calcm17] = fromTwo<TInput{I::qc, Zero}, TInput{I::u2, Required}, &C::calcm17>;
+    table[calcm18] = totalVerticalStress;
+    table[calcm19] = fromTwo<TInput{I::rovztotal, Keep}, TInput{I::u0, Keep}, &C::calcm19>;
+    table[calcm20] = netConeResistance;
+    table[calcm21] = fromTwo<TInput{I::du, Keep}, TInput{I::qn, Keep}, &C::calcm21>;
+    table[calcm22] = fromTwo<TInput{I::qn, Keep}, TInput{I::rovzeffective, Keep}, &C::calcm22>;
+    table[calcm23] = fromTwo<TInput{I::fs, Zero}, TInput{I::qn, Keep}, &C::calcm23>;
+    table[calcm24] = fromTwo<TInput{I::qc, Keep}, TInput{I::rovzeffective, Keep}, &C::calcm24>;
+    table[calcm25] = fromTwo<TInput{I::qc, Keep}, TInput{I::rovzeffective, Keep}, &C::calcm25>;
+    table[calcm26] = frictionAngle;
+    table[calcm27] = fromTwo<TInput{I::qc, Keep}, TInput{I::rovztotal, Keep}, &C::calcm27>;
+    table[calcm28] = fromTwo<TInput{I::qc, Keep}, TInput{I::rovztotal, Keep}, &C::calcm28>;
+    table[calcm27qt] = fromTwo<TInput{I::Qt, Keep}, TInput{I::rovztotal, Keep}, &C::calcm27qt>;
+    table[calcm28qt] = fromTwo<TInput{I::Qt, Keep}, TInput{I::rovztotal, Keep}, &C::calcm28qt>;
+    table[calcm29] = fromTwo<TInput{I::qnorm, Keep}, TInput{I::fnorm, Keep}, &C::calcm29>;
+    table[calcm30] = fromTwo<TInput{I::qnorm, Keep}, TInput{I::bq, Keep}, &C::calcm30>;
+    table[calcm31] = fromTwo<TInput{I::qnorm, Keep}, TInput{I::fnorm, Keep}, &C::calcm31>;
+    table[calcm32] = fromTwo<TInput{I::soilbq, Keep}, TInput{I::soilfr, Keep}, &C::calcm32>;
+    table[calcm33] = frictionRatio;
+    table[calcm34] = fromTwo<TInput{I::qc, Keep}, TInput{I::ic, Keep}, &C::calcm34>;
+    table[calcm35] = fromTwo<TInput{I::qc, Keep}, TInput{I::Qst, Keep}, &C::calcm35>;
+    table[calcm36] = fromTwo<TInput{I::qc, Keep}, TInput{I::Qt_a, Keep}, &C::calcm36>;
+    table[calcm37] = fromTwo<TInput{I::i_x, Keep}, TInput{I::i_y, Keep}, &C::calcm37>;
+    table[calcm38] = soundingSpeed;
+    table[calcm200] = sleeveFromTotalForce;
+    table[calcm1001] = magnetometerOfThree<&C::calcm1001, I::MagX, I::MagY, I::MagZ>;
+    table[calcm1002] = magnetometerStep<&C::calcm1002, I::MagZ>;
+    table[calcm1003] = magnetometerStep<&C::calcm1003, I::MagResultant_B2>;
+    table[calcm1004] = magnetometerOfThree<&C::calcm1004, I::MagX2, I::MagY2, I::MagZ2>;
+    table[calcm1005] = magnetometerOfTwo<&C::calcm1005, I::MagResultant_B2, I::MagResultant_B1>;
+    table[calcm1007] = magnetometerOfTwo<&C::calcm1007, I::MagX2, I::MagY2>;
+    table[calcm1008] = magnetometerOfTwo<&C::calcm1008, I::MagX, I::MagY>;
+    table[calcm1009] = magnetometerOfTwo<&C::calcm1009, I::MagX2, I::MagY2>;
+    table[calcm1010] = magnetometerOfTwo<&C::calcm1010, I::MagX, I::MagY>;
+    table[calcm1011] = magnetometerOfTwo<&C::calcm1011, I::MagX, I::MagX2>;
+    table[calcm1012] = magnetometerOfTwo<&C::calcm1012, I::MagY, I::MagY2>;
+    table[calcm1013] = magnetometerOfTwo<&C::calcm1013, I::MagZ, I::MagZ2>;
+    table[calcm1014] =
+        magnetometerOfTwo<&C::calcm1014, I::MagResultant_Hor_H2_inc, I::MagResultant_Hor_H1_inc>;
+    return table;
+}();
+
+} // namespace
+
+void TCpt::CalculateDerived()
+{
+    TDerivedPass pass{*this,
+                      TCalcValue(),
+                      -Waterlevel,
+                      MainWindow->OptionChecked(TMainOption::MovingAverage),
+                      [this] { return AvgQcWindow(); },
+                      AvgQcHalfWidth(),
+                      TLengthsAlongFirst(*this)};
+    // In list order: a signal computed from another derived one finds it done.
+    for (const auto &signal : SignalList) {
+        const auto method = std::size_t(signal->CalcMethod);
+        if (const TDerivedRoutine routine =
+                method < DerivedRoutines.size() ? DerivedRoutines[method] : nullptr) {
+            // A routine changes no length; it may remove samples that a void left
+            // without a value.
+            const std::size_t samples = signal->ValueList.size();
+            routine(pass, *signal);
+            if (signal->ValueList.size() != samples)
+                pass.Lengths.forget(*signal);
         }
-        case calcm19:
-            computeFromTwo(*this, signal, {I::rovztotal, Keep}, {I::u0, Keep},
-                           [&](double s1, double s2) { return calc.calcm19(s1, s2); });
-            break;
-        case calcm20: {
-            const I coneResistance = IdentSet.test(I::Qt) ? I::Qt : I::qc;
-            computeFromTwo(*this, signal, {coneResistance, Keep}, {I::rovztotal, Keep},
-                           [&](double s1, double s2) { return calc.calcm20(s1, s2); });
-            break;
-        }
-        case calcm21:
-            computeFromTwo(*this, signal, {I::du, Keep}, {I::qn, Keep},
-                           [&](double s1, double s2) { return calc.calcm21(s1, s2); });
-            break;
-        case calcm22:
-            computeFromTwo(*this, signal, {I::qn, Keep}, {I::rovzeffective, Keep},
-                           [&](double s1, double s2) { return calc.calcm22(s1, s2); });
-            break;
-        case calcm23:
-            computeFromTwo(*this, signal, {I::fs, Zero}, {I::qn, Keep},
-                           [&](double s1, double s2) { return calc.calcm23(s1, s2); });
-            break;
-        case calcm24:
-            computeFromTwo(*this, signal, {I::qc, Keep}, {I::rovzeffective, Keep},
-                           [&](double s1, double s2) { return calc.calcm24(s1, s2); });
-            break;
-        case calcm25:
-            computeFromTwo(*this, signal, {I::qc, Keep}, {I::rovzeffective, Keep},
-                           [&](double s1, double s2) { return calc.calcm25(s1, s2); });
-            break;
-        case calcm26: {
-            const TInputs qc = signalsOfKind(*this, I::qc, signal);
-            const TInputs effective = signalsOfKind(*this, I::rovzeffective, signal);
-            // The class comes from the first signal of its kind.
-            TInputs soilClass;
-            if (const TSignal *classes = getSignal(IdentSet.test(I::soilavg) ? I::soilavg : I::soilfr))
-                soilClass.push_back({classes, SamplesAtSameLength(signal, *classes)});
-            std::vector<bool> voids(samples.size(), false);
-            for (std::size_t k = 0; k < samples.size(); ++k) {
-                auto sample = samples[k];
-                const double length = sample.Length;
-                double c = 0;
-                voids[k] = !readInput(qc, k, length, Keep, sample.Srcvalue1) |
-                           !readInput(effective, k, length, Keep, sample.Srcvalue2) |
-                           !readInput(soilClass, k, length, Required, c);
-                store(sample, calc.calcm26(sample.Srcvalue1, sample.Srcvalue2, c));
-            }
-            removeVoids(signal, voids);
-            break;
-        }
-        case calcm27:
-            computeFromTwo(*this, signal, {I::qc, Keep}, {I::rovztotal, Keep},
-                           [&](double s1, double s2) { return calc.calcm27(s1, s2); });
-            break;
-        case calcm28:
-            computeFromTwo(*this, signal, {I::qc, Keep}, {I::rovztotal, Keep},
-                           [&](double s1, double s2) { return calc.calcm28(s1, s2); });
-            break;
-        case calcm27qt:
-            computeFromTwo(*this, signal, {I::Qt, Keep}, {I::rovztotal, Keep},
-                           [&](double s1, double s2) { return calc.calcm27qt(s1, s2); });
-            break;
-        case calcm28qt:
-            computeFromTwo(*this, signal, {I::Qt, Keep}, {I::rovztotal, Keep},
-                           [&](double s1, double s2) { return calc.calcm28qt(s1, s2); });
-            break;
-        case calcm29:
-            computeFromTwo(*this, signal, {I::qnorm, Keep}, {I::fnorm, Keep},
-                           [&](double s1, double s2) { return calc.calcm29(s1, s2); });
-            break;
-        case calcm30:
-            computeFromTwo(*this, signal, {I::qnorm, Keep}, {I::bq, Keep},
-                           [&](double s1, double s2) { return calc.calcm30(s1, s2); });
-            break;
-        case calcm31:
-            computeFromTwo(*this, signal, {I::qnorm, Keep}, {I::fnorm, Keep},
-                           [&](double s1, double s2) { return calc.calcm31(s1, s2); });
-            break;
-        case calcm32:
-            computeFromTwo(*this, signal, {I::soilbq, Keep}, {I::soilfr, Keep},
-                           [&](double s1, double s2) { return calc.calcm32(s1, s2); });
-            break;
-        case calcm33: {
-            const TInputs fs = signalsOfKind(*this, I::fs, signal);
-            // The average is taken around the cone resistance at the sample's length,
-            // with the running sums made once.
-            std::vector<int> qcAt;
-            if (const TSignal *qc = getSignal(I::qc))
-                qcAt = SamplesAtSameLength(signal, *qc);
-            const TClampedWindowAverage qcWindow = AvgQcWindow();
-            const std::int64_t half = AvgQcHalfWidth();
-            std::vector<bool> voids(samples.size(), false);
-            for (std::size_t k = 0; k < samples.size(); ++k) {
-                auto sample = samples[k];
-                voids[k] = !readInput(fs, k, sample.Length, Zero, sample.Srcvalue1);
-                const int centre = k < qcAt.size() && qcAt[k] >= 0 ? qcAt[k] : static_cast<int>(k);
-                store(sample, calc.calcm33(sample.Srcvalue1, qcWindow.Average(centre, half)));
-            }
-            removeVoids(signal, voids);
-            break;
-        }
-        case calcm34:
-            computeFromTwo(*this, signal, {I::qc, Keep}, {I::ic, Keep},
-                           [&](double s1, double s2) { return calc.calcm34(s1, s2); });
-            break;
-        case calcm35:
-            computeFromTwo(*this, signal, {I::qc, Keep}, {I::Qst, Keep},
-                           [&](double s1, double s2) { return calc.calcm35(s1, s2); });
-            break;
-        case calcm36:
-            computeFromTwo(*this, signal, {I::qc, Keep}, {I::Qt_a, Keep},
-                           [&](double s1, double s2) { return calc.calcm36(s1, s2); });
-            break;
-        case calcm37:
-            computeFromTwo(*this, signal, {I::i_x, Keep}, {I::i_y, Keep},
-                           [&](double s1, double s2) { return calc.calcm37(s1, s2); });
-            break;
-        case calcm38: {
-            const TInputs time = signalsOfKind(*this, I::SampleTime, signal);
-            for (std::size_t k = 0; k < samples.size(); ++k) {
-                auto sample = samples[k];
-                readInput(time, k, sample.Length, Keep, sample.Srcvalue1);
-                if (k == 0)
-                    sample.Srcvalue2 = 0;
-                else
-                    readInput(time, k - 1, samples[k - 1].Length, Keep, sample.Srcvalue2);
-                store(sample, calc.calcm38(static_cast<int>(k), sample.Srcvalue1, sample.Srcvalue2,
-                                           DepthInterval_cm, movingAverage));
-            }
-            break;
-        }
-        case calcm200: {
-            // The total-force channel reads cone plus sleeve; the sleeve sits one sample
-            // above, so sample k of the total pairs with qc and fs of sample k - 1. The
-            // last fs sample has no partner and keeps its value.
-            TSignal *fs = getSignal(I::fs);
-            if (!fs)
-                break;
-            const TInputs qc = signalsOfKind(*this, I::qc, *fs);
-            for (std::size_t k = 0; k < samples.size(); ++k) {
-                const std::size_t target = k > 0 ? k - 1 : 0;
-                if (target >= fs->ValueList.size())
-                    break;
-                double qcValue = 0;
-                readInput(qc, target, fs->ValueList[target].Length, Required, qcValue);
-                store(fs->ValueList[target], calc.calcm200(samples[k].Value, qcValue));
-            }
-            break;
-        }
-        case calcm1001:
-            computeMagnetometer(
-                *this, signal, std::array{I::MagX, I::MagY, I::MagZ},
-                [&](const auto &v, const auto &) { return calc.calcm1001(v[0], v[1], v[2]); });
-            break;
-        case calcm1002:
-            computeMagnetometer(*this, signal, std::array{I::MagZ},
-                                [&](const auto &v, const auto &p) { return calc.calcm1002(v[0], p[0]); });
-            break;
-        case calcm1003:
-            computeMagnetometer(*this, signal, std::array{I::MagResultant_B2},
-                                [&](const auto &v, const auto &p) { return calc.calcm1003(v[0], p[0]); });
-            break;
-        case calcm1004:
-            computeMagnetometer(
-                *this, signal, std::array{I::MagX2, I::MagY2, I::MagZ2},
-                [&](const auto &v, const auto &) { return calc.calcm1004(v[0], v[1], v[2]); });
-            break;
-        case calcm1005:
-            computeMagnetometer(*this, signal, std::array{I::MagResultant_B2, I::MagResultant_B1},
-                                [&](const auto &v, const auto &) { return calc.calcm1005(v[0], v[1]); });
-            break;
-        case calcm1007:
-            computeMagnetometer(*this, signal, std::array{I::MagX2, I::MagY2},
-                                [&](const auto &v, const auto &) { return calc.calcm1007(v[0], v[1]); });
-            break;
-        case calcm1008:
-            computeMagnetometer(*this, signal, std::array{I::MagX, I::MagY},
-                                [&](const auto &v, const auto &) { return calc.calcm1008(v[0], v[1]); });
-            break;
-        case calcm1009:
-            computeMagnetometer(*this, signal, std::array{I::MagX2, I::MagY2},
-                                [&](const auto &v, const auto &) { return calc.calcm1009(v[0], v[1]); });
-            break;
-        case calcm1010:
-            computeMagnetometer(*this, signal, std::array{I::MagX, I::MagY},
-                                [&](const auto &v, const auto &) { return calc.calcm1010(v[0], v[1]); });
-            break;
-        case calcm1011:
-            computeMagnetometer(*this, signal, std::array{I::MagX, I::MagX2},
-                                [&](const auto &v, const auto &) { return calc.calcm1011(v[0], v[1]); });
-            break;
-        case calcm1012:
-            computeMagnetometer(*this, signal, std::array{I::MagY, I::MagY2},
-                                [&](const auto &v, const auto &) { return calc.calcm1012(v[0], v[1]); });
-            break;
-        case calcm1013:
-            computeMagnetometer(*this, signal, std::array{I::MagZ, I::MagZ2},
-                                [&](const auto &v, const auto &) { return calc.calcm1013(v[0], v[1]); });
-            break;
-        case calcm1014:
-            computeMagnetometer(*this, signal,
-                                std::array{I::MagResultant_Hor_H2_inc, I::MagResultant_Hor_H1_inc},
-                                [&](const auto &v, const auto &) { return calc.calcm1014(v[0], v[1]); });
-            break;
-        default:
-            // Raw methods are TCpt::Calculate's; calcm15 and calcm1006 are evaluated by
-            // nothing.
-            break;
-        }
-        // The removed voids gave the signal positions of its own.
-        SharePositions(signal);
+        // Removed voids give a signal positions of its own; where they equal another
+        // signal's, the two share them again.
+        SharePositions(*signal);
     }
 }

@@ -416,12 +416,26 @@ void TCpt::CorrectDepth(bool RawInclination)
         return std::lower_bound(profile.begin(), profile.end(), length,
                                 [](const TDepthAt &point, double l) { return point.Length < l; });
     };
+    const auto between = [](const TDepthAt &before, const TDepthAt &after, double length) {
+        const double share = (length - before.Length) / (after.Length - before.Length);
+        return before.Depth + share * (after.Depth - before.Depth);
+    };
+    // Most samples stand at the very length of a point of the profile: the depth there,
+    // worked out as for any length, is worked out once for all signals.
+    std::vector<double> depthAtPoint(profile.size());
+    depthAtPoint[0] = profile[0].Depth;
+    for (std::size_t j = 1; j < profile.size(); ++j)
+        depthAtPoint[j] = between(profile[j - 1], profile[j], profile[j].Length);
     for (const auto &signal : SignalList) {
         auto hint = profile.begin();
         for (auto sample : signal->ValueList) {
             const double length = sample.Length;
             const auto after = firstNotShortOf(length, hint);
             hint = after;
+            if (after != profile.end() && length == after->Length) {
+                sample.Depth = depthAtPoint[std::size_t(after - profile.begin())];
+                continue;
+            }
             if (after == profile.begin()) {
                 sample.Depth =
                     length < after->Length ? length - (after->Length - after->Depth) : after->Depth;
@@ -432,8 +446,7 @@ void TCpt::CorrectDepth(bool RawInclination)
                 sample.Depth = before.Depth + before.Cosine * (length - before.Length);
                 continue;
             }
-            const double share = (length - before.Length) / (after->Length - before.Length);
-            sample.Depth = before.Depth + share * (after->Depth - before.Depth);
+            sample.Depth = between(before, *after, length);
         }
     }
 }

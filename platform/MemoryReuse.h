@@ -2,7 +2,11 @@
 // megabytes of samples, and drawing and exporting its sheets take and free as
 // much again; by default the C library hands freed blocks of that size back to
 // the system at once, and every next open pays again for fresh pages (on a
-// virtual machine each new page can cost more than the work done in it).
+// virtual machine each new page can cost more than the work done in it). The
+// room kept at the top of the heap is also marked for the system's large pages:
+// the first touch of 2 MiB then costs one fault instead of 512, which is most of
+// what the program's start and a first open spend on new memory. Resident memory
+// then grows in steps of up to 2 MiB where the heap is in use.
 #pragma once
 
 #include <cstdint>

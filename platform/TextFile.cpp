@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace textfile
 {
@@ -34,6 +36,26 @@ char encodeChar(char32_t c)
         }
     }
     return '?';
+}
+
+// Whether every byte is below 0x80, looked at eight bytes at a time.
+bool isAscii(const QByteArray &bytes)
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    const char *data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & highBits)
+            return false;
+    }
+    for (; i < n; ++i) {
+        if (uchar(data[i]) >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 bool isBom(const QByteArray &bytes)
@@ -72,15 +94,14 @@ QByteArray toCp1252(const QString &text)
 
 QString fromUtf8OrCp1252(const QByteArray &bytes)
 {
-    const bool ascii =
-        std::all_of(bytes.cbegin(), bytes.cend(), [](char byte) { return uchar(byte) < 0x80; });
-    if (!ascii) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(bytes);
-        // Windows-1252 text with accents is almost never valid UTF-8 by chance.
-        if (!utf8.hasError())
-            return text;
-    }
+    // ASCII text reads the same in every one of them; Latin-1 is the quickest way.
+    if (isAscii(bytes))
+        return bytes.isEmpty() ? fromCp1252(bytes) : QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    // Windows-1252 text with accents is almost never valid UTF-8 by chance.
+    if (!utf8.hasError())
+        return text;
     return fromCp1252(bytes);
 }
 

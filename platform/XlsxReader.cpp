@@ -454,6 +454,14 @@ int ColumnNumber(const QString &letters)
     return number;
 }
 
+QString ColumnLetters(int number)
+{
+    QString letters;
+    for (int n = number; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'A' + (n - 1) % 26));
+    return letters;
+}
+
 bool ReadFirstWorksheet(const QString &Path, TXlsxSheet &Sheet, QString *ErrorText)
 {
     try {

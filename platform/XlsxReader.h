@@ -57,6 +57,8 @@ class TXlsxSheet
 
 // Column letters to a column number: "A" 1, "Z" 26, "AA" 27; 0 when they are none.
 int ColumnNumber(const QString &letters);
+// And back: 1 "A", 26 "Z", 27 "AA", 702 "ZZ"; empty below 1.
+QString ColumnLetters(int number);
 
 // Reads the first worksheet, in the workbook's tab order, of the workbook at Path.
 // False with a reason that names the file when it cannot be read: no such file, an

@@ -4,9 +4,11 @@
 #include "model/sounding.h"
 #include "platform/RunTime.h"
 #include "plot/CPTplot.h"
+#include "plot/PageSamples.h"
 #include "plot/PrintLine.h"
 #include "plot/UnplottableValues.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -96,6 +98,53 @@ int inclinationDepth(double v, const std::optional<std::int64_t> &previousCm)
     return int(cm);
 }
 
+// The curves whose samples off the page draw nothing but set the pen they would
+// draw with (the depth check comes first in their plotting).
+bool OffPageDrawsNothing(Curve method)
+{
+    return method == Curve::LeftTop || method == Curve::LeftBottom || method == Curve::LeftBottomDashed ||
+           method == Curve::RightTop;
+}
+
+// The samples [From, To) a walk goes through, and what those it passes by stand for.
+struct PageWindow {
+    std::size_t From = 0;
+    std::size_t To = 0;
+    const TSignalSampleCounts *Counts = nullptr;
+};
+
+// All samples from i0 on; within a drawing run that knows the signal's depths rise,
+// those whose depth can lie on the page (with a margin: a sample too many only costs
+// its depth check).
+PageWindow pageWindow(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, const TCPTPlot &CPTplot,
+                      bool StartAtGroundLevel, std::size_t i0)
+{
+    const TSampleList &samples = ASignal.ValueList;
+    PageWindow window{i0, std::max(i0, samples.size()), nullptr};
+    if (!OffPageDrawsNothing(feeder.Method) || i0 >= samples.size() ||
+        !(CPTplot.DepthEnd > CPTplot.DepthStart))
+        return window;
+    const TSignalSampleCounts *counts = TPageSamplesScope::Counts(ASignal, ASignal.UseDepth);
+    if (counts == nullptr || !counts->Rising)
+        return window;
+    const double shift = StartAtGroundLevel ? 0 : ACpt.GroundLevel;
+    const double margin = (CPTplot.DepthEnd - CPTplot.DepthStart) * 1e-6;
+    const double top = CPTplot.DepthStart - margin;
+    const double bottom = CPTplot.DepthEnd + margin;
+    const auto depth = [&](const auto &sample) {
+        return (ASignal.UseDepth ? sample.Depth : sample.Length) - shift;
+    };
+    const auto first = samples.begin() + std::ptrdiff_t(i0);
+    const auto from =
+        std::partition_point(first, samples.end(), [&](const auto &sample) { return depth(sample) < top; });
+    const auto to = std::partition_point(from, samples.end(),
+                                         [&](const auto &sample) { return depth(sample) <= bottom; });
+    window.From = std::size_t(from - samples.begin());
+    window.To = std::size_t(to - samples.begin());
+    window.Counts = counts;
+    return window;
+}
+
 void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPlot &CPTplot,
           PageCanvas &ACanvas, bool StartAtGroundLevel, bool DoNotPlotPredrill,
           const std::optional<SoilColumnArgs> &soil = std::nullopt)
@@ -109,6 +158,7 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     // the pre-drilled part is found on the first signal and used on all.
     const std::size_t i0 = DoNotPlotPredrill ? std::size_t(GetStartIndexPreDrill(ACpt, ACpt.PreDrill)) : 0;
     const TSampleList &samples = ASignal.ValueList;
+    const PageWindow window = pageWindow(feeder, ACpt, ASignal, CPTplot, StartAtGroundLevel, i0);
 
     std::optional<TDotLine> dashes;
     if (feeder.Method == Curve::LeftBottomDashed)
@@ -121,22 +171,17 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     bool skippedAll = false;
     double previousClass = 0;
     int run = 0;
-    for (std::size_t i = i0; i < samples.size(); ++i) {
-        const auto sample = samples[i];
+    const auto depthOf = [&](const auto &sample) {
         double v = ASignal.UseDepth ? sample.Depth : sample.Length;
         if (!StartAtGroundLevel)
             v -= ACpt.GroundLevel;
-        const double value = sample.Value;
-        if (IsUnplottable(value)) {
-            NoteUnplottable();
-            skippedAll = skippedAll || i == i0;
-            continue;
-        }
-        skippedAll = false;
-        if (feeder.BreakAtNonPositive && value <= 0) {
-            CPTplot.TopScaleLeftFirtsPoint = true;
-            continue;
-        }
+        return v;
+    };
+    // A sample the curve is fed with: not left out, and not a break.
+    const auto fed = [&](const auto &sample) {
+        return !IsUnplottable(sample.Value) && !(feeder.BreakAtNonPositive && sample.Value <= 0);
+    };
+    const auto feed = [&](double v, double value) {
         switch (feeder.Method) {
         case Curve::LeftTop:
             CPTplot.PlotLeftScaleTop(v, value, ACanvas);
@@ -159,9 +204,61 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
             CPTplot.PlotInclinationValue(inclinationDepth(v, lastCm), value, ACanvas);
             break;
         }
+    };
+    // The samples above the page: what they left out and where they broke the curve.
+    if (const TSignalSampleCounts *counts = window.Counts) {
+        for (std::uint32_t k = counts->Unplottable[window.From] - counts->Unplottable[i0]; k > 0; --k)
+            NoteUnplottable();
+        if (feeder.BreakAtNonPositive && counts->NonPositive[window.From] > counts->NonPositive[i0])
+            CPTplot.TopScaleLeftFirtsPoint = true;
+    }
+    bool fedOnPage = false;
+    for (std::size_t i = window.From; i < window.To; ++i) {
+        const auto sample = samples[i];
+        const double v = depthOf(sample);
+        const double value = sample.Value;
+        if (IsUnplottable(value)) {
+            NoteUnplottable();
+            skippedAll = skippedAll || i == i0;
+            continue;
+        }
+        skippedAll = false;
+        if (feeder.BreakAtNonPositive && value <= 0) {
+            CPTplot.TopScaleLeftFirtsPoint = true;
+            continue;
+        }
+        feed(v, value);
+        fedOnPage = true;
         lastValue = value;
         lastV = v;
         lastCm = rtl::Round(v * 100);
+    }
+    // The samples below the page, and the last sample of the curve wherever it lies;
+    // a curve fed only off the page still sets its pen, as each of its samples does.
+    if (const TSignalSampleCounts *counts = window.Counts) {
+        const std::size_t end = samples.size();
+        for (std::uint32_t k = counts->Unplottable[end] - counts->Unplottable[window.To]; k > 0; --k)
+            NoteUnplottable();
+        if (feeder.BreakAtNonPositive && counts->NonPositive[end] > counts->NonPositive[window.To])
+            CPTplot.TopScaleLeftFirtsPoint = true;
+        std::optional<std::size_t> last;
+        for (std::size_t i = end; i > window.To && !last; --i)
+            if (fed(samples[i - 1]))
+                last = i - 1;
+        if (!last && !fedOnPage)
+            for (std::size_t i = window.From; i > i0 && !last; --i)
+                if (fed(samples[i - 1]))
+                    last = i - 1;
+        if (last) {
+            lastValue = samples[*last].Value;
+            lastV = depthOf(samples[*last]);
+            if (!fedOnPage) {
+                const bool breaksBefore = CPTplot.TopScaleLeftFirtsPoint;
+                feed(lastV, lastValue);
+                CPTplot.TopScaleLeftFirtsPoint = breaksBefore;
+            }
+        }
+        skippedAll = end > i0 && counts->Unplottable[end] - counts->Unplottable[i0] == end - i0;
     }
     if (dashes)
         dashes->Print();

@@ -13,6 +13,7 @@
 #include "platform/Translation.h"
 #include "plot/CPTplot.h"
 #include "plot/MyCanvasRout.h"
+#include "plot/PageSamples.h"
 #include "plot/UnplottableValues.h"
 
 // --- remarks on depth ----------------------------------------------------------------
@@ -609,5 +610,8 @@ void PlotASounding(TCpt &ACpt, TSettings &ASettings, const QImage *ABitMap, cons
                    PageStore &APrintPreview, TStandardSheetTabs &ASoundingForm)
 {
     BeginUnplottableCount();
+    // The sounding stays as it is while its pages are drawn: each page's curves find
+    // their samples by depth.
+    const TPageSamplesScope pageSamples;
     SheetRun(ACpt, ASettings, ABitMap, CollapseBMP, APrintPreview, ASoundingForm).run();
 }

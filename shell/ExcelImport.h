@@ -1,117 +1,23 @@
 // "Importing from Excel ": a new sounding from the first worksheet of an .xlsx
-// workbook. Column A holds the depth in metres (taken as the penetration length too),
-// each following column one chosen signal, in the order qc, fs, u, I res, Qst, Qt, with
-// only the chosen signals taking a column:
-//
-//        A        B      C
-//   1    Depth                     <- rows above the data (titles, units) are passed
-//   2    [m]                          over; the data start in one of rows 1 to 10
-//   3    0.02     1.25   0.011
-//   4    0.04     1.31   0.012     <- the data end above the first row whose column A
-//                                     is no number greater than 0
-//
-// The workbook of the program's own spreadsheet export is read by its headings: its
-// data sheet, the first, heads its columns "Length [m]", "Depth [m]" and each signal's
-// caption ("Cone resistance (qc) in MPa"), and a signal without a sample at a length
-// has no cell there:
-//
-//        A            B           C        D
-//   1    Length [m]   Depth [m]   ...(qc)  ...(fs)   <- a row of headings: each chosen
-//   2    0.00         0.00        0.51                  signal is read from the column
-//   3    0.02         0.02        0.55     0.004        its heading names, lengths and
-//                                                       depths from theirs
-//
-// A sheet with a row of headings whose columns the import cannot place (no length or
-// depth heading, or a chosen signal no heading names) is refused with a message that
-// describes the layouts read: a depth column is never taken for a signal.
+// workbook, read as exchange/XlsxImport.h describes. The command asks for the
+// workbook, the sounding's file name and the signals the columns hold.
 //
 // The sounding gets the chosen file name and opens in a new window; nothing is written
 // until it is saved. Old binary workbooks (.xls) are refused with a message.
 #pragma once
 
 #include "platform/RunTime.h"
-#include "platform/XlsxReader.h"
 
 #include <QString>
-#include <array>
-#include <functional>
-#include <stdexcept>
 
-class TCpt;
-class TGefImport;
 class TMainWindow;
 
 namespace excelimport
 {
 
-// The signals the columns hold, as the signal choice answered.
-struct TExcelSignals {
-    bool qc = false;
-    bool fs = false;
-    bool u = false;
-    bool ires = false;
-    bool qst = false;
-    bool qt_a = false;
-    int Count() const { return int(qc) + int(fs) + int(u) + int(ires) + int(qst) + int(qt_a); }
-};
-
-// A cell of a data row that cannot be read as a number.
-class EExcelImportError : public std::runtime_error
-{
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-// Where a sheet keeps what the import reads, and from which rows.
-struct TSheetColumns {
-    int LengthColumn = 1;
-    int DepthColumn = 1;
-    int FirstRow = 0;
-    int LastRow = 0;
-    // Per signal, in the order qc, fs, u, I res, Qst, Qt: its column, 0 when not read.
-    std::array<int, 6> SignalColumn{};
-    // A sheet with headings leaves a cell empty where a signal has no sample; in one
-    // without, an empty cell is 0.
-    bool Headed = false;
-};
-
-// The text of the refusal of a sheet whose headings the import does not know,
-// describing the layouts it reads.
-QString UnknownLayoutText(const QString &detail);
-
-// The columns and rows of the sheet for the chosen signals. A sheet with a row of
-// headings above its data is read by them: it needs a length or depth heading and one
-// naming each chosen signal, or it is refused (False, with the reason). A sheet without
-// one has the depth in column A and the chosen signals from column B on. A sheet
-// without data rows gives FirstRow 0.
-bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TSheetColumns &Columns,
-                 QString &Reason);
-
-// Makes the signals of the columns with the reader's factories and appends a sample
-// per data row; see ReadSignals.
-void ReadColumns(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns, TGefImport &Reader,
-                 TCpt &Sounding, const std::function<void()> &Step = {});
-
 // The name proposed for the new sounding: the workbook's folder + "ExcelCPT " +
 // year-month-day + " " + hour "h" minute "m" second "s.GEF", without leading zeros.
 QString ProposedFileName(const QString &Workbook, rtl::TDateTime Now);
-
-// The first of rows 1 to 10 whose column-A value, as text, reads as a number greater
-// than 0; 0 when there is none. The text is that of the stored value (a number in
-// FloatToStr form), not the one Excel displays, which follows the cell's number format
-// and the user's locale: "1,5" shown for 1.5 would otherwise not be taken for a number.
-int FirstDataRow(const xlsx::TXlsxSheet &Sheet);
-// The last row, from First down, before the first whose column A is no number greater
-// than 0.
-int LastDataRow(const xlsx::TXlsxSheet &Sheet, int First);
-
-// Makes the chosen signals with the reader's factories and appends one sample per
-// data row (the value of the signal's column, depth and length from column A); an
-// empty cell gives 0. With two data rows or more the sounding's DepthInterval_cm
-// becomes the first step of column A in whole centimetres. Throws EExcelImportError
-// for a cell that holds no number. Step is called once per sample.
-void ReadSignals(const xlsx::TXlsxSheet &Sheet, int First, int Last, const TExcelSignals &Signals,
-                 TGefImport &Reader, TCpt &Sounding, const std::function<void()> &Step = {});
 
 } // namespace excelimport
 

@@ -8,6 +8,7 @@
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "shell/ExportWriting.h"
 #include "shell/IntervalPathForm.h"
 #include "shell/OneOrAllForm.h"
 
@@ -117,19 +118,17 @@ struct TSheetExport {
     const char *Caption;
     QString Extension;
     bool (TExportQuestions::*AskFileName)(const QString &, QString &);
-    std::function<bool(TExportSoundingForm &, const QString &, TSoundingForm *)> Write;
+    std::function<bool(QWidget *owner, const QString &, TSoundingForm &)> Write;
     QString Status;
     QString MessageOne;
     QString MessageAll;
 };
 
-// The chooser is bound but never shown: the sheets are saved as the window shows them.
+// No signals are chosen: the sheets are saved as the window shows them.
 bool WriteSheets(const TExportContext &context, const TSheetExport &kind, TSoundingForm *form,
                  const QString &FileName)
 {
-    TExportSoundingForm chooser(context.Owner);
-    chooser.Initiate(form->fssounding(), &form->Settings, TExportSoundingForm::DefaultMax);
-    return kind.Write(chooser, FileName, form);
+    return kind.Write(context.Owner, FileName, *form);
 }
 
 void ExportSheets(const TExportContext &context, const TSheetExport &kind)
@@ -163,22 +162,9 @@ void ExportSheets(const TExportContext &context, const TSheetExport &kind)
         Report(kind.Status, folder, kind.MessageAll);
 }
 
-// Holds the chooser in the program-wide ExportSoundingForm while it is shown.
-bool ChooseSignals(const TExportContext &context, TExportSoundingForm &chooser)
+// A chooser the command makes, bound to the window's sounding.
+void PrepareChooser(TExportSoundingForm &chooser, TSoundingForm &form)
 {
-    struct Showing {
-        explicit Showing(TExportSoundingForm *form) { ExportSoundingForm = form; }
-        ~Showing() { ExportSoundingForm = nullptr; }
-    } showing(&chooser);
-    return context.Ask->ChooseSignals(chooser);
-}
-
-// A chooser the command makes, bound to the window's sounding: written workbooks are
-// shown the context's way.
-void PrepareChooser(const TExportContext &context, TExportSoundingForm &chooser, TSoundingForm &form)
-{
-    if (context.ShowWorkbook)
-        chooser.ShowWorkbook = context.ShowWorkbook;
     chooser.Initiate(form.fssounding(), &form.Settings, TExportSoundingForm::DefaultMax);
 }
 
@@ -220,10 +206,11 @@ void ExportChosenSignals(const TExportContext &context, TSettingsExport kind)
 
     TSoundingForm *active = context.Active;
     TExportSoundingForm chooser(context.Owner);
-    PrepareChooser(context, chooser, *active);
+    PrepareChooser(chooser, *active);
     chooser.updateParameters(active->Settings);
-    if (!ChooseSignals(context, chooser))
+    if (!context.Ask->ChooseSignals(chooser))
         return;
+    const TExportSoundingForm::TChoice chosen = chooser.Choice();
 
     // A workbook whose name the user chose in the save dialog was asked about there.
     TReplaceQuestion replace(choice == TOneOrAll::AllSoundings);
@@ -233,33 +220,33 @@ void ExportChosenSignals(const TExportContext &context, TSettingsExport kind)
         const QString FileName = target.Folder + textfile::fileNamePart(cpt.FileName) + texts.Extension;
         if (askToReplace && !replace.MayWrite(FileName))
             return true;
-        bool written = false;
+        QString written;
         switch (kind) {
         case TSettingsExport::Ascii:
-            written = chooser.exportAscii(FileName, target.Interval);
+            if (exportwriting::WriteTabSeparated(FileName, cpt, chosen.Signals, target.Interval))
+                written = FileName;
             break;
         case TSettingsExport::IDat:
-            written = chooser.exportAsciiIdat(FileName);
+            if (exportwriting::WriteIdat(FileName, cpt))
+                written = FileName;
             break;
         case TSettingsExport::Cpt:
-            written = chooser.exportXls(target.Interval, FileName, target.ViewFileName);
+            written = exportwriting::WriteWorkbook(context.Owner, cpt, chosen.Signals, chosen.Count,
+                                                   target.Interval, FileName, target.ViewFileName,
+                                                   context.ShowWorkbook);
             break;
         }
-        if (written)
-            writtenNames << (kind == TSettingsExport::Cpt && target.ViewFileName ? chooser.LastWorkbook()
-                                                                                 : FileName);
-        return written;
+        if (!written.isEmpty())
+            writtenNames << written;
+        return !written.isEmpty();
     };
     bool failed = false;
     if (choice == TOneOrAll::ThisSounding) {
         failed = !write(*active->fssounding());
     } else {
-        // One choice for all: each window's sounding is bound in turn.
-        for (TSoundingForm *form : SoundingWindows(context)) {
-            PrepareChooser(context, chooser, *form);
-            chooser.SetExportBool(true);
+        // One choice for all.
+        for (TSoundingForm *form : SoundingWindows(context))
             failed = !write(*form->fssounding()) || failed;
-        }
     }
     if (failed || writtenNames.isEmpty())
         return;
@@ -372,9 +359,7 @@ void pdf1Click(const TExportContext &context)
         i18n::N_("PDF Export"),
         QStringLiteral(".PDF"),
         &TExportQuestions::PdfFileName,
-        [](TExportSoundingForm &chooser, const QString &FileName, TSoundingForm *form) {
-            return chooser.exportSynPDF(FileName, true, form);
-        },
+        &exportwriting::WritePdf,
         QStringLiteral("PDF-file(s) created"),
         QStringLiteral("PDF-file(s) created"),
         QStringLiteral("PDF-file(s) created"),
@@ -388,9 +373,7 @@ void jpg1Click(const TExportContext &context)
         i18n::N_("JPG Export"),
         QStringLiteral(".JPG"),
         &TExportQuestions::JpgFileName,
-        [](TExportSoundingForm &chooser, const QString &FileName, TSoundingForm *form) {
-            return chooser.exportJpg(FileName, form);
-        },
+        &exportwriting::WriteJpg,
         QStringLiteral("JPG-Image created"),
         QStringLiteral("JPG-File(s) exported"),
         QStringLiteral("JPG-file(s) exported"),
@@ -422,10 +405,11 @@ void PPDtoExcelActionExecute(const TExportContext &context)
         return;
     TSoundingForm *active = context.Active;
     TExportSoundingForm chooser(context.Owner);
-    PrepareChooser(context, chooser, *active);
+    PrepareChooser(chooser, *active);
     chooser.updateParameters(active->Settings);
-    QStringList written;
-    if (chooser.PPDexportXls(active, &written) > 0)
+    const QStringList written = exportwriting::WriteDissipationWorkbooks(
+        context.Owner, *active->fssounding(), *active, chooser.PubNumber(), context.ShowWorkbook);
+    if (!written.isEmpty())
         MainWindow->SetStatusText(QStringLiteral("Excel-document created - ") +
                                   written.join(QStringLiteral(", ")));
 }
@@ -443,7 +427,6 @@ void Ags1Click(const TExportContext &context)
     const QString FileName = sheetexport::ChangeFileExt(cpt.FileName, QStringLiteral(".AGS"));
     if (!TReplaceQuestion(false).MayWrite(FileName))
         return;
-    TAGSExport exporter;
-    if (exporter.Export(FileName, cpt))
+    if (exportwriting::Reported(TAGSExport().Export(FileName, cpt)))
         MainWindow->SetStatusText(QStringLiteral("AGS-file saved - ") + FileName);
 }

@@ -8,7 +8,7 @@
 // user through TExportQuestions: the main window answers with its dialogs, tests from
 // a script. Status texts and messages go through the program-wide state; they are the
 // same in every language; the status names the file (or the folder and files) written.
-// Only what was written is reported: after a writer's failure (which the writer shows)
+// Only what was written is reported: after a writer's failure (shown as its message)
 // no success text follows. A file that is there already is replaced only when the user
 // says so, unless a save dialog asked about it.
 #pragma once

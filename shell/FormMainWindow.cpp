@@ -90,15 +90,15 @@ const char *const OpenFilter = "All supported files |*.GEF;*.0*;*d*;*.cpt;*.BRS;
 // Qt's own dialog: it compares name filters without regard to letter case, as the
 // files from the field need ("*.GEF" and "*.gef").
 QFileDialog *MakeFileDialog(QWidget *parent, const char *name, QFileDialog::AcceptMode mode,
-                            const QString &filter = QString(), const QString &suffix = QString())
+                            const QStringList &filters = {}, const QString &suffix = QString())
 {
     auto *dialog = new QFileDialog(parent);
     dialog->setObjectName(QString::fromLatin1(name));
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
-    if (!filter.isEmpty()) {
-        dialog->setNameFilters(NameFilters(filter));
+    if (!filters.isEmpty()) {
+        dialog->setNameFilters(filters);
         // The descriptions carry their own patterns ("Zero-One file (*.0*)"); Qt's
         // would repeat them.
         dialog->setOption(QFileDialog::HideNameFilterDetails);
@@ -119,8 +119,8 @@ TMainWindow::~TMainWindow()
 {
     qApp->removeEventFilter(this);
     // The printer is no QObject; its dialog goes first.
-    delete PrinterSetupDialog;
-    delete Printer;
+    delete FPrinterSetupDialog;
+    FPrinter.reset();
     if (ViewPrjDockForm == FViewPrjDockForm)
         ViewPrjDockForm = nullptr;
     if (CPTHeaderDockForm == FCPTHeaderDockForm)
@@ -195,34 +195,63 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
 
 void TMainWindow::CreateDialogs()
 {
-    OpenZQM = MakeFileDialog(this, "OpenZQM", QFileDialog::AcceptOpen, OpenFilter);
-    OpenZQM->setFileMode(QFileDialog::ExistingFiles);
-    OpenZQM->setOption(QFileDialog::ReadOnly, false);
-    SaveGef = MakeFileDialog(this, "SaveGef", QFileDialog::AcceptSave,
-                             "Gef file (*.GEF)|*.GEF|Ags file (*.AGS)|*.AGS", "GEF");
-    OpenXML = MakeFileDialog(this, "OpenXML", QFileDialog::AcceptOpen, "settingsfile|*.xml", "xml");
-    SaveXML = MakeFileDialog(this, "SaveXML", QFileDialog::AcceptSave, "settingsfile|*.xml", "xml");
-    SaveXML->selectFile(QStringLiteral("Settings.xml"));
-    OpenExcel = MakeFileDialog(this, "OpenExcel", QFileDialog::AcceptOpen,
-                               "excel 2007 file|*.xlsx|excel-file|*.xls", "xls");
-    SelectProjectDir = MakeFileDialog(this, "SelectProjectDir", QFileDialog::AcceptOpen);
-    SelectProjectDir->setFileMode(QFileDialog::Directory);
-    SelectProjectDir->setOption(QFileDialog::ShowDirsOnly);
-    SavePDFDialog =
-        MakeFileDialog(this, "SavePDFDialog", QFileDialog::AcceptSave, "Save as .pdf|*.pdf", "pdf");
-    SaveJpgDialog =
-        MakeFileDialog(this, "SaveJpgDialog", QFileDialog::AcceptSave, "Save as .jpg|*.jpg", "JPG");
-    ImportCoorFileOpenDialog = MakeFileDialog(this, "ImportCoorFileOpenDialog", QFileDialog::AcceptOpen);
-    ExportCoorFileOpenDialog = MakeFileDialog(this, "ExportCoorFileOpenDialog", QFileDialog::AcceptSave);
+    // The file dialogs are made when first used; their filters are taken now, in the
+    // language of the start, as they always were (TranslateTexts renews the Open
+    // dialog's).
+    const auto lazy = [this](const char *name, QFileDialog::AcceptMode mode,
+                             const QString &filter = QString(), const QString &suffix = QString(),
+                             std::function<void(QFileDialog &)> setUp = {}) {
+        const QStringList filters = NameFilters(filter);
+        return TLazyFileDialog([this, name, mode, filters, suffix, setUp] {
+            QFileDialog *dialog = MakeFileDialog(this, name, mode, filters, suffix);
+            if (setUp)
+                setUp(*dialog);
+            return dialog;
+        });
+    };
+    OpenZQM = TLazyFileDialog([this] {
+        QFileDialog *dialog = MakeFileDialog(this, "OpenZQM", QFileDialog::AcceptOpen,
+                                             NameFilters(QString::fromLatin1(OpenFilter)));
+        dialog->setFileMode(QFileDialog::ExistingFiles);
+        dialog->setOption(QFileDialog::ReadOnly, false);
+        return dialog;
+    });
+    SaveGef =
+        lazy("SaveGef", QFileDialog::AcceptSave, "Gef file (*.GEF)|*.GEF|Ags file (*.AGS)|*.AGS", "GEF");
+    OpenXML = lazy("OpenXML", QFileDialog::AcceptOpen, "settingsfile|*.xml", "xml");
+    SaveXML = lazy("SaveXML", QFileDialog::AcceptSave, "settingsfile|*.xml", "xml",
+                   [](QFileDialog &dialog) { dialog.selectFile(QStringLiteral("Settings.xml")); });
+    OpenExcel = lazy("OpenExcel", QFileDialog::AcceptOpen, "excel 2007 file|*.xlsx|excel-file|*.xls", "xls");
+    SelectProjectDir = lazy("SelectProjectDir", QFileDialog::AcceptOpen, {}, {}, [](QFileDialog &dialog) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    });
+    SavePDFDialog = lazy("SavePDFDialog", QFileDialog::AcceptSave, "Save as .pdf|*.pdf", "pdf");
+    SaveJpgDialog = lazy("SaveJpgDialog", QFileDialog::AcceptSave, "Save as .jpg|*.jpg", "JPG");
+    ImportCoorFileOpenDialog = lazy("ImportCoorFileOpenDialog", QFileDialog::AcceptOpen);
+    ExportCoorFileOpenDialog = lazy("ExportCoorFileOpenDialog", QFileDialog::AcceptSave);
     SelectFsDialogForm = new TSelectFsDialogForm(this);
     SelectMagFSDialogForm = new TSelectMagFSDialogForm(this);
     SelectTempCalcMethodeForm = new TSelectTempCalcMethodeForm(this);
     ImportRfForm = new TImportRfForm(this);
     NewCptForm = new TNewCptForm(this);
-    Printer = new QPrinter(QPrinter::HighResolution);
-    PrinterSetupDialog = new QPrintDialog(Printer, this);
-    PrinterSetupDialog->setObjectName(QStringLiteral("PrinterSetupDialog"));
-    PrinterSetupDialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
+}
+
+QPrinter *TMainWindow::Printer()
+{
+    if (!FPrinter)
+        FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return FPrinter.get();
+}
+
+QPrintDialog *TMainWindow::PrinterSetupDialog()
+{
+    if (!FPrinterSetupDialog) {
+        FPrinterSetupDialog = new QPrintDialog(Printer(), this);
+        FPrinterSetupDialog->setObjectName(QStringLiteral("PrinterSetupDialog"));
+        FPrinterSetupDialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
+    }
+    return FPrinterSetupDialog;
 }
 
 void TMainWindow::CreateDockPanels()
@@ -377,7 +406,8 @@ void TMainWindow::TranslateTexts()
     }
     // SetPlotType's tab captions are translations too.
     SetPlotType(PlotType());
-    if (OpenZQM)
+    // A dialog not made yet takes them when it is.
+    if (OpenZQM.Made())
         OpenZQM->setNameFilters(NameFilters(QString::fromLatin1(OpenFilter)));
 }
 
@@ -405,7 +435,7 @@ void TMainWindow::FormShow()
         RunCommand([this] { OpenFileClick(); });
     }
     SetFileDialogsFolder(ProjectDir);
-    SelectProjectDir->setDirectory(ProjectDir);
+    SelectProjectDir.SetDirectory(ProjectDir);
 }
 
 void TMainWindow::OpenFileClick()
@@ -611,19 +641,6 @@ QList<TSoundingForm *> TMainWindow::SoundingForms() const
     return forms;
 }
 
-void TMainWindow::SetActionChecked(const QString &actionName, bool checked)
-{
-    if (auto *action = findChild<QAction *>(actionName))
-        action->setChecked(checked);
-}
-
-void TMainWindow::SetComboIndex(const QString &boxName, int index)
-{
-    auto *box = findChild<QComboBox *>(boxName);
-    if (box && index < box->count() && box->currentIndex() != index)
-        box->setCurrentIndex(index);
-}
-
 void TMainWindow::SetSignalBoxItems(const QStringList &names)
 {
     int k = 0;
@@ -646,20 +663,8 @@ void TMainWindow::SetSignalBoxText(int box, const QString &text)
     if (box < 1 || box > 4)
         return;
     QComboBox *combo = boxes[box - 1];
-    const int index = combo->findText(text);
-    if (combo->currentIndex() != index)
-        combo->setCurrentIndex(index);
-}
-
-void TMainWindow::SetEditState(const QString &editName, bool enabled, const QColor &colour)
-{
-    auto *edit = findChild<QLineEdit *>(editName);
-    if (!edit)
-        return;
-    edit->setEnabled(enabled);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, colour);
-    edit->setPalette(palette);
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(combo->findText(text));
 }
 
 void TMainWindow::SetZoomCaption(const QString &caption)
@@ -752,7 +757,7 @@ void TMainWindow::SetWaterOrCollapseText(const QString &text)
     const char *items[] = {"None", "Water level", "Collapse level"};
     for (int i = 0; i < 3; ++i)
         if (text == _(items[i]) || text == QLatin1String(items[i]))
-            SetComboIndex(QStringLiteral("WaterOrCollapseRibbonComboBox"), i);
+            WaterOrCollapseRibbonComboBox->setCurrentIndex(i);
 }
 
 void TMainWindow::SetDocumentName(const QString &name)
@@ -770,8 +775,8 @@ void TMainWindow::SetCorrectDepthEnabled(bool enabled)
 void TMainWindow::SetFileDialogsFolder(const QString &folder)
 {
     TMainWindowState::SetFileDialogsFolder(folder);
-    for (QFileDialog *dialog : {OpenZQM, OpenXML, SaveGef, SaveXML})
-        dialog->setDirectory(folder);
+    for (TLazyFileDialog *dialog : {&OpenZQM, &OpenXML, &SaveGef, &SaveXML})
+        dialog->SetDirectory(folder);
 }
 
 void TMainWindow::SaveProgramSettings()

@@ -6,6 +6,7 @@
 #include "editor/SoundingFormHost.h"
 #include "model/MainWindowState.h"
 #include "model/SettingsXML.h"
+#include "shell/LazyFileDialog.h"
 #include "shell/MainActions.h"
 
 #include <QMainWindow>
@@ -62,16 +63,17 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QLabel *StatusPanel0;
     QLabel *StatusPanel1;
 
-    QFileDialog *OpenZQM = nullptr;
-    QFileDialog *SaveGef;
-    QFileDialog *OpenXML;
-    QFileDialog *SaveXML;
-    QFileDialog *OpenExcel;
-    QFileDialog *SelectProjectDir;
-    QFileDialog *SavePDFDialog;
-    QFileDialog *SaveJpgDialog;
-    QFileDialog *ImportCoorFileOpenDialog;
-    QFileDialog *ExportCoorFileOpenDialog;
+    // Made when first used (see LazyFileDialog.h).
+    TLazyFileDialog OpenZQM;
+    TLazyFileDialog SaveGef;
+    TLazyFileDialog OpenXML;
+    TLazyFileDialog SaveXML;
+    TLazyFileDialog OpenExcel;
+    TLazyFileDialog SelectProjectDir;
+    TLazyFileDialog SavePDFDialog;
+    TLazyFileDialog SaveJpgDialog;
+    TLazyFileDialog ImportCoorFileOpenDialog;
+    TLazyFileDialog ExportCoorFileOpenDialog;
 
     // The dock sites of the tool forms, one on each side; width 0 while hidden.
     TDockPanel *LeftDockPanel;
@@ -84,9 +86,17 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     TImportRfForm *ImportRfForm;
     // "New CPT", made at start-up and kept with the user's last entries.
     TNewCptForm *NewCptForm;
-    // The printer "Print all graphs" prints on and its dialog (page numbers allowed).
-    QPrinter *Printer;
-    QPrintDialog *PrinterSetupDialog;
+    // The printer "Print all graphs" prints on and its dialog (page numbers allowed),
+    // made when first asked for: a printer loads the system's print services.
+    QPrinter *Printer();
+    QPrintDialog *PrinterSetupDialog();
+
+    // --- what a sounding window asks of the program, answered from this state
+    TPlotType PlotType() const override { return TMainWindowState::PlotType(); }
+    QString CompanyLogoFile() const override { return CompanyLogo; }
+    QString ProjectFolder() const override { return ProjectDir; }
+    bool OptionChecked(TMainOption option) const override { return TMainWindowState::OptionChecked(option); }
+    TGefFileType GefVariant() const override { return GefFileType; }
 
     // --- hooks of the program-wide state
     void SetPlotType(TPlotType value) override;
@@ -147,9 +157,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // one order of every command on all windows.
     QList<TSoundingForm *> SoundingForms() const override;
     TSoundingForm *ActiveSoundingForm() const override;
-    void SetActionChecked(const QString &actionName, bool checked) override;
-    void SetSignalToggleAvailable(const QString &actionName, bool available) override;
-    void SetComboIndex(const QString &boxName, int index) override;
+    // Sets the ribbon from the tables of FormMainWindowRibbon.cpp.
+    void ShowSettings(const TSettings &settings) override;
     void SetSignalBoxItems(const QStringList &names) override;
     void SetSignalBoxText(int box, const QString &text) override;
     void ShowInLeftDockPanel(TDockClient *Form) override;
@@ -159,7 +168,6 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     int ClientHeightBelowRibbon() const override;
     QWidget *AdoptDocumentWindow(QWidget *Window) override;
     void ReleaseDocumentWindow(QWidget *Window) override;
-    void SetEditState(const QString &editName, bool enabled, const QColor &colour) override;
     // The caption of ScrollPositionAction; the zoom box shows the active window's zoom.
     void SetZoomCaption(const QString &caption) override;
     // "&Cascade" (shell/WindowCommands.h).
@@ -224,6 +232,11 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // The toggles disable themselves without a window; a window that becomes active
     // makes them available again.
     void EnableSignalToggles();
+    // A greyed toggle says why.
+    void SetSignalToggleAvailable(QAction *toggle, bool available);
+    // An own-value edit of the dissipation group is greyed while the value is
+    // calculated.
+    void ShowOwnValueEdit(QLineEdit *edit, bool calculated);
     QAction *OptionAction(TMainOption option) const;
 
     QStringList FStartFiles;
@@ -232,11 +245,10 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // their own, so the main window frees them itself.
     QPointer<TViewPrjDockForm> FViewPrjDockForm;
     QPointer<TCPTHeaderDockForm> FCPTHeaderDockForm;
+    std::unique_ptr<QPrinter> FPrinter;
+    QPrintDialog *FPrinterSetupDialog = nullptr;
     // The signal toggles with the kinds they switch.
     std::vector<std::pair<QAction *, std::vector<TSignalIdent>>> FSignalToggles;
-    // Set while a signal box's command copies the pages: the other windows showing
-    // their pages in the boxes then do not start it again.
-    bool FSignalBoxesBusy = false;
     // The user closed the header editor: the program does not show it again of its own
     // accord ("&CPT Info" does).
     bool FHeaderEditorClosedByUser = false;

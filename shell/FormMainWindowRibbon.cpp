@@ -2,13 +2,13 @@
 // dissipation settings of the page "Plot settings", the signal boxes of the page-layout
 // plot, zoom and the plot-settings files.
 //
-// The boxes run their command whenever their item changes, also when a sounding
-// window writes its settings into them (binding, activation, a copy to all windows);
-// that is how a window whose sheet settings differ from the ribbon's hands them to
-// every window. Their items are matched by index, as the shown texts are translated.
+// The ribbon shows the settings of one window at a time (ShowSettings, from the tables
+// below); showing runs no command. The boxes' items are matched by index, as the shown
+// texts are translated.
 #include "shell/FormMainWindow.h"
 
 #include "editor/CPTUtilRoutsEditor.h"
+#include "editor/SheetSettingBoxes.h"
 #include "editor/formsounding.h"
 #include "model/sounding.h"
 #include "platform/RunTime.h"
@@ -44,7 +44,111 @@ void OnIndexChange(QComboBox *box, QObject *context, std::function<void()> handl
     box->setEnabled(true);
 }
 
+// A check of the ribbon and the setting it shows.
+struct TShownCheck {
+    QAction *TMainActions::*Action;
+    bool TSettings::*Setting;
+};
+
+// The sheet and dissipation groups, shown in either plot.
+const TShownCheck SettingChecks[] = {
+    {&TMainActions::ColorPlotAction, &TSettings::Color},
+    {&TMainActions::GridAction, &TSettings::Grid},
+    {&TMainActions::WaterlevelAction, &TSettings::Waterlevel},
+    {&TMainActions::ShowendvaluesAction, &TSettings::EndValues},
+    {&TMainActions::PlotChartinPredrilAction, &TSettings::PlotPredrill},
+    {&TMainActions::OverlapAction, &TSettings::Overlap},
+    {&TMainActions::ColorPPDAction, &TSettings::DispColor},
+    {&TMainActions::PPDIncPrintAction, &TSettings::IncludeDispInPrint},
+    {&TMainActions::ppd_U_sigAction, &TSettings::dispuplot},
+    {&TMainActions::ppd_qc_Action, &TSettings::dispqcplot},
+    {&TMainActions::PPDAutoCalcScaleUAction, &TSettings::DispUCalcVertical},
+    {&TMainActions::UiIsUBeginAction, &TSettings::UseCalcUi},
+    {&TMainActions::UoCalcValAction, &TSettings::UseCalcUo},
+};
+
+// The signal toggles, shown in the standard plot only (the page-layout plot hides
+// them). The two module toggles of the page "Start" show a plot flag too: the
+// conductivity module the permittivity flag, the magnetometer the MagXYZ flag.
+const TShownCheck SignalChecks[] = {
+    {&TMainActions::Equivalent_SPT_N60_valueAction, &TSettings::n60plot},
+    {&TMainActions::Soil_behaviour_type_index_A4_onlyAction, &TSettings::icplot},
+    {&TMainActions::Undrained_shear_strengthAction, &TSettings::suplot},
+    {&TMainActions::Undrained_shear_strength_qt_Action, &TSettings::suplot_qt},
+    {&TMainActions::Effective_cone_resistanceAction, &TSettings::qeplot},
+    {&TMainActions::Total_vertical_stressAction, &TSettings::rovztotalplot},
+    {&TMainActions::Effective_vertical_stressAction, &TSettings::rovzeffectiveplot},
+    {&TMainActions::Net_cone_resistanceAction, &TSettings::qnplot},
+    {&TMainActions::Pore_pressure_ratioAction, &TSettings::bqplot},
+    {&TMainActions::Normalised_cone_resistanceAction, &TSettings::qnormplot},
+    {&TMainActions::Normalised_local_frictionAction, &TSettings::fnormplot},
+    {&TMainActions::Soil_classification_A4_onlyAction, &TSettings::soilplot},
+    {&TMainActions::Relative_density_normally_consolidatedAction, &TSettings::drplot},
+    {&TMainActions::Relative_density_normally_over_consolidatedAction, &TSettings::drnonconsplot},
+    {&TMainActions::Internal_friction_angle_IFAAction2, &TSettings::IFAplot},
+    {&TMainActions::Excess_pore_pressureAction, &TSettings::duplot},
+    {&TMainActions::Corrected_cone_resistanceAction, &TSettings::qtplot},
+    {&TMainActions::Dynamic_pore_pressure_ratioAction, &TSettings::uqcplot},
+    {&TMainActions::Equilibrium_pore_pressureAction, &TSettings::u0plot},
+    {&TMainActions::DyPoPressAction, &TSettings::uplot},
+    {&TMainActions::InclinatAction, &TSettings::Iresplot},
+    {&TMainActions::FricRatAction, &TSettings::rfplot},
+    {&TMainActions::fsCheckAction, &TSettings::fsplot},
+    {&TMainActions::qcCheckAction, &TSettings::qcplot},
+    {&TMainActions::Total_frictionAction, &TSettings::qstplot},
+    {&TMainActions::Total_forceAction, &TSettings::qt_aplot},
+    {&TMainActions::Sounding_speedAction, &TSettings::vsplot},
+    {&TMainActions::ConductivityAction, &TSettings::ecplot},
+    {&TMainActions::PermitivityAction, &TSettings::erplot},
+    {&TMainActions::Ec_ConusAction, &TSettings::erplot},
+    {&TMainActions::MagXAction, &TSettings::MagnetoXYZplot},
+    {&TMainActions::MagnetometerAction, &TSettings::MagnetoXYZplot},
+    {&TMainActions::TemperatureAction, &TSettings::TemperaturePlot},
+};
+
+// The sheet boxes and the choice each one shows.
+const std::pair<QComboBox * TMainActions::*, TSheetBox> ShownSheetBoxes[] = {
+    {&TMainActions::RefLevelRibbonComboBox, TSheetBox::StartLevel},
+    {&TMainActions::PlotLangRibbonComboBox, TSheetBox::PlotLanguage},
+    {&TMainActions::PapersizeRibbonComboBox, TSheetBox::PaperSize},
+    {&TMainActions::OrientationRibbonComboBox, TSheetBox::Orientation},
+    {&TMainActions::VertScaleRibbonComboBox, TSheetBox::VerticalScale},
+};
+
 } // namespace
+
+// A check's command runs on `triggered`, which setChecked does not raise; the checks
+// are not blocked, as the ribbon's buttons follow their actions' change signal (the
+// two module toggles also keep their program option). A box's command runs on any
+// change of its item, so its signals are blocked while it is set.
+void TMainWindow::ShowSettings(const TSettings &settings)
+{
+    for (const auto &[action, setting] : SettingChecks)
+        (this->*action)->setChecked(settings.*setting);
+    for (const auto &[box, choice] : ShownSheetBoxes) {
+        QComboBox *combo = this->*box;
+        const int item = SheetBoxItem(choice, settings);
+        if (item < 0 || item >= combo->count())
+            continue;
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(item);
+    }
+    if (PlotType() == InternationalPlot)
+        return;
+    for (const auto &[action, setting] : SignalChecks)
+        (this->*action)->setChecked(settings.*setting);
+    EnableSignalToggles();
+    ShowOwnValueEdit(UiBeginEdit, settings.UseCalcUi);
+    ShowOwnValueEdit(UoOwnEdit, settings.UseCalcUo);
+}
+
+void TMainWindow::ShowOwnValueEdit(QLineEdit *edit, bool calculated)
+{
+    edit->setEnabled(!calculated);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, calculated ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::white));
+    edit->setPalette(palette);
+}
 
 void TMainWindow::ConnectRibbonCommands()
 {
@@ -154,15 +258,12 @@ void TMainWindow::EnableSignalToggles()
         bool available = !sounding;
         for (TSignalIdent kind : kinds)
             available = available || sounding->getSignal(kind) != nullptr;
-        SetSignalToggleAvailable(toggle->objectName(), available);
+        SetSignalToggleAvailable(toggle, available);
     }
 }
 
-void TMainWindow::SetSignalToggleAvailable(const QString &actionName, bool available)
+void TMainWindow::SetSignalToggleAvailable(QAction *toggle, bool available)
 {
-    auto *toggle = findChild<QAction *>(actionName);
-    if (!toggle)
-        return;
     toggle->setEnabled(available);
     // A greyed toggle says why; an empty tip shows the toggle's caption again.
     const QString hint = available ? QString() : _("The active sounding has no such signal");
@@ -234,10 +335,7 @@ void TMainWindow::PlotLangRibbonComboBoxChange()
     TSoundingForm *form = BoundForm(ActiveSoundingForm());
     if (!form)
         return;
-    const char *languages[] = {"plotDutch", "plotEnglish", "plotGerman", "plotFrench"};
-    const int index = PlotLangRibbonComboBox->currentIndex();
-    if (index >= 0 && index < 4)
-        form->Settings.PlotLanguage = QString::fromLatin1(languages[index]);
+    TakeSheetBoxItem(TSheetBox::PlotLanguage, PlotLangRibbonComboBox->currentIndex(), form->Settings);
     form->PlotChangeAllButtonClick();
 }
 
@@ -247,14 +345,10 @@ void TMainWindow::RefLevelRibbonComboBoxChange()
     if (!form)
         return;
     const int index = RefLevelRibbonComboBox->currentIndex();
-    if (index >= 0 && index < 3) {
-        const bool ground = index > 0;
-        const bool both = index == 2;
-        form->Settings.StartPlotAt =
-            ground ? QStringLiteral("Groundlevel") : QStringLiteral("Referencelevel");
-        form->Settings.PlotDoubleDepthAxis = both;
-        form->fssounding()->StartAtGroundLevel = ground;
-        form->fssounding()->PlotDblDepthAxes = both;
+    if (index >= 0 && index < RefLevelRibbonComboBox->count()) {
+        TakeSheetBoxItem(TSheetBox::StartLevel, index, form->Settings);
+        form->fssounding()->StartAtGroundLevel = form->Settings.StartPlotAt == QLatin1String("Groundlevel");
+        form->fssounding()->PlotDblDepthAxes = form->Settings.PlotDoubleDepthAxis;
     }
     form->PlotChangeAllButtonClick();
 }
@@ -264,11 +358,10 @@ void TMainWindow::PapersizeRibbonComboBoxChange()
     TSoundingForm *form = BoundForm(ActiveSoundingForm());
     if (!form)
         return;
-    const TPlotSize sizes[] = {ps_a4, ps_a3, ps_a3_5};
     const int index = PapersizeRibbonComboBox->currentIndex();
-    if (index >= 0 && index < 3) {
-        form->Settings.PlotSize = sizes[index];
-        form->PrintPreview1->SetPaperType(index == 0 ? pA4 : pA3);
+    if (index >= 0 && index < PapersizeRibbonComboBox->count()) {
+        TakeSheetBoxItem(TSheetBox::PaperSize, index, form->Settings);
+        form->PrintPreview1->SetPaperType(form->Settings.PlotSize == ps_a4 ? pA4 : pA3);
     }
     form->PlotChangeAllButtonClick();
 }
@@ -278,11 +371,7 @@ void TMainWindow::OrientationRibbonComboBoxChange()
     TSoundingForm *form = BoundForm(ActiveSoundingForm());
     if (!form)
         return;
-    const int index = OrientationRibbonComboBox->currentIndex();
-    if (index == 0)
-        form->Settings.PlotOrientation = QStringLiteral("poPortrait");
-    else if (index == 1)
-        form->Settings.PlotOrientation = QStringLiteral("poLandscape");
+    TakeSheetBoxItem(TSheetBox::Orientation, OrientationRibbonComboBox->currentIndex(), form->Settings);
     form->PlotChangeAllButtonClick();
 }
 
@@ -291,10 +380,7 @@ void TMainWindow::VertScaleRibbonComboBoxChange()
     TSoundingForm *form = BoundForm(ActiveSoundingForm());
     if (!form)
         return;
-    const TScale scales[] = {cm_m, cm_2m, cm2_m, cm5_m};
-    const int index = VertScaleRibbonComboBox->currentIndex();
-    if (index >= 0 && index < 4)
-        form->Settings.Scale = scales[index];
+    TakeSheetBoxItem(TSheetBox::VerticalScale, VertScaleRibbonComboBox->currentIndex(), form->Settings);
     form->PlotChangeAllButtonClick();
 }
 
@@ -307,12 +393,10 @@ void TMainWindow::DissipationCheckExecute(QAction *Check, bool TSettings::*Setti
         return;
     const bool checked = Check->isChecked();
     form->Settings.*Setting = checked;
-    // A calculated Ui or Uo greys its own-value edit.
-    const QColor grey(0xF0, 0xF0, 0xF0);
     if (Check == UiIsUBeginAction)
-        SetEditState(QStringLiteral("UiBeginEdit"), !checked, checked ? grey : QColor(Qt::white));
+        ShowOwnValueEdit(UiBeginEdit, checked);
     else if (Check == UoCalcValAction)
-        SetEditState(QStringLiteral("UoOwnEdit"), !checked, checked ? grey : QColor(Qt::white));
+        ShowOwnValueEdit(UoOwnEdit, checked);
     if (Redraw)
         form->drawDispGraph();
 }
@@ -354,17 +438,9 @@ void TMainWindow::UoOwnEditChange()
 
 void TMainWindow::Signal1RibbonComboBoxChange()
 {
-    // The other windows show their copied pages in the boxes while the copy runs.
-    if (FSignalBoxesBusy)
-        return;
     TSoundingForm *form = BoundForm(ActiveSoundingForm());
     if (!form)
         return;
-    // The window is filling the boxes itself.
-    if (form->TextSet) {
-        form->TextSet = false;
-        return;
-    }
     QStringList names;
     for (QComboBox *box :
          {Signal1RibbonComboBox, Signal2RibbonComboBox, Signal3RibbonComboBox, Signal4RibbonComboBox})
@@ -379,15 +455,7 @@ void TMainWindow::Signal1RibbonComboBoxChange()
         form->PrintPreviewTabControl->setCurrentIndex(index);
     }
     form->PrintPreviewTabControlChange();
-    form->TextSet = false;
-    FSignalBoxesBusy = true;
-    try {
-        form->ChangeFormAllParamsButtonClick();
-    } catch (...) {
-        FSignalBoxesBusy = false;
-        throw;
-    }
-    FSignalBoxesBusy = false;
+    form->ChangeFormAllParamsButtonClick();
 }
 
 // ---------------------------------------------------------------- zoom
@@ -470,4 +538,5 @@ void TMainWindow::Loadsettings1Click()
     form->drawParameters();
     form->drawScale();
     form->RedrawSheets();
+    form->ShareSheetSettings();
 }

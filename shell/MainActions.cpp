@@ -14,163 +14,184 @@ using i18n::N_;
 namespace
 {
 
-// Makes an action with its own caption; kept disabled until its command is connected.
-QAction *Make(QWidget *owner, const char *name, const QString &caption, bool checkable = false,
-              bool checked = false)
-{
-    auto *action = new QAction(StripKeyTip(caption), owner);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setProperty("caption", caption);
-    action->setCheckable(checkable);
-    action->setChecked(checked);
-    action->setEnabled(false);
-    return action;
-}
+enum TActionFlag : unsigned {
+    Plain = 0,
+    Checkable = 1,
+    // Checkable and checked when the program starts.
+    CheckedAtStart = 2,
+    // Check boxes without work of their own (the open routine reads them): enabled
+    // without a connected command.
+    EnabledAtStart = 4,
+    // Read or written by the program, shown nowhere.
+    Hidden = 8,
+};
 
-QIcon StandardIcon(QStyle::StandardPixmap pixmap)
+// No icon of the style.
+constexpr QStyle::StandardPixmap NoIcon = QStyle::SP_CustomBase;
+
+struct TActionRow {
+    QAction *TMainActions::*Member;
+    const char *Name;
+    // Its own caption (menus, hints); the ribbon items have captions of their own.
+    const char *Caption;
+    unsigned Flags;
+    QStyle::StandardPixmap Icon;
+};
+
+// Every action, in the order the program makes them.
+const TActionRow ActionRows[] = {
+    {&TMainActions::Open, "Open", N_("&Open"), Plain, QStyle::SP_DialogOpenButton},
+    {&TMainActions::ViewallprojectsAction, "ViewallprojectsAction", N_("&View all projects"), Plain,
+     QStyle::SP_DirIcon},
+    {&TMainActions::LoadProjectsAction, "LoadProjectsAction", N_("&Import projects"), Plain, NoIcon},
+    {&TMainActions::NewAction, "NewAction", N_("&New"), Plain, QStyle::SP_FileIcon},
+    {&TMainActions::ViewCPTInfoAction, "ViewCPTInfoAction", N_("&CPT Info"), Plain,
+     QStyle::SP_FileDialogInfoView},
+    {&TMainActions::PastCPTAction, "PastCPTAction", N_("&Paste CPT"), Plain, NoIcon},
+    {&TMainActions::ImportExcelAction, "ImportExcelAction", N_("I&mporting from Excel "), Plain, NoIcon},
+    {&TMainActions::MagnetometerAction, "MagnetometerAction", N_("Magnetometer"), Checkable | EnabledAtStart,
+     NoIcon},
+    {&TMainActions::Ec_ConusAction, "Ec_ConusAction", N_("Conductivity module"), Checkable | EnabledAtStart,
+     NoIcon},
+    {&TMainActions::ImportCoorAction, "ImportCoorAction", N_("Impo&rt coordinates"), Plain, NoIcon},
+    {&TMainActions::Print, "Print", N_("&Print"), Plain, NoIcon},
+    {&TMainActions::PrintDataAction, "PrintDataAction", N_("P&rint data"), Plain, NoIcon},
+    {&TMainActions::PrintallAction, "PrintallAction", N_("Pr&int all graphs"), Plain, NoIcon},
+    {&TMainActions::Save, "Save", N_("&Save"), Plain, QStyle::SP_DialogSaveButton},
+    {&TMainActions::SaveAsAction, "SaveAsAction", N_("S&ave as"), Plain, NoIcon},
+    {&TMainActions::SaveAllAction, "SaveAllAction", N_("Sa&ve all"), Plain, NoIcon},
+    {&TMainActions::CloseW, "CloseW", N_("C&lose"), Plain, QStyle::SP_DialogCloseButton},
+    {&TMainActions::CloseAllAction, "CloseAllAction", N_("Cl&ose all"), Plain, NoIcon},
+    {&TMainActions::TileHAction, "TileHAction", N_("T&ile horizontal"), Plain, NoIcon},
+    {&TMainActions::TileVAction, "TileVAction", N_("&Tile vertical"), Plain, NoIcon},
+    {&TMainActions::CascadeAction, "CascadeAction", N_("&Cascade"), Plain, NoIcon},
+    {&TMainActions::SettingsFactorsAction, "SettingsFactorsAction", N_("&Preferences..."), Plain,
+     QStyle::SP_FileDialogDetailedView},
+    {&TMainActions::Ascii, "Ascii", N_("&Ascii"), Plain, NoIcon},
+    {&TMainActions::pdf, "pdf", N_("&PDF"), Plain, NoIcon},
+    {&TMainActions::Action1, "Action1", N_("&JPG"), Plain, NoIcon},
+    {&TMainActions::ExcelAction, "ExcelAction", N_("&CPT"), Plain, NoIcon},
+    {&TMainActions::PPDtoExcelAction, "PPDtoExcelAction", N_("D&issipation"), Plain, NoIcon},
+    {&TMainActions::IdatAction, "IdatAction", N_("IDa&t"), Plain, NoIcon},
+    {&TMainActions::BorePlanAction, "BorePlanAction", N_("&Bore plan"), Plain, NoIcon},
+    {&TMainActions::ExportXYZAction, "ExportXYZAction", N_("&Export coordinates"), Plain, NoIcon},
+    {&TMainActions::UXO_export_Vallon_Action, "UXO_export_Vallon_Action", N_("&UXO Vallon"), Plain, NoIcon},
+    {&TMainActions::UXO_export_Sensys_Action, "UXO_export_Sensys_Action", N_("U&XO Sensys"), Plain, NoIcon},
+    {&TMainActions::AGSAction, "AGSAction", N_("A&GS Export"), Plain, NoIcon},
+    {&TMainActions::FitHeightAction, "FitHeightAction", N_("&Fit to Page"), Plain,
+     QStyle::SP_TitleBarMaxButton},
+    {&TMainActions::FitWidthAction, "FitWidthAction", N_("F&it Width"), Plain,
+     QStyle::SP_ToolBarHorizontalExtensionButton},
+    {&TMainActions::ExitAction, "ExitAction", N_("E&xit"), Plain, QStyle::SP_DialogCancelButton},
+    {&TMainActions::qcCheckAction, "qcCheckAction", N_("Cone resistance (qc)"), Checkable, NoIcon},
+    {&TMainActions::fsCheckAction, "fsCheckAction", N_("Local friction (fs)"), Checkable, NoIcon},
+    {&TMainActions::DyPoPressAction, "DyPoPressAction", N_("Dynamic pore pressure (u)"), Checkable, NoIcon},
+    {&TMainActions::InclinatAction, "InclinatAction", N_("Inclination (I)"), Checkable, NoIcon},
+    {&TMainActions::Total_frictionAction, "Total_frictionAction", N_("Total friction"), Checkable, NoIcon},
+    {&TMainActions::Total_forceAction, "Total_forceAction", N_("Total force"), Checkable, NoIcon},
+    {&TMainActions::MagXAction, "MagXAction", N_("MagXYZ"), Checkable, NoIcon},
+    {&TMainActions::TemperatureAction, "TemperatureAction", N_("Temperature"), Checkable, NoIcon},
+    {&TMainActions::ConductivityAction, "ConductivityAction", N_("Conductivity"), Checkable, NoIcon},
+    {&TMainActions::PermitivityAction, "PermitivityAction", N_("Permittivity"), Checkable, NoIcon},
+    {&TMainActions::FricRatAction, "FricRatAction", N_("Friction ratio (Fr)"), Checkable, NoIcon},
+    {&TMainActions::Equilibrium_pore_pressureAction, "Equilibrium_pore_pressureAction",
+     N_("Equilibrium pore pressure"), Checkable, NoIcon},
+    {&TMainActions::Dynamic_pore_pressure_ratioAction, "Dynamic_pore_pressure_ratioAction",
+     N_("Dynamic pore pressure ratio"), Checkable, NoIcon},
+    {&TMainActions::Corrected_cone_resistanceAction, "Corrected_cone_resistanceAction",
+     N_("Corrected cone resistance"), Checkable, NoIcon},
+    {&TMainActions::Effective_cone_resistanceAction, "Effective_cone_resistanceAction",
+     N_("Effective cone resistance"), Checkable, NoIcon},
+    {&TMainActions::Net_cone_resistanceAction, "Net_cone_resistanceAction", N_("Net cone resistance"),
+     Checkable, NoIcon},
+    {&TMainActions::Excess_pore_pressureAction, "Excess_pore_pressureAction", N_("Excess pore pressure"),
+     Checkable, NoIcon},
+    {&TMainActions::Total_vertical_stressAction, "Total_vertical_stressAction", N_("Total vertical stress"),
+     Checkable, NoIcon},
+    {&TMainActions::Effective_vertical_stressAction, "Effective_vertical_stressAction",
+     N_("Effective vertical stress"), Checkable, NoIcon},
+    {&TMainActions::Pore_pressure_ratioAction, "Pore_pressure_ratioAction", N_("Pore pressure ratio"),
+     Checkable, NoIcon},
+    {&TMainActions::Normalised_cone_resistanceAction, "Normalised_cone_resistanceAction",
+     N_("Normalised cone resistance"), Checkable, NoIcon},
+    {&TMainActions::Normalised_local_frictionAction, "Normalised_local_frictionAction",
+     N_("Normalised local friction"), Checkable, NoIcon},
+    {&TMainActions::Soil_classification_A4_onlyAction, "Soil_classification_A4_onlyAction",
+     N_("Soil classification (A4 only)"), Checkable, NoIcon},
+    {&TMainActions::Internal_friction_angle_IFAAction2, "Internal_friction_angle_IFAAction2",
+     N_("Internal friction angle (IFA)"), Checkable, NoIcon},
+    {&TMainActions::Relative_density_normally_consolidatedAction,
+     "Relative_density_normally_consolidatedAction", N_("Relative density (normally consolidated)"),
+     Checkable, NoIcon},
+    {&TMainActions::Relative_density_normally_over_consolidatedAction,
+     "Relative_density_normally_over_consolidatedAction", N_("Relative density (normally/over consolidated)"),
+     Checkable, NoIcon},
+    {&TMainActions::Undrained_shear_strengthAction, "Undrained_shear_strengthAction",
+     N_("Undrained shear strength"), Checkable, NoIcon},
+    {&TMainActions::Soil_behaviour_type_index_A4_onlyAction, "Soil_behaviour_type_index_A4_onlyAction",
+     N_("Soil behaviour type index (A4 only)"), Checkable, NoIcon},
+    {&TMainActions::Equivalent_SPT_N60_valueAction, "Equivalent_SPT_N60_valueAction",
+     N_("Equivalent SPT N60 value"), Checkable, NoIcon},
+    {&TMainActions::Undrained_shear_strength_qt_Action, "Undrained_shear_strength_qt_Action",
+     N_("Undrained shear strength (qt)"), Checkable, NoIcon},
+    {&TMainActions::Sounding_speedAction, "Sounding_speedAction", N_("Sounding speed"), Checkable, NoIcon},
+    {&TMainActions::ChangeForAllAction, "ChangeForAllAction", N_("Change for all"), CheckedAtStart, NoIcon},
+    {&TMainActions::Centre, "Centre", N_("&Centre"), Plain, NoIcon},
+    {&TMainActions::Filter, "Filter", N_("Fil&ter"), Plain, NoIcon},
+    {&TMainActions::GridAction, "GridAction", N_("Grid"), Checkable, NoIcon},
+    {&TMainActions::ColorPlotAction, "ColorPlotAction", N_("Color"), Checkable, NoIcon},
+    {&TMainActions::ShowendvaluesAction, "ShowendvaluesAction", N_("Show end values"), Checkable, NoIcon},
+    {&TMainActions::OverlapAction, "OverlapAction", N_("OverlapAction"), Checkable, NoIcon},
+    {&TMainActions::PlotChartinPredrilAction, "PlotChartinPredrilAction", N_("Plot chart in pre drill"),
+     Checkable, NoIcon},
+    {&TMainActions::CorrectDepthAction, "CorrectDepthAction", N_("Correct depth with inclination"),
+     CheckedAtStart, NoIcon},
+    {&TMainActions::DraftAction, "DraftAction", N_("Preliminary"), Checkable, NoIcon},
+    {&TMainActions::DrawZeroLevelLineAction, "DrawZeroLevelLineAction", N_("Reference zero line"), Checkable,
+     NoIcon},
+    {&TMainActions::ColorPPDAction, "ColorPPDAction", N_("Color"), Checkable, NoIcon},
+    {&TMainActions::PPDIncPrintAction, "PPDIncPrintAction", N_("Dissipation in Print/PDF"), Checkable,
+     NoIcon},
+    {&TMainActions::PPDAutoCalcScaleUAction, "PPDAutoCalcScaleUAction", N_("Auto-calculate vertical scale u"),
+     Checkable, NoIcon},
+    {&TMainActions::ppd_U_sigAction, "ppd_U_sigAction", N_("u"), Checkable, NoIcon},
+    {&TMainActions::ppd_qc_Action, "ppd_qc_Action", N_("qc"), Checkable, NoIcon},
+    {&TMainActions::UiIsUBeginAction, "UiIsUBeginAction", N_("Ui = Ubegin"), Checkable, NoIcon},
+    {&TMainActions::UoCalcValAction, "UoCalcValAction", N_("Uo = calculated value"), Checkable, NoIcon},
+    {&TMainActions::LoadPlotSettingsAction, "LoadPlotSettingsAction", N_("&Load plot settings..."), Plain,
+     QStyle::SP_DialogOpenButton},
+    {&TMainActions::SavePlotSettingsAction, "SavePlotSettingsAction", N_("&Save plot settings..."), Plain,
+     QStyle::SP_DialogSaveButton},
+    {&TMainActions::MovingAverageAction, "MovingAverageAction", N_("Moving average"), CheckedAtStart | Hidden,
+     NoIcon},
+    {&TMainActions::WaterlevelAction, "WaterlevelAction", N_("Water level"), Checkable | Hidden, NoIcon},
+    // Its caption keeps the sheet preview's zoom; no caption to translate.
+    {&TMainActions::ScrollPositionAction, "ScrollPositionAction", nullptr, Hidden, NoIcon},
+};
+
+// Makes an action with its own caption; kept disabled until its command is connected.
+QAction *Make(QWidget *owner, const TActionRow &row)
 {
-    return QApplication::style()->standardIcon(pixmap);
+    const QString caption = row.Caption ? QString::fromUtf8(row.Caption) : QString();
+    auto *action = new QAction(StripKeyTip(caption), owner);
+    action->setObjectName(QString::fromLatin1(row.Name));
+    action->setProperty("caption", caption);
+    action->setCheckable(row.Flags & (Checkable | CheckedAtStart));
+    action->setChecked(row.Flags & CheckedAtStart);
+    action->setEnabled(row.Flags & EnabledAtStart);
+    if (row.Flags & Hidden)
+        action->setVisible(false);
+    if (row.Icon != NoIcon)
+        action->setIcon(QApplication::style()->standardIcon(row.Icon));
+    return action;
 }
 
 } // namespace
 
 void BuildMainActions(TMainActions &a, QWidget *owner)
 {
-    const bool check = true;
-    // --- the actions, with the captions of their own (menus, hints) ---------------
-    a.Open = Make(owner, "Open", "&Open");
-    a.ViewallprojectsAction = Make(owner, "ViewallprojectsAction", "&View all projects");
-    a.LoadProjectsAction = Make(owner, "LoadProjectsAction", "&Import projects");
-    a.NewAction = Make(owner, "NewAction", "&New");
-    a.ViewCPTInfoAction = Make(owner, "ViewCPTInfoAction", "&CPT Info");
-    a.PastCPTAction = Make(owner, "PastCPTAction", "&Paste CPT");
-    a.ImportExcelAction = Make(owner, "ImportExcelAction", "I&mporting from Excel ");
-    a.MagnetometerAction = Make(owner, "MagnetometerAction", "Magnetometer", check);
-    a.Ec_ConusAction = Make(owner, "Ec_ConusAction", "Conductivity module", check);
-    a.ImportCoorAction = Make(owner, "ImportCoorAction", "Impo&rt coordinates");
-    a.Print = Make(owner, "Print", "&Print");
-    a.PrintDataAction = Make(owner, "PrintDataAction", "P&rint data");
-    a.PrintallAction = Make(owner, "PrintallAction", "Pr&int all graphs");
-    a.Save = Make(owner, "Save", "&Save");
-    a.SaveAsAction = Make(owner, "SaveAsAction", "S&ave as");
-    a.SaveAllAction = Make(owner, "SaveAllAction", "Sa&ve all");
-    a.CloseW = Make(owner, "CloseW", "C&lose");
-    a.CloseAllAction = Make(owner, "CloseAllAction", "Cl&ose all");
-    a.TileHAction = Make(owner, "TileHAction", "T&ile horizontal");
-    a.TileVAction = Make(owner, "TileVAction", "&Tile vertical");
-    a.CascadeAction = Make(owner, "CascadeAction", "&Cascade");
-    a.SettingsFactorsAction = Make(owner, "SettingsFactorsAction", "&Preferences...");
-    a.Ascii = Make(owner, "Ascii", "&Ascii");
-    a.pdf = Make(owner, "pdf", "&PDF");
-    a.Action1 = Make(owner, "Action1", "&JPG");
-    a.ExcelAction = Make(owner, "ExcelAction", "&CPT");
-    a.PPDtoExcelAction = Make(owner, "PPDtoExcelAction", "D&issipation");
-    a.IdatAction = Make(owner, "IdatAction", "IDa&t");
-    a.BorePlanAction = Make(owner, "BorePlanAction", "&Bore plan");
-    a.ExportXYZAction = Make(owner, "ExportXYZAction", "&Export coordinates");
-    a.UXO_export_Vallon_Action = Make(owner, "UXO_export_Vallon_Action", "&UXO Vallon");
-    a.UXO_export_Sensys_Action = Make(owner, "UXO_export_Sensys_Action", "U&XO Sensys");
-    a.AGSAction = Make(owner, "AGSAction", "A&GS Export");
-    a.FitHeightAction = Make(owner, "FitHeightAction", "&Fit to Page");
-    a.FitWidthAction = Make(owner, "FitWidthAction", "F&it Width");
-    a.ExitAction = Make(owner, "ExitAction", "E&xit");
-
-    a.qcCheckAction = Make(owner, "qcCheckAction", "Cone resistance (qc)", check);
-    a.fsCheckAction = Make(owner, "fsCheckAction", "Local friction (fs)", check);
-    a.DyPoPressAction = Make(owner, "DyPoPressAction", "Dynamic pore pressure (u)", check);
-    a.InclinatAction = Make(owner, "InclinatAction", "Inclination (I)", check);
-    a.Total_frictionAction = Make(owner, "Total_frictionAction", "Total friction", check);
-    a.Total_forceAction = Make(owner, "Total_forceAction", "Total force", check);
-    a.MagXAction = Make(owner, "MagXAction", "MagXYZ", check);
-    a.TemperatureAction = Make(owner, "TemperatureAction", "Temperature", check);
-    a.ConductivityAction = Make(owner, "ConductivityAction", "Conductivity", check);
-    a.PermitivityAction = Make(owner, "PermitivityAction", "Permittivity", check);
-    a.FricRatAction = Make(owner, "FricRatAction", "Friction ratio (Fr)", check);
-    a.Equilibrium_pore_pressureAction =
-        Make(owner, "Equilibrium_pore_pressureAction", "Equilibrium pore pressure", check);
-    a.Dynamic_pore_pressure_ratioAction =
-        Make(owner, "Dynamic_pore_pressure_ratioAction", "Dynamic pore pressure ratio", check);
-    a.Corrected_cone_resistanceAction =
-        Make(owner, "Corrected_cone_resistanceAction", "Corrected cone resistance", check);
-    a.Effective_cone_resistanceAction =
-        Make(owner, "Effective_cone_resistanceAction", "Effective cone resistance", check);
-    a.Net_cone_resistanceAction = Make(owner, "Net_cone_resistanceAction", "Net cone resistance", check);
-    a.Excess_pore_pressureAction = Make(owner, "Excess_pore_pressureAction", "Excess pore pressure", check);
-    a.Total_vertical_stressAction =
-        Make(owner, "Total_vertical_stressAction", "Total vertical stress", check);
-    a.Effective_vertical_stressAction =
-        Make(owner, "Effective_vertical_stressAction", "Effective vertical stress", check);
-    a.Pore_pressure_ratioAction = Make(owner, "Pore_pressure_ratioAction", "Pore pressure ratio", check);
-    a.Normalised_cone_resistanceAction =
-        Make(owner, "Normalised_cone_resistanceAction", "Normalised cone resistance", check);
-    a.Normalised_local_frictionAction =
-        Make(owner, "Normalised_local_frictionAction", "Normalised local friction", check);
-    a.Soil_classification_A4_onlyAction =
-        Make(owner, "Soil_classification_A4_onlyAction", "Soil classification (A4 only)", check);
-    a.Internal_friction_angle_IFAAction2 =
-        Make(owner, "Internal_friction_angle_IFAAction2", "Internal friction angle (IFA)", check);
-    a.Relative_density_normally_consolidatedAction =
-        Make(owner, "Relative_density_normally_consolidatedAction",
-             "Relative density (normally consolidated)", check);
-    a.Relative_density_normally_over_consolidatedAction =
-        Make(owner, "Relative_density_normally_over_consolidatedAction",
-             "Relative density (normally/over consolidated)", check);
-    a.Undrained_shear_strengthAction =
-        Make(owner, "Undrained_shear_strengthAction", "Undrained shear strength", check);
-    a.Soil_behaviour_type_index_A4_onlyAction =
-        Make(owner, "Soil_behaviour_type_index_A4_onlyAction", "Soil behaviour type index (A4 only)", check);
-    a.Equivalent_SPT_N60_valueAction =
-        Make(owner, "Equivalent_SPT_N60_valueAction", "Equivalent SPT N60 value", check);
-    a.Undrained_shear_strength_qt_Action =
-        Make(owner, "Undrained_shear_strength_qt_Action", "Undrained shear strength (qt)", check);
-    a.Sounding_speedAction = Make(owner, "Sounding_speedAction", "Sounding speed", check);
-    a.ChangeForAllAction = Make(owner, "ChangeForAllAction", "Change for all", check, true);
-    a.Centre = Make(owner, "Centre", "&Centre");
-    a.Filter = Make(owner, "Filter", "Fil&ter");
-
-    a.GridAction = Make(owner, "GridAction", "Grid", check);
-    a.ColorPlotAction = Make(owner, "ColorPlotAction", "Color", check);
-    a.ShowendvaluesAction = Make(owner, "ShowendvaluesAction", "Show end values", check);
-    a.OverlapAction = Make(owner, "OverlapAction", "OverlapAction", check);
-    a.PlotChartinPredrilAction = Make(owner, "PlotChartinPredrilAction", "Plot chart in pre drill", check);
-    a.CorrectDepthAction = Make(owner, "CorrectDepthAction", "Correct depth with inclination", check, true);
-    a.DraftAction = Make(owner, "DraftAction", "Preliminary", check);
-    a.DrawZeroLevelLineAction = Make(owner, "DrawZeroLevelLineAction", "Reference zero line", check);
-    a.ColorPPDAction = Make(owner, "ColorPPDAction", "Color", check);
-    a.PPDIncPrintAction = Make(owner, "PPDIncPrintAction", "Dissipation in Print/PDF", check);
-    a.PPDAutoCalcScaleUAction =
-        Make(owner, "PPDAutoCalcScaleUAction", "Auto-calculate vertical scale u", check);
-    a.ppd_U_sigAction = Make(owner, "ppd_U_sigAction", "u", check);
-    a.ppd_qc_Action = Make(owner, "ppd_qc_Action", "qc", check);
-    a.UiIsUBeginAction = Make(owner, "UiIsUBeginAction", "Ui = Ubegin", check);
-    a.UoCalcValAction = Make(owner, "UoCalcValAction", "Uo = calculated value", check);
-    a.LoadPlotSettingsAction = Make(owner, "LoadPlotSettingsAction", "&Load plot settings...");
-    a.SavePlotSettingsAction = Make(owner, "SavePlotSettingsAction", "&Save plot settings...");
-
-    a.MovingAverageAction = Make(owner, "MovingAverageAction", "Moving average", check, true);
-    a.MovingAverageAction->setVisible(false);
-    a.WaterlevelAction = Make(owner, "WaterlevelAction", "Water level", check);
-    a.WaterlevelAction->setVisible(false);
-    // Its caption keeps the sheet preview's zoom; no caption to translate.
-    a.ScrollPositionAction = Make(owner, "ScrollPositionAction", QString());
-    a.ScrollPositionAction->setVisible(false);
-
-    // Check boxes without work of their own: the open routine reads them.
-    a.MagnetometerAction->setEnabled(true);
-    a.Ec_ConusAction->setEnabled(true);
-
-    a.Open->setIcon(StandardIcon(QStyle::SP_DialogOpenButton));
-    a.NewAction->setIcon(StandardIcon(QStyle::SP_FileIcon));
-    a.ViewallprojectsAction->setIcon(StandardIcon(QStyle::SP_DirIcon));
-    a.ViewCPTInfoAction->setIcon(StandardIcon(QStyle::SP_FileDialogInfoView));
-    a.Save->setIcon(StandardIcon(QStyle::SP_DialogSaveButton));
-    a.CloseW->setIcon(StandardIcon(QStyle::SP_DialogCloseButton));
-    a.ExitAction->setIcon(StandardIcon(QStyle::SP_DialogCancelButton));
-    a.SettingsFactorsAction->setIcon(StandardIcon(QStyle::SP_FileDialogDetailedView));
-    a.FitHeightAction->setIcon(StandardIcon(QStyle::SP_TitleBarMaxButton));
-    a.FitWidthAction->setIcon(StandardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
-    a.LoadPlotSettingsAction->setIcon(StandardIcon(QStyle::SP_DialogOpenButton));
-    a.SavePlotSettingsAction->setIcon(StandardIcon(QStyle::SP_DialogSaveButton));
+    for (const TActionRow &row : ActionRows)
+        a.*row.Member = Make(owner, row);
 
     // --- the ribbon ------------------------------------------------------------------
     auto *ribbon = new TRibbon(owner);

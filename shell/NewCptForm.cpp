@@ -15,7 +15,13 @@
 
 using i18n::_;
 
-TNewCptForm::TNewCptForm(QWidget *parent) : QDialog(parent)
+namespace
+{
+// Ticked at the start, and the choice until "Ok" is first pressed: qc and Qt.
+const TSignalChoice FirstSignals = {true, false, false, false, false, true};
+} // namespace
+
+TNewCptForm::TNewCptForm(QWidget *parent) : QDialog(parent), TSignalBoxes(FirstSignals)
 {
     setObjectName(QStringLiteral("NewCptForm"));
     QPalette palette = this->palette();
@@ -38,19 +44,16 @@ TNewCptForm::TNewCptForm(QWidget *parent) : QDialog(parent)
 
     FSignalsGroup = new QGroupBox(this);
     auto *signalsLayout = new QGridLayout(FSignalsGroup);
-    const auto check = [&](QCheckBox *&box, const char *name, const char *text, bool checked, int index) {
-        box = new QCheckBox(QString::fromLatin1(text), FSignalsGroup);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setChecked(checked);
+    MakeSignalBoxes(FSignalsGroup, FirstSignals);
+    QcPlusFsCheckBox = new QCheckBox(QStringLiteral("qc + fs"), FSignalsGroup);
+    QcPlusFsCheckBox->setObjectName(QStringLiteral("QcPlusFsCheckBox"));
+    // Four to a column.
+    int index = 0;
+    for (QCheckBox *box : SignalBoxes()) {
         signalsLayout->addWidget(box, index % 4, index / 4);
-    };
-    check(qccheck, "qccheck", "qc", true, 0);
-    check(fscheck, "fscheck", "fs", false, 1);
-    check(ucheck, "ucheck", "u", false, 2);
-    check(irescheck, "irescheck", "I res", false, 3);
-    check(QstCheck, "QstCheck", "Qst", false, 4);
-    check(QtCheck, "QtCheck", "Qt", true, 5);
-    check(QcPlusFsCheckBox, "QcPlusFsCheckBox", "qc + fs", false, 6);
+        ++index;
+    }
+    signalsLayout->addWidget(QcPlusFsCheckBox, index % 4, index / 4);
 
     FRefusal = new QLabel(this);
     FRefusal->setObjectName(QStringLiteral("Refusal"));
@@ -97,12 +100,7 @@ void TNewCptForm::Button1Click()
     FRefusal->hide();
     f_PenLength = length;
     f_DepthInterval = interval;
-    f_qcbool = qccheck->isChecked();
-    f_fsbool = fscheck->isChecked();
-    f_ubool = ucheck->isChecked();
-    f_iresbool = irescheck->isChecked();
-    f_qstbool = QstCheck->isChecked();
-    f_qt_abool = QtCheck->isChecked();
+    TakeSignalBoxes();
     f_QcPlusFs_abool = QcPlusFsCheckBox->isChecked();
     accept();
 }

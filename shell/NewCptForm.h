@@ -2,6 +2,8 @@
 // hand. Made once at start-up and kept, so it shows the user's last entries.
 #pragma once
 
+#include "editor/SignalBoxes.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -9,7 +11,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class TNewCptForm : public QDialog
+class TNewCptForm : public QDialog, public TSignalBoxes
 {
     Q_OBJECT
   public:
@@ -17,24 +19,12 @@ class TNewCptForm : public QDialog
 
     QComboBox *DepthIntervalComboBox;
     QLineEdit *PenLengthEdit;
-    QCheckBox *qccheck;
-    QCheckBox *fscheck;
-    QCheckBox *ucheck;
-    QCheckBox *irescheck;
-    QCheckBox *QstCheck;
-    QCheckBox *QtCheck;
     QCheckBox *QcPlusFsCheckBox;
     QPushButton *Button1;
 
-    // The entries taken when "Ok" was pressed.
+    // The entries taken when "Ok" was pressed (the six signals: TSignalBoxes).
     double DepthInterval() const { return f_DepthInterval; }
     double PenLength() const { return f_PenLength; }
-    bool qcbool() const { return f_qcbool; }
-    bool fsbool() const { return f_fsbool; }
-    bool ubool() const { return f_ubool; }
-    bool iresbool() const { return f_iresbool; }
-    bool qstbool() const { return f_qstbool; }
-    bool qt_abool() const { return f_qt_abool; }
     bool QcPlusFs_abool() const { return f_QcPlusFs_abool; }
 
     // Takes the entries and closes with OK. An unreadable length gives 20 m, an
@@ -50,12 +40,6 @@ class TNewCptForm : public QDialog
   private:
     double f_DepthInterval = 20;
     double f_PenLength = 5;
-    bool f_qcbool = true;
-    bool f_fsbool = false;
-    bool f_ubool = false;
-    bool f_iresbool = false;
-    bool f_qstbool = false;
-    bool f_qt_abool = true;
     bool f_QcPlusFs_abool = false;
 
     class QGroupBox *FIntervalGroup;

@@ -483,18 +483,17 @@ void OpenFileCommand(TMainWindow &Main)
 {
     Main.SelectFsDialogForm->SetUseForAll(false);
     Main.ClearFsAreaUseForAll();
-    Main.OpenZQM->setWindowTitle(_("Open"));
-    Main.OpenZQM->setDirectory(Main.LastUsedDir);
-    // The dialog starts without a name: the names chosen last time would take in
-    // whatever the user types next.
-    if (auto *name = Main.OpenZQM->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-        name->clear();
-
     QStringList files;
     if (!Main.StartFile.isEmpty()) {
         files << Main.StartFile;
         Main.StartFile.clear();
     } else {
+        Main.OpenZQM->setWindowTitle(_("Open"));
+        Main.OpenZQM->setDirectory(Main.LastUsedDir);
+        // The dialog starts without a name: the names chosen last time would take in
+        // whatever the user types next.
+        if (auto *name = Main.OpenZQM->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->clear();
         if (Main.OpenZQM->exec() != QDialog::Accepted) {
             Main.SetStatusText(_("open file(s) canceled"));
             return;

@@ -75,10 +75,10 @@ void Printall1Click(TMainWindow &Main)
     }
     if (Main.ShowConfirmation(QStringLiteral("Print all open files?"), mbYes | mbNo) != mrYes)
         return;
-    if (Main.PrinterSetupDialog->exec() != QDialog::Accepted)
+    if (Main.PrinterSetupDialog()->exec() != QDialog::Accepted)
         return;
     for (TSoundingForm *form : Main.SoundingForms())
-        form->printPages(*Main.Printer, 1, form->PrintPreview1->TotalPages(), 1, DispPagesIncluded(*form));
+        form->printPages(*Main.Printer(), 1, form->PrintPreview1->TotalPages(), 1, DispPagesIncluded(*form));
 }
 
 void drawdataClick(TMainWindow &Main)

@@ -5,6 +5,7 @@
 #include "exchange/agsexport.h"
 #include "gefio/GefExport.h"
 #include "platform/Translation.h"
+#include "shell/ExportWriting.h"
 #include "shell/FormMainWindow.h"
 
 #include <QFileDialog>
@@ -118,7 +119,7 @@ void SaveSoundingAs(TMainWindow &Main, TSoundingForm &Form, const QString &FileN
         const QFileInfo file(name);
         const QString agsName =
             file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral(".AGS");
-        if (TAGSExport().Export(agsName, sounding))
+        if (exportwriting::Reported(TAGSExport().Export(agsName, sounding)))
             Main.SetStatusText(QStringLiteral("AGS-file saved"));
         return;
     }

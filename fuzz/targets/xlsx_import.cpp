@@ -1,29 +1,38 @@
-// The .xlsx workbook of the spreadsheet import: the first worksheet is read, then
-// column A is searched for the data rows and every cell of those rows is asked for
-// its value, as the import does.
+// The .xlsx workbook of the spreadsheet import, read by the import's own code: the
+// first worksheet, its columns found for the chosen signals (by a row of headings or by
+// position), then every sample read into a scratch sounding. The last byte of the
+// input chooses the signals.
 #include "fuzz/FuzzTarget.h"
 
-#include "platform/RunTime.h"
+#include "exchange/XlsxImport.h"
+#include "gefio/gefimport.h"
+#include "model/sounding.h"
 #include "platform/XlsxReader.h"
+#include "support/ScriptedMainWindow.h"
 
 TARVANE_FUZZ_TARGET(xlsx_import)
 {
+    auto state = fuzz::stateAnsweringFrom(data, size);
     const QString file = fuzz::writeInput("book.xlsx", data, size);
     xlsx::TXlsxSheet sheet;
     QString reason;
     if (xlsx::ReadFirstWorksheet(file, sheet, &reason)) {
-        int first = 0;
-        for (int row = 1; row <= 10 && first == 0; ++row) {
-            double value = 0;
-            if (rtl::TryStrToFloat(sheet.Cell(row, 1).ValueText(), value) && value > 0)
-                first = row;
-        }
-        for (int row = first; first > 0 && row < first + 100000; ++row) {
-            const xlsx::TXlsxCell &depth = sheet.Cell(row, 1);
-            if (depth.Kind != xlsx::TXlsxCell::Number || !(depth.NumberValue > 0))
-                break;
-            for (int column = 2; column <= 7; ++column)
-                (void)sheet.Cell(row, column).ValueText();
+        const unsigned char choice = size > 0 ? data[size - 1] : 0;
+        xlsximport::TExcelSignals chosen;
+        chosen.qc = true;
+        chosen.fs = choice & 1;
+        chosen.u = choice & 2;
+        chosen.ires = choice & 4;
+        chosen.qst = choice & 8;
+        chosen.qt_a = choice & 16;
+        xlsximport::TSheetColumns columns;
+        TCpt sounding;
+        TGefImport reader(file, &sounding);
+        try {
+            if (xlsximport::FindColumns(sheet, chosen, columns, reason) && columns.FirstRow > 0)
+                xlsximport::ReadColumns(sheet, columns, reader, sounding);
+        } catch (const xlsximport::EExcelImportError &) {
+            // The command shows it as the reason the workbook could not be imported.
         }
     }
     fuzz::clearWorkFolder();

@@ -1,7 +1,9 @@
 #include "platform/widgets/ChoiceDialogs.h"
 
+#include "platform/Translation.h"
+#include "platform/widgets/FormTexts.h"
+
 #include <QCheckBox>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -9,39 +11,63 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace choice
+TChoiceDialog::TChoiceDialog(const char *Name, const char *Title, bool AsksAnew, QWidget *parent)
+    : QDialog(parent), UseButton(new QPushButton(i18n::N_("Use"), this)),
+      UseForAllButton(new QPushButton(i18n::N_("Use for all"), this)), FAsksAnew(AsksAnew)
 {
+    setObjectName(QLatin1String(Name));
+    setWindowTitle(QString::fromUtf8(Title));
+    UseButton->setDefault(true);
+    connect(UseButton, &QPushButton::clicked, this, &TChoiceDialog::UseButtonClick);
+    connect(UseForAllButton, &QPushButton::clicked, this, &TChoiceDialog::UseForAllButtonClick);
+}
 
-void LayOut(QDialog &Dialog, QWidget *Group, QCheckBox *CheckBox, QPushButton *Use, QPushButton *UseForAll)
+void TChoiceDialog::LayOut(QWidget *Group, QCheckBox *CheckBox)
 {
-    auto *column = new QVBoxLayout(&Dialog);
+    auto *column = new QVBoxLayout(this);
     column->addWidget(Group);
     if (CheckBox)
         column->addWidget(CheckBox);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(Use);
-    buttons->addWidget(UseForAll);
+    buttons->addWidget(UseButton);
+    buttons->addWidget(UseForAllButton);
     column->addLayout(buttons);
 }
 
-void FixBorder(QDialog &Dialog)
+void TChoiceDialog::FixBorder()
 {
-    Dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void CentreOnScreen(QDialog &Dialog)
+void TChoiceDialog::showEvent(QShowEvent *event)
 {
+    ShowFormTextsTranslated(this);
+    if (FAsksAnew)
+        F_UseForAll = false;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        Dialog.move(screen->availableGeometry().center() - Dialog.rect().center());
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
 }
 
-bool EscapeClicks(const QKeyEvent *Event, QAbstractButton *Button)
+void TChoiceDialog::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers = Event->modifiers() & ~Qt::KeypadModifier;
-    if (Event->key() != Qt::Key_Escape || modifiers != Qt::NoModifier)
-        return false;
-    Button->click();
-    return true;
+    // A plain Escape presses "Use for all" instead of only closing the dialog.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        UseForAllButton->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
-} // namespace choice
+void TChoiceDialog::UseButtonClick()
+{
+    F_UseForAll = false;
+    accept();
+}
+
+void TChoiceDialog::UseForAllButtonClick()
+{
+    F_UseForAll = true;
+    reject();
+}

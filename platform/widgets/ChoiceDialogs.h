@@ -1,23 +1,41 @@
-// What the readers' small choice dialogs share: their layout (a radio group, an
-// optional check box, the buttons "Use" and "Use for all" side by side), centring on
-// the screen, and Escape pressing "Use for all" instead of only closing the dialog.
+// What the readers' small choice dialogs share: a radio group, an optional check box
+// and the buttons "Use" (Enter) and "Use for all" (Escape) side by side, centred on
+// the screen, texts translated at each showing. "Use" answers for this once and takes
+// back an earlier "Use for all"; "Use for all" closes the dialog with the answer for the
+// later questions of the run. The choice stays from one showing to the next.
 #pragma once
 
-class QAbstractButton;
+#include <QDialog>
+
 class QCheckBox;
-class QDialog;
-class QKeyEvent;
 class QPushButton;
-class QWidget;
 
-namespace choice
+class TChoiceDialog : public QDialog
 {
+    Q_OBJECT
+  public:
+    bool UseForAll() const { return F_UseForAll; }
+    void SetUseForAll(bool Value) { F_UseForAll = Value; }
 
-void LayOut(QDialog &Dialog, QWidget *Group, QCheckBox *CheckBox, QPushButton *Use, QPushButton *UseForAll);
-// The dialog's size follows its contents and the user cannot change it.
-void FixBorder(QDialog &Dialog);
-void CentreOnScreen(QDialog &Dialog);
-// Clicks Button for a plain Escape; True when it did.
-bool EscapeClicks(const QKeyEvent *Event, QAbstractButton *Button);
+    QPushButton *const UseButton;
+    QPushButton *const UseForAllButton;
 
-} // namespace choice
+  protected:
+    // AsksAnew: every showing clears the "Use for all" answer.
+    TChoiceDialog(const char *Name, const char *Title, bool AsksAnew, QWidget *parent);
+
+    // The group above, the check box (if any) below it, then the two buttons.
+    void LayOut(QWidget *Group, QCheckBox *CheckBox);
+    // The dialog's size follows its contents and the user cannot change it.
+    void FixBorder();
+
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    void UseButtonClick();
+    void UseForAllButtonClick();
+
+    const bool FAsksAnew;
+    bool F_UseForAll = false;
+};

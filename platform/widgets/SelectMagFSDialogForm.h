@@ -4,35 +4,18 @@
 // choice stays from one showing to the next. One instance for the whole run.
 #pragma once
 
-#include <QDialog>
+#include "platform/widgets/ChoiceDialogs.h"
 
-class QCheckBox;
-class QPushButton;
 class TRadioGroup;
 
-class TSelectMagFSDialogForm : public QDialog
+class TSelectMagFSDialogForm : public TChoiceDialog
 {
     Q_OBJECT
   public:
     explicit TSelectMagFSDialogForm(QWidget *parent = nullptr);
 
-    bool UseForAll() const { return F_UseForAll; }
-    void SetUseForAll(bool Value) { F_UseForAll = Value; }
-
     // Items "100.000 nT", "250.000 nT", "GP digital magneto cone".
     TRadioGroup *MagnFSRadioGroup;
     // "Interface used".
     QCheckBox *IntefaceUsedCheckBox;
-    QPushButton *UseButton;
-    QPushButton *UseForAllButton;
-
-  protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-  private:
-    void UseButtonClick();
-    void UseForAllButtonClick();
-
-    bool F_UseForAll = false;
 };

@@ -4,33 +4,17 @@
 // choice stays from one showing to the next. One instance for the whole run.
 #pragma once
 
-#include <QDialog>
+#include "platform/widgets/ChoiceDialogs.h"
 
-class QPushButton;
 class TRadioGroup;
 
-class TSelectTempCalcMethodeForm : public QDialog
+class TSelectTempCalcMethodeForm : public TChoiceDialog
 {
     Q_OBJECT
   public:
     explicit TSelectTempCalcMethodeForm(QWidget *parent = nullptr);
 
-    bool UseForAll() const { return F_UseForAll; }
-    void SetUseForAll(bool Value) { F_UseForAll = Value; }
-
     // Items "Geopoint conus" (the GeoPoint cone) and "KRxCFPTxy temperature sensor"
     // (the temperature cones of the zero-one cone list, preselected).
     TRadioGroup *TSensorTypeRadioGroup;
-    QPushButton *UseButton;
-    QPushButton *UseForAllButton;
-
-  protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-  private:
-    void UseButtonClick();
-    void UseForAllButtonClick();
-
-    bool F_UseForAll = false;
 };

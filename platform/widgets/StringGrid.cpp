@@ -1,10 +1,14 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -43,10 +47,52 @@ class CornerPainter : public QObject
     const QString *FText;
 };
 
+// Shows the source's text in a cell that has no item of its own.
+class SourceCells : public QStyledItemDelegate
+{
+  public:
+    explicit SourceCells(TStringGrid *grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (FGrid->item(index.row(), index.column()) != nullptr)
+            return;
+        option->text = FGrid->SourceText(index.column() + 1, index.row() + 1);
+        if (!option->text.isEmpty())
+            option->features |= QStyleOptionViewItem::HasDisplay;
+    }
+
+  private:
+    TStringGrid *FGrid;
+};
+
+// The row headings: the source's text where a row has no heading item of its own.
+class SourceRowHeadings : public QHeaderView
+{
+  public:
+    explicit SourceRowHeadings(TStringGrid *grid) : QHeaderView(Qt::Vertical, grid), FGrid(grid) {}
+
+  protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (FGrid->HasCellSource() && FGrid->verticalHeaderItem(logicalIndex) == nullptr)
+            option->text = FGrid->SourceText(0, logicalIndex + 1);
+    }
+
+  private:
+    TStringGrid *FGrid;
+};
+
 } // namespace
 
 TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
 {
+    setVerticalHeader(new SourceRowHeadings(this));
+    verticalHeader()->setSectionsClickable(true);
+    verticalHeader()->setHighlightSections(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -69,15 +115,7 @@ void TStringGrid::SetRowCount(int count)
 
 QTableWidgetItem *TStringGrid::HeaderItem(bool horizontal, int section)
 {
-    QTableWidgetItem *item = horizontal ? horizontalHeaderItem(section) : verticalHeaderItem(section);
-    if (!item) {
-        item = new QTableWidgetItem;
-        if (horizontal)
-            setHorizontalHeaderItem(section, item);
-        else
-            setVerticalHeaderItem(section, item);
-    }
-    return item;
+    return horizontal ? horizontalHeaderItem(section) : verticalHeaderItem(section);
 }
 
 QString TStringGrid::Cells(int col, int row) const
@@ -89,7 +127,74 @@ QString TStringGrid::Cells(int col, int row) const
     const QTableWidgetItem *found = row == 0   ? horizontalHeaderItem(col - 1)
                                     : col == 0 ? verticalHeaderItem(row - 1)
                                                : item(row - 1, col - 1);
-    return found ? found->text() : QString();
+    return found ? found->text() : SourceText(col, row);
+}
+
+void TStringGrid::SetCellSource(TCellSource source)
+{
+    FCellSource = std::move(source);
+    // The grid's own delegate otherwise: an editable grid keeps its cells as items.
+    if (FCellSource && !dynamic_cast<SourceCells *>(itemDelegate()))
+        setItemDelegate(new SourceCells(this));
+    viewport()->update();
+    verticalHeader()->viewport()->update();
+}
+
+QString TStringGrid::SourceText(int col, int row) const
+{
+    if (!FCellSource || col < 0 || row < 1 || col >= ColCount() || row >= RowCount())
+        return QString();
+    return FCellSource(col, row);
+}
+
+void TStringGrid::keyboardSearch(const QString &search)
+{
+    if (!FCellSource) {
+        QTableWidget::keyboardSearch(search);
+        return;
+    }
+    // Qt's own search, on the texts of the cells: keys typed within the input interval
+    // make one text; a new text, or one key typed again, starts at the next row.
+    if (rowCount() == 0 || columnCount() == 0)
+        return;
+    const QModelIndex current = currentIndex();
+    int row = current.isValid() ? current.row() : 0;
+    const int col = current.isValid() ? current.column() : 0;
+    bool skipRow = false;
+    if (search.isEmpty() || !FTypedAt.isValid() ||
+        FTypedAt.restart() > QApplication::keyboardInputInterval()) {
+        if (!FTypedAt.isValid())
+            FTypedAt.start();
+        FTyped = search;
+        skipRow = current.isValid();
+    } else {
+        FTyped += search;
+    }
+    // One key typed again starts at the next row.
+    if (FTyped.size() > 1 && FTyped.count(FTyped.back()) == FTyped.size())
+        skipRow = true;
+    if (skipRow)
+        row = row < rowCount() - 1 ? row + 1 : 0;
+    const QString &sought = FTyped;
+    for (int step = 0; step < rowCount(); ++step) {
+        const int at = (row + step) % rowCount();
+        if (Cells(col + 1, at + 1).startsWith(sought, Qt::CaseInsensitive)) {
+            setCurrentCell(at, col);
+            return;
+        }
+    }
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    if (FCellSource && event == QKeySequence::Copy && current.isValid() &&
+        item(current.row(), current.column()) == nullptr) {
+        QGuiApplication::clipboard()->setText(SourceText(current.column() + 1, current.row() + 1));
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
 }
 
 void TStringGrid::SetCells(int col, int row, const QString &text)
@@ -103,7 +208,19 @@ void TStringGrid::SetCells(int col, int row, const QString &text)
         return;
     }
     if (row == 0 || col == 0) {
-        HeaderItem(row == 0, row == 0 ? col - 1 : row - 1)->setText(text);
+        const bool horizontal = row == 0;
+        const int section = horizontal ? col - 1 : row - 1;
+        if (QTableWidgetItem *existing = HeaderItem(horizontal, section)) {
+            existing->setText(text);
+            return;
+        }
+        // A new heading gets its text before the table holds it: a change of a
+        // heading the table holds makes it look the heading up among all of them.
+        auto *made = new QTableWidgetItem(text);
+        if (horizontal)
+            setHorizontalHeaderItem(section, made);
+        else
+            setVerticalHeaderItem(section, made);
         return;
     }
     if (QTableWidgetItem *existing = item(row - 1, col - 1))

@@ -3,10 +3,17 @@
 // as the column headings, column 0 as the row headings and cell (0, 0) in the
 // corner, so the counts include them: a grid of 3 columns and 5 rows shows 2
 // columns and 4 rows of plain cells.
+//
+// A grid of many cells (a long sounding's samples) need not keep a text per cell:
+// a cell source gives the text of each cell that has none of its own when it is
+// shown or read, so only the cells in view are ever made into texts.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTableWidget>
+
+#include <functional>
 
 class TStringGrid : public QTableWidget
 {
@@ -23,6 +30,19 @@ class TStringGrid : public QTableWidget
     QString Cells(int col, int row) const;
     void SetCells(int col, int row, const QString &text);
 
+    // The texts of the cells and row headings that were given none with SetCells,
+    // by (column, row) as Cells counts them; it is asked for the cells shown, read
+    // (Cells) or copied, each time. Empty: such cells are empty.
+    using TCellSource = std::function<QString(int col, int row)>;
+    void SetCellSource(TCellSource source);
+    bool HasCellSource() const { return bool(FCellSource); }
+    // The source's text of a cell without a text of its own, else an empty text.
+    QString SourceText(int col, int row) const;
+
+    // Typing goes to the next cell of the current column whose text starts with what
+    // was typed, as in any table; with a source, its texts are searched too.
+    void keyboardSearch(const QString &search) override;
+
     // Width of the plain columns (new columns take it too).
     int DefaultColWidth() const;
     void SetDefaultColWidth(int width);
@@ -33,8 +53,16 @@ class TStringGrid : public QTableWidget
     // A cell's editor is open.
     bool Editing() const { return state() == QAbstractItemView::EditingState; }
 
+  protected:
+    // Copy (Ctrl+C) takes the current cell's text, from the source too.
+    void keyPressEvent(QKeyEvent *event) override;
+
   private:
     QTableWidgetItem *HeaderItem(bool horizontal, int section);
     QString FCorner;
+    TCellSource FCellSource;
+    // What was typed in a row, and since when.
+    QString FTyped;
+    QElapsedTimer FTypedAt;
     int FFixedColWidth = 64;
 };

@@ -316,12 +316,12 @@ TEST_F(ChangeForAllFormTest, EditAllOpensTheDialogModallyOnlyWithTwoWindows)
     int shown = 0;
     DialogAnswers answers({[&shown](QDialog &dialog) {
         ++shown;
-        EXPECT_EQ(&dialog, ChangeForAllForm);
+        EXPECT_EQ(&dialog, dynamic_cast<TChangeForAllForm *>(QApplication::activeModalWidget()));
         dialog.reject();
     }});
     A->ChangeHeaderProjectButtonClick();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(ChangeForAllForm, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     Host.Forms = {A};
     A->ChangeHeaderProjectButtonClick();

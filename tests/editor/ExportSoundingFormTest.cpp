@@ -2,6 +2,8 @@
 // and unticking put into the chosen kinds, and what Ok and Cancel leave for the writers.
 #include "editor/ExportSignalsDialog.h"
 
+#include "exchange/SoundingTextExport.h"
+
 #include "support/ScriptedMainWindow.h"
 
 #include <QCheckBox>
@@ -257,17 +259,12 @@ int ShowAndPress(TExportSoundingForm &form, QPushButton *button)
     return form.exec();
 }
 
-TEST_F(ExportSoundingFormTest, CancelLeavesExportBoolFalseAndNothingIsWritten)
+TEST_F(ExportSoundingFormTest, CancelLeavesExportBoolFalse)
 {
     Give({qc});
     Bind();
     EXPECT_NE(ShowAndPress(form, form.CancelButton), QDialog::Accepted);
     EXPECT_FALSE(form.ExportBool());
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("S.TXT"));
-    EXPECT_FALSE(form.exportAscii(path, 1));
-    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 TEST_F(ExportSoundingFormTest, OkLetsTheWriterWriteTheChosenSignals)
@@ -278,10 +275,12 @@ TEST_F(ExportSoundingFormTest, OkLetsTheWriterWriteTheChosenSignals)
     Bind();
     EXPECT_EQ(ShowAndPress(form, form.OkButton), QDialog::Accepted);
     EXPECT_TRUE(form.ExportBool());
+    const TExportSoundingForm::TChoice choice = form.Choice();
+    EXPECT_EQ(choice.Count, 1);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("S.TXT"));
-    ASSERT_TRUE(form.exportAscii(path, 1));
+    ASSERT_TRUE(textexport::ExportTabSeparated(path, sounding, choice.Signals, 1));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -294,9 +293,8 @@ TEST_F(ExportSoundingFormTest, IdatIgnoresTheChoiceAndSaysWhatIsMissing)
     Bind();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("S.TXT"));
-    EXPECT_FALSE(form.exportAsciiIdat(path));
+    EXPECT_EQ(textexport::ExportIdat(path, *form.Sounding()).Kind, exportfiles::TWriteResult::Refused);
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(state.texts(TScriptedMainWindow::MessageKind::Information).size(), 1u);
 }
 
 } // namespace

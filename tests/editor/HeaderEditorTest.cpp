@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimeEdit>
 
 #include <functional>
 
@@ -328,6 +329,235 @@ TEST_F(HeaderEditorTest, WriteBackFollowsTheRulesPerRow)
     Type(scale, 3, 1, "");
     Fill();
     EXPECT_EQ(scale->Cells(3, 1), "20");
+}
+
+// Every row of the three pages gets a value no other row gets, as the user enters it;
+// each is then read back from the sounding and its settings by an expectation written
+// here, row by row, and not taken from the editor's own tables: a row filled from one
+// field and written into another, or into a neighbour's, fails.
+TEST_F(HeaderEditorTest, EveryRowWritesItsOwnFieldOfTheSounding)
+{
+    struct RowCase {
+        int row;
+        // Typed into the value cell, unless put says what the user does instead.
+        QString typed;
+        std::function<void()> put;
+        std::function<void(const TCpt &, const TSettings &)> check;
+    };
+    TCPTHeaderDockForm &f = *Form;
+    const auto nothing = [] {};
+    const std::vector<RowCase> infoRows = {
+        {1,
+         "P01",
+         {},
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.ProjectName, "P01");
+             EXPECT_EQ(c.ClientName, "P01");
+         }},
+        {2, "P02", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.JobNumber, "P02"); }},
+        {3, "P03", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.SoundingNr, "P03"); }},
+        {4, "P04", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.ConeNumber, "P04"); }},
+        {5, "P05", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.Location, "P05"); }},
+        {6, "P06", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.Operator, "P06"); }},
+        {7, "", [&f] { f.StartDatePicker->setDate(QDate(2007, 7, 7)); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.StartDate, rtl::EncodeDate(2007, 7, 7)); }},
+        {8, "", [&f] { f.StartTimePicker->setTime(QTime(8, 8, 8)); },
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_NEAR(c.StartTime, rtl::EncodeTime(8, 8, 8, 0), 1e-9);
+         }},
+        // Shown only: the samples give the length.
+        {9, "9.09", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.PenetrationLength, 0); }},
+        {10,
+         "10.1",
+         {},
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.PreDrill, 10.1);
+             EXPECT_TRUE(c.UsePreDrill);
+         }},
+        {11, "P11", {}, [](const TCpt &, const TSettings &s) { EXPECT_EQ(s.PredrillText, "P11"); }},
+        {12,
+         "-12.12",
+         {},
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.Waterlevel, -12.12);
+             EXPECT_TRUE(c.UseWaterlevel);
+         }},
+        {13,
+         "13.13",
+         {},
+         [](const TCpt &c, const TSettings &s) {
+             EXPECT_EQ(c.CasingDepth, 13.13);
+             EXPECT_EQ(s.CasingDepth, 13.13);
+         }},
+        {14, "14.14", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.GroundLevel, 14.14); }},
+        {15, "150015.15", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.YID_NS, 150015.15); }},
+        {16, "160016.16", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.XID_EW, 160016.16); }},
+        {17, "", [&f] { f.CoorSysComboBox->setCurrentIndex(0); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.XYIDSystemCode, OwnC); }},
+        {18, "", [&f] { f.OwnCoordinateEdit->setText("P18"); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.XYIDSystem, "P18"); }},
+        {19, "", [&f] { f.RefLevelComboBox->setCurrentIndex(4); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.Zid, TAW); }},
+        {20, "", [&f] { f.OwnReferenceEdit->setText("P20"); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.ZidSystem, "P20"); }},
+        {21, "P21", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.Remark, "P21"); }},
+        {22, "P22", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.Remark2, "P22"); }},
+        // The button opens the remark dialog; there is no value.
+        {23, "", nothing, [](const TCpt &, const TSettings &) {}},
+        {24,
+         "24.24",
+         {},
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.ConeInformation->Channel1Cal().Area, 24.24);
+             EXPECT_EQ(c.factors->MeasureVar1, 24.24);
+         }},
+        {25,
+         "25.25",
+         {},
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.ConeInformation->Channel2Cal().Area, 25.25);
+             EXPECT_EQ(c.factors->MeasureVar2, 25.25);
+         }},
+        {26, "", [&f] { f.PorePressureComboBox->setCurrentIndex(0); },
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.SignalList[0]->SignalIdent, TSignalIdent::u1);
+             EXPECT_EQ(c.factors->MeasureVar7, 1);
+         }},
+    };
+    const std::vector<RowCase> broRows = {
+        {1, "", [&f] { f.StopCriteriaComboBox->setCurrentIndex(7); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.factors->MeasureVar17, 7); }},
+        // Neither filled nor written by the header editor (the change-for-all dialog
+        // writes it).
+        {2, "B02", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.StopCriteria_other, ""); }},
+        {3, "", [&f] { f.ApplicationClassComboBox->setCurrentIndex(3); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.Application_class, TApplicationclass(3)); }},
+        {4, "B04", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.CPT_Unit_name, "B04"); }},
+        {5, "", [&f] { f.Type_CPT_rigComboBox->setCurrentIndex(2); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.Unit_type, TUnit_type(2)); }},
+        {6, "B06", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.OtherTypeOfRig, ""); }},
+        {7, "707", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.CapacityOfTheRig, 707); }},
+        {8, "", [&f] { f.ReactionForceComboBox->setCurrentIndex(1); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.Reaction_force, TReactionForce(1)); }},
+        {9,
+         "B09",
+         {},
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT11_unusual_circumstances, "B09"); }},
+        {10, "", [&f] { f.CorUsedCheckBox->setChecked(true); },
+         [](const TCpt &c, const TSettings &) { EXPECT_TRUE(c.MT20); }},
+        {11, "", [&f] { f.BewerkOnderbrCheckBox->setChecked(true); },
+         [](const TCpt &c, const TSettings &) { EXPECT_TRUE(c.MT21); }},
+        {12, "", [&f] { f.MethVerPosComboBox->setCurrentIndex(5); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT42, TMethVerPos(5)); }},
+        {13, "", [&f] { f.MethHorPosComboBox->setCurrentIndex(6); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT43, TMethHorPos(6)); }},
+        {14, "B14", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT101_naam, "B14"); }},
+        {15, "1515", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT101_kvk, "1515"); }},
+        {16, "", [&f] { f.KaderAanleveringComboBox->setCurrentIndex(1); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.Delivery_framework, "Rechtsgrond waterwet"); }},
+        {17, "", [&f] { f.KaderInwinningComboBox->setCurrentIndex(3); },
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.Acquisition_framework, "Infrastructuur water");
+         }},
+        {18,
+         "B18",
+         {},
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.MT104_naam, "B18");
+             EXPECT_EQ(c.Measurer_horizontal_location, "B18");
+         }},
+        {19,
+         "1919",
+         {},
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.MT104_kvk, "1919");
+             EXPECT_EQ(c.Measurer_horizontal_location_number, 1919);
+         }},
+        {20, "", [&f] { f.HorPosMeasurementDateTimePicker->setDate(QDate(2020, 2, 20)); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT105, rtl::EncodeDate(2020, 2, 20)); }},
+        {21,
+         "B21",
+         {},
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.MT106_naam, "B21");
+             EXPECT_EQ(c.Measurer_vertical_location, "B21");
+         }},
+        {22,
+         "2222",
+         {},
+         [](const TCpt &c, const TSettings &) {
+             EXPECT_EQ(c.MT106_kvk, "2222");
+             EXPECT_EQ(c.Measurer_vertical_location_number, 2222);
+         }},
+        {23, "", [&f] { f.VertPosMeasurementDateTimePicker->setDate(QDate(2023, 3, 23)); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT107, rtl::EncodeDate(2023, 3, 23)); }},
+        {24, "B24", {}, [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.Surface_qualification, "B24"); }},
+        {25, "", [&f] { f.PPDUitgevoerdMT109CheckBox->setChecked(true); },
+         [](const TCpt &c, const TSettings &) { EXPECT_TRUE(c.MT109); }},
+        {26, "", [&f] { f.ExpertCorrecMT110CheckBox->setChecked(true); },
+         [](const TCpt &c, const TSettings &) { EXPECT_TRUE(c.MT110); }},
+        {27, "", [&f] { f.AanvullendOnderzoekMT111CheckBox->setChecked(true); },
+         [](const TCpt &c, const TSettings &) { EXPECT_TRUE(c.MT111); }},
+        {28, "", [&f] { f.ReportDateMT112DateTimePicker->setDate(QDate(2028, 8, 28)); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT112, rtl::EncodeDate(2028, 8, 28)); }},
+        {29, "", [&f] { f.LastModificationMT113DateTimePicker->setDate(QDate(2029, 9, 29)); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT113, rtl::EncodeDate(2029, 9, 29)); }},
+        {30, "", [&f] { f.AanvullendonderzoekMT114DateTimePicker->setDate(QDate(2030, 10, 30)); },
+         [](const TCpt &c, const TSettings &) { EXPECT_EQ(c.MT114, rtl::EncodeDate(2030, 10, 30)); }},
+    };
+    // The Scale page's ranges, row by row.
+    const std::pair<double TSettings::*, double TSettings::*> scaleRows[] = {
+        {&TSettings::qcmin, &TSettings::qcmax},       {&TSettings::fsmin, &TSettings::fsmax},
+        {&TSettings::rfmin, &TSettings::rfmax},       {&TSettings::umin, &TSettings::umax},
+        {&TSettings::rovzmin, &TSettings::rovzmax},   {&TSettings::uqcmin, &TSettings::uqcmax},
+        {&TSettings::bqmin, &TSettings::bqmax},       {&TSettings::ifamin, &TSettings::ifamax},
+        {&TSettings::icmin, &TSettings::icmax},       {&TSettings::sumin2, &TSettings::sumax2},
+        {&TSettings::drmin2, &TSettings::drmax2},     {&TSettings::n60min, &TSettings::n60max},
+        {&TSettings::qnormmin, &TSettings::qnormmax}, {&TSettings::fnormmin, &TSettings::fnormmax},
+        {&TSettings::imin, &TSettings::imax},         {&TSettings::qstmin, &TSettings::qstmax},
+        {&TSettings::magmin, &TSettings::magmax},     {&TSettings::magXmin, &TSettings::magXmax},
+        {&TSettings::magYmin, &TSettings::magYmax},   {&TSettings::magZmin, &TSettings::magZmax},
+        {&TSettings::tempmin, &TSettings::tempmax},   {&TSettings::ecmin, &TSettings::ecmax},
+        {&TSettings::ermin, &TSettings::ermax},
+    };
+
+    // Every value row of each page once, in row order.
+    ASSERT_EQ(int(infoRows.size()), Form->HeaderStringGrid->RowCount() - 1);
+    ASSERT_EQ(int(broRows.size()), Form->BroStringGrid->RowCount() - 1);
+    ASSERT_EQ(int(std::size(scaleRows)), Form->ScaleStringGrid->RowCount() - 2);
+    for (const auto *rows : {&infoRows, &broRows})
+        for (std::size_t i = 0; i < rows->size(); ++i)
+            ASSERT_EQ((*rows)[i].row, int(i) + 1);
+
+    AddSignal(Cpt, TSignalIdent::u2, "u2", fi4_3);
+    Fill();
+    for (const auto &[grid, rows] :
+         {std::pair{Form->HeaderStringGrid, &infoRows}, {Form->BroStringGrid, &broRows}})
+        for (const RowCase &row : *rows) {
+            if (row.put)
+                row.put();
+            else
+                Type(grid, 1, row.row, row.typed);
+        }
+    for (int row = 1; row <= int(std::size(scaleRows)); ++row) {
+        Type(Form->ScaleStringGrid, 2, row, QString::number(row) + ".25");
+        Type(Form->ScaleStringGrid, 3, row, QString::number(100 * row) + ".5");
+    }
+    // The boxes that write when the user picks an item, the edits when left.
+    Form->UpdateValues();
+
+    for (const auto &[page, rows] : {std::pair{"Info", &infoRows}, {"Extra GEF", &broRows}})
+        for (const RowCase &row : *rows) {
+            SCOPED_TRACE(QString("%1 row %2").arg(page).arg(row.row).toStdString());
+            row.check(Cpt, Settings);
+        }
+    for (int row = 1; row <= int(std::size(scaleRows)); ++row) {
+        SCOPED_TRACE("Scale row " + std::to_string(row));
+        EXPECT_EQ(Settings.*scaleRows[row - 1].first, row + 0.25);
+        EXPECT_EQ(Settings.*scaleRows[row - 1].second, 100 * row + 0.5);
+    }
+    EXPECT_EQ(Settings.sumin2_qt, 10.25);
+    EXPECT_EQ(Settings.sumax2_qt, 1000.5);
 }
 
 TEST_F(HeaderEditorTest, ThePoreBoxRelabelsTheSignalItShowed)

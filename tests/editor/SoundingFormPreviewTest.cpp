@@ -41,11 +41,9 @@ class TPreviewHost : public TSoundingFormHost
 
     QList<TSoundingForm *> SoundingForms() const override { return Forms; }
     TSoundingForm *ActiveSoundingForm() const override { return Forms.value(0); }
-    void SetActionChecked(const QString &, bool) override {}
-    void SetComboIndex(const QString &, int) override {}
+    void ShowSettings(const TSettings &) override {}
     void SetSignalBoxItems(const QStringList &) override {}
     void SetSignalBoxText(int, const QString &) override {}
-    void SetEditState(const QString &, bool, const QColor &) override {}
     void OpenCPTFile(const QString &AFile) override { Opened << AFile; }
     void SetZoomCaption(const QString &caption) override { ZoomCaption = caption; }
     void ShowInLeftDockPanel(TDockClient *) override {}
@@ -267,7 +265,7 @@ TEST_F(SoundingFormTest, RemarkOnLevelEditsThisWindowAndRedrawsTheActiveOne)
     bool global = false;
     DialogAnswers answers({[&](QDialog &dialog) {
         auto &remarks = dynamic_cast<TRemarkEditDlg &>(dialog);
-        global = RemarkEditDlg == &remarks;
+        global = dynamic_cast<TRemarkEditDlg *>(QApplication::activeModalWidget()) == &remarks;
         EXPECT_EQ(remarks.windowTitle(), "Remark edit");
         remarks.RemarkNumberComboBox->setCurrentIndex(1);
         remarks.RemarkOnDepthEdit->setText("sand");
@@ -278,7 +276,7 @@ TEST_F(SoundingFormTest, RemarkOnLevelEditsThisWindowAndRedrawsTheActiveOne)
     form.CommentondepthMenuItem->trigger();
     EXPECT_EQ(answers.Shown, 1);
     EXPECT_TRUE(global);
-    EXPECT_EQ(RemarkEditDlg, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(form.Settings.remarkondepth2, "sand");
     EXPECT_EQ(form.Settings.remarkondepth2_depth, 3.5);
     EXPECT_EQ(form.Settings.remarkondepth2_xpos, 7);

@@ -300,17 +300,6 @@ TEST_F(SoundingFormTest, TheDissipationTabAppearsWithTheFirstTest)
     EXPECT_EQ(form.DissipationList.size(), 2u);
 }
 
-TEST_F(SoundingFormTest, TextSetTimerClearsTheGuard)
-{
-    TSoundingForm form;
-    EXPECT_FALSE(form.TextSet);
-    form.TextSet = true;
-    form.TextSetTimeoutTimer->start();
-    form.TextSetTimeoutTimerTimer();
-    EXPECT_FALSE(form.TextSet);
-    EXPECT_FALSE(form.TextSetTimeoutTimer->isActive());
-}
-
 TEST_F(SoundingFormTest, OpenDialogsMatchAnyLetterCase)
 {
     TSoundingForm form;

@@ -169,20 +169,20 @@ std::vector<TExportCase> Exports()
         {"tab-separated",
          "S.TXT",
          [](const QString &file, const TCpt &cpt) {
-             return textexport::ExportTabSeparated(file, cpt, QcFsU2, 1);
+             return bool(textexport::ExportTabSeparated(file, cpt, QcFsU2, 1));
          },
          [](const QString &file, const TCpt &) { return ReadTabSeparated(file); },
          // 2 decimals for the length; values at 4 significant digits, 6 decimals.
          {0.005, 5e-7, 5e-7, 5e-4}},
         {"iDat",
          "S.IDAT.TXT",
-         [](const QString &file, const TCpt &cpt) { return textexport::ExportIdat(file, cpt); },
+         [](const QString &file, const TCpt &cpt) { return bool(textexport::ExportIdat(file, cpt)); },
          [](const QString &file, const TCpt &) { return ReadIdat(file); },
          // 3 decimals for qc and fs.
          {0.005, 5e-4, 5e-4, 5e-4}},
         {"AGS 3",
          "S.AGS",
-         [](const QString &file, const TCpt &cpt) { return TAGSExport().Export(file, cpt); },
+         [](const QString &file, const TCpt &cpt) { return bool(TAGSExport().Export(file, cpt)); },
          [](const QString &file, const TCpt &) { return ReadAgs(file); },
          // 15 significant digits.
          {1e-9, 1e-12, 1e-12, 1e-12}},

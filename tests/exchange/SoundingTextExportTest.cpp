@@ -169,11 +169,11 @@ TEST_F(TextExportTest, TabSeparatedTargetThatCannotBeWritten)
     ASSERT_TRUE(textfile::writeText(blocker, QStringLiteral("x")));
     const QString target = blocker + QStringLiteral("/S12.TXT");
 
-    EXPECT_FALSE(textexport::ExportTabSeparated(target, sounding, Kinds({qc}), 1));
-    const auto errors = state.texts(Kind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("File could not be saved\n") + target))
-        << errors[0].toStdString();
+    const exportfiles::TWriteResult result = textexport::ExportTabSeparated(target, sounding, Kinds({qc}), 1);
+    EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed);
+    EXPECT_TRUE(result.Message.startsWith(QStringLiteral("File could not be saved\n") + target))
+        << result.Message.toStdString();
+    EXPECT_TRUE(state.messages().empty());
     EXPECT_EQ(FileBytes(blocker), QByteArray("x"));
 }
 
@@ -265,11 +265,13 @@ TEST_F(IdatExportTest, MissingQcFsOrRfWritesNothing)
                 AddSignal(cpt, kind, {1.0}, {1.0});
         }
         const QString target = Path("missing.TXT");
-        EXPECT_FALSE(textexport::ExportIdat(target, cpt)) << Ord(missing);
+        const exportfiles::TWriteResult result = textexport::ExportIdat(target, cpt);
+        EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Refused) << Ord(missing);
         EXPECT_FALSE(QFileInfo::exists(target));
-        EXPECT_EQ(messages.texts(Kind::Information),
-                  std::vector<QString>{QStringLiteral(
-                      "The iDat ASCII export function only supports CPTs with contain qc,fs at the moment")});
+        EXPECT_EQ(result.Message,
+                  QStringLiteral(
+                      "The iDat ASCII export function only supports CPTs with contain qc,fs at the moment"));
+        EXPECT_TRUE(messages.messages().empty());
     }
 }
 
@@ -288,8 +290,10 @@ TEST_F(IdatExportTest, TargetThatCannotBeWritten)
     const QString blocker = Path("plain-file");
     ASSERT_TRUE(textfile::writeText(blocker, QStringLiteral("x")));
 
-    EXPECT_FALSE(textexport::ExportIdat(blocker + QStringLiteral("/S12.TXT"), sounding));
-    EXPECT_EQ(state.texts(Kind::Error).size(), 1u);
+    const exportfiles::TWriteResult result =
+        textexport::ExportIdat(blocker + QStringLiteral("/S12.TXT"), sounding);
+    EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed);
+    EXPECT_TRUE(result.Message.startsWith(QStringLiteral("File could not be saved\n") + blocker));
 }
 
 } // namespace

@@ -295,15 +295,16 @@ TEST_F(XlsxExportTest, AFailedWriteKeepsTheOldFileAndLeavesNoNewOne)
               QStringList{"taken.xlsx"});
 }
 
-TEST_F(XlsxExportTest, AFailedExportIsShownAsAnErrorNamingTheFile)
+TEST_F(XlsxExportTest, AFailedExportIsAnErrorNamingTheFileThatTheWriterLeavesToItsCaller)
 {
     Samples(1);
     const QString file = Path("missing/S1.xlsx");
-    EXPECT_FALSE(
-        xlsxexport::ExportWorkbook(file, xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 1), {}));
-    const auto errors = state.texts(TScriptedMainWindow::MessageKind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].startsWith("File could not be saved\n" + file)) << errors[0].toStdString();
+    const exportfiles::TWriteResult result =
+        xlsxexport::ExportWorkbook(file, xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 1), {});
+    EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed);
+    EXPECT_TRUE(result.Message.startsWith("File could not be saved\n" + file))
+        << result.Message.toStdString();
+    EXPECT_TRUE(state.messages().empty());
 }
 
 TEST_F(XlsxExportTest, AWorkbookReplacesTheOldFileAndKeepsItsMode)

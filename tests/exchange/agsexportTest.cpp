@@ -266,10 +266,11 @@ TEST_F(AgsExportTest, TargetThatCannotBeWritten)
     MakeExample();
     const QString blocker = dir.filePath(QStringLiteral("plain-file"));
     ASSERT_TRUE(textfile::writeText(blocker, QStringLiteral("x")));
-    EXPECT_FALSE(TAGSExport().Export(blocker + QStringLiteral("/S12.AGS"), sounding));
-    const auto errors = state.texts(Kind::Error);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(errors[0].contains(QStringLiteral("S12.AGS")));
+    const exportfiles::TWriteResult result =
+        TAGSExport().Export(blocker + QStringLiteral("/S12.AGS"), sounding);
+    EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed);
+    EXPECT_TRUE(result.Message.contains(QStringLiteral("S12.AGS")));
+    EXPECT_TRUE(state.messages().empty());
 }
 
 } // namespace

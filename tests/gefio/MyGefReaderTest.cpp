@@ -7,8 +7,11 @@
 #include "GefTestFiles.h"
 #include "model/MySysUtils.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <vector>
 
 using gef_test::Sample;
 using gef_test::WriteFile;
@@ -260,6 +263,47 @@ TEST(MyGefReaderFields, DataFields)
     for (const Row &row : rows)
         EXPECT_DOUBLE_EQ(TMyGefReader::get_my_data(row.line, row.field, row.separator), row.expected)
             << row.line << " field " << row.field;
+}
+
+// The fields as they stand, every one counted: NaN where a field is no number.
+TEST(MyGefReaderFields, DataFieldsAsWritten)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char *line;
+        const char *separator;
+        std::vector<double> expected;
+    };
+    const std::vector<Row> rows = {
+        {"   1.0   2.5  3.75", " ", {1.0, 2.5, 3.75}},
+        {"\t1.0\t\t-2.5 \t3.75\t", " ", {1.0, -2.5, 3.75}},
+        {"1 x 2", " ", {1, nan, 2}},
+        {"1 2.", " ", {1, 2}},
+        // Control characters around the line are no part of it; inside a field they
+        // spoil it.
+        {"\x01"
+         "1 2\x02",
+         " ",
+         {1, 2}},
+        {"1\x01 2", " ", {nan, 2}},
+        {"", " ", {nan}},
+        {"   ", " ", {nan}},
+        {"1;;2", ";", {1, nan, 2}},
+        {"1 ; 2  5;", ";", {1, 25, nan}},
+        {"1.5\t2.5", "\t", {1.5, 2.5}},
+        {"1.5::2.5", "::", {1.5, 2.5}},
+    };
+    for (const Row &row : rows) {
+        const std::vector<double> fields =
+            TMyGefReader::get_my_data_fields_as_written(row.line, row.separator);
+        ASSERT_EQ(fields.size(), row.expected.size()) << row.line;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            if (std::isnan(row.expected[f]))
+                EXPECT_TRUE(std::isnan(fields[f])) << row.line << " field " << f;
+            else
+                EXPECT_EQ(fields[f], row.expected[f]) << row.line << " field " << f;
+        }
+    }
 }
 
 TEST_F(MyGefReaderTest, Separator)

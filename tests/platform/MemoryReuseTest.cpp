@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include <unistd.h>
 
@@ -30,6 +34,47 @@ TEST(MemoryReuse, KeptMemoryGrowsWithTheWorkUpToAnEighthOfTheMachine)
     EXPECT_LE(KeptFreeMemory(), std::max(eighth, atStart));
     EXPECT_LE(KeptFreeMemory(), std::int64_t(INT_MAX));
     EXPECT_GE(KeptFreeMemory(), larger);
+}
+
+// The bytes of the heap that the system fills with large pages as they are first
+// touched (the heap's mappings marked "hg" in /proc/self/smaps).
+std::int64_t HeapMarkedForLargePages()
+{
+    std::ifstream smaps("/proc/self/smaps");
+    std::int64_t marked = 0, size = 0;
+    bool heap = false;
+    for (std::string line; std::getline(smaps, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first.find('-') != std::string::npos && first.back() != ':') {
+            // A mapping's first line: its range, and "[heap]" at the end for the heap.
+            const auto dash = first.find('-');
+            size = std::int64_t(std::stoull(first.substr(dash + 1), nullptr, 16) -
+                                std::stoull(first.substr(0, dash), nullptr, 16));
+            heap = line.size() >= 6 && line.compare(line.size() - 6, 6, "[heap]") == 0;
+        } else if (first == "VmFlags:" && heap) {
+            for (std::string flag; words >> flag;)
+                if (flag == "hg")
+                    marked += size;
+        }
+    }
+    return marked;
+}
+
+// The room kept at the top of the heap gets large pages (one fault for 2 MiB instead
+// of one per 4 KiB), and more room with larger work.
+TEST(MemoryReuse, TheRoomAtTheTopOfTheHeapIsMarkedForLargePages)
+{
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
+        GTEST_SKIP() << "the system has no large pages for programs";
+    KeepFreedMemoryForReuse();
+    const std::int64_t atStart = HeapMarkedForLargePages();
+    // All of the room but the part of a large page where the free top began.
+    EXPECT_GE(atStart, KeptFreeMemory() - 4 * 1024 * 1024);
+
+    KeepFreedMemoryFor(KeptFreeMemory() + 64 * 1024 * 1024);
+    EXPECT_GE(HeapMarkedForLargePages(), atStart + 60 * 1024 * 1024);
 }
 
 #endif

@@ -336,6 +336,17 @@ TEST(RunTimeStrToFloat, PartOfATextReadsAsTheWholeTextDid)
         longFraction,
         longBlanks,
         longDigits + QStringLiteral("x"),
+        // Where the quick reading of plain decimals gives way to the general one.
+        QStringLiteral("9007199254740992"),
+        QStringLiteral("9007199254740993"),
+        QStringLiteral("900719925474099.3"),
+        QStringLiteral("1234567890123456789"),
+        QStringLiteral("12345678901234567890"),
+        QStringLiteral("0.0000000000000000000001"),
+        QStringLiteral("0.00000000000000000000001"),
+        QStringLiteral("-0.00"),
+        QStringLiteral("-.5"),
+        QStringLiteral("+5."),
     };
     for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
         for (const QString &text : texts) {
@@ -355,6 +366,31 @@ TEST(RunTimeStrToFloat, PartOfATextReadsAsTheWholeTextDid)
             EXPECT_EQ(TryStrToFloat(text, whole, separator), expectedOk) << text.toStdString();
             EXPECT_EQ(std::bit_cast<std::uint64_t>(whole), std::bit_cast<std::uint64_t>(expected))
                 << text.toStdString();
+        }
+    }
+}
+
+// The numbers of data lines: every count of digits up to twenty, the separator at
+// every place, both signs, digits that make the last bit of the double a close call.
+TEST(RunTimeStrToFloat, PlainDecimalsReadBitForBitAsTheReference)
+{
+    const std::string digits = "98765432109876543210";
+    for (std::size_t count = 1; count <= digits.size(); ++count) {
+        for (std::size_t point = 0; point <= count; ++point) {
+            for (const char *sign : {"", "-", "+"}) {
+                for (const std::string &body :
+                     {digits.substr(0, count), digits.substr(digits.size() - count)}) {
+                    const QString text = QString::fromLatin1(sign) +
+                                         QString::fromStdString(body.substr(0, point)) + QLatin1Char('.') +
+                                         QString::fromStdString(body.substr(point));
+                    double expected = -99;
+                    const bool expectedOk = ReferenceStrToFloat(text, expected, QLatin1Char('.'));
+                    double value = -99;
+                    EXPECT_EQ(TryStrToFloat(text, value, QLatin1Char('.')), expectedOk) << text.toStdString();
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected))
+                        << text.toStdString();
+                }
+            }
         }
     }
 }

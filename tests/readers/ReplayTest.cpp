@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace
@@ -124,6 +125,24 @@ TEST(FuzzTargets, EveryTargetHasASourceFile)
     for (const std::string &name : targetNames())
         EXPECT_TRUE(QFile::exists(SourceDir + "/fuzz/targets/" + QString::fromStdString(name) + ".cpp"))
             << name;
+}
+
+// A kept input says what it shows; libFuzzer's names (a hash, or crash-, leak-,
+// oom-, slow-unit- or timeout- before one) say nothing once the fault is mended.
+TEST(FuzzTargets, KeptCrashInputsAreNamedAfterWhatTheyShow)
+{
+    const QRegularExpression fuzzerName(
+        QStringLiteral("^((crash|leak|oom|slow-unit|timeout)-)?[0-9a-f]{40}$"));
+    const QDir crashes(SourceDir + "/fuzz/crashes");
+    int inputs = 0;
+    for (const QFileInfo &folder : crashes.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        for (const QFileInfo &file : QDir(folder.absoluteFilePath()).entryInfoList(QDir::Files, QDir::Name)) {
+            ++inputs;
+            EXPECT_FALSE(fuzzerName.match(file.fileName()).hasMatch())
+                << "fuzz/crashes/" << folder.fileName().toStdString() << "/" << file.fileName().toStdString()
+                << ": rename it after what it shows (see fuzz/crashes/README.md)";
+        }
+    EXPECT_GT(inputs, 0);
 }
 
 } // namespace

@@ -86,7 +86,6 @@ class TScriptedExportQuestions : public TExportQuestions
     bool ChooseSignals(TExportSoundingForm &chooser) override
     {
         Asked.push_back(QStringLiteral("signals"));
-        EXPECT_EQ(ExportSoundingForm, &chooser);
         for (auto box : Tick)
             (chooser.*box)->setChecked(true);
         (ChooseOk ? chooser.OkButton : chooser.CancelButton)->click();

@@ -193,8 +193,8 @@ TEST_F(RibbonTest, SignalBoxesShowThePageAndAChoiceReachesTheOtherWindows)
     EXPECT_EQ(W->Signal3RibbonComboBox->currentText(), "");
     EXPECT_EQ(W->Signal4RibbonComboBox->currentText(), "");
     EXPECT_EQ(b->Pages.front()->SignalArray(), (ArrayOfTSignalIdent{TSignalIdent::qc, TSignalIdent::fs}));
-    WaitMs(300);
-    EXPECT_FALSE(b->TextSet);
+    // Showing the page ran no box command: the other window kept its page.
+    EXPECT_EQ(a->Pages.front()->SignalArray(), ArrayOfTSignalIdent{TSignalIdent::qc});
 
     const QString u2 = TCpt::getSignalStr(TSignalIdent::u2);
     W->Signal3RibbonComboBox->setCurrentIndex(W->Signal3RibbonComboBox->findText(u2));
@@ -203,6 +203,147 @@ TEST_F(RibbonTest, SignalBoxesShowThePageAndAChoiceReachesTheOtherWindows)
     ASSERT_EQ(a->Pages.size(), 1u);
     EXPECT_EQ(a->Pages.front()->SignalArray(), three);
     EXPECT_NE(a->Pages.front().get(), b->Pages.front().get());
+}
+
+// ---------------------------------------------------------------- showing a window
+
+// The checks a window's settings show follow the window shown; the zero line, the
+// preliminary flag and the icon box are not shown.
+TEST_F(RibbonTest, SwitchingWindowsShowsEachWindowsSettingsAndChangesNeither)
+{
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = Open("b.gef");
+    a->Settings.Color = false;
+    a->Settings.qcplot = false;
+    a->Settings.UseCalcUi = false;
+    a->Settings.DispColor = false;
+    const auto saved = [this](TSoundingForm *form, const QString &name) {
+        form->Settings.exportXML(Path(name), true);
+        return ReadFile(Path(name));
+    };
+    const QByteArray aBefore = saved(a, "a-before.xml");
+    const QByteArray bBefore = saved(b, "b-before.xml");
+    int commands = 0;
+    for (QComboBox *box : W->TarvaneRibbon->findChildren<QComboBox *>())
+        QObject::connect(box, &QComboBox::currentIndexChanged, [&commands] { ++commands; });
+
+    for (int round = 0; round < 2; ++round) {
+        W->MdiArea->setActiveSubWindow(a);
+        EXPECT_FALSE(W->ColorPlotAction->isChecked());
+        EXPECT_FALSE(W->ColorPPDAction->isChecked());
+        EXPECT_FALSE(W->qcCheckAction->isChecked());
+        EXPECT_TRUE(W->UiBeginEdit->isEnabled());
+
+        W->MdiArea->setActiveSubWindow(b);
+        EXPECT_TRUE(W->ColorPlotAction->isChecked());
+        EXPECT_TRUE(W->ColorPPDAction->isChecked());
+        EXPECT_TRUE(W->qcCheckAction->isChecked());
+        EXPECT_FALSE(W->UiBeginEdit->isEnabled());
+    }
+    EXPECT_EQ(commands, 0);
+    EXPECT_EQ(saved(a, "a-after.xml"), aBefore);
+    EXPECT_EQ(saved(b, "b-after.xml"), bBefore);
+}
+
+// The sheet boxes are shared by every window: showing a window whose boxes show
+// other items than the rest hands its whole sheet group (colour included) on, as
+// choosing those items would.
+TEST_F(RibbonTest, ShowingAWindowWithOtherSheetBoxesHandsThemOn)
+{
+    TSoundingForm *a = Open("a.gef");
+    TSoundingForm *b = Open("b.gef");
+    a->Settings.PlotSize = ps_a3;
+    a->Settings.PlotLanguage = "plotGerman";
+    a->Settings.Scale = cm5_m;
+    a->Settings.Color = false;
+
+    W->MdiArea->setActiveSubWindow(a);
+    EXPECT_EQ(W->PapersizeRibbonComboBox->currentIndex(), 1);
+    EXPECT_EQ(W->PlotLangRibbonComboBox->currentIndex(), 2);
+    EXPECT_EQ(W->VertScaleRibbonComboBox->currentIndex(), 3);
+    EXPECT_EQ(b->Settings.PlotSize, ps_a3);
+    EXPECT_EQ(b->Settings.PlotLanguage, "plotGerman");
+    EXPECT_EQ(b->Settings.Scale, cm5_m);
+    EXPECT_FALSE(b->Settings.Color);
+
+    W->MdiArea->setActiveSubWindow(b);
+    EXPECT_EQ(W->PapersizeRibbonComboBox->currentIndex(), 1);
+    EXPECT_EQ(a->Settings.PlotSize, ps_a3);
+}
+
+// What a command writes into the window is what showing the window reads back, for
+// every check and sheet box of the ribbon that holds a window setting: an element the
+// show leaves out, or shows from another setting, fails here.
+TEST_F(RibbonTest, EveryCheckAndSheetBoxShowsTheSettingItsCommandWrites)
+{
+    TSoundingForm *a = OpenInMemory(EverySignalSounding(Path("all.gef")));
+    W->ChangeForAllAction->setChecked(false);
+    W->ChangeForAllBool = false;
+    // Not settings of the window: program options, the answers for all windows, the
+    // sounding's own depth correction; the zero line and the preliminary flag are
+    // changed from the ribbon but not shown.
+    const QList<QAction *> notShown = {
+        W->ChangeForAllAction, W->CorrectDepthAction, W->MovingAverageAction,    W->MagnetometerAction,
+        W->Ec_ConusAction,     W->DraftAction,        W->DrawZeroLevelLineAction};
+    int checked = 0;
+    for (QAction *action : W->findChildren<QAction *>(Qt::FindDirectChildrenOnly)) {
+        if (!action->isCheckable() || notShown.contains(action))
+            continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        if (!action->isEnabled()) {
+            // Only the hidden water-level check has no command.
+            EXPECT_EQ(action, W->WaterlevelAction);
+            continue;
+        }
+        const bool before = action->isChecked();
+        const TSettings unchanged = a->Settings;
+        action->trigger();
+        ASSERT_NE(action->isChecked(), before);
+        W->ShowSettings(unchanged);
+        EXPECT_EQ(action->isChecked(), before);
+        W->ShowSettings(a->Settings);
+        EXPECT_NE(action->isChecked(), before);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 12 + 31);
+
+    // The icon box, the zoom and the signal boxes of the page-layout plot show no
+    // settings.
+    const QList<QComboBox *> notSettings = {W->WaterOrCollapseRibbonComboBox, W->ZoomRibbonComboBox,
+                                            W->Signal1RibbonComboBox,         W->Signal2RibbonComboBox,
+                                            W->Signal3RibbonComboBox,         W->Signal4RibbonComboBox};
+    int boxes = 0;
+    for (QComboBox *box : W->TarvaneRibbon->findChildren<QComboBox *>()) {
+        if (notSettings.contains(box))
+            continue;
+        ++boxes;
+        for (int item = box->count() - 1; item >= 0; --item) {
+            SCOPED_TRACE(box->objectName().toStdString() + " item " + std::to_string(item));
+            box->setCurrentIndex(item);
+            const TSettings chosen = a->Settings;
+            W->ShowSettings(TSettings());
+            W->ShowSettings(chosen);
+            EXPECT_EQ(box->currentIndex(), item);
+        }
+    }
+    EXPECT_EQ(boxes, 5);
+}
+
+TEST_F(RibbonTest, ASignalToggleIsAvailableExactlyWhenTheActiveSoundingHasItsSignal)
+{
+    auto cpt = QcFsSounding(Path("a.gef"));
+    AddSignalOfKind(*cpt, TSignalIdent::u1);
+    AddSignalOfKind(*cpt, TSignalIdent::Temperature);
+    OpenInMemory(std::move(cpt));
+    // qc and fs come with the sounding; u1 is one of the three pore pressures.
+    for (QAction *present : {W->qcCheckAction, W->fsCheckAction, W->DyPoPressAction, W->TemperatureAction})
+        EXPECT_TRUE(present->isEnabled()) << present->objectName().toStdString();
+    for (QAction *absent : {W->InclinatAction, W->Total_frictionAction, W->Total_forceAction,
+                            W->ConductivityAction, W->MagXAction})
+        EXPECT_FALSE(absent->isEnabled()) << absent->objectName().toStdString();
+    // The module toggles switch a cone module on, whatever the sounding holds.
+    EXPECT_TRUE(W->Ec_ConusAction->isEnabled());
+    EXPECT_TRUE(W->MagnetometerAction->isEnabled());
 }
 
 // ---------------------------------------------------------------- zoom

@@ -99,4 +99,31 @@ inline std::unique_ptr<TCpt> QcFsSounding(const QString &fileName)
     return cpt;
 }
 
+// A signal of this kind with the samples of the sounding's length.
+inline void AddSignalOfKind(TCpt &cpt, TSignalIdent kind)
+{
+    auto signal = std::make_unique<TSignal>();
+    signal->SignalIdent = kind;
+    signal->ShortSignalUnitStr = TCpt::getSignalStr(kind);
+    signal->StoreInFile = true;
+    for (int i = 0; i <= 100; ++i)
+        signal->AddSignalValueGef(0.5 + 0.01 * (i % 5), i * 0.02, i * 0.02);
+    cpt.IdentSet.set(kind);
+    cpt.AddSignal(std::move(signal));
+}
+
+// qc and fs and a signal of every kind a signal toggle of the ribbon plots.
+inline std::unique_ptr<TCpt> EverySignalSounding(const QString &fileName)
+{
+    using K = TSignalIdent;
+    auto cpt = QcFsSounding(fileName);
+    for (K kind : {K::u2,          K::i_res,       K::Qst,    K::Qt_a,      K::MagX,          K::Temperature,
+                   K::Ec_GeoPoint, K::Er_GeoPoint, K::Rf,     K::u0,        K::uqc,           K::Qt,
+                   K::qe,          K::qn,          K::du,     K::rovztotal, K::rovzeffective, K::bq,
+                   K::qnorm,       K::fnorm,       K::soilfr, K::IFA,       K::drmin,         K::drmax,
+                   K::sumin,       K::ic,          K::n60,    K::sumin_qt,  K::SoundingSpeed})
+        AddSignalOfKind(*cpt, kind);
+    return cpt;
+}
+
 } // namespace ribbon_test

@@ -1,9 +1,10 @@
-// The chooser's JPEG and PDF writers on a sounding window: which files come from the
-// stored pages, what happens to the window's tabs, and that a failure is no success.
-#include "SoundingFormFixture.h"
-#include "editor/ExportSignalsDialog.h"
+// The JPEG and PDF writing of the export commands on a sounding window: which files
+// come from the stored pages, what happens to the window's tabs, and that a failure is
+// no success.
+#include "editor/SoundingFormFixture.h"
 #include "platform/PageCanvas.h"
 #include "platform/widgets/PrintPreview.h"
+#include "shell/ExportWriting.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,13 +68,11 @@ int PdfPages(const QString &path)
 class ExportSheetPagesTest : public SoundingFormTest
 {
   protected:
-    void Bind(TSoundingForm &form)
-    {
-        form.sounding(MakeSounding(InFolder("S1.GEF"), 5));
-        chooser.Initiate(form.fssounding(), &form.Settings, TExportSoundingForm::DefaultMax);
-    }
-    TExportSoundingForm chooser;
+    void Bind(TSoundingForm &form) { form.sounding(MakeSounding(InFolder("S1.GEF"), 5)); }
 };
+
+using exportwriting::WriteJpg;
+using exportwriting::WritePdf;
 
 } // namespace
 
@@ -83,7 +82,7 @@ TEST_F(ExportSheetPagesTest, JpegPerStoredPageNamedAfterThePage)
     Bind(form);
     AddTests(form, {3});
     StorePages(form, 3, poPortrait);
-    ASSERT_TRUE(chooser.exportJpg(InFolder("S1.JPG"), &form));
+    ASSERT_TRUE(WriteJpg(nullptr, InFolder("S1.JPG"), form));
     const QStringList written =
         QDir(Folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     EXPECT_EQ(written, (QStringList{"S1-1.jpg", "S1-2.jpg", "S1-3.jpg"}));
@@ -91,7 +90,7 @@ TEST_F(ExportSheetPagesTest, JpegPerStoredPageNamedAfterThePage)
         EXPECT_EQ(QImageReader(InFolder(name)).size(), QSize(1900, 2770)) << name.toStdString();
 
     StorePages(form, 2, poLandscape);
-    ASSERT_TRUE(chooser.exportJpg(InFolder("L.JPG"), &form));
+    ASSERT_TRUE(WriteJpg(nullptr, InFolder("L.JPG"), form));
     EXPECT_EQ(QImageReader(InFolder("L-1.jpg")).size(), QSize(2770, 1900));
     EXPECT_EQ(QImageReader(InFolder("L-2.jpg")).size(), QSize(2770, 1900));
 }
@@ -101,7 +100,7 @@ TEST_F(ExportSheetPagesTest, JpegOfAWindowWithoutPagesWritesNothing)
     TSoundingForm form;
     Bind(form);
     StorePages(form, 0, poPortrait);
-    EXPECT_TRUE(chooser.exportJpg(InFolder("S1.JPG"), &form));
+    EXPECT_TRUE(WriteJpg(nullptr, InFolder("S1.JPG"), form));
     EXPECT_TRUE(QDir(Folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
     EXPECT_TRUE(State.messages().empty());
 }
@@ -113,7 +112,7 @@ TEST_F(ExportSheetPagesTest, PdfWithoutTestsOneDocumentTabUnchanged)
     StorePages(form, 3, poPortrait);
     form.PageControl_Charts_data->setCurrentIndex(1);
     form.Redraws = 0;
-    ASSERT_TRUE(chooser.exportSynPDF(InFolder("S1.pdf"), true, &form));
+    ASSERT_TRUE(WritePdf(nullptr, InFolder("S1.pdf"), form));
     EXPECT_EQ(PdfPages(InFolder("S1.pdf")), 3);
     EXPECT_FALSE(QFileInfo::exists(InFolder("S1.DIS.PDF")));
     EXPECT_EQ(form.PageControl_Charts_data->currentIndex(), 1);
@@ -129,7 +128,7 @@ TEST_F(ExportSheetPagesTest, PdfWithTestsAlsoTheirSheetsAndTheWindowOnTheirTab)
     form.Redraws = 0;
     QDir(Folder.path()).mkpath(QStringLiteral("a/b.pdf.files"));
     const QString file = InFolder("a/b.pdf.files/S1.pdf");
-    ASSERT_TRUE(chooser.exportSynPDF(file, false, &form));
+    ASSERT_TRUE(WritePdf(nullptr, file, form));
     EXPECT_EQ(PdfPages(file), 2);
     EXPECT_EQ(PdfPages(InFolder("a/b.pdf.files/S1.DIS.PDF")), 2);
     EXPECT_EQ(QDir(InFolder("a")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -146,8 +145,8 @@ TEST_F(ExportSheetPagesTest, FailedWriteIsShownAndNoSuccess)
     TSoundingForm form;
     Bind(form);
     StorePages(form, 2, poPortrait);
-    EXPECT_FALSE(chooser.exportSynPDF(InFolder("missing/S1.pdf"), true, &form));
-    EXPECT_FALSE(chooser.exportJpg(InFolder("missing/S1.JPG"), &form));
+    EXPECT_FALSE(WritePdf(nullptr, InFolder("missing/S1.pdf"), form));
+    EXPECT_FALSE(WriteJpg(nullptr, InFolder("missing/S1.JPG"), form));
     const auto errors = State.texts(TScriptedMainWindow::MessageKind::Error);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_TRUE(errors[0].contains(InFolder("missing/S1.pdf")));

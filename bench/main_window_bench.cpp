@@ -1,0 +1,410 @@
+// A long sounding opened as a user opens it: the main window as the program
+// builds it, the Open command, its file dialog and the friction-ratio question
+// answered as a user answers them, up to the moment the first sheet is painted;
+// then the Data tab chosen, up to the moment its table is painted. Each run is a
+// fresh child process (this program started again), so nothing of one run is warm
+// in the next. Wall and CPU time and the child's peak memory, medians of the runs,
+// beside their targets (the counters named target_...), with the load average of
+// the machine while they ran; no time is judged here.
+#include "LargeGefFile.h"
+#include "editor/UxoExportDialog.h"
+#include "editor/formsounding.h"
+#include "platform/MemoryReuse.h"
+#include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/ImportRfForm.h"
+#include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/PrintPreview.h"
+#include "platform/widgets/StringGrid.h"
+#include "shell/EditConstValuesForm.h"
+#include "shell/FormMainWindow.h"
+#include "shell/IntervalPathForm.h"
+#include "support/SampleFolder.h"
+
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace
+{
+
+constexpr const char *ChildOption = "--child";
+constexpr long LongSoundingScans = 200000;
+// What a user should wait for the first sheet of a long sounding: the open road
+// alone is about a microsecond per scan.
+constexpr double TargetOpenSeconds = 5;
+constexpr double TargetDataTabSeconds = 1;
+
+using Clock = std::chrono::steady_clock;
+
+// CTest's one-shot run sets TARVANE_BENCH_QUICK: the file shrinks a hundredfold, so
+// that the run only shows that the benchmark still runs.
+long Scaled(long size)
+{
+    static const bool quick = std::getenv("TARVANE_BENCH_QUICK") != nullptr;
+    return quick ? std::max(1L, size / 100) : size;
+}
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double WallSeconds()
+{
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The process's peak respectively present resident memory (VmHWM, VmRSS) in KiB;
+// -1 when the system does not say.
+long OwnMemoryKiB(const char *key)
+{
+    std::ifstream status("/proc/self/status");
+    const size_t length = std::strlen(key);
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, length, key) == 0)
+            return std::strtol(line.c_str() + length, nullptr, 10);
+    return -1;
+}
+
+double LoadAverage()
+{
+    double load[1] = {-1};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// What one child measured.
+struct WindowFigures {
+    double openWall = -1;      // Open command to the first sheet painted, seconds
+    double openCpu = -1;       // the CPU time of the same
+    double openPeakMB = -1;    // peak resident memory when the sheet was painted
+    double dataWall = -1;      // Data tab chosen to its table painted
+    double dataCpu = -1;       // the CPU time of the same
+    double dataPeakMB = -1;    // peak resident memory when the table was painted
+    double windowMB = -1;      // resident memory of the shown main window before the open
+    int unexpectedDialogs = 0; // dialogs other than the file dialog and the question
+    bool ok = false;
+};
+
+// ------------------------------------------------------------------ the child
+
+// Answers the window's dialogs as a user does, every 10 ms: the file dialog with the
+// file, the friction-ratio question with "No" (the button Enter presses); a message
+// box is counted and closed. Other dialogs (the progress of the copy into ORG, the
+// progress form) run their course.
+class UserAnswers : public QObject
+{
+  public:
+    explicit UserAnswers(const QString &file) : File(file)
+    {
+        connect(&Timer, &QTimer::timeout, this, [this] { Answer(); });
+        Timer.start(10);
+    }
+    int Unexpected = 0;
+
+  private:
+    void Answer()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog == Answered)
+            return;
+        Answered = dialog;
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *list = files->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+            if (name != nullptr && list != nullptr) {
+                files->setDirectory(QFileInfo(File).absolutePath());
+                list->selectionModel()->clear();
+                name->setText(QFileInfo(File).fileName());
+                QMetaObject::invokeMethod(files, "accept");
+                return;
+            }
+        }
+        if (auto *question = qobject_cast<TImportRfForm *>(dialog)) {
+            question->NoButton->click();
+            return;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            ++Unexpected;
+            std::fprintf(stderr, "an unexpected message \"%s\" was closed\n", qPrintable(box->text()));
+            box->reject();
+        }
+    }
+
+    QString File;
+    QTimer Timer;
+    QPointer<QDialog> Answered;
+};
+
+// Watches the paints: the first sheet is painted when the sheet preview paints a
+// page of a finished document; the Data tab when its table paints.
+class PaintWatch : public QObject
+{
+  public:
+    std::function<void()> SheetPainted;
+    std::function<void()> TablePainted;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        QObject *owner = watched->parent();
+        if (auto *preview = qobject_cast<TPrintPreview *>(owner)) {
+            if (SheetPainted && preview->objectName() == QLatin1String("PrintPreview1") && !preview->Busy() &&
+                preview->TotalPages() > 0)
+                // Once this paint is done.
+                QTimer::singleShot(0, this, std::exchange(SheetPainted, nullptr));
+        } else if (auto *grid = qobject_cast<TStringGrid *>(owner)) {
+            if (TablePainted && grid->objectName() == QLatin1String("DataGrid"))
+                QTimer::singleShot(0, this, std::exchange(TablePainted, nullptr));
+        }
+        return false;
+    }
+};
+
+TSoundingForm *OpenSoundingWindow(const TMainWindow &main)
+{
+    for (QMdiSubWindow *window : main.MdiArea->subWindowList())
+        if (auto *form = qobject_cast<TSoundingForm *>(window))
+            return form;
+    return nullptr;
+}
+
+// The program's start (shell/ProgramEntry.cpp) without the splash, then the open
+// of the file through the Open command and the Data tab. Writes its figures into
+// the report file; exits 0 when both were painted.
+int Child(int argc, char **argv)
+{
+    if (argc < 5)
+        return 1;
+    const char *report = argv[3];
+    const QString file = QString::fromLocal8Bit(argv[4]);
+    KeepFreedMemoryForReuse();
+    TGuardedApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvane"));
+    TMessageBoxPresenter messageBoxes;
+    msg::SetMessagePresenter(&messageBoxes);
+    TMainWindowOptions options;
+    options.ShowSplash = false;
+    TMainWindow mainWindow(options);
+    messageBoxes.SetParent(&mainWindow);
+    auto intervalPathForm = std::make_unique<TIntervalPathForm>();
+    IntervalPathForm = intervalPathForm.get();
+    auto editConstValues = std::make_unique<TEditConstValues>(&mainWindow);
+    EditConstValues = editConstValues.get();
+    auto uxoForm = std::make_unique<TUxoForm>(&mainWindow);
+    UxoForm = uxoForm.get();
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        mainWindow.setGeometry(screen->availableGeometry());
+    mainWindow.showMaximized();
+
+    WindowFigures figures;
+    UserAnswers answers(file);
+    PaintWatch watch;
+    app.installEventFilter(&watch);
+    double wallStart = 0, cpuStart = 0;
+    const auto startClocks = [&] {
+        wallStart = WallSeconds();
+        cpuStart = ProcessCpuSeconds();
+    };
+    watch.TablePainted = [&] {
+        figures.dataWall = WallSeconds() - wallStart;
+        figures.dataCpu = ProcessCpuSeconds() - cpuStart;
+        figures.dataPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
+        QApplication::exit(0);
+    };
+    watch.SheetPainted = [&] {
+        figures.openWall = WallSeconds() - wallStart;
+        figures.openCpu = ProcessCpuSeconds() - cpuStart;
+        figures.openPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
+        TSoundingForm *form = OpenSoundingWindow(mainWindow);
+        if (form == nullptr) {
+            QApplication::exit(1);
+            return;
+        }
+        startClocks();
+        form->PageControl_Charts_data->setCurrentWidget(form->TabSheet_cptData);
+    };
+    // The shown window settles first; then the user chooses Open.
+    QTimer::singleShot(200, &mainWindow, [&] {
+        figures.windowMB = double(OwnMemoryKiB("VmRSS:")) / 1024;
+        startClocks();
+        mainWindow.Open->trigger();
+    });
+    // A run that paints neither ends.
+    QTimer::singleShot(600 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    const int status = app.exec();
+    figures.unexpectedDialogs = answers.Unexpected;
+    std::ofstream(report) << figures.openWall << ' ' << figures.openCpu << ' ' << figures.openPeakMB << ' '
+                          << figures.dataWall << ' ' << figures.dataCpu << ' ' << figures.dataPeakMB << ' '
+                          << figures.windowMB << ' ' << figures.unexpectedDialogs << '\n';
+    // The window would ask whether to save the sounding: the figures are written,
+    // the child ends here.
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+// ------------------------------------------------------------------ the parent
+
+std::string &ScratchFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+WindowFigures RunChild(const std::string &file)
+{
+    const std::string report = ScratchFolder() + "/child-report.txt";
+    std::filesystem::remove(report);
+    std::vector<std::string> arguments = {"/proc/self/exe", ChildOption, "window-open", report, file};
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    WindowFigures figures;
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return figures;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return figures;
+    std::ifstream in(report);
+    in >> figures.openWall >> figures.openCpu >> figures.openPeakMB >> figures.dataWall >> figures.dataCpu >>
+        figures.dataPeakMB >> figures.windowMB >> figures.unexpectedDialogs;
+    figures.ok = bool(in) && figures.openWall >= 0 && figures.dataWall >= 0;
+    return figures;
+}
+
+// The long sounding (the largest sample's rows repeated to 200,000 scans, 84 depth
+// pages) opened through the main window, each run in a fresh child; the file is
+// copied into a folder of its own for each run, as opening writes beside it.
+void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
+{
+    if (!samples::present()) {
+        state.SkipWithError(samples::missingText().c_str());
+        return;
+    }
+    const long scans = Scaled(long(state.range(0)));
+    static std::unique_ptr<benchfiles::LargeGefFile> file;
+    if (!file || file->scans() != scans)
+        file = std::make_unique<benchfiles::LargeGefFile>(scans);
+    if (file->bytes() == 0) {
+        state.SkipWithError("the sample could not be turned into a large file");
+        return;
+    }
+    std::vector<double> openWall, openCpu, openPeak, dataWall, dataCpu, dataPeak, window, load;
+    int run = 0, unexpected = 0;
+    for (auto _ : state) {
+        const std::string folder = ScratchFolder() + "/run" + std::to_string(run++);
+        std::filesystem::create_directories(folder);
+        const std::string copy = folder + "/long.gef";
+        std::filesystem::copy_file(file->path(), copy);
+        load.push_back(LoadAverage());
+        const WindowFigures figures = RunChild(copy);
+        load.push_back(LoadAverage());
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        if (!figures.ok) {
+            state.SkipWithError("the child that opens the long sounding failed");
+            return;
+        }
+        openWall.push_back(figures.openWall);
+        openCpu.push_back(figures.openCpu);
+        openPeak.push_back(figures.openPeakMB);
+        dataWall.push_back(figures.dataWall);
+        dataCpu.push_back(figures.dataCpu);
+        dataPeak.push_back(figures.dataPeakMB);
+        window.push_back(figures.windowMB);
+        unexpected += figures.unexpectedDialogs;
+    }
+    state.counters["scans"] = double(scans);
+    state.counters["file_MB"] = double(file->bytes()) / 1e6;
+    state.counters["open_wall_s"] = Median(openWall);
+    state.counters["open_cpu_s"] = Median(openCpu);
+    state.counters["target_open_wall_s"] = TargetOpenSeconds;
+    state.counters["open_peak_MB"] = Median(openPeak);
+    state.counters["window_MB"] = Median(window);
+    state.counters["data_tab_wall_s"] = Median(dataWall);
+    state.counters["data_tab_cpu_s"] = Median(dataCpu);
+    state.counters["target_data_tab_wall_s"] = TargetDataTabSeconds;
+    state.counters["data_tab_peak_MB"] = Median(dataPeak);
+    state.counters["load_avg"] = Median(load);
+    state.counters["unexpected_dialogs"] = unexpected;
+}
+BENCHMARK(BM_LongSoundingOpenToFirstSheet)
+    ->Arg(LongSoundingScans)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(5)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (argc >= 2 && std::strcmp(argv[1], ChildOption) == 0)
+        return Child(argc, argv);
+    if (!samples::present() && samples::required()) {
+        std::fprintf(stderr, "%s (TARVANE_REQUIRE_SAMPLES=1)\n", samples::missingText().c_str());
+        return 1;
+    }
+    const std::string folder = benchfiles::MakeScratchFolder();
+    if (folder.empty()) {
+        std::fprintf(stderr, "no temporary folder in %s\n", benchfiles::BaseTempFolder().c_str());
+        return 1;
+    }
+    ScratchFolder() = folder;
+    // The children's per-user files (program settings, default plot settings) and
+    // the GEF library's temporary files go there, not into the user's own folders.
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    setenv("TMP", folder.c_str(), 1);
+    benchmark::Initialize(&argc, argv);
+    int status = 0;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        status = 1;
+    else
+        benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return status;
+}

@@ -1,0 +1,183 @@
+#include "editor/DataGridSounding.h"
+
+#include "model/MySysUtils.h"
+#include "model/SampleRows.h"
+#include "platform/RunTime.h"
+#include "platform/Translation.h"
+#include "platform/widgets/StringGrid.h"
+
+#include <algorithm>
+
+namespace data_grid
+{
+
+bool IsPressureKind(TSignalIdent Kind)
+{
+    return Kind == TSignalIdent::qc || Kind == TSignalIdent::qc_a || Kind == TSignalIdent::fs ||
+           Kind == TSignalIdent::fs_SubCone || Kind == TSignalIdent::QcPlusFs;
+}
+
+bool HasColumn(const TCpt &Sounding, const TSignal &Signal)
+{
+    if (Signal.SignalIdent == TSignalIdent::PenetrationLength_Signal)
+        return false;
+    if (Signal.SignalIdent == TSignalIdent::QcPlusFs)
+        return true;
+    return Signal.StoreInFile &&
+           !(Signal.SignalIdent == TSignalIdent::fs && Sounding.getSignal(TSignalIdent::QcPlusFs));
+}
+
+QString ColumnCaption(const TSignal &Signal, TActivePressureUnit Unit, const QString &PlotLanguage)
+{
+    if (Unit == TActivePressureUnit::kg_cmcm) {
+        switch (Signal.SignalIdent) {
+        case TSignalIdent::qc:
+        case TSignalIdent::qc_a:
+            return QStringLiteral("qc in kg/cm²");
+        case TSignalIdent::fs:
+        case TSignalIdent::fs_SubCone:
+            return QStringLiteral("fs in kg/cm²");
+        case TSignalIdent::QcPlusFs:
+            return QStringLiteral("fs +qc  in kg/cm²");
+        default:
+            break;
+        }
+    }
+    return i18n::dgettext(PlotLanguage, Signal.ShortSignalUnitStr);
+}
+
+std::vector<TSignalIdent> ShowSounding(TDataGridCells &Cells, const TCpt &Sounding, TActivePressureUnit Unit,
+                                       const QString &PlotLanguage)
+{
+    TStringGrid *grid = Cells.Grid();
+    grid->clear();
+    grid->SetColCount(1);
+
+    // The first signal gives the rows; a column signal without a sample at a row's
+    // length (a void in its file) leaves that cell empty instead of moving its later
+    // values up, and a length only it has adds a row.
+    std::vector<const TSignal *> columnSignals{Sounding.SignalList.front().get()};
+    for (const auto &signal : Sounding.SignalList)
+        if (HasColumn(Sounding, *signal))
+            columnSignals.push_back(signal.get());
+    const std::vector<TSampleRow> rows = columnSignals.front()->ValueList.empty()
+                                             ? std::vector<TSampleRow>{}
+                                             : SampleRowsByLength(columnSignals);
+    const int rowCount = int(rows.size());
+    grid->SetRowCount(rowCount + 1);
+    grid->SetCells(0, 0, i18n::dgettext(PlotLanguage, "Length").left(6));
+    for (int r = 0; r < rowCount; ++r) {
+        const double length = rows[std::size_t(r)].Length;
+        Cells.SetNumber(0, r + 1, rtl::FloatToStrF(length, rtl::ffFixed, 6, 3, QLatin1Char('.')), length);
+    }
+
+    std::vector<TSignalIdent> kinds;
+    const bool kg = Unit == TActivePressureUnit::kg_cmcm;
+    for (std::size_t s = 1; s < columnSignals.size(); ++s) {
+        const TSignal *signal = columnSignals[s];
+        const int col = grid->ColCount();
+        grid->SetColCount(col + 1);
+        grid->SetCells(col, 0, ColumnCaption(*signal, Unit, PlotLanguage));
+        kinds.push_back(signal->SignalIdent);
+        const double factor = kg && IsPressureKind(signal->SignalIdent) ? KgPerCm2PerMPa : 1.0;
+        for (int r = 0; r < rowCount; ++r) {
+            const int sample = rows[std::size_t(r)].Samples[s];
+            if (sample < 0)
+                continue;
+            const double value = signal->ValueList[std::size_t(sample)].Value * factor;
+            Cells.SetNumber(col, r + 1, MyFormatFloatToStrFixedDotSap(value, signal->FormatId), value);
+        }
+    }
+    return kinds;
+}
+
+void ConvertPressures(TDataGridCells &Cells, const TCpt &Sounding, TActivePressureUnit To,
+                      const QString &PlotLanguage)
+{
+    TStringGrid *grid = Cells.Grid();
+    const double factor = To == TActivePressureUnit::kg_cmcm ? KgPerCm2PerMPa : 1.0 / KgPerCm2PerMPa;
+    int col = 0;
+    for (const auto &signal : Sounding.SignalList) {
+        if (!HasColumn(Sounding, *signal))
+            continue;
+        ++col;
+        if (!IsPressureKind(signal->SignalIdent))
+            continue;
+        grid->SetCells(col, 0, ColumnCaption(*signal, To, PlotLanguage));
+        // Converted from the number behind each cell, not from its rounded text, so
+        // switching back shows the value again; a void stays empty.
+        for (int r = 1; r < grid->RowCount(); ++r) {
+            if (grid->Cells(col, r).isEmpty())
+                continue;
+            double value = 0;
+            if (!Cells.Number(col, r, value))
+                value = 0;
+            const double converted = value * factor;
+            Cells.SetNumber(col, r, MyFormatFloatToStrFixedDotSap(converted, signal->FormatId), converted);
+        }
+    }
+}
+
+void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows, TActivePressureUnit Unit)
+{
+    const TStringGrid *grid = Cells.Grid();
+    const int rows = grid->RowCount() - 1;
+    const int added = rows - WrittenRows;
+    const TSignal *qc = Sounding.getSignal(TSignalIdent::qc);
+    // Lengths of qc's samples before anything is rewritten: the derived signals take
+    // their new samples at these.
+    std::vector<double> qcLengths;
+    const bool hasQcPlusFs = Sounding.getSignal(TSignalIdent::QcPlusFs) != nullptr;
+    int col = 0;
+    for (const auto &signal : Sounding.SignalList) {
+        if (HasColumn(Sounding, *signal)) {
+            ++col;
+            signal->ValueList.clear();
+            double last = 0;
+            if (rows > 0 && Cells.Number(0, rows, last))
+                Sounding.PenetrationLength = last;
+            const bool toMPa = IsPressureKind(signal->SignalIdent) && Unit == TActivePressureUnit::kg_cmcm;
+            for (int r = 1; r <= rows; ++r) {
+                if (grid->Cells(col, r).isEmpty())
+                    continue;
+                double value = 0;
+                double length = 0;
+                if (!Cells.Number(col, r, value) || !Cells.Number(0, r, length))
+                    continue;
+                if (toMPa)
+                    value /= KgPerCm2PerMPa;
+                signal->AddSignalValueGef(value, length, length);
+                // The computed value too: a filter reset restores Value from it.
+                signal->ValueList.back().RealValue = value;
+            }
+            if (signal.get() == qc)
+                for (const auto sample : signal->ValueList)
+                    qcLengths.push_back(sample.Length);
+        }
+    }
+    if (qc && qcLengths.empty())
+        for (const auto sample : qc->ValueList)
+            qcLengths.push_back(sample.Length);
+    if (added != 0) {
+        for (const auto &signal : Sounding.SignalList) {
+            if (HasColumn(Sounding, *signal) || (signal->SignalIdent == TSignalIdent::fs && hasQcPlusFs))
+                continue;
+            TSampleList &samples = signal->ValueList;
+            if (added < 0) {
+                samples.resize(std::size_t(std::max<int>(0, int(samples.size()) + added)));
+                continue;
+            }
+            const std::size_t first = samples.size();
+            // Without a qc sample for each new one the signal keeps its samples.
+            if (first + std::size_t(added) > qcLengths.size())
+                continue;
+            for (int k = 0; k < added; ++k) {
+                const double length = qcLengths[first + std::size_t(k)];
+                signal->AddSignalValueGef(0, length, length);
+            }
+        }
+    }
+    Sounding.UpdateIRes();
+}
+
+} // namespace data_grid

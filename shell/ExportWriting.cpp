@@ -1,0 +1,191 @@
+#include "shell/ExportWriting.h"
+
+#include "editor/formsounding.h"
+#include "exchange/SheetPageExport.h"
+#include "exchange/SoundingTextExport.h"
+#include "exchange/XlsxExport.h"
+#include "model/MainWindowState.h"
+#include "platform/Translation.h"
+#include "platform/widgets/BusyRun.h"
+#include "platform/widgets/PrintPreview.h"
+#include "platform/widgets/ProgressForm.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QUrl>
+#include <algorithm>
+
+using i18n::_;
+
+namespace exportwriting
+{
+
+bool Reported(const exportfiles::TWriteResult &result)
+{
+    switch (result.Kind) {
+    case exportfiles::TWriteResult::Written:
+        return true;
+    case exportfiles::TWriteResult::Failed:
+        MainWindow->ShowError(result.Message);
+        break;
+    case exportfiles::TWriteResult::Refused:
+        MainWindow->ShowInformation(result.Message);
+        break;
+    }
+    return false;
+}
+
+bool WriteTabSeparated(const QString &FileName, const TCpt &ASounding, const TSignalSet &Signals,
+                       int interval)
+{
+    return Reported(textexport::ExportTabSeparated(FileName, ASounding, Signals, interval));
+}
+
+bool WriteIdat(const QString &FileName, const TCpt &ASounding)
+{
+    return Reported(textexport::ExportIdat(FileName, ASounding));
+}
+
+bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form)
+{
+    const PageStore &pages = form.PrintPreview1->Store();
+    const TBusyRun busy(owner, QFileInfo(Filename).fileName());
+    TProgressForm progress(owner);
+    progress.setWindowTitle(_("Jpg export"));
+    progress.ProgressBar1->setRange(0, pages.PageCount());
+    progress.ProgressBar1->setValue(0);
+    progress.show();
+    QString failedFile;
+    QString reason;
+    const bool written = sheetexport::WriteJpgPages(
+        Filename, pages, [&](int done) { progress.ProgressBar1->setValue(done); }, failedFile, reason);
+    progress.close();
+    if (!written)
+        return Reported(exportfiles::TWriteResult::Failure(failedFile, reason));
+    return true;
+}
+
+bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form)
+{
+    QString reason;
+    const TBusyRun busy(owner, QFileInfo(FileName).fileName());
+    if (!sheetexport::WritePdf(FileName, form.PrintPreview1->Store(), reason))
+        return Reported(exportfiles::TWriteResult::Failure(FileName, reason));
+    if (form.DissipationList.empty())
+        return true;
+    {
+        // Showing the tab is all that is wanted here: its change handler would redraw
+        // the sheets too.
+        const QSignalBlocker quiet(form.PageControl_Charts_data);
+        form.PageControl_Charts_data->setCurrentWidget(form.TabSheet_PPDChart);
+    }
+    form.drawDispGraph();
+    const QString dissipationFile = sheetexport::DissipationPdfFileName(FileName);
+    if (!sheetexport::WritePdf(dissipationFile, form.DissipationPrintPreview->Store(), reason))
+        return Reported(exportfiles::TWriteResult::Failure(dissipationFile, reason));
+    return true;
+}
+
+namespace
+{
+
+// The progress form of one workbook, captioned "Excel export" and shown while it is
+// written.
+class TExcelProgress
+{
+  public:
+    TExcelProgress(QWidget *owner, int maximum) : FForm(owner)
+    {
+        FForm.setWindowTitle(_("Excel export"));
+        FForm.ProgressBar1->setMaximum(maximum);
+        FForm.ProgressBar1->setValue(0);
+        FForm.show();
+    }
+    xlsxexport::TProgressPosition Position()
+    {
+        return [this](int position) {
+            FForm.ProgressBar1->setValue(std::min(position, FForm.ProgressBar1->maximum()));
+        };
+    }
+
+  private:
+    TProgressForm FForm;
+};
+
+// The save dialog "Excel file|*.xlsx" proposing `proposed`: its answer, or an empty
+// name when it was cancelled.
+QString AskWorkbookName(QWidget *owner, const QString &proposed)
+{
+    QFileDialog dialog(owner);
+    dialog.setObjectName(QStringLiteral("ExcelSaveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Excel file (*.xlsx)"));
+    dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+    const QFileInfo info(proposed);
+    if (!info.path().isEmpty())
+        dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void Show(const TShowWorkbook &ShowWorkbook, const QString &FileName)
+{
+    if (ShowWorkbook)
+        ShowWorkbook(FileName);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(FileName));
+}
+
+} // namespace
+
+QString WriteWorkbook(QWidget *owner, const TCpt &ASounding, const TSignalSet &Signals, int chosen,
+                      int interval, const QString &FileName, bool ViewFileName,
+                      const TShowWorkbook &ShowWorkbook)
+{
+    QString fileName = FileName;
+    if (ViewFileName) {
+        // There is no open workbook to leave to the user: Cancel writes nothing.
+        fileName = AskWorkbookName(owner, FileName);
+        if (fileName.isEmpty())
+            return QString();
+    }
+    const TBusyRun busy(owner, QFileInfo(fileName).fileName());
+    TExcelProgress progress(owner, xlsxexport::SoundingProgressMax(ASounding, interval, chosen));
+    if (!Reported(xlsxexport::ExportWorkbook(
+            fileName, xlsxexport::SoundingWorkbook(ASounding, Signals, interval), progress.Position())))
+        return QString();
+    Show(ShowWorkbook, fileName);
+    return fileName;
+}
+
+QStringList WriteDissipationWorkbooks(QWidget *owner, const TCpt &ASounding, TSoundingForm &form, int chosen,
+                                      const TShowWorkbook &ShowWorkbook)
+{
+    const QString folder = QFileInfo(ASounding.FileName).absolutePath();
+    QStringList written;
+    for (const auto &test : form.DissipationList) {
+        const QString proposed =
+            QDir(folder).filePath(QFileInfo(test->DFileName).fileName() + QStringLiteral(".xlsx"));
+        const QString fileName = AskWorkbookName(owner, proposed);
+        if (fileName.isEmpty())
+            continue;
+        const TBusyRun busy(owner, QFileInfo(fileName).fileName());
+        TExcelProgress progress(owner, int(test->ValueList.size()) * (chosen + 1) + 15);
+        if (Reported(xlsxexport::ExportWorkbook(fileName, xlsxexport::DissipationWorkbook(ASounding, *test),
+                                                progress.Position()))) {
+            written << fileName;
+            Show(ShowWorkbook, fileName);
+        }
+    }
+    return written;
+}
+
+} // namespace exportwriting

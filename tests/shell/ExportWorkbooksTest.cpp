@@ -1,0 +1,151 @@
+// The spreadsheet writing of the export commands, driven as the commands drive it (the
+// save dialog answered by the test).
+#include "editor/ExportSignalsDialog.h"
+#include "editor/SoundingFormFixture.h"
+#include "shell/DialogAnswers.h"
+#include "shell/ExportWriting.h"
+#include "support/XlsxDump.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+
+namespace
+{
+
+using namespace sounding_form_test;
+using xlsx_dump::Cell;
+
+class ExportWorkbooksTest : public SoundingFormTest
+{
+  protected:
+    // The chooser bound to the window's sounding with qc chosen and confirmed.
+    void Bind(TSoundingForm &window)
+    {
+        Chooser.Initiate(window.fssounding(), &window.Settings, TExportSoundingForm::DefaultMax);
+        Chooser.updateParameters(window.Settings);
+        Chooser.qcselect->setChecked(true);
+        Chooser.SetExportBool(true);
+    }
+
+    // The save dialog's answer: a file name, or an empty one to cancel it; what it
+    // proposed is noted.
+    std::function<void(QDialog &)> SaveAs(const QString &answer)
+    {
+        return [this, answer](QDialog &shown) {
+            auto &dialog = static_cast<QFileDialog &>(shown);
+            Proposed << dialog.directory().absolutePath() + "/" +
+                            dialog.selectedFiles().value(0).section('/', -1);
+            if (answer.isEmpty())
+                dialog.reject();
+            else
+                ChooseInFileDialog(dialog, QFileInfo(answer).fileName());
+        };
+    }
+
+    QString Workbook(TSoundingForm &window, int interval, const QString &file, bool viewFileName)
+    {
+        const TExportSoundingForm::TChoice choice = Chooser.Choice();
+        return exportwriting::WriteWorkbook(nullptr, *window.fssounding(), choice.Signals, choice.Count,
+                                            interval, file, viewFileName, Show);
+    }
+
+    TExportSoundingForm Chooser;
+    QStringList Shown;
+    QStringList Proposed;
+    exportwriting::TShowWorkbook Show = [this](const QString &fileName) { Shown << fileName; };
+};
+
+TEST_F(ExportWorkbooksTest, WritesTheWorkbookUnderTheProposedName)
+{
+    TSoundingForm window;
+    window.sounding(MakeSounding(InFolder("S1.GEF"), 1));
+    Bind(window);
+    const QString file = InFolder("S1.GEF.xlsx");
+    EXPECT_EQ(Workbook(window, 5, file, false), file);
+    EXPECT_EQ(Shown, QStringList{file});
+    const QJsonObject book = xlsx_dump::Read(file);
+    EXPECT_EQ(Cell(book, "Data S1.GEF", "C1")["v"].toString(), "qc [MPa]");
+    // 51 samples, every fifth: indices 0 to 50.
+    EXPECT_EQ(book["max_row"].toObject()["Data S1.GEF"].toInt(), 12);
+}
+
+TEST_F(ExportWorkbooksTest, TheSaveDialogNamesTheFileOrCancelsTheExport)
+{
+    TSoundingForm window;
+    window.sounding(MakeSounding(InFolder("S1.GEF"), 1));
+    Bind(window);
+    const QString proposed = InFolder("S1.GEF.xlsx");
+    {
+        DialogAnswers answers({SaveAs(QString())}, "QFileDialog");
+        EXPECT_EQ(Workbook(window, 1, proposed, true), QString());
+    }
+    EXPECT_EQ(QDir(Folder.path()).entryList({"*.xlsx"}, QDir::Files), QStringList());
+
+    {
+        DialogAnswers answers({SaveAs(InFolder("other.xlsx"))}, "QFileDialog");
+        EXPECT_EQ(Workbook(window, 1, proposed, true), InFolder("other.xlsx"));
+    }
+    EXPECT_EQ(Proposed, QStringList({proposed, proposed}));
+    EXPECT_EQ(QDir(Folder.path()).entryList({"*.xlsx"}, QDir::Files), QStringList{"other.xlsx"});
+    EXPECT_EQ(Shown, QStringList{InFolder("other.xlsx")});
+}
+
+TEST_F(ExportWorkbooksTest, AWorkbookThatCannotBeWrittenIsAnError)
+{
+    TSoundingForm window;
+    window.sounding(MakeSounding(InFolder("S1.GEF"), 1));
+    Bind(window);
+    const QString file = InFolder("missing/S1.GEF.xlsx");
+    EXPECT_EQ(Workbook(window, 1, file, false), QString());
+    const auto errors = State.texts(TScriptedMainWindow::MessageKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].startsWith("File could not be saved\n" + file)) << errors[0].toStdString();
+    EXPECT_TRUE(Shown.isEmpty());
+}
+
+TEST_F(ExportWorkbooksTest, OneWorkbookPerDissipationTest)
+{
+    TSoundingForm window;
+    window.sounding(MakeSounding(InFolder("S1.GEF"), 1));
+    for (const char *name : {"D1.GEF", "D2.GEF"}) {
+        auto test = std::make_unique<TDissipation>(window.fssounding());
+        test->DFileName = InFolder(name);
+        test->TestNumber = QStringLiteral("1");
+        test->Depth = 0.5;
+        test->addValue(0, 0.1, 5);
+        test->addValue(1, 0.2, 6);
+        window.sounding(std::move(test));
+    }
+    Bind(window);
+
+    // The second test's dialog is cancelled: that test alone is skipped.
+    DialogAnswers answers({SaveAs(InFolder("D1.GEF.xlsx")), SaveAs(QString())}, "QFileDialog");
+    EXPECT_EQ(exportwriting::WriteDissipationWorkbooks(nullptr, *window.fssounding(), window,
+                                                       Chooser.PubNumber(), Show),
+              QStringList{InFolder("D1.GEF.xlsx")});
+    EXPECT_EQ(Proposed, QStringList({InFolder("D1.GEF.xlsx"), InFolder("D2.GEF.xlsx")}));
+    EXPECT_EQ(Shown, QStringList{InFolder("D1.GEF.xlsx")});
+
+    const QJsonObject book = xlsx_dump::Read(InFolder("D1.GEF.xlsx"));
+    const QString h = QStringLiteral("Header D1.GEF");
+    EXPECT_EQ(Cell(book, h, "A17")["v"].toString(), "Dissipation test file");
+    EXPECT_EQ(Cell(book, h, "B17")["v"].toString(), "D1.GEF");
+    EXPECT_EQ(Cell(book, h, "A18")["v"].toString(), "Dissipation  test number");
+    EXPECT_EQ(Cell(book, "Data D1.GEF", "A1")["v"].toString(), "Time [sec]");
+    EXPECT_EQ(Cell(book, "Data D1.GEF", "C3")["v"].toDouble(), 6.0);
+    EXPECT_FALSE(QFile::exists(InFolder("D2.GEF.xlsx")));
+}
+
+TEST_F(ExportWorkbooksTest, AWindowWithoutTestsWritesNothing)
+{
+    TSoundingForm window;
+    window.sounding(MakeSounding(InFolder("S1.GEF"), 1));
+    Bind(window);
+    EXPECT_TRUE(exportwriting::WriteDissipationWorkbooks(nullptr, *window.fssounding(), window,
+                                                         Chooser.PubNumber(), Show)
+                    .isEmpty());
+    EXPECT_TRUE(Proposed.isEmpty());
+    EXPECT_EQ(QDir(Folder.path()).entryList({"*.xlsx"}, QDir::Files), QStringList());
+}
+
+} // namespace
