@@ -33,11 +33,6 @@ void resizeOptional(TColumn &column, std::size_t count)
         column.resize(count, 0.0);
 }
 
-void release(TColumn &column)
-{
-    TColumn().swap(column);
-}
-
 } // namespace
 
 void TSampleList::checkIndex(std::size_t i) const
@@ -54,6 +49,18 @@ void TSampleList::swap(TSampleList &other) noexcept
     times.swap(other.times);
     sources1.swap(other.sources1);
     sources2.swap(other.sources2);
+}
+
+void TSampleList::materializeOptional(std::vector<double> &column, std::size_t count)
+{
+    column.reserve(std::max(values.capacity(), count + 1));
+    column.assign(count, 0.0);
+}
+
+void TSampleList::materializeRealValues()
+{
+    realValues.reserve(values.capacity());
+    realValues.assign(values.begin(), values.end());
 }
 
 void TSampleList::ownPositions()

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -62,6 +63,9 @@ template <class List, TField F> class TFieldRef
     TFieldRef(const TFieldRef &) = delete;
 
     operator double() const { return list->template get<F>(index); }
+    // `cond ? field : 0` would convert the field to an integer (the 0 decides the
+    // type of a conditional with a class): it does not compile; write 0.0.
+    template <std::integral T> operator T() const = delete;
     TFieldRef &operator=(double value)
     {
         list->template set<F>(index, value);
@@ -220,13 +224,13 @@ class TSampleList
     void push_back(const TValueRecord &sample)
     {
         const std::size_t count = size();
-        if (positions.use_count() > 1)
+        if (positions.use_count() > 1) [[unlikely]]
             ownPositions();
         positions->push_back({sample.Length, sample.Depth});
         // Before the first sample an empty column is no sign of RealValue equal to Value.
         const bool ownRealValue =
             !realValues.empty() || !samplelist::SameBits(sample.RealValue, sample.Value);
-        if (realValues.empty() && ownRealValue)
+        if (realValues.empty() && ownRealValue) [[unlikely]]
             materializeRealValues();
         if (ownRealValue)
             realValues.push_back(sample.RealValue);
@@ -279,6 +283,40 @@ class TSampleList
     iterator end() { return {this, size()}; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
+
+    // --- whole columns, for the passes that go through every sample ---------------
+    // Value of every sample.
+    const double *Values() const { return values.data(); }
+    // Value of every sample for writing the computed value of each: RealValue follows
+    // Value in every sample from now on. The caller writes every sample's value.
+    double *ComputedValues()
+    {
+        release(realValues);
+        return values.data();
+    }
+    // Srcvalue1 respectively Srcvalue2 of every sample for writing (0 where unset).
+    double *Sources1()
+    {
+        if (sources1.empty())
+            materializeOptional(sources1);
+        return sources1.data();
+    }
+    double *Sources2()
+    {
+        if (sources2.empty())
+            materializeOptional(sources2);
+        return sources2.data();
+    }
+    // Sets every sample's Depth to depthOf(its Length), in order.
+    template <class DepthOf> void SetDepthsByLength(DepthOf depthOf)
+    {
+        ownPositions();
+        for (TPosition &at : *positions)
+            at.Depth = depthOf(at.Length);
+    }
+    // Takes the source's positions as its own: the caller knows that they are what
+    // this list's would be (the same count of samples at the same places).
+    void TakePositionsOf(const TSampleList &source) { positions = source.positions; }
 
     // Where the positions and the values are kept: a list refilled or grown past its
     // capacity, or whose shared positions it changed, is kept elsewhere (as a vector's
@@ -335,10 +373,10 @@ class TSampleList
             realValues[i] = value;
         } else {
             std::vector<double> &column = optional<F>();
-            if (column.empty()) {
+            if (column.empty()) [[unlikely]] {
                 if (SameBits(value, 0.0))
                     return;
-                column.assign(size(), 0.0);
+                materializeOptional(column);
             }
             column[i] = value;
         }
@@ -378,20 +416,20 @@ class TSampleList
 
     void appendOptional(std::vector<double> &column, std::size_t count, double value)
     {
-        if (column.empty()) {
+        if (column.empty()) [[unlikely]] {
             if (samplelist::SameBits(value, 0.0))
                 return;
-            column.reserve(std::max(values.capacity(), count + 1));
-            column.assign(count, 0.0);
+            materializeOptional(column, count);
         }
         column.push_back(value);
     }
+    // The rare steps of the writes and appends above, kept out of their way.
+    // Gives an optional field a column of `count` zeros (all samples by default).
+    void materializeOptional(std::vector<double> &column, std::size_t count);
+    void materializeOptional(std::vector<double> &column) { materializeOptional(column, size()); }
     // Gives RealValue a column of its own, equal to Value so far.
-    void materializeRealValues()
-    {
-        realValues.reserve(values.capacity());
-        realValues.assign(values.begin(), values.end());
-    }
+    void materializeRealValues();
+    static void release(std::vector<double> &column) { std::vector<double>().swap(column); }
     // Throws std::out_of_range past the last sample.
     void checkIndex(std::size_t i) const;
     // Makes the position column this list's own before it changes.

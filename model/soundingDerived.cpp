@@ -234,24 +234,27 @@ void computeFromTwo(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal &deri
     // occur and every rule reads the input's value.
     const TSignal *firstSignal = inputAtEveryIndex(firstInputs, count);
     const TSignal *secondSignal = inputAtEveryIndex(secondInputs, count);
+    // Every sample is stored below: the columns are written whole.
+    double *sources1 = samples.Sources1();
+    double *sources2 = samples.Sources2();
+    double *values = samples.ComputedValues();
     if (firstSignal && secondSignal) {
-        const TSampleList &firstSamples = firstSignal->ValueList;
-        const TSampleList &secondSamples = secondSignal->ValueList;
+        const double *firstValues = firstSignal->ValueList.Values();
+        const double *secondValues = secondSignal->ValueList.Values();
         for (std::size_t k = 0; k < count; ++k) {
-            auto sample = samples[k];
-            sample.Srcvalue1 = firstSamples[k].Value;
-            sample.Srcvalue2 = secondSamples[k].Value;
-            store(sample, formula(sample.Srcvalue1, sample.Srcvalue2));
+            sources1[k] = firstValues[k];
+            sources2[k] = secondValues[k];
+            values[k] = formula(sources1[k], sources2[k]);
         }
         return;
     }
     TVoids voids(count);
     for (std::size_t k = 0; k < count; ++k) {
-        auto sample = samples[k];
-        const bool read1 = readInput(firstInputs, k, sample.Length, first.Rule, sample.Srcvalue1);
-        const bool read2 = readInput(secondInputs, k, sample.Length, second.Rule, sample.Srcvalue2);
+        const double length = samples[k].Length;
+        const bool read1 = readInput(firstInputs, k, length, first.Rule, sources1[k]);
+        const bool read2 = readInput(secondInputs, k, length, second.Rule, sources2[k]);
         voids.mark(k, !read1 || !read2);
-        store(sample, formula(sample.Srcvalue1, sample.Srcvalue2));
+        values[k] = formula(sources1[k], sources2[k]);
     }
     voids.removeFrom(derived);
 }

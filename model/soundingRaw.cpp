@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace
 {
@@ -426,28 +427,33 @@ void TCpt::CorrectDepth(bool RawInclination)
     depthAtPoint[0] = profile[0].Depth;
     for (std::size_t j = 1; j < profile.size(); ++j)
         depthAtPoint[j] = between(profile[j - 1], profile[j], profile[j].Length);
+    const auto depthOf = [&](double length, std::vector<TDepthAt>::iterator &hint) {
+        const auto after = firstNotShortOf(length, hint);
+        hint = after;
+        if (after != profile.end() && length == after->Length)
+            return depthAtPoint[std::size_t(after - profile.begin())];
+        if (after == profile.begin())
+            return length < after->Length ? length - (after->Length - after->Depth) : after->Depth;
+        const TDepthAt &before = *(after - 1);
+        if (after == profile.end())
+            return before.Depth + before.Cosine * (length - before.Length);
+        return between(before, *after, length);
+    };
+    // A depth depends on the length alone: the signals that share their positions
+    // share the corrected ones too, worked out once.
+    std::vector<std::pair<const void *, const TSampleList *>> corrected;
     for (const auto &signal : SignalList) {
-        auto hint = profile.begin();
-        for (auto sample : signal->ValueList) {
-            const double length = sample.Length;
-            const auto after = firstNotShortOf(length, hint);
-            hint = after;
-            if (after != profile.end() && length == after->Length) {
-                sample.Depth = depthAtPoint[std::size_t(after - profile.begin())];
-                continue;
-            }
-            if (after == profile.begin()) {
-                sample.Depth =
-                    length < after->Length ? length - (after->Length - after->Depth) : after->Depth;
-                continue;
-            }
-            const TDepthAt &before = *(after - 1);
-            if (after == profile.end()) {
-                sample.Depth = before.Depth + before.Cosine * (length - before.Length);
-                continue;
-            }
-            sample.Depth = between(before, *after, length);
+        TSampleList &samples = signal->ValueList;
+        const void *before = samples.StorageIdentity().first;
+        const auto done = std::find_if(corrected.begin(), corrected.end(),
+                                       [before](const auto &known) { return known.first == before; });
+        if (done != corrected.end()) {
+            samples.TakePositionsOf(*done->second);
+            continue;
         }
+        auto hint = profile.begin();
+        samples.SetDepthsByLength([&](double length) { return depthOf(length, hint); });
+        corrected.emplace_back(before, &samples);
     }
 }
 
