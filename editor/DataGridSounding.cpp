@@ -151,18 +151,18 @@ void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows,
                 signal->ValueList.back().RealValue = value;
             }
             if (signal.get() == qc)
-                for (const TValueRecord &sample : signal->ValueList)
+                for (const auto sample : signal->ValueList)
                     qcLengths.push_back(sample.Length);
         }
     }
     if (qc && qcLengths.empty())
-        for (const TValueRecord &sample : qc->ValueList)
+        for (const auto sample : qc->ValueList)
             qcLengths.push_back(sample.Length);
     if (added != 0) {
         for (const auto &signal : Sounding.SignalList) {
             if (HasColumn(Sounding, *signal) || (signal->SignalIdent == TSignalIdent::fs && hasQcPlusFs))
                 continue;
-            std::vector<TValueRecord> &samples = signal->ValueList;
+            TSampleList &samples = signal->ValueList;
             if (added < 0) {
                 samples.resize(std::size_t(std::max<int>(0, int(samples.size()) + added)));
                 continue;

@@ -361,13 +361,15 @@ TDataBlock MakeDataBlock(const TCpt &ACpt, TVariant Variant)
     for (const TSampleRow &row : rows)
         block.RowLengths.push_back(row.Length);
     for (std::size_t c = 1; c < block.Columns.size(); ++c) {
-        std::vector<const TValueRecord *> cells;
+        std::vector<std::optional<double>> cells;
         cells.reserve(rows.size());
         for (const TSampleRow &row : rows) {
             const int sample = row.Samples[c];
-            cells.push_back(sample >= 0 ? &rowSignals[c]->ValueList[std::size_t(sample)] : nullptr);
+            cells.push_back(sample >= 0
+                                ? std::optional<double>(rowSignals[c]->ValueList[std::size_t(sample)].Value)
+                                : std::nullopt);
         }
-        block.HasGap.push_back(std::find(cells.begin(), cells.end(), nullptr) != cells.end());
+        block.HasGap.push_back(std::find(cells.begin(), cells.end(), std::nullopt) != cells.end());
         block.Cells.push_back(std::move(cells));
     }
     return block;

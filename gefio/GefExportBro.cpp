@@ -88,8 +88,8 @@ void WriteDataLines(const TDataBlock &Block, bool VoidRow)
     for (int r = 0; r < Block.RowCount(); ++r) {
         QString line = my_gef_fixed(Block.RowLengths[std::size_t(r)], 7, 4) + QLatin1Char(' ');
         for (std::size_t c = 1; c < columns; ++c) {
-            const TValueRecord *cell = Block.Cells[c - 1][std::size_t(r)];
-            line += cell ? my_gef_fixed(cell->Value, 7, 4) : kVoidText;
+            const std::optional<double> &cell = Block.Cells[c - 1][std::size_t(r)];
+            line += cell ? my_gef_fixed(*cell, 7, 4) : kVoidText;
             // The depth value ends the line without a blank.
             if (!(hasDepth && c + 1 == columns))
                 line += QLatin1Char(' ');

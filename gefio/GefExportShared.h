@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace gefexport
@@ -29,8 +30,8 @@ struct TDataBlock {
     std::vector<TColumn> Columns;
     // The penetration length of each row.
     std::vector<double> RowLengths;
-    // Per column from the second, the sample on each row, or null for a void.
-    std::vector<std::vector<const TValueRecord *>> Cells;
+    // Per column from the second, the sample's value on each row, or none for a void.
+    std::vector<std::vector<std::optional<double>>> Cells;
     // Per column from the second: whether any of its rows is a void (the row at 0 m
     // is counted by the caller).
     std::vector<bool> HasGap;

@@ -160,13 +160,13 @@ bool TExportGef::WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissip
     set_column(columns);
     for (int c = 2; c <= columns; ++c) {
         const TColumn &column = block.Columns[std::size_t(c - 1)];
-        const std::vector<const TValueRecord *> &cells = block.Cells[std::size_t(c - 2)];
+        const std::vector<std::optional<double>> &cells = block.Cells[std::size_t(c - 2)];
         set_columninfo(c, Ansi(column.Unit), Ansi(column.Name), column.Number);
         if (block.HasGap[std::size_t(c - 2)])
             set_columnvoid(c, kVoid);
         for (int r = 0; r < block.RowCount(); ++r) {
-            const TValueRecord *cell = cells[std::size_t(r)];
-            set_data(c, firstScan + r, cell ? cell->Value : kVoid);
+            const std::optional<double> &cell = cells[std::size_t(r)];
+            set_data(c, firstScan + r, cell ? *cell : kVoid);
         }
     }
     WriteRecord(fileName);

@@ -21,7 +21,7 @@ std::vector<TSampleRow> SampleRowsByLength(const std::vector<const TSignal *> &S
     const std::size_t count = Signals.size();
     for (std::size_t s = 0; s < count; ++s) {
         std::size_t cursor = 0;
-        const std::vector<TValueRecord> &samples = Signals[s]->ValueList;
+        const TSampleList &samples = Signals[s]->ValueList;
         for (std::size_t j = 0; j < samples.size(); ++j) {
             const double length = samples[j].Length;
             // Rows this signal has no sample in stay empty for it.
@@ -53,8 +53,8 @@ std::vector<int> SamplesAtSameLength(const TSignal &Derived, const TSignal &Inpu
         int Derived;
         int Input;
     };
-    const std::vector<TValueRecord> &derived = Derived.ValueList;
-    const std::vector<TValueRecord> &input = Input.ValueList;
+    const TSampleList &derived = Derived.ValueList;
+    const TSampleList &input = Input.ValueList;
     // Most derived signals stand at the very lengths of their input (placed along
     // it, trimmed at the end): then sample i pairs with sample i, which is what the
     // rows below come to.

@@ -27,7 +27,7 @@ int GetStartIndexPreDrill(const TCpt &ACpt, double Predrill_m)
     // A sheet may be drawn for a sounding that has no signal yet.
     if (ACpt.SignalList.empty())
         return 0;
-    const std::vector<TValueRecord> &samples = ACpt.SignalList.front()->ValueList;
+    const TSampleList &samples = ACpt.SignalList.front()->ValueList;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         if (samples[i].Length >= Predrill_m)
             return static_cast<int>(i);

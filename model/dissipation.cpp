@@ -35,18 +35,19 @@ double TDissipation::QcFromSounding() const
 
     // Lengths sum up sampling steps, so allow for the last bits of rounding.
     const double reach = F_Sounding->DepthInterval_cm / 100 + 1e-9;
-    const TValueRecord *nearest = nullptr;
+    const TSampleList &samples = cone->ValueList;
+    std::size_t nearest = samples.size();
     double nearestDistance = 0;
-    for (const TValueRecord &sample : cone->ValueList) {
-        const double distance = std::fabs(sample.Length - Depth);
-        if (!nearest || distance < nearestDistance) {
-            nearest = &sample;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double distance = std::fabs(samples[i].Length - Depth);
+        if (nearest == samples.size() || distance < nearestDistance) {
+            nearest = i;
             nearestDistance = distance;
         }
     }
-    if (!nearest || nearestDistance > reach)
+    if (nearest == samples.size() || nearestDistance > reach)
         return 0;
-    return nearest->Value;
+    return samples[nearest].Value;
 }
 
 double TDissipation::getTimeFromValue(double Value) const

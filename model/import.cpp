@@ -37,11 +37,9 @@ int SampleLimit(int count, std::int64_t trimmed, bool trim)
 // from the signal's own count up to `limit`.
 void AppendPlaceholders(TSignal &ASignal, const TSignal &AReference, int limit)
 {
-    const std::vector<TValueRecord> &reference = AReference.ValueList;
-    if (limit > static_cast<int>(ASignal.ValueList.size()))
-        ASignal.ValueList.reserve(static_cast<std::size_t>(limit));
-    for (int i = static_cast<int>(ASignal.ValueList.size()); i < limit; ++i)
-        ASignal.AddSignalValue(1.0, 1.0, reference[i].Length, reference[i].Depth);
+    if (limit > 0)
+        ASignal.ValueList.AppendAtPositionsOf(AReference.ValueList, static_cast<std::size_t>(limit), 1.0,
+                                              1.0);
 }
 
 class TDerivedSignalSet
@@ -64,8 +62,11 @@ class TDerivedSignalSet
         if (!reference)
             return;
         const int limit = SampleLimit(static_cast<int>(reference->ValueList.size()), trimmed, trim);
-        for (TSignalFactory factory : factories)
-            AppendPlaceholders(*factory(cpt), *reference, limit);
+        for (TSignalFactory factory : factories) {
+            TSignal &made = *factory(cpt);
+            AppendPlaceholders(made, *reference, limit);
+            cpt.SharePositions(made);
+        }
     }
 
     // Extends the first signal of a kind to the first qc signal.
@@ -75,6 +76,7 @@ class TDerivedSignalSet
         if (!derived)
             return;
         AppendPlaceholders(*derived, qc, SampleLimit(static_cast<int>(qc.ValueList.size()), trimmed, trim));
+        cpt.SharePositions(*derived);
     }
 
   private:

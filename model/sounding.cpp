@@ -106,14 +106,15 @@ void TSignal::AddSignalValue(double Value1, double Value2, double Length, double
 
 void TSignal::AddSignalValueGef(double Value, double Length, double Depth)
 {
-    TValueRecord &sample = ValueList.emplace_back(Value, 0, Length, Depth);
+    TValueRecord sample(Value, 0, Length, Depth);
     sample.Value = Value;
+    ValueList.push_back(sample);
 }
 
 int TSignal::GetIdOfDepth(double Meter) const
 {
     for (std::size_t i = 0; i < ValueList.size(); ++i) {
-        const TValueRecord &sample = ValueList[i];
+        const auto sample = ValueList[i];
         const double position = UseDepth ? sample.Depth : sample.Length;
         if (Meter - 0.009 < position && position < Meter + 0.009)
             return static_cast<int>(i);
@@ -123,12 +124,12 @@ int TSignal::GetIdOfDepth(double Meter) const
 
 double TSignal::GetLastMeasValue() const
 {
-    return ValueList.empty() ? 0 : ValueList.back().Srcvalue1;
+    return ValueList.empty() ? 0.0 : double(ValueList.back().Srcvalue1);
 }
 
 void TSignal::Reset()
 {
-    for (TValueRecord &sample : ValueList)
+    for (auto sample : ValueList)
         sample.Value = sample.RealValue;
 }
 
@@ -148,7 +149,7 @@ std::unique_ptr<TSignal> TSignal::clone() const
     copy->Color = Color;
     copy->CalcValue = CalcValue;
     copy->ValueList.reserve(ValueList.size());
-    for (const TValueRecord &sample : ValueList)
+    for (const auto sample : ValueList)
         copy->ValueList.push_back(sample.clone());
     return copy;
 }
@@ -197,6 +198,14 @@ TSignal *TCpt::AddSignal(std::unique_ptr<TSignal> ASignal)
 {
     SignalList.push_back(std::move(ASignal));
     return SignalList.back().get();
+}
+
+void TCpt::SharePositions(TSignal &ASignal) const
+{
+    for (const auto &other : SignalList) {
+        if (other.get() != &ASignal && ASignal.ValueList.SharePositionsWith(other->ValueList))
+            return;
+    }
 }
 
 void TCpt::ClearSignalList()

@@ -8,6 +8,7 @@
 #include "model/ClampedWindowAverage.h"
 #include "model/ConeInformation.h"
 #include "model/ProgramTypes.h"
+#include "model/SampleList.h"
 #include "platform/RunTime.h"
 
 #include <QString>
@@ -218,28 +219,6 @@ enum TCalcMethod {
     Calcm4000
 };
 
-// One sample. Depth equals Length until a depth correction replaces it.
-class TValueRecord
-{
-  public:
-    TValueRecord() = default;
-    TValueRecord(double ASrcvalue1, double ASrcvalue2, double ALength, double ADepth)
-        : Length(ALength), Srcvalue1(ASrcvalue1), Srcvalue2(ASrcvalue2), Depth(ADepth)
-    {
-    }
-    TValueRecord clone() const { return *this; }
-
-    double Time = 0;
-    double Length = 0;
-    double Srcvalue1 = 0;
-    double Srcvalue2 = 0;
-    // The computed value, kept unfiltered.
-    double RealValue = 0;
-    // The working value after filters, shifts and centring: what is shown and written.
-    double Value = 0;
-    double Depth = 0;
-};
-
 // One quantity along the test with its samples in order of penetration.
 class TSignal
 {
@@ -281,7 +260,7 @@ class TSignal
     QString SignalUnitStr;
     QString ShortSignalUnitStr;
     double MaxValue = 0;
-    std::vector<TValueRecord> ValueList;
+    TSampleList ValueList;
     double ZeroPointBeforeEngUnit = 0;
     double ZeroPointAfterEngUnit = 0;
     // 0x00BBGGRR.
@@ -324,6 +303,10 @@ class TCpt
     TSignal *AddSignal(std::unique_ptr<TSignal> ASignal);
     // Destroys every signal; IdentSet keeps its kinds.
     void ClearSignalList();
+    // Lets the signal's samples share the positions (lengths and depths) of another
+    // signal's samples where they are equal: most signals of a sounding stand at the
+    // same places, the derived ones along qc.
+    void SharePositions(TSignal &ASignal) const;
     int GetSamplesCount() const;
     void EnableDepthCorrection(bool Correct);
     void CreateSignalStringList();

@@ -47,7 +47,7 @@ class TLengthsAlongFirst
             return;
         first = ACpt.SignalList.front().get();
         firstLengths.reserve(first->ValueList.size());
-        for (const TValueRecord &sample : first->ValueList)
+        for (const auto sample : first->ValueList)
             firstLengths.push_back(sample.Length);
     }
 
@@ -57,7 +57,7 @@ class TLengthsAlongFirst
             if (known == &signal)
                 return count;
         }
-        const std::vector<TValueRecord> &samples = signal.ValueList;
+        const TSampleList &samples = signal.ValueList;
         const std::size_t common = std::min(samples.size(), firstLengths.size());
         std::size_t count = 0;
         while (count < common && samples[count].Length == firstLengths[count])
@@ -93,8 +93,8 @@ class TPairedInput
   public:
     TPairedInput(const TSignal &Input, const TSignal &Derived, TLengthsAlongFirst &Lengths) : Signal(&Input)
     {
-        const std::vector<TValueRecord> &derived = Derived.ValueList;
-        const std::vector<TValueRecord> &input = Input.ValueList;
+        const TSampleList &derived = Derived.ValueList;
+        const TSampleList &input = Input.ValueList;
         const std::size_t common = std::min(derived.size(), input.size());
         if (std::min(Lengths.of(Derived), Lengths.of(Input)) >= common) {
             SameIndexCount = common;
@@ -167,7 +167,8 @@ bool isVoid(const TPairedInput &input, std::size_t k, double length)
 
 // Reads the inputs' value for sample k of the derived signal into the slot; False when
 // an input has a void there (the slot is then left as it was).
-bool readInput(const TInputs &AInputs, std::size_t k, double length, TInputRule ARule, double &slot)
+template <class TSlot>
+bool readInput(const TInputs &AInputs, std::size_t k, double length, TInputRule ARule, TSlot &slot)
 {
     if (AInputs.empty() && ARule == TInputRule::Required)
         slot = 0;
@@ -207,12 +208,7 @@ class TVoids
     {
         if (flags.empty())
             return;
-        std::size_t kept = 0;
-        for (std::size_t k = 0; k < derived.ValueList.size(); ++k) {
-            if (!flags[k])
-                derived.ValueList[kept++] = derived.ValueList[k];
-        }
-        derived.ValueList.resize(kept);
+        derived.ValueList.RemoveFlagged(flags);
     }
 
   private:
@@ -220,10 +216,9 @@ class TVoids
     std::vector<bool> flags;
 };
 
-void store(TValueRecord &sample, double value)
+void store(TSampleList::reference sample, double value)
 {
-    sample.Value = value;
-    sample.RealValue = value;
+    sample.SetComputed(value);
 }
 
 // The common shape: s1 and s2 from two inputs, the result from them alone.
@@ -233,30 +228,33 @@ void computeFromTwo(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal &deri
 {
     const TInputs firstInputs = signalsOfKind(ACpt, first.Kind, derived, lengths);
     const TInputs secondInputs = signalsOfKind(ACpt, second.Kind, derived, lengths);
-    std::vector<TValueRecord> &samples = derived.ValueList;
+    TSampleList &samples = derived.ValueList;
     const std::size_t count = samples.size();
     // Both inputs give every sample at its own index (the usual case): no void can
     // occur and every rule reads the input's value.
     const TSignal *firstSignal = inputAtEveryIndex(firstInputs, count);
     const TSignal *secondSignal = inputAtEveryIndex(secondInputs, count);
+    // Every sample is stored below: the columns are written whole.
+    double *sources1 = samples.Sources1();
+    double *sources2 = samples.Sources2();
+    double *values = samples.ComputedValues();
     if (firstSignal && secondSignal) {
-        const std::vector<TValueRecord> &firstSamples = firstSignal->ValueList;
-        const std::vector<TValueRecord> &secondSamples = secondSignal->ValueList;
+        const double *firstValues = firstSignal->ValueList.Values();
+        const double *secondValues = secondSignal->ValueList.Values();
         for (std::size_t k = 0; k < count; ++k) {
-            TValueRecord &sample = samples[k];
-            sample.Srcvalue1 = firstSamples[k].Value;
-            sample.Srcvalue2 = secondSamples[k].Value;
-            store(sample, formula(sample.Srcvalue1, sample.Srcvalue2));
+            sources1[k] = firstValues[k];
+            sources2[k] = secondValues[k];
+            values[k] = formula(sources1[k], sources2[k]);
         }
         return;
     }
     TVoids voids(count);
     for (std::size_t k = 0; k < count; ++k) {
-        TValueRecord &sample = samples[k];
-        const bool read1 = readInput(firstInputs, k, sample.Length, first.Rule, sample.Srcvalue1);
-        const bool read2 = readInput(secondInputs, k, sample.Length, second.Rule, sample.Srcvalue2);
+        const double length = samples[k].Length;
+        const bool read1 = readInput(firstInputs, k, length, first.Rule, sources1[k]);
+        const bool read2 = readInput(secondInputs, k, length, second.Rule, sources2[k]);
         voids.mark(k, !read1 || !read2);
-        store(sample, formula(sample.Srcvalue1, sample.Srcvalue2));
+        values[k] = formula(sources1[k], sources2[k]);
     }
     voids.removeFrom(derived);
 }
@@ -271,7 +269,7 @@ void computeMagnetometer(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal 
     std::array<TInputs, N> inputs;
     for (std::size_t i = 0; i < N; ++i)
         inputs[i] = signalsOfKind(ACpt, kinds[i], derived, lengths);
-    const std::vector<TValueRecord> &samples = derived.ValueList;
+    const TSampleList &samples = derived.ValueList;
     for (std::size_t k = 0; k < samples.size(); ++k) {
         std::array<double, N> now{};
         std::array<double, N> previous{};
@@ -311,7 +309,7 @@ TClampedWindowAverage TCpt::AvgQcWindow() const
     std::vector<double> values;
     if (const TSignal *qc = getSignal(I::qc)) {
         values.reserve(qc->ValueList.size());
-        for (const TValueRecord &sample : qc->ValueList)
+        for (const auto sample : qc->ValueList)
             values.push_back(sample.Value);
     }
     return TClampedWindowAverage(std::move(values));
@@ -363,7 +361,7 @@ void correctedConeResistance(TDerivedPass &pass, TSignal &signal)
 
 void hydrostaticPressure(TDerivedPass &pass, TSignal &signal)
 {
-    for (TValueRecord &sample : signal.ValueList)
+    for (auto sample : signal.ValueList)
         store(sample, pass.Calc.calcm12(sample.Length, pass.WaterDepth));
 }
 
@@ -378,17 +376,17 @@ void totalSleeveFriction(TDerivedPass &pass, TSignal &signal)
 // Excess pore pressure: u2 less the hydrostatic pressure below the water table.
 void excessPorePressure(TDerivedPass &pass, TSignal &signal)
 {
-    std::vector<TValueRecord> &samples = signal.ValueList;
+    TSampleList &samples = signal.ValueList;
     const TInputs u2 = signalsOfKind(pass.Cpt, I::u2, signal, pass.Lengths);
     const TInputs u0 = signalsOfKind(pass.Cpt, I::u0, signal, pass.Lengths);
     TVoids voids(samples.size());
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        TValueRecord &sample = samples[k];
+        auto sample = samples[k];
         voids.mark(k, !readInput(u2, k, sample.Length, Required, sample.Srcvalue1));
         for (const TPairedInput &input : u0) {
             if (const int at = input.at(k); at >= 0) {
-                const TValueRecord &hydrostatic = input.Signal->ValueList[std::size_t(at)];
-                sample.Srcvalue2 = hydrostatic.Length > pass.WaterDepth ? hydrostatic.Value : 0;
+                const auto hydrostatic = input.Signal->ValueList[std::size_t(at)];
+                sample.Srcvalue2 = hydrostatic.Length > pass.WaterDepth ? double(hydrostatic.Value) : 0.0;
             }
         }
         store(sample, pass.Calc.calcm16(sample.Srcvalue1, sample.Srcvalue2));
@@ -399,7 +397,7 @@ void excessPorePressure(TDerivedPass &pass, TSignal &signal)
 // Total vertical stress, summed down the rows from the soil the friction ratio gives.
 void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
 {
-    std::vector<TValueRecord> &samples = signal.ValueList;
+    TSampleList &samples = signal.ValueList;
     const TInputs rf = signalsOfKind(pass.Cpt, I::Rf, signal, pass.Lengths);
     // The rows of the sounding's first signal: the soil of rows that a void left
     // without a sample here weighs as the soil of the next sample.
@@ -408,7 +406,7 @@ void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
     double stress = 0;
     int previousRow = -1;
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        TValueRecord &sample = samples[k];
+        auto sample = samples[k];
         const bool isVoid = !readInput(rf, k, sample.Length, Keep, sample.Srcvalue1);
         voids.mark(k, isVoid);
         if (isVoid)
@@ -436,7 +434,7 @@ void netConeResistance(TDerivedPass &pass, TSignal &signal)
 void frictionAngle(TDerivedPass &pass, TSignal &signal)
 {
     const TCpt &cpt = pass.Cpt;
-    std::vector<TValueRecord> &samples = signal.ValueList;
+    TSampleList &samples = signal.ValueList;
     const TInputs qc = signalsOfKind(cpt, I::qc, signal, pass.Lengths);
     const TInputs effective = signalsOfKind(cpt, I::rovzeffective, signal, pass.Lengths);
     TInputs soilClass;
@@ -444,7 +442,7 @@ void frictionAngle(TDerivedPass &pass, TSignal &signal)
         soilClass.emplace_back(*classes, signal, pass.Lengths);
     TVoids voids(samples.size());
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        TValueRecord &sample = samples[k];
+        auto sample = samples[k];
         const double length = sample.Length;
         double c = 0;
         voids.mark(k, !readInput(qc, k, length, Keep, sample.Srcvalue1) |
@@ -459,7 +457,7 @@ void frictionAngle(TDerivedPass &pass, TSignal &signal)
 // for all samples.
 void frictionRatio(TDerivedPass &pass, TSignal &signal)
 {
-    std::vector<TValueRecord> &samples = signal.ValueList;
+    TSampleList &samples = signal.ValueList;
     const TInputs fs = signalsOfKind(pass.Cpt, I::fs, signal, pass.Lengths);
     // The average is taken around the cone resistance at the sample's length.
     std::optional<TPairedInput> qcAt;
@@ -468,7 +466,7 @@ void frictionRatio(TDerivedPass &pass, TSignal &signal)
     const TClampedWindowAverage qcWindow = pass.QcWindow();
     TVoids voids(samples.size());
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        TValueRecord &sample = samples[k];
+        auto sample = samples[k];
         voids.mark(k, !readInput(fs, k, sample.Length, Zero, sample.Srcvalue1));
         const int at = qcAt ? qcAt->at(k) : -1;
         const int centre = at >= 0 ? at : static_cast<int>(k);
@@ -480,10 +478,10 @@ void frictionRatio(TDerivedPass &pass, TSignal &signal)
 // Sounding speed from the sample times at k and k - 1.
 void soundingSpeed(TDerivedPass &pass, TSignal &signal)
 {
-    std::vector<TValueRecord> &samples = signal.ValueList;
+    TSampleList &samples = signal.ValueList;
     const TInputs time = signalsOfKind(pass.Cpt, I::SampleTime, signal, pass.Lengths);
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        TValueRecord &sample = samples[k];
+        auto sample = samples[k];
         readInput(time, k, sample.Length, Keep, sample.Srcvalue1);
         if (k == 0)
             sample.Srcvalue2 = 0;
@@ -502,7 +500,7 @@ void sleeveFromTotalForce(TDerivedPass &pass, TSignal &signal)
     TSignal *fs = pass.Cpt.getSignal(I::fs);
     if (!fs)
         return;
-    const std::vector<TValueRecord> &samples = signal.ValueList;
+    const TSampleList &samples = signal.ValueList;
     const TInputs qc = signalsOfKind(pass.Cpt, I::qc, *fs, pass.Lengths);
     for (std::size_t k = 0; k < samples.size(); ++k) {
         const std::size_t target = k > 0 ? k - 1 : 0;
@@ -606,9 +604,8 @@ void TCpt::CalculateDerived()
     // In list order: a signal computed from another derived one finds it done.
     for (const auto &signal : SignalList) {
         const auto method = std::size_t(signal->CalcMethod);
-        if (method >= DerivedRoutines.size())
-            continue;
-        if (const TDerivedRoutine routine = DerivedRoutines[method]) {
+        if (const TDerivedRoutine routine =
+                method < DerivedRoutines.size() ? DerivedRoutines[method] : nullptr) {
             // A routine changes no length; it may remove samples that a void left
             // without a value.
             const std::size_t samples = signal->ValueList.size();
@@ -616,5 +613,8 @@ void TCpt::CalculateDerived()
             if (signal->ValueList.size() != samples)
                 pass.Lengths.forget(*signal);
         }
+        // Removed voids give a signal positions of its own; where they equal another
+        // signal's, the two share them again.
+        SharePositions(*signal);
     }
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace
 {
@@ -54,7 +55,8 @@ bool evaluatedByCalculate(TCalcMethod Method)
 }
 
 // One sample of a signal whose method works sample by sample on its own readings.
-double rawValue(const TCalcValue &Calc, const TCpt &Cpt, const TSignal &Signal, const TValueRecord &Sample)
+template <class TSample>
+double rawValue(const TCalcValue &Calc, const TCpt &Cpt, const TSignal &Signal, const TSample &Sample)
 {
     const TConeInfoObject &cone = *Cpt.ConeInformation;
     const double s1 = Sample.Srcvalue1;
@@ -95,12 +97,11 @@ double rawValue(const TCalcValue &Calc, const TCpt &Cpt, const TSignal &Signal, 
     }
 }
 
-void storeComputed(TValueRecord &Sample, double Value)
+void storeComputed(TSampleList::reference Sample, double Value)
 {
     if (!std::isfinite(Value))
         throw EModelError("Invalid floating point operation");
-    Sample.Value = Value;
-    Sample.RealValue = Value;
+    Sample.SetComputed(Value);
 }
 
 // Number of samples a shift of CM centimetres moves.
@@ -122,14 +123,13 @@ std::size_t shiftSamples(const TCpt &Cpt, double CM)
 // with their samples. The last n samples, now without readings of their own, go.
 void moveReadingsUp(TSignal &Signal, std::size_t n)
 {
-    std::vector<TValueRecord> &samples = Signal.ValueList;
+    TSampleList &samples = Signal.ValueList;
     for (std::size_t i = n; i < samples.size(); ++i) {
-        TValueRecord &target = samples[i - n];
-        const TValueRecord &source = samples[i];
+        auto target = samples[i - n];
+        const auto source = samples[i];
         target.Srcvalue1 = source.Srcvalue1;
         target.Srcvalue2 = source.Srcvalue2;
-        target.Value = source.Value;
-        target.RealValue = source.RealValue;
+        target.SetValues(source.Value, source.RealValue);
     }
     samples.resize(samples.size() - n);
 }
@@ -138,7 +138,7 @@ void moveReadingsUp(TSignal &Signal, std::size_t n)
 // (shorter than MagX) is left as it is.
 void centreOn(TSignal &Signal, std::size_t k)
 {
-    std::vector<TValueRecord> &samples = Signal.ValueList;
+    TSampleList &samples = Signal.ValueList;
     if (k >= samples.size())
         return;
     const double zero = samples[k].Value;
@@ -216,7 +216,7 @@ void TCpt::Calculate()
     for (const auto &signal : SignalList) {
         if (!evaluatedByCalculate(signal->CalcMethod))
             continue;
-        std::vector<TValueRecord> &samples = signal->ValueList;
+        TSampleList &samples = signal->ValueList;
         if (signal->CalcMethod == Calcm3000) {
             // Depth along the rod, summed from the second sample on; the first keeps its value.
             const TChannel4Cal &cal = ConeInformation->Channel4Cal();
@@ -227,7 +227,7 @@ void TCpt::Calculate()
             }
             continue;
         }
-        for (TValueRecord &sample : samples)
+        for (auto sample : samples)
             storeComputed(sample, rawValue(calc, *this, *signal, sample));
     }
 }
@@ -240,7 +240,7 @@ void TCpt::UpdateDepthValues()
     for (const auto &signal : SignalList) {
         const std::size_t count = std::min(signal->ValueList.size(), depthSignal->ValueList.size());
         for (std::size_t j = 0; j < count; ++j) {
-            TValueRecord &depthSample = depthSignal->ValueList[j];
+            auto depthSample = depthSignal->ValueList[j];
             depthSample.Depth = depthSample.Value;
             signal->ValueList[j].Depth = depthSample.Depth;
         }
@@ -331,8 +331,8 @@ void TCpt::UpdateIRes()
     resultant->ValueList.clear();
     const std::size_t count = std::min(x->ValueList.size(), y->ValueList.size());
     for (std::size_t j = 0; j < count; ++j) {
-        TValueRecord &sample = resultant->ValueList.emplace_back(
-            x->ValueList[j].Value, y->ValueList[j].Value, x->ValueList[j].Length, x->ValueList[j].Depth);
+        auto sample = resultant->ValueList.emplace_back(x->ValueList[j].Value, y->ValueList[j].Value,
+                                                        x->ValueList[j].Length, x->ValueList[j].Depth);
         sample.Value = std::sqrt(sample.Srcvalue1 * sample.Srcvalue1 + sample.Srcvalue2 * sample.Srcvalue2);
     }
 }
@@ -342,7 +342,7 @@ void TCpt::CorrectDepth(bool RawInclination)
     using enum TSignalIdent;
     if (SignalList.empty() || SignalList.front()->ValueList.empty())
         return;
-    const std::vector<TValueRecord> &first = SignalList.front()->ValueList;
+    const TSampleList &first = SignalList.front()->ValueList;
     if (const TSignal *depthSignal = GetASignal(*this, Depth_Signal);
         depthSignal && !depthSignal->ValueList.empty()) {
         const std::size_t last = std::min(depthSignal->ValueList.size(), first.size()) - 1;
@@ -360,7 +360,7 @@ void TCpt::CorrectDepth(bool RawInclination)
     const TSignal *along = twoAxes ? x : resultant;
     if (!along || (twoAxes && !y))
         return;
-    const auto inclinationOf = [RawInclination](const TValueRecord &sample) {
+    const auto inclinationOf = [RawInclination](const auto &sample) {
         return RawInclination ? sample.Srcvalue1 : sample.Value;
     };
 
@@ -375,7 +375,7 @@ void TCpt::CorrectDepth(bool RawInclination)
     std::vector<TDepthAt> profile;
     const std::vector<int> yAt = twoAxes ? SamplesAtSameLength(*x, *y) : std::vector<int>();
     for (std::size_t j = 0; j < along->ValueList.size(); ++j) {
-        const TValueRecord &sample = along->ValueList[j];
+        const auto sample = along->ValueList[j];
         double inclination = inclinationOf(sample);
         if (twoAxes) {
             if (yAt[j] < 0)
@@ -391,7 +391,8 @@ void TCpt::CorrectDepth(bool RawInclination)
         const TDepthAt &previous = profile.back();
         // A length that does not go on down the rod adds nothing.
         const double step = std::max(0.0, sample.Length - previous.Length);
-        profile.push_back({std::max(sample.Length, previous.Length), previous.Depth + cosine * step, cosine});
+        profile.push_back(
+            {std::max<double>(sample.Length, previous.Length), previous.Depth + cosine * step, cosine});
     }
     if (profile.empty())
         return;
@@ -426,28 +427,33 @@ void TCpt::CorrectDepth(bool RawInclination)
     depthAtPoint[0] = profile[0].Depth;
     for (std::size_t j = 1; j < profile.size(); ++j)
         depthAtPoint[j] = between(profile[j - 1], profile[j], profile[j].Length);
+    const auto depthOf = [&](double length, std::vector<TDepthAt>::iterator &hint) {
+        const auto after = firstNotShortOf(length, hint);
+        hint = after;
+        if (after != profile.end() && length == after->Length)
+            return depthAtPoint[std::size_t(after - profile.begin())];
+        if (after == profile.begin())
+            return length < after->Length ? length - (after->Length - after->Depth) : after->Depth;
+        const TDepthAt &before = *(after - 1);
+        if (after == profile.end())
+            return before.Depth + before.Cosine * (length - before.Length);
+        return between(before, *after, length);
+    };
+    // A depth depends on the length alone: the signals that share their positions
+    // share the corrected ones too, worked out once.
+    std::vector<std::pair<const void *, const TSampleList *>> corrected;
     for (const auto &signal : SignalList) {
-        auto hint = profile.begin();
-        for (TValueRecord &sample : signal->ValueList) {
-            const double length = sample.Length;
-            const auto after = firstNotShortOf(length, hint);
-            hint = after;
-            if (after != profile.end() && length == after->Length) {
-                sample.Depth = depthAtPoint[std::size_t(after - profile.begin())];
-                continue;
-            }
-            if (after == profile.begin()) {
-                sample.Depth =
-                    length < after->Length ? length - (after->Length - after->Depth) : after->Depth;
-                continue;
-            }
-            const TDepthAt &before = *(after - 1);
-            if (after == profile.end()) {
-                sample.Depth = before.Depth + before.Cosine * (length - before.Length);
-                continue;
-            }
-            sample.Depth = between(before, *after, length);
+        TSampleList &samples = signal->ValueList;
+        const void *before = samples.StorageIdentity().first;
+        const auto done = std::find_if(corrected.begin(), corrected.end(),
+                                       [before](const auto &known) { return known.first == before; });
+        if (done != corrected.end()) {
+            samples.TakePositionsOf(*done->second);
+            continue;
         }
+        auto hint = profile.begin();
+        samples.SetDepthsByLength([&](double length) { return depthOf(length, hint); });
+        corrected.emplace_back(before, &samples);
     }
 }
 

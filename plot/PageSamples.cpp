@@ -5,6 +5,7 @@
 
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace
 {
@@ -14,7 +15,7 @@ bool FindByDepth = true;
 
 struct TPageSamplesScope::TEntries {
     // A signal by its place and its samples' place and count, and the depth read.
-    using TKey = std::tuple<const TSignal *, const TValueRecord *, std::size_t, bool>;
+    using TKey = std::tuple<const TSignal *, std::pair<const void *, const double *>, std::size_t, bool>;
     std::map<TKey, TSignalSampleCounts> BySignal;
 };
 
@@ -32,12 +33,13 @@ const TSignalSampleCounts *TPageSamplesScope::Counts(const TSignal &ASignal, boo
 {
     if (Running == nullptr || !FindByDepth)
         return nullptr;
-    const auto key = std::make_tuple(&ASignal, ASignal.ValueList.data(), ASignal.ValueList.size(), UseDepth);
+    const auto key =
+        std::make_tuple(&ASignal, ASignal.ValueList.StorageIdentity(), ASignal.ValueList.size(), UseDepth);
     auto &entries = Running->FEntries->BySignal;
     if (const auto found = entries.find(key); found != entries.end())
         return &found->second;
     TSignalSampleCounts &counts = entries[key];
-    const std::vector<TValueRecord> &samples = ASignal.ValueList;
+    const TSampleList &samples = ASignal.ValueList;
     counts.Rising = true;
     counts.Unplottable.assign(samples.size() + 1, 0);
     counts.NonPositive.assign(samples.size() + 1, 0);

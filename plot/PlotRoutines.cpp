@@ -119,7 +119,7 @@ struct PageWindow {
 PageWindow pageWindow(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, const TCPTPlot &CPTplot,
                       bool StartAtGroundLevel, std::size_t i0)
 {
-    const std::vector<TValueRecord> &samples = ASignal.ValueList;
+    const TSampleList &samples = ASignal.ValueList;
     PageWindow window{i0, std::max(i0, samples.size()), nullptr};
     if (!OffPageDrawsNothing(feeder.Method) || i0 >= samples.size() ||
         !(CPTplot.DepthEnd > CPTplot.DepthStart))
@@ -131,14 +131,14 @@ PageWindow pageWindow(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASi
     const double margin = (CPTplot.DepthEnd - CPTplot.DepthStart) * 1e-6;
     const double top = CPTplot.DepthStart - margin;
     const double bottom = CPTplot.DepthEnd + margin;
-    const auto depth = [&](const TValueRecord &sample) {
+    const auto depth = [&](const auto &sample) {
         return (ASignal.UseDepth ? sample.Depth : sample.Length) - shift;
     };
     const auto first = samples.begin() + std::ptrdiff_t(i0);
-    const auto from = std::partition_point(first, samples.end(),
-                                           [&](const TValueRecord &sample) { return depth(sample) < top; });
+    const auto from =
+        std::partition_point(first, samples.end(), [&](const auto &sample) { return depth(sample) < top; });
     const auto to = std::partition_point(from, samples.end(),
-                                         [&](const TValueRecord &sample) { return depth(sample) <= bottom; });
+                                         [&](const auto &sample) { return depth(sample) <= bottom; });
     window.From = std::size_t(from - samples.begin());
     window.To = std::size_t(to - samples.begin());
     window.Counts = counts;
@@ -157,7 +157,7 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     // The signals of a sounding share their sample rows: the first one below
     // the pre-drilled part is found on the first signal and used on all.
     const std::size_t i0 = DoNotPlotPredrill ? std::size_t(GetStartIndexPreDrill(ACpt, ACpt.PreDrill)) : 0;
-    const std::vector<TValueRecord> &samples = ASignal.ValueList;
+    const TSampleList &samples = ASignal.ValueList;
     const PageWindow window = pageWindow(feeder, ACpt, ASignal, CPTplot, StartAtGroundLevel, i0);
 
     std::optional<TDotLine> dashes;
@@ -171,14 +171,14 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     bool skippedAll = false;
     double previousClass = 0;
     int run = 0;
-    const auto depthOf = [&](const TValueRecord &sample) {
+    const auto depthOf = [&](const auto &sample) {
         double v = ASignal.UseDepth ? sample.Depth : sample.Length;
         if (!StartAtGroundLevel)
             v -= ACpt.GroundLevel;
         return v;
     };
     // A sample the curve is fed with: not left out, and not a break.
-    const auto fed = [&](const TValueRecord &sample) {
+    const auto fed = [&](const auto &sample) {
         return !IsUnplottable(sample.Value) && !(feeder.BreakAtNonPositive && sample.Value <= 0);
     };
     const auto feed = [&](double v, double value) {
@@ -214,7 +214,7 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     }
     bool fedOnPage = false;
     for (std::size_t i = window.From; i < window.To; ++i) {
-        const TValueRecord &sample = samples[i];
+        const auto sample = samples[i];
         const double v = depthOf(sample);
         const double value = sample.Value;
         if (IsUnplottable(value)) {

@@ -42,7 +42,7 @@ class APBImportTest : public ::testing::Test
         const TSignal *signal = sounding.getSignal(ident);
         return signal ? signal->ValueList.size() : 0;
     }
-    const TValueRecord &Sample(TSignalIdent ident, std::size_t index) const
+    TValueRecord Sample(TSignalIdent ident, std::size_t index) const
     {
         return sounding.getSignal(ident)->ValueList.at(index);
     }

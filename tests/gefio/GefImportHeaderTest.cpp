@@ -404,7 +404,9 @@ TEST_F(GefHeaderTest, LinesReadBeforeServeTheirOwnFileOnce)
     looked.close_my_gef_to_read();
     // The file changes after the look: the import still reads what the look read.
     WriteFile(dir, "read-before.gef", header + "0.00 2.0\r\n0.02 2.1\r\n");
-    const auto firstQc = [](const TCpt &cpt) { return cpt.getSignal(qc)->ValueList.front().Srcvalue1; };
+    const auto firstQc = [](const TCpt &cpt) -> double {
+        return cpt.getSignal(qc)->ValueList.front().Srcvalue1;
+    };
 
     TGefImport importer(path, &sounding);
     importer.UseFileReadBefore(read);

@@ -9,18 +9,20 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace gef_test;
 
 namespace
 {
 
 // The sample of the signal at that length, or none.
-const TValueRecord *At(const TSignal &signal, double length)
+std::optional<TValueRecord> At(const TSignal &signal, double length)
 {
     for (const TValueRecord &sample : signal.ValueList)
         if (std::fabs(sample.Length - length) < 1e-6)
-            return &sample;
-    return nullptr;
+            return sample;
+    return std::nullopt;
 }
 
 class GefImportVoidsTest : public ::testing::Test
@@ -60,25 +62,25 @@ TEST_F(GefImportVoidsTest, ValuesKeepTheirLengthsAcrossVoids)
     EXPECT_EQ(fs.ValueList.size(), 16u);
 
     for (const double voidFs : {1.08, 1.10}) {
-        EXPECT_EQ(At(fs, voidFs), nullptr) << voidFs;
-        EXPECT_EQ(At(rf, voidFs), nullptr) << voidFs;
-        ASSERT_NE(At(qc, voidFs), nullptr) << voidFs;
+        EXPECT_FALSE(At(fs, voidFs)) << voidFs;
+        EXPECT_FALSE(At(rf, voidFs)) << voidFs;
+        ASSERT_TRUE(At(qc, voidFs)) << voidFs;
     }
-    ASSERT_NE(At(fs, 1.12), nullptr);
+    ASSERT_TRUE(At(fs, 1.12));
     EXPECT_DOUBLE_EQ(At(fs, 1.12)->Value, 0.0070);
     EXPECT_DOUBLE_EQ(At(fs, 1.12)->Depth, 1.12);
-    ASSERT_NE(At(rf, 1.12), nullptr);
+    ASSERT_TRUE(At(rf, 1.12));
     // The friction ratio compares fs with qc around its length (qc rises evenly here).
     EXPECT_NEAR(At(rf, 1.12)->Value, 0.0070 / 1.6 * 100, 1e-9);
     EXPECT_NEAR(At(rf, 1.06)->Value, 0.0040 / 1.3 * 100, 1e-9);
 
     // The row of the void length is gone from every signal, the next row is whole.
     for (const auto &signal : sounding.SignalList) {
-        EXPECT_EQ(At(*signal, 1.20), nullptr) << Ord(signal->SignalIdent);
+        EXPECT_FALSE(At(*signal, 1.20)) << Ord(signal->SignalIdent);
         for (const TValueRecord &sample : signal->ValueList)
             EXPECT_GE(sample.Length, 1.0) << Ord(signal->SignalIdent);
     }
-    ASSERT_NE(At(qc, 1.22), nullptr);
+    ASSERT_TRUE(At(qc, 1.22));
     EXPECT_DOUBLE_EQ(At(qc, 1.22)->Value, 2.1);
     EXPECT_DOUBLE_EQ(At(fs, 1.22)->Value, 0.0120);
     EXPECT_DOUBLE_EQ(At(qc, 1.18)->Value, 1.9);
@@ -89,9 +91,9 @@ TEST_F(GefImportVoidsTest, StressCountsTheRowsOfAVoid)
 {
     Open(Fixture("gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef"));
     const TSignal &stress = Signal(TSignalIdent::rovztotal);
-    ASSERT_NE(At(stress, 1.06), nullptr);
-    ASSERT_NE(At(stress, 1.12), nullptr);
-    EXPECT_EQ(At(stress, 1.08), nullptr);
+    ASSERT_TRUE(At(stress, 1.06));
+    ASSERT_TRUE(At(stress, 1.12));
+    EXPECT_FALSE(At(stress, 1.08));
     const double above = At(stress, 1.06)->Value - At(stress, 1.04)->Value;
     const double across = At(stress, 1.12)->Value - At(stress, 1.06)->Value;
     // Rf stays in one band here, so every row weighs the same.
@@ -125,7 +127,7 @@ TEST_F(GefImportVoidsTest, UnreadableLinesGiveNoSampleAndAreCounted)
             EXPECT_LE(sample.Length, 1.14) << Ord(signal->SignalIdent);
         }
     }
-    ASSERT_NE(At(Signal(TSignalIdent::qc), 1.14), nullptr);
+    ASSERT_TRUE(At(Signal(TSignalIdent::qc), 1.14));
     EXPECT_DOUBLE_EQ(At(Signal(TSignalIdent::qc), 1.14)->Value, 2.1);
 }
 
@@ -149,7 +151,7 @@ TEST_F(GefImportVoidsTest, ARowWithoutDataAndAVoidDepth)
     Open(Fixture("gef_qc_depth_row_at_0m_without_data_then_2cm_from_10cm_one_void_depth.gef"));
     EXPECT_NEAR(sounding.DepthInterval_cm, 2, 1e-9);
     for (const auto &signal : sounding.SignalList)
-        EXPECT_EQ(At(*signal, 0), nullptr) << Ord(signal->SignalIdent);
+        EXPECT_FALSE(At(*signal, 0)) << Ord(signal->SignalIdent);
     const TSignal &qc = Signal(TSignalIdent::qc);
     ASSERT_EQ(qc.ValueList.size(), 4u);
     EXPECT_DOUBLE_EQ(At(qc, 0.10)->Depth, 0.10);

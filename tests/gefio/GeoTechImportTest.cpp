@@ -30,7 +30,7 @@ class GeoTechImportTest : public ::testing::Test
         return importer.import();
     }
     QString Written(const QByteArray &content) { return WriteFile(dir, QStringLiteral("cone.cpt"), content); }
-    const TValueRecord &Sample(TSignalIdent ident, std::size_t index) const
+    TValueRecord Sample(TSignalIdent ident, std::size_t index) const
     {
         return sounding.getSignal(ident)->ValueList.at(index);
     }
@@ -79,7 +79,7 @@ TEST_F(GeoTechImportTest, RecordsOfTheFixture)
         double Value;
     };
     for (const Expected &e : {Expected{qc, 3.5}, {fs, 0.045}, {u2, 0.12}, {i_res, 0.4}, {SoundingSpeed, 2}}) {
-        const TValueRecord &sample = Sample(e.Ident, 0);
+        const TValueRecord sample = Sample(e.Ident, 0);
         EXPECT_DOUBLE_EQ(sample.Srcvalue1, e.Value) << TCpt::getSignalStr(e.Ident).toStdString();
         EXPECT_DOUBLE_EQ(sample.Srcvalue2, 0);
         EXPECT_DOUBLE_EQ(sample.Length, 1.2);

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <memory>
+#include <optional>
 
 namespace derivedreference
 {
@@ -70,13 +71,13 @@ void AppendSounding(QStringList &lines, const QString &SamplesDir, const QString
             QString line = QStringLiteral("  ") + QString::number(s) + QLatin1Char(' ') +
                            QString::number(Ord(signal.SignalIdent)) + QLatin1Char(' ') +
                            signal.ShortSignalUnitStr + QStringLiteral(" | ");
-            const TValueRecord *sample = nullptr;
+            std::optional<TValueRecord> sample;
             for (const TValueRecord &record : signal.ValueList)
                 if (record.Length == length) {
-                    sample = &record;
+                    sample = record;
                     break;
                 }
-            if (sample == nullptr)
+            if (!sample)
                 line += QStringLiteral("none");
             else
                 line += QStringLiteral("value ") + Exact(sample->Value) + QStringLiteral(" depth ") +

@@ -1,0 +1,447 @@
+// The samples of one signal, stored field by field. A sounding holds some twenty
+// signals of up to hundreds of thousands of samples, most of them derived, so a
+// sample takes only what it needs:
+// - Length and Depth are one column shared (copy on write) by the signals whose
+//   positions are equal bit for bit (the derived signals are placed along qc);
+// - RealValue has a column only once it differs from Value in some sample;
+// - Time, Srcvalue1 and Srcvalue2 have a column only once one of them is not 0.
+// Reads and writes keep the syntax of a record: `List[i].Value = x`. An element is
+// a proxy; a whole sample as a value is a TValueRecord.
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// One sample. Depth equals Length until a depth correction replaces it.
+class TValueRecord
+{
+  public:
+    TValueRecord() = default;
+    TValueRecord(double ASrcvalue1, double ASrcvalue2, double ALength, double ADepth)
+        : Length(ALength), Srcvalue1(ASrcvalue1), Srcvalue2(ASrcvalue2), Depth(ADepth)
+    {
+    }
+    TValueRecord clone() const { return *this; }
+
+    double Time = 0;
+    double Length = 0;
+    double Srcvalue1 = 0;
+    double Srcvalue2 = 0;
+    // The computed value, kept unfiltered.
+    double RealValue = 0;
+    // The working value after filters, shifts and centring: what is shown and written.
+    double Value = 0;
+    double Depth = 0;
+};
+
+class TSampleList;
+
+namespace samplelist
+{
+
+enum class TField { Time, Length, Srcvalue1, Srcvalue2, RealValue, Value, Depth };
+
+// True when both hold the same bits (0 and -0 differ, a NaN equals itself).
+inline bool SameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// One field of one sample; List is TSampleList or const TSampleList. Not copyable,
+// so that `auto x = List[i].Value` cannot keep a reference where a number was meant.
+template <class List, TField F> class TFieldRef
+{
+  public:
+    TFieldRef(List *AList, std::size_t AIndex) : list(AList), index(AIndex) {}
+    TFieldRef(const TFieldRef &) = delete;
+
+    operator double() const { return list->template get<F>(index); }
+    // `cond ? field : 0` would convert the field to an integer (the 0 decides the
+    // type of a conditional with a class): it does not compile; write 0.0.
+    template <std::integral T> operator T() const = delete;
+    TFieldRef &operator=(double value)
+    {
+        list->template set<F>(index, value);
+        return *this;
+    }
+    TFieldRef &operator=(const TFieldRef &other) { return *this = double(other); }
+    TFieldRef &operator+=(double value) { return *this = double(*this) + value; }
+    TFieldRef &operator-=(double value) { return *this = double(*this) - value; }
+    TFieldRef &operator*=(double value) { return *this = double(*this) * value; }
+    TFieldRef &operator/=(double value) { return *this = double(*this) / value; }
+
+  private:
+    List *list;
+    std::size_t index;
+};
+
+// One sample of a list: its fields by name, and the whole sample as a value.
+template <class List> class TSampleRef
+{
+  public:
+    TSampleRef(List *AList, std::size_t AIndex)
+        : Time(AList, AIndex), Length(AList, AIndex), Srcvalue1(AList, AIndex), Srcvalue2(AList, AIndex),
+          RealValue(AList, AIndex), Value(AList, AIndex), Depth(AList, AIndex), list(AList), index(AIndex)
+    {
+    }
+    TSampleRef(const TSampleRef &other) : TSampleRef(other.list, other.index) {}
+
+    operator TValueRecord() const { return list->record(index); }
+    TValueRecord clone() const { return list->record(index); }
+
+    // Assigns the values (not the place): the sample becomes equal to the other.
+    TSampleRef &operator=(const TValueRecord &other)
+    {
+        list->setRecord(index, other);
+        return *this;
+    }
+    TSampleRef &operator=(const TSampleRef &other) { return *this = other.clone(); }
+    template <class Other> TSampleRef &operator=(const TSampleRef<Other> &other)
+    {
+        return *this = other.clone();
+    }
+
+    // Value and RealValue together: what a computation stores, what a shift moves.
+    void SetComputed(double value) { list->setValues(index, value, value); }
+    void SetValues(double value, double realValue) { list->setValues(index, value, realValue); }
+
+    TFieldRef<List, TField::Time> Time;
+    TFieldRef<List, TField::Length> Length;
+    TFieldRef<List, TField::Srcvalue1> Srcvalue1;
+    TFieldRef<List, TField::Srcvalue2> Srcvalue2;
+    TFieldRef<List, TField::RealValue> RealValue;
+    TFieldRef<List, TField::Value> Value;
+    TFieldRef<List, TField::Depth> Depth;
+
+  private:
+    List *list;
+    std::size_t index;
+};
+
+template <class List> class TSampleIterator
+{
+  public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = TValueRecord;
+    using difference_type = std::ptrdiff_t;
+    using reference = TSampleRef<List>;
+    struct pointer {
+        TSampleRef<List> ref;
+        TSampleRef<List> *operator->() { return &ref; }
+    };
+
+    TSampleIterator() = default;
+    TSampleIterator(List *AList, std::size_t AIndex) : list(AList), index(AIndex) {}
+    operator TSampleIterator<const List>() const { return {list, index}; }
+
+    reference operator*() const { return {list, index}; }
+    pointer operator->() const { return {{list, index}}; }
+    reference operator[](difference_type n) const { return {list, std::size_t(difference_type(index) + n)}; }
+    TSampleIterator &operator++()
+    {
+        ++index;
+        return *this;
+    }
+    TSampleIterator operator++(int)
+    {
+        TSampleIterator old = *this;
+        ++index;
+        return old;
+    }
+    TSampleIterator &operator--()
+    {
+        --index;
+        return *this;
+    }
+    TSampleIterator operator--(int)
+    {
+        TSampleIterator old = *this;
+        --index;
+        return old;
+    }
+    TSampleIterator &operator+=(difference_type n)
+    {
+        index = std::size_t(difference_type(index) + n);
+        return *this;
+    }
+    TSampleIterator &operator-=(difference_type n) { return *this += -n; }
+    friend TSampleIterator operator+(TSampleIterator it, difference_type n) { return it += n; }
+    friend TSampleIterator operator+(difference_type n, TSampleIterator it) { return it += n; }
+    friend TSampleIterator operator-(TSampleIterator it, difference_type n) { return it -= n; }
+    friend difference_type operator-(const TSampleIterator &a, const TSampleIterator &b)
+    {
+        return difference_type(a.index) - difference_type(b.index);
+    }
+    friend bool operator==(const TSampleIterator &a, const TSampleIterator &b) { return a.index == b.index; }
+    friend auto operator<=>(const TSampleIterator &a, const TSampleIterator &b)
+    {
+        return a.index <=> b.index;
+    }
+
+    std::size_t position() const { return index; }
+
+  private:
+    List *list = nullptr;
+    std::size_t index = 0;
+};
+
+} // namespace samplelist
+
+class TSampleList
+{
+  public:
+    using value_type = TValueRecord;
+    using size_type = std::size_t;
+    using reference = samplelist::TSampleRef<TSampleList>;
+    using const_reference = samplelist::TSampleRef<const TSampleList>;
+    using iterator = samplelist::TSampleIterator<TSampleList>;
+    using const_iterator = samplelist::TSampleIterator<const TSampleList>;
+
+    TSampleList() = default;
+    TSampleList(const TSampleList &) = default;
+    TSampleList &operator=(const TSampleList &) = default;
+    TSampleList(TSampleList &&other) noexcept { swap(other); }
+    TSampleList &operator=(TSampleList &&other) noexcept
+    {
+        TSampleList moved(std::move(other));
+        swap(moved);
+        return *this;
+    }
+    void swap(TSampleList &other) noexcept;
+
+    std::size_t size() const { return values.size(); }
+    bool empty() const { return values.empty(); }
+    void reserve(std::size_t count);
+    void clear();
+    void resize(std::size_t count);
+    void push_back(const TValueRecord &sample)
+    {
+        const std::size_t count = size();
+        if (positions.use_count() > 1) [[unlikely]]
+            ownPositions();
+        positions->push_back({sample.Length, sample.Depth});
+        // Before the first sample an empty column is no sign of RealValue equal to Value.
+        const bool ownRealValue =
+            !realValues.empty() || !samplelist::SameBits(sample.RealValue, sample.Value);
+        if (realValues.empty() && ownRealValue) [[unlikely]]
+            materializeRealValues();
+        if (ownRealValue)
+            realValues.push_back(sample.RealValue);
+        values.push_back(sample.Value);
+        if (!times.empty() || !samplelist::SameBits(sample.Time, 0.0))
+            appendOptional(times, count, sample.Time);
+        if (!sources1.empty() || !samplelist::SameBits(sample.Srcvalue1, 0.0))
+            appendOptional(sources1, count, sample.Srcvalue1);
+        if (!sources2.empty() || !samplelist::SameBits(sample.Srcvalue2, 0.0))
+            appendOptional(sources2, count, sample.Srcvalue2);
+    }
+    reference emplace_back(double ASrcvalue1, double ASrcvalue2, double ALength, double ADepth)
+    {
+        push_back(TValueRecord(ASrcvalue1, ASrcvalue2, ALength, ADepth));
+        return back();
+    }
+    iterator insert(const_iterator at, const TValueRecord &sample)
+    {
+        insertAt(at.position(), sample);
+        return {this, at.position()};
+    }
+    iterator erase(const_iterator at) { return erase(at, at + 1); }
+    iterator erase(const_iterator first, const_iterator last);
+    // Appends samples with the readings ASrcvalue1 and ASrcvalue2 (Time, RealValue
+    // and Value 0) at the positions of the reference's samples from this list's
+    // count up to ALimit.
+    void AppendAtPositionsOf(const TSampleList &AReference, std::size_t ALimit, double ASrcvalue1,
+                             double ASrcvalue2);
+    // Removes the samples whose flag is set (one flag per sample), keeping the order
+    // of the others.
+    void RemoveFlagged(const std::vector<bool> &flags);
+
+    reference operator[](std::size_t i) { return {this, i}; }
+    const_reference operator[](std::size_t i) const { return {this, i}; }
+    reference at(std::size_t i)
+    {
+        checkIndex(i);
+        return {this, i};
+    }
+    const_reference at(std::size_t i) const
+    {
+        checkIndex(i);
+        return {this, i};
+    }
+    reference front() { return {this, 0}; }
+    const_reference front() const { return {this, 0}; }
+    reference back() { return {this, size() - 1}; }
+    const_reference back() const { return {this, size() - 1}; }
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size()}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    // --- whole columns, for the passes that go through every sample ---------------
+    // Value of every sample.
+    const double *Values() const { return values.data(); }
+    // Value of every sample for writing the computed value of each: RealValue follows
+    // Value in every sample from now on. The caller writes every sample's value.
+    double *ComputedValues()
+    {
+        release(realValues);
+        return values.data();
+    }
+    // Srcvalue1 respectively Srcvalue2 of every sample for writing (0 where unset).
+    double *Sources1()
+    {
+        if (sources1.empty())
+            materializeOptional(sources1);
+        return sources1.data();
+    }
+    double *Sources2()
+    {
+        if (sources2.empty())
+            materializeOptional(sources2);
+        return sources2.data();
+    }
+    // Sets every sample's Depth to depthOf(its Length), in order.
+    template <class DepthOf> void SetDepthsByLength(DepthOf depthOf)
+    {
+        ownPositions();
+        for (TPosition &at : *positions)
+            at.Depth = depthOf(at.Length);
+    }
+    // Takes the source's positions as its own: the caller knows that they are what
+    // this list's would be (the same count of samples at the same places).
+    void TakePositionsOf(const TSampleList &source) { positions = source.positions; }
+
+    // Where the positions and the values are kept: a list refilled or grown past its
+    // capacity, or whose shared positions it changed, is kept elsewhere (as a vector's
+    // data()). Caches of what a list holds key on it with the count.
+    std::pair<const void *, const double *> StorageIdentity() const
+    {
+        return {positions->data(), values.data()};
+    }
+
+    // Shares the positions of the other list when they are equal bit for bit; True
+    // when they are shared now.
+    bool SharePositionsWith(const TSampleList &other);
+
+    // --- the proxies' access -------------------------------------------------------
+    template <samplelist::TField F> double get(std::size_t i) const
+    {
+        using samplelist::TField;
+        if constexpr (F == TField::Length)
+            return (*positions)[i].Length;
+        else if constexpr (F == TField::Depth)
+            return (*positions)[i].Depth;
+        else if constexpr (F == TField::Value)
+            return values[i];
+        else if constexpr (F == TField::RealValue)
+            return realValues.empty() ? values[i] : realValues[i];
+        else
+            return optional<F>().empty() ? 0.0 : optional<F>()[i];
+    }
+    template <samplelist::TField F> void set(std::size_t i, double value)
+    {
+        using samplelist::SameBits;
+        using samplelist::TField;
+        if constexpr (F == TField::Length || F == TField::Depth) {
+            TPosition &at = (*positions)[i];
+            double &slot = F == TField::Length ? at.Length : at.Depth;
+            if (positions.use_count() > 1) {
+                if (SameBits(slot, value))
+                    return;
+                ownPositions();
+                (F == TField::Length ? (*positions)[i].Length : (*positions)[i].Depth) = value;
+                return;
+            }
+            slot = value;
+        } else if constexpr (F == TField::Value) {
+            if (realValues.empty() && !SameBits(values[i], value))
+                materializeRealValues();
+            values[i] = value;
+        } else if constexpr (F == TField::RealValue) {
+            if (realValues.empty()) {
+                if (SameBits(values[i], value))
+                    return;
+                materializeRealValues();
+            }
+            realValues[i] = value;
+        } else {
+            std::vector<double> &column = optional<F>();
+            if (column.empty()) [[unlikely]] {
+                if (SameBits(value, 0.0))
+                    return;
+                materializeOptional(column);
+            }
+            column[i] = value;
+        }
+    }
+    void setValues(std::size_t i, double value, double realValue)
+    {
+        if (realValues.empty() && !samplelist::SameBits(value, realValue))
+            materializeRealValues();
+        values[i] = value;
+        if (!realValues.empty())
+            realValues[i] = realValue;
+    }
+    TValueRecord record(std::size_t i) const;
+    void setRecord(std::size_t i, const TValueRecord &sample);
+
+  private:
+    struct TPosition {
+        double Length;
+        double Depth;
+    };
+    using TPositions = std::vector<TPosition>;
+
+    template <samplelist::TField F> const std::vector<double> &optional() const
+    {
+        using samplelist::TField;
+        if constexpr (F == TField::Time)
+            return times;
+        else if constexpr (F == TField::Srcvalue1)
+            return sources1;
+        else
+            return sources2;
+    }
+    template <samplelist::TField F> std::vector<double> &optional()
+    {
+        return const_cast<std::vector<double> &>(std::as_const(*this).optional<F>());
+    }
+
+    void appendOptional(std::vector<double> &column, std::size_t count, double value)
+    {
+        if (column.empty()) [[unlikely]] {
+            if (samplelist::SameBits(value, 0.0))
+                return;
+            materializeOptional(column, count);
+        }
+        column.push_back(value);
+    }
+    // The rare steps of the writes and appends above, kept out of their way.
+    // Gives an optional field a column of `count` zeros (all samples by default).
+    void materializeOptional(std::vector<double> &column, std::size_t count);
+    void materializeOptional(std::vector<double> &column) { materializeOptional(column, size()); }
+    // Gives RealValue a column of its own, equal to Value so far.
+    void materializeRealValues();
+    static void release(std::vector<double> &column) { std::vector<double>().swap(column); }
+    // Throws std::out_of_range past the last sample.
+    void checkIndex(std::size_t i) const;
+    // Makes the position column this list's own before it changes.
+    void ownPositions();
+    void insertAt(std::size_t at, const TValueRecord &sample);
+
+    std::shared_ptr<TPositions> positions = std::make_shared<TPositions>();
+    std::vector<double> values;
+    // Empty: RealValue equals Value in every sample.
+    std::vector<double> realValues;
+    // Empty: the field is 0 in every sample.
+    std::vector<double> times;
+    std::vector<double> sources1;
+    std::vector<double> sources2;
+};

@@ -1,0 +1,243 @@
+// The sample list stores its samples field by field, with columns that exist only
+// when needed and positions shared between lists. Whatever it does inside, it must
+// behave as a plain list of seven-field records: every operation is replayed on a
+// std::vector<TValueRecord> and the two must hold the same bits afterwards.
+#include "model/SampleList.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace
+{
+
+using TPlain = std::vector<TValueRecord>;
+
+std::uint64_t Bits(double value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// Both hold the same samples, field for field and bit for bit.
+void ExpectSame(const TPlain &plain, const TSampleList &list, const std::string &step)
+{
+    ASSERT_EQ(plain.size(), list.size()) << step;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const TValueRecord &p = plain[i];
+        const TValueRecord s = list[i];
+        const double fields[][2] = {{p.Time, s.Time},           {p.Length, s.Length},
+                                    {p.Srcvalue1, s.Srcvalue1}, {p.Srcvalue2, s.Srcvalue2},
+                                    {p.RealValue, s.RealValue}, {p.Value, s.Value},
+                                    {p.Depth, s.Depth}};
+        for (std::size_t f = 0; f < std::size(fields); ++f)
+            ASSERT_EQ(Bits(fields[f][0]), Bits(fields[f][1])) << step << " sample " << i << " field " << f;
+    }
+}
+
+// Values that test the "0 everywhere" and "RealValue equals Value" columns: plain
+// numbers, 0, -0 (not the same bits as 0) and a NaN.
+class TValues
+{
+  public:
+    explicit TValues(unsigned seed) : random(seed) {}
+    double next()
+    {
+        switch (pick(6)) {
+        case 0:
+            return 0.0;
+        case 1:
+            return -0.0;
+        case 2:
+            return std::numeric_limits<double>::quiet_NaN();
+        default:
+            return std::uniform_real_distribution<double>(-50, 50)(random);
+        }
+    }
+    TValueRecord record()
+    {
+        TValueRecord r(next(), next(), next(), next());
+        r.Time = pick(3) == 0 ? next() : 0.0;
+        r.Value = next();
+        r.RealValue = pick(2) == 0 ? r.Value : next();
+        if (pick(3) == 0)
+            r.Srcvalue1 = r.Srcvalue2 = 0;
+        return r;
+    }
+    std::size_t pick(std::size_t count)
+    {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    }
+
+  private:
+    std::mt19937 random;
+};
+
+void SetField(TSampleList::reference sample, TValueRecord &plain, std::size_t field, double value)
+{
+    switch (field) {
+    case 0:
+        sample.Time = value;
+        plain.Time = value;
+        break;
+    case 1:
+        sample.Length = value;
+        plain.Length = value;
+        break;
+    case 2:
+        sample.Srcvalue1 = value;
+        plain.Srcvalue1 = value;
+        break;
+    case 3:
+        sample.Srcvalue2 = value;
+        plain.Srcvalue2 = value;
+        break;
+    case 4:
+        sample.RealValue = value;
+        plain.RealValue = value;
+        break;
+    case 5:
+        sample.Value = value;
+        plain.Value = value;
+        break;
+    default:
+        sample.Depth = value;
+        plain.Depth = value;
+        break;
+    }
+}
+
+TEST(SampleList, BehavesAsAListOfRecordsUnderEveryOperation)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        TValues values(seed);
+        TPlain plain;
+        TSampleList list;
+        // A copy made along the way: changes to the list must not reach it.
+        TPlain plainCopy;
+        TSampleList copy;
+        for (int step = 0; step < 300; ++step) {
+            const std::string name = "seed " + std::to_string(seed) + " step " + std::to_string(step);
+            const std::size_t op = values.pick(11);
+            const std::size_t n = plain.size();
+            if (op <= 2 || n == 0) {
+                const TValueRecord r = values.record();
+                plain.push_back(r);
+                list.push_back(r);
+            } else if (op == 3) {
+                const std::size_t at = values.pick(n + 1);
+                const TValueRecord r = values.record();
+                plain.insert(plain.begin() + std::ptrdiff_t(at), r);
+                list.insert(list.begin() + std::ptrdiff_t(at), r);
+            } else if (op == 4) {
+                const std::size_t first = values.pick(n), last = first + values.pick(n - first + 1);
+                plain.erase(plain.begin() + std::ptrdiff_t(first), plain.begin() + std::ptrdiff_t(last));
+                list.erase(list.begin() + std::ptrdiff_t(first), list.begin() + std::ptrdiff_t(last));
+            } else if (op == 5) {
+                const std::size_t count = values.pick(n + 4);
+                plain.resize(count);
+                list.resize(count);
+            } else if (op == 6) {
+                const std::size_t i = values.pick(n);
+                SetField(list[i], plain[i], values.pick(7),
+                         values.pick(4) == 0 ? plain[i].Value : values.next());
+            } else if (op == 7) {
+                const std::size_t i = values.pick(n), from = values.pick(n);
+                list[i] = list[from];
+                plain[i] = plain[from];
+            } else if (op == 8) {
+                std::vector<bool> flags(n);
+                for (std::size_t k = 0; k < n; ++k)
+                    flags[k] = values.pick(4) == 0;
+                list.RemoveFlagged(flags);
+                TPlain kept;
+                for (std::size_t k = 0; k < n; ++k)
+                    if (!flags[k])
+                        kept.push_back(plain[k]);
+                plain = kept;
+            } else if (op == 9) {
+                plainCopy = plain;
+                copy = list;
+            } else {
+                // Placeholders along a reference that extends the list.
+                TPlain reference = plain;
+                TSampleList referenceList = list;
+                const std::size_t more = values.pick(5);
+                for (std::size_t k = 0; k < more; ++k) {
+                    const TValueRecord r = values.record();
+                    reference.push_back(r);
+                    referenceList.push_back(r);
+                }
+                const std::size_t limit = values.pick(reference.size() + 1);
+                for (std::size_t k = plain.size(); k < limit; ++k)
+                    plain.emplace_back(1.0, 1.0, reference[k].Length, reference[k].Depth);
+                list.AppendAtPositionsOf(referenceList, limit, 1.0, 1.0);
+            }
+            ExpectSame(plain, list, name);
+            ExpectSame(plainCopy, copy, name + " (copy)");
+            if (HasFatalFailure() || HasFailure())
+                return;
+        }
+    }
+}
+
+TEST(SampleList, SharesPositionsOnlyWhenEqualAndCopiesThemBeforeAChange)
+{
+    TSampleList first;
+    for (int i = 0; i < 5; ++i)
+        first.push_back(TValueRecord(i, 0, 0.02 * i, 0.019 * i));
+    TSampleList second;
+    for (int i = 0; i < 5; ++i)
+        second.push_back(TValueRecord(-i, 0, 0.02 * i, 0.019 * i));
+    TSampleList other;
+    for (int i = 0; i < 5; ++i)
+        other.push_back(TValueRecord(i, 0, 0.02 * i, -0.0));
+
+    EXPECT_FALSE(other.SharePositionsWith(first));
+    ASSERT_TRUE(second.SharePositionsWith(first));
+
+    second[2].Depth = 7.5;
+    EXPECT_EQ(first[2].Depth, 0.019 * 2);
+    EXPECT_EQ(second[2].Depth, 7.5);
+    EXPECT_EQ(second[3].Depth, 0.019 * 3);
+    TSampleList third = first;
+    third[1].Length = first[1].Length;
+    third.push_back(TValueRecord(9, 9, 9, 9));
+    EXPECT_EQ(first.size(), 5u);
+    EXPECT_EQ(third.size(), 6u);
+    EXPECT_EQ(third[5].Length, 9);
+}
+
+TEST(SampleList, ValueAndRealValueStayApartOnceTheyDiffer)
+{
+    TSampleList list;
+    list.push_back(TValueRecord(1, 2, 0.1, 0.1));
+    list.push_back(TValueRecord(1, 2, 0.2, 0.2));
+    list[0].SetComputed(3.5);
+    list[1].SetComputed(4.5);
+    EXPECT_EQ(list[0].RealValue, 3.5);
+    // A filter changes Value alone: RealValue keeps the computed value.
+    list[1].Value = 4.0;
+    EXPECT_EQ(list[1].RealValue, 4.5);
+    EXPECT_EQ(list[1].Value, 4.0);
+    EXPECT_EQ(list[0].RealValue, 3.5);
+    list[1].Value = list[1].RealValue;
+    EXPECT_EQ(list[1].Value, 4.5);
+    list[0].RealValue = -1;
+    EXPECT_EQ(list[0].Value, 3.5);
+    EXPECT_EQ(list[0].RealValue, -1);
+}
+
+TEST(SampleList, AtThrowsPastTheLastSample)
+{
+    TSampleList list;
+    list.push_back(TValueRecord(1, 2, 3, 4));
+    EXPECT_EQ(list.at(0).Depth, 4);
+    EXPECT_THROW(list.at(1), std::out_of_range);
+}
+
+} // namespace
