@@ -8,6 +8,7 @@
 #include "model/SettingsXML.h"
 #include "plot/PlotRoutines.h"
 #include "plot/UnplottableValues.h"
+#include "support/NoSheetTabs.h"
 
 #include <cmath>
 #include <functional>
@@ -17,19 +18,6 @@ using namespace cptplot_test;
 
 namespace
 {
-
-class NoTabs : public TStandardSheetTabs
-{
-  public:
-    void ClearDepthPageTabs() override {}
-    void ShowDepthPageTabs() override {}
-    void AddDepthPageTab(const QString &) override {}
-    int AddPageKindTab(const QString &) override { return kinds++; }
-    void SetTabindexMagXYZDutchPlot(int) override {}
-
-  private:
-    int kinds = 0;
-};
 
 // A signal with a sample every 2 cm down to 45 m (two pages at 1:100 and more),
 // each value from its index.
@@ -58,7 +46,7 @@ DrawnPages draw(TCpt &cpt, TSettings settings, bool findByDepth)
     PaperSizeFlags = TPaperSizeFlags();
     ResetOutOfRange();
     PageStore store;
-    NoTabs tabs;
+    TNoSheetTabs tabs;
     store.BeginDoc();
     PlotASounding(cpt, settings, nullptr, nullptr, store, tabs);
     store.EndDoc();

@@ -16,6 +16,7 @@
 #include "plot/BuiltInLogo.h"
 #include "plot/MyCanvasRout.h"
 #include "plot/PlotRoutines.h"
+#include "support/NoSheetTabs.h"
 
 #include <QColor>
 #include <QFont>
@@ -89,20 +90,6 @@ inline TSettings AllFlagsSettings()
     return settings;
 }
 
-// The tabs the sounding window would show; the road only needs them answered.
-class TNoTabs : public TStandardSheetTabs
-{
-  public:
-    void ClearDepthPageTabs() override {}
-    void ShowDepthPageTabs() override {}
-    void AddDepthPageTab(const QString &) override {}
-    int AddPageKindTab(const QString &) override { return kinds++; }
-    void SetTabindexMagXYZDutchPlot(int) override {}
-
-  private:
-    int kinds = 0;
-};
-
 // All standard sheets of the sounding into the store (emptied first), A4 portrait.
 inline void DrawAllSheets(TCpt &sounding, TSettings &settings, const QImage *logo, PageStore &store)
 {
@@ -110,7 +97,7 @@ inline void DrawAllSheets(TCpt &sounding, TSettings &settings, const QImage *log
     store.Clear();
     store.SetPaperType(pA4);
     store.SetOrientation(poPortrait);
-    TNoTabs tabs;
+    TNoSheetTabs tabs;
     store.BeginDoc();
     try {
         PlotASounding(sounding, settings, logo, nullptr, store, tabs);
