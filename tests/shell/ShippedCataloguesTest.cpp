@@ -54,16 +54,23 @@ struct LocaleDirReset {
     }
 };
 
-// Every text a user can read on the widget and its shown children (with allPages,
-// also on the pages not in front: the ribbon's other pages, the header editor's other
-// tabs). Dialogs that are built once and kept hidden set their texts when they are shown.
-QStringList ShownTexts(const QWidget &root, bool allPages = false)
+// What a texts walk takes: with allPages also the pages not in front (the ribbon's
+// other pages, the header editor's other tabs); with data also what grids and
+// editable lists hold.
+struct TTextWalk {
+    bool allPages = false;
+    bool data = true;
+};
+
+// Every text a user can read on the widget and its shown children. Dialogs that are
+// built once and kept hidden set their texts when they are shown.
+QStringList ShownTexts(const QWidget &root, TTextWalk walk = {})
 {
     QStringList texts{root.windowTitle()};
     for (const QWidget *w : root.findChildren<QWidget *>()) {
-        if (!allPages && !w->isVisible())
+        if (!walk.allPages && !w->isVisible())
             continue;
-        if (auto *grid = qobject_cast<const TStringGrid *>(w))
+        if (auto *grid = qobject_cast<const TStringGrid *>(w); grid && walk.data)
             for (int col = 0; col < grid->ColCount(); ++col)
                 for (int row = 0; row < grid->RowCount(); ++row)
                     texts << grid->Cells(col, row);
@@ -76,7 +83,7 @@ QStringList ShownTexts(const QWidget &root, bool allPages = false)
         if (auto *tabs = qobject_cast<const QTabBar *>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 texts << tabs->tabText(i);
-        if (auto *box = qobject_cast<const QComboBox *>(w))
+        if (auto *box = qobject_cast<const QComboBox *>(w); box && (walk.data || !box->isEditable()))
             for (int i = 0; i < box->count(); ++i)
                 texts << box->itemText(i);
         texts << w->toolTip();
@@ -90,7 +97,7 @@ QStringList ShownTexts(const QWidget &root, bool allPages = false)
 QStringList Untranslated(const QWidget &root, bool allPages = false)
 {
     QStringList left;
-    for (const QString &text : ShownTexts(root, allPages))
+    for (const QString &text : ShownTexts(root, {.allPages = allPages}))
         if (i18n::_(text) != text)
             left << text;
     left.removeDuplicates();
@@ -273,25 +280,7 @@ QSet<QString> Translations(const QString &moFile)
 // and the items of lists that only offer their items. Grids and edits hold data.
 QStringList FormTexts(const QWidget &form)
 {
-    QStringList texts{form.windowTitle()};
-    for (const QWidget *w : form.findChildren<QWidget *>()) {
-        if (!w->isVisible())
-            continue;
-        if (auto *label = qobject_cast<const QLabel *>(w))
-            texts << label->text();
-        if (auto *button = qobject_cast<const QAbstractButton *>(w))
-            texts << button->text();
-        if (auto *group = qobject_cast<const QGroupBox *>(w))
-            texts << group->title();
-        if (auto *tabs = qobject_cast<const QTabBar *>(w))
-            for (int i = 0; i < tabs->count(); ++i)
-                texts << tabs->tabText(i);
-        if (auto *box = qobject_cast<const QComboBox *>(w); box && !box->isEditable())
-            for (int i = 0; i < box->count(); ++i)
-                texts << box->itemText(i);
-        texts << w->toolTip();
-    }
-    return texts;
+    return ShownTexts(form, {.data = false});
 }
 
 // Every form a user meets, shown in Dutch, reads Dutch: each text with a letter in it is
