@@ -176,6 +176,10 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         std::size_t SamplesBeforeDrop = 0;
         // Whether it has a value on the last line that holds a reading.
         bool OnLastReading = false;
+        // What it reads, and on which of the kept rows; appended to its signal
+        // at the end, all at once.
+        std::vector<double> Readings = {};
+        std::vector<std::uint32_t> RowsOf = {};
     };
     std::vector<ColumnRead> columns;
     // The fields a line must hold as numbers to give its samples: every column up to
@@ -221,11 +225,13 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     const auto field = [](const std::vector<double> &fields, int number) {
         return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
     };
-    // Each list takes its samples in one allocation instead of growing (and being
-    // copied) as it fills: at most one sample per line it is read from.
-    for (const ColumnRead &column : columns)
-        column.Signal->ValueList.reserve(column.Signal->ValueList.size() +
-                                         std::size_t(std::max<std::int64_t>(column.Lines, 0)));
+    // The rows that hold readings, shared by the signals that have a reading on each.
+    const auto rows = std::make_shared<TSampleList::TPositions>();
+    rows->reserve(std::size_t(lines));
+    for (ColumnRead &column : columns) {
+        column.Readings.reserve(std::size_t(lines));
+        column.RowsOf.reserve(std::size_t(lines));
+    }
     const std::int64_t dataLines = reader.DataLineCount();
     std::int64_t scan = 0;
     // One list of fields for all lines.
@@ -263,13 +269,17 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         double depth = field(fields, Pass.DepthColumn - 1);
         if (ownDepths && depth == depthVoid)
             depth = length;
+        const auto row = std::uint32_t(rows->size());
+        rows->push_back({length, depth});
         for (ColumnRead &column : columns) {
             const double X = field(fields, column.Field);
             column.OnLastReading = X != column.Void;
-            if (column.OnLastReading)
-                column.Signal->AddSignalValue(column.IsDepth ? depth : X, 0, length, depth);
+            if (column.OnLastReading) {
+                column.Readings.push_back(column.IsDepth ? depth : X);
+                column.RowsOf.push_back(row);
+            }
             if (i < column.Lines)
-                column.SamplesBeforeDrop = column.Signal->ValueList.size();
+                column.SamplesBeforeDrop = column.Signal->ValueList.size() + column.Readings.size();
         }
     }
     // The sleeve-friction columns drop the readings of their last lines, where the cone
@@ -278,8 +288,10 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     // a save and reopen loses nothing. (A pasted file's rows of voids are kept, so it
     // drops as it always has.)
     for (ColumnRead &column : columns) {
-        if (column.Lines < lines && (column.OnLastReading || Pass.Paste))
-            column.Signal->ValueList.resize(column.SamplesBeforeDrop);
+        TSampleList &samples = column.Signal->ValueList;
+        const bool drops = column.Lines < lines && (column.OnLastReading || Pass.Paste);
+        const std::size_t kept = drops ? column.SamplesBeforeDrop - samples.size() : column.Readings.size();
+        samples.AppendReadings(rows, column.RowsOf, column.Readings, kept);
     }
 }
 

@@ -165,6 +165,38 @@ void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t
     appendReadings(sources2, ASrcvalue2);
 }
 
+void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
+                                 const std::vector<std::uint32_t> &rowsOf,
+                                 const std::vector<double> &readings, std::size_t count)
+{
+    const std::size_t before = size();
+    const std::size_t after = before + count;
+    // Rising row numbers as many as the rows are every row, in order.
+    if (before == 0 && count == rows->size()) {
+        positions = rows;
+    } else {
+        ownPositions();
+        positions->reserve(after);
+        for (std::size_t k = 0; k < count; ++k)
+            positions->push_back((*rows)[rowsOf[k]]);
+    }
+    values.resize(after, 0.0);
+    if (!realValues.empty())
+        realValues.resize(after, 0.0);
+    if (!times.empty())
+        times.resize(after, 0.0);
+    if (!sources2.empty())
+        sources2.resize(after, 0.0);
+    const auto first = readings.begin(), last = readings.begin() + std::ptrdiff_t(count);
+    if (sources1.empty()) {
+        if (std::all_of(first, last, [](double reading) { return SameBits(reading, 0.0); }))
+            return;
+        sources1.reserve(after);
+        sources1.assign(before, 0.0);
+    }
+    sources1.insert(sources1.end(), first, last);
+}
+
 void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
 {
     std::size_t first = 0;

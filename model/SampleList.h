@@ -197,6 +197,13 @@ template <class List> class TSampleIterator
 class TSampleList
 {
   public:
+    // Where a sample lies: its length along the rod and its depth.
+    struct TPosition {
+        double Length;
+        double Depth;
+    };
+    using TPositions = std::vector<TPosition>;
+
     using value_type = TValueRecord;
     using size_type = std::size_t;
     using reference = samplelist::TSampleRef<TSampleList>;
@@ -259,6 +266,12 @@ class TSampleList
     // count up to ALimit.
     void AppendAtPositionsOf(const TSampleList &AReference, std::size_t ALimit, double ASrcvalue1,
                              double ASrcvalue2);
+    // Appends the first `count` readings of one column of a data block: a sample
+    // holding readings[k] as Srcvalue1 (Time, Srcvalue2, RealValue and Value 0) at the
+    // position of row rowsOf[k] (rising) of the block's rows. An empty list that takes
+    // every row shares the rows instead of copying them.
+    void AppendReadings(const std::shared_ptr<TPositions> &rows, const std::vector<std::uint32_t> &rowsOf,
+                        const std::vector<double> &readings, std::size_t count);
     // Removes the samples whose flag is set (one flag per sample), keeping the order
     // of the others.
     void RemoveFlagged(const std::vector<bool> &flags);
@@ -393,12 +406,6 @@ class TSampleList
     void setRecord(std::size_t i, const TValueRecord &sample);
 
   private:
-    struct TPosition {
-        double Length;
-        double Depth;
-    };
-    using TPositions = std::vector<TPosition>;
-
     template <samplelist::TField F> const std::vector<double> &optional() const
     {
         using samplelist::TField;

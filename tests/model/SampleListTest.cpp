@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -122,7 +123,7 @@ TEST(SampleList, BehavesAsAListOfRecordsUnderEveryOperation)
         TSampleList copy;
         for (int step = 0; step < 300; ++step) {
             const std::string name = "seed " + std::to_string(seed) + " step " + std::to_string(step);
-            const std::size_t op = values.pick(11);
+            const std::size_t op = values.pick(12);
             const std::size_t n = plain.size();
             if (op <= 2 || n == 0) {
                 const TValueRecord r = values.record();
@@ -162,6 +163,31 @@ TEST(SampleList, BehavesAsAListOfRecordsUnderEveryOperation)
             } else if (op == 9) {
                 plainCopy = plain;
                 copy = list;
+            } else if (op == 11) {
+                // The readings of a data block's column, on every row or on some, the
+                // last ones dropped as the sleeve's are; now and then into an empty list
+                // (which shares the rows when it takes them all).
+                if (values.pick(3) == 0) {
+                    plain.clear();
+                    list.clear();
+                }
+                const auto rows = std::make_shared<TSampleList::TPositions>();
+                std::vector<std::uint32_t> rowsOf;
+                std::vector<double> readings;
+                const bool everyRow = values.pick(2) == 0;
+                const std::size_t count = values.pick(7);
+                for (std::size_t k = 0; k < count; ++k) {
+                    rows->push_back({values.next(), values.next()});
+                    if (everyRow || values.pick(2) == 0) {
+                        rowsOf.push_back(std::uint32_t(k));
+                        readings.push_back(values.pick(3) == 0 ? 0.0 : values.next());
+                    }
+                }
+                const std::size_t kept =
+                    values.pick(2) == 0 ? readings.size() : values.pick(readings.size() + 1);
+                for (std::size_t k = 0; k < kept; ++k)
+                    plain.emplace_back(readings[k], 0.0, (*rows)[rowsOf[k]].Length, (*rows)[rowsOf[k]].Depth);
+                list.AppendReadings(rows, rowsOf, readings, kept);
             } else {
                 // Placeholders along a reference that extends the list.
                 TPlain reference = plain;
