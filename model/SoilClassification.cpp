@@ -14,12 +14,26 @@ double polynomial(double x, double c0, double c1, double c2, double c3, double c
     return c0 + c1 * x + c2 * x * x + c3 * x * x * x + c4 * x * x * x * x;
 }
 
-// 10 ^ (a log10 x + c), evaluated through the natural logarithm so that the zone
-// limits fall exactly where they always have; x must be positive.
+// 10 ^ (a log10 x + c) from ln x, evaluated through the natural logarithm so that the
+// zone limits fall exactly where they always have.
+double powerCurveOfLog(double lnX, double a, double c)
+{
+    return std::exp((lnX / Ln10 * a + c) * Ln10);
+}
+
+// The same of x itself; x must be positive.
 double powerCurve(double x, double a, double c)
 {
-    return std::exp((std::log(x) / Ln10 * a + c) * Ln10);
+    return powerCurveOfLog(std::log(x), a, c);
 }
+
+// The curves of the friction-ratio chart that are power curves, of the ratio's
+// logarithm: a sample is tested against up to four of them, and the logarithm is
+// taken once.
+constexpr double FCbExponent = 5.3558, FCbLevel = -1.2027;
+constexpr double FCcExponent = 12.8928, FCcLevel = -6.1783;
+constexpr double FFaExponent = -2.3866, FFaLevel = 3.3177;
+constexpr double FFbExponent = -1.9115, FFbLevel = 3.1199;
 
 // 10 ^ (a x + c), through the natural exponential.
 double exponentialCurve(double x, double a, double c)
@@ -66,22 +80,22 @@ double FG(double x)
 
 double FCb(double x)
 {
-    return powerCurve(x, 5.3558, -1.2027);
+    return powerCurve(x, FCbExponent, FCbLevel);
 }
 
 double FCc(double x)
 {
-    return powerCurve(x, 12.8928, -6.1783);
+    return powerCurve(x, FCcExponent, FCcLevel);
 }
 
 double FFa(double x)
 {
-    return powerCurve(x, -2.3866, 3.3177);
+    return powerCurve(x, FFaExponent, FFaLevel);
 }
 
 double FFb(double x)
 {
-    return powerCurve(x, -1.9115, 3.1199);
+    return powerCurve(x, FFbExponent, FFbLevel);
 }
 
 double F1(double x)
@@ -160,9 +174,19 @@ int FRnClass(double CRn, double Frn)
         return 1;
     if (FA(Frn) < CRn)
         return 7;
-    if (FB(Frn) < CRn && FFa(Frn) > CRn)
+    // The power curves of Frn (between 0.1 and 15 here), its logarithm taken once.
+    bool logTaken = false;
+    double lnFrn = 0;
+    const auto powerCurveOfFrn = [&](double exponent, double level) {
+        if (!logTaken) {
+            lnFrn = std::log(Frn);
+            logTaken = true;
+        }
+        return powerCurveOfLog(lnFrn, exponent, level);
+    };
+    if (FB(Frn) < CRn && powerCurveOfFrn(FFaExponent, FFaLevel) > CRn)
         return 6;
-    if (FCa(Frn) < CRn && FFb(Frn) > CRn)
+    if (FCa(Frn) < CRn && powerCurveOfFrn(FFbExponent, FFbLevel) > CRn)
         return 5;
     if (FD(Frn) < CRn && FFc(Frn) > CRn)
         return 4;
@@ -170,7 +194,7 @@ int FRnClass(double CRn, double Frn)
         return 3;
     if (FE(Frn) > CRn)
         return 2;
-    if (FCb(Frn) < CRn && FCc(Frn) < CRn)
+    if (powerCurveOfFrn(FCbExponent, FCbLevel) < CRn && powerCurveOfFrn(FCcExponent, FCcLevel) < CRn)
         return 8;
     return 9;
 }

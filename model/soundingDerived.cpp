@@ -402,6 +402,26 @@ void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
     // The rows of the sounding's first signal: the soil of rows that a void left
     // without a sample here weighs as the soil of the next sample.
     const std::vector<int> rowOf = SamplesAtSameLength(signal, *pass.Cpt.SignalList.front());
+    const std::size_t count = samples.size();
+    const TSignal *rfSignal = inputAtEveryIndex(rf, count);
+    // Every sample has its friction ratio and stands on the row after the one before:
+    // each adds one layer.
+    bool rowAfterRow = true;
+    for (std::size_t k = 0; k < count && rowAfterRow; ++k)
+        rowAfterRow = rowOf[k] == int(k);
+    if (rfSignal && rowAfterRow) {
+        const double *rfValues = rfSignal->ValueList.Values();
+        double *sources1 = samples.Sources1();
+        double *values = samples.ComputedValues();
+        double stress = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+            sources1[k] = rfValues[k];
+            const bool aboveWater = pass.WaterDepth > samples[k].Length;
+            stress += pass.Calc.calcm18(sources1[k], aboveWater, pass.Cpt.DepthInterval_cm);
+            values[k] = stress;
+        }
+        return;
+    }
     TVoids voids(samples.size());
     double stress = 0;
     int previousRow = -1;
@@ -440,6 +460,24 @@ void frictionAngle(TDerivedPass &pass, TSignal &signal)
     TInputs soilClass;
     if (const TSignal *classes = cpt.getSignal(cpt.IdentSet.test(I::soilavg) ? I::soilavg : I::soilfr))
         soilClass.emplace_back(*classes, signal, pass.Lengths);
+    const std::size_t count = samples.size();
+    const TSignal *qcSignal = inputAtEveryIndex(qc, count);
+    const TSignal *effectiveSignal = inputAtEveryIndex(effective, count);
+    const TSignal *classSignal = inputAtEveryIndex(soilClass, count);
+    if (qcSignal && effectiveSignal && classSignal) {
+        const double *qcValues = qcSignal->ValueList.Values();
+        const double *effectiveValues = effectiveSignal->ValueList.Values();
+        const double *classes = classSignal->ValueList.Values();
+        double *sources1 = samples.Sources1();
+        double *sources2 = samples.Sources2();
+        double *values = samples.ComputedValues();
+        for (std::size_t k = 0; k < count; ++k) {
+            sources1[k] = qcValues[k];
+            sources2[k] = effectiveValues[k];
+            values[k] = pass.Calc.calcm26(sources1[k], sources2[k], classes[k]);
+        }
+        return;
+    }
     TVoids voids(samples.size());
     for (std::size_t k = 0; k < samples.size(); ++k) {
         auto sample = samples[k];
@@ -464,6 +502,19 @@ void frictionRatio(TDerivedPass &pass, TSignal &signal)
     if (const TSignal *qc = pass.Cpt.getSignal(I::qc))
         qcAt.emplace(*qc, signal, pass.Lengths);
     const TClampedWindowAverage qcWindow = pass.QcWindow();
+    const std::size_t count = samples.size();
+    if (const TSignal *fsSignal = inputAtEveryIndex(fs, count)) {
+        const double *fsValues = fsSignal->ValueList.Values();
+        double *sources1 = samples.Sources1();
+        double *values = samples.ComputedValues();
+        for (std::size_t k = 0; k < count; ++k) {
+            const int at = qcAt ? qcAt->at(k) : -1;
+            const int centre = at >= 0 ? at : static_cast<int>(k);
+            sources1[k] = fsValues[k];
+            values[k] = pass.Calc.calcm33(sources1[k], qcWindow.Average(centre, pass.QcHalfWidth));
+        }
+        return;
+    }
     TVoids voids(samples.size());
     for (std::size_t k = 0; k < samples.size(); ++k) {
         auto sample = samples[k];
@@ -480,6 +531,20 @@ void soundingSpeed(TDerivedPass &pass, TSignal &signal)
 {
     TSampleList &samples = signal.ValueList;
     const TInputs time = signalsOfKind(pass.Cpt, I::SampleTime, signal, pass.Lengths);
+    const std::size_t count = samples.size();
+    if (const TSignal *timeSignal = inputAtEveryIndex(time, count)) {
+        const double *times = timeSignal->ValueList.Values();
+        double *sources1 = samples.Sources1();
+        double *sources2 = samples.Sources2();
+        double *values = samples.ComputedValues();
+        for (std::size_t k = 0; k < count; ++k) {
+            sources1[k] = times[k];
+            sources2[k] = k == 0 ? 0.0 : times[k - 1];
+            values[k] = pass.Calc.calcm38(static_cast<int>(k), sources1[k], sources2[k],
+                                          pass.Cpt.DepthInterval_cm, pass.MovingAverage);
+        }
+        return;
+    }
     for (std::size_t k = 0; k < samples.size(); ++k) {
         auto sample = samples[k];
         readInput(time, k, sample.Length, Keep, sample.Srcvalue1);

@@ -227,8 +227,19 @@ void TCpt::Calculate()
             }
             continue;
         }
-        for (auto sample : samples)
-            storeComputed(sample, rawValue(calc, *this, *signal, sample));
+        // Worked out whole, then written as one column; a value that is no number
+        // stops the pass with the samples before it stored, as storing one by one does.
+        std::vector<double> computed(samples.size());
+        for (std::size_t j = 0; j < samples.size(); ++j) {
+            const double value = rawValue(calc, *this, *signal, samples[j]);
+            if (!std::isfinite(value)) [[unlikely]] {
+                for (std::size_t i = 0; i < j; ++i)
+                    storeComputed(samples[i], computed[i]);
+                storeComputed(samples[j], value);
+            }
+            computed[j] = value;
+        }
+        std::copy(computed.begin(), computed.end(), samples.ComputedValues());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -284,6 +285,21 @@ TEST_F(SignalCalcTest, CalculateRecomputesFromTheReadings)
     qc->ValueList[0].Value = 99; // a filter
     cpt.Calculate();
     EXPECT_EQ(qc->ValueList[0].Value, 5);
+}
+
+TEST_F(SignalCalcTest, AReadingThatGivesNoNumberStopsCalculateWithTheSamplesBeforeItStored)
+{
+    cone.Channel1Cal().SingleCalValue = 0.5;
+    TSignal *qc = addRawSignal(cpt, TSignalIdent::qc, calcm1,
+                               {{10, 0}, {std::numeric_limits<double>::infinity(), 0}, {30, 0}});
+    // A filtered sample after it: its value and unfiltered value stay apart.
+    qc->ValueList[2].Value = 7;
+    qc->ValueList[2].RealValue = 8;
+    EXPECT_THROW(cpt.Calculate(), EModelError);
+    EXPECT_EQ(qc->ValueList[0].Value, 5);
+    EXPECT_EQ(qc->ValueList[0].RealValue, 5);
+    EXPECT_EQ(qc->ValueList[2].Value, 7);
+    EXPECT_EQ(qc->ValueList[2].RealValue, 8);
 }
 
 TEST_F(SignalCalcTest, DepthFromInclinationIsSummedFromTheSecondSample)
