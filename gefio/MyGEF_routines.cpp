@@ -350,7 +350,7 @@ void TMyGefReader::ReadDataFieldsAsWritten(QStringView Line, const QString &Sepa
     constexpr std::size_t kUsualFieldCount = 16;
     Fields.reserve(kUsualFieldCount);
     const QStringView text = TrimmedView(Line);
-    if (Separator == QLatin1String(" ")) {
+    if (Separator.size() == 1 && Separator.front() == QLatin1Char(' ')) {
         // The blank separator (most files): a tab counts as a blank and runs of them
         // as one, so the fields are the runs of other characters; a line of nothing
         // is one field that is no number.
@@ -358,19 +358,27 @@ void TMyGefReader::ReadDataFieldsAsWritten(QStringView Line, const QString &Sepa
             Fields.push_back(FieldNumber(text));
             return;
         }
-        const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-        qsizetype i = 0;
-        const qsizetype n = text.size();
-        while (i < n) {
-            const qsizetype start = i;
-            while (i < n && !isBlank(text[i]))
-                ++i;
+        const auto isBlank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+        const char16_t *p = text.utf16();
+        const char16_t *const end = p + text.size();
+        while (p < end) {
+            // Most fields are plain decimals, read as the line is walked; any other
+            // field is read whole.
             double value = 0;
-            Fields.push_back(rtl::TryStrToFloat(text.mid(start, i - start), value)
-                                 ? value
-                                 : std::numeric_limits<double>::quiet_NaN());
-            while (i < n && isBlank(text[i]))
-                ++i;
+            const char16_t *const plainEnd = rtl::ReadPlainDecimal(p, end, value);
+            if (plainEnd && (plainEnd == end || isBlank(*plainEnd))) {
+                Fields.push_back(value);
+                p = plainEnd;
+            } else {
+                const char16_t *const start = p;
+                while (p < end && !isBlank(*p))
+                    ++p;
+                Fields.push_back(rtl::TryStrToFloat(QStringView(start, p), value)
+                                     ? value
+                                     : std::numeric_limits<double>::quiet_NaN());
+            }
+            while (p < end && isBlank(*p))
+                ++p;
         }
         return;
     }

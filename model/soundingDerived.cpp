@@ -46,6 +46,7 @@ class TLengthsAlongFirst
         if (ACpt.SignalList.empty())
             return;
         first = ACpt.SignalList.front().get();
+        firstPositions = first->ValueList.StorageIdentity().first;
         firstLengths.reserve(first->ValueList.size());
         for (const auto sample : first->ValueList)
             firstLengths.push_back(sample.Length);
@@ -60,6 +61,9 @@ class TLengthsAlongFirst
         const TSampleList &samples = signal.ValueList;
         const std::size_t common = std::min(samples.size(), firstLengths.size());
         std::size_t count = 0;
+        // Positions shared with the first signal are its very lengths.
+        if (samples.StorageIdentity().first == firstPositions)
+            count = common;
         while (count < common && samples[count].Length == firstLengths[count])
             ++count;
         counts.emplace_back(&signal, count);
@@ -80,6 +84,7 @@ class TLengthsAlongFirst
     TLengthsAlongFirst() = default;
 
     const TSignal *first = nullptr;
+    const void *firstPositions = nullptr;
     std::vector<double> firstLengths;
     std::vector<std::pair<const TSignal *, std::size_t>> counts;
 };

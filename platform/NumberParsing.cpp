@@ -27,40 +27,55 @@ constexpr int kMantissaDigitsHeld = 19;
 // general conversion does, only sooner. False for any other text.
 bool TryPlainDecimal(QStringView text, double &value, QChar decimalSeparator)
 {
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    const bool negative = n > 0 && text[0] == QLatin1Char('-');
-    if (n > 0 && (negative || text[0] == QLatin1Char('+'))) {
-        ++i;
-    }
-    std::uint64_t mantissa = 0;
-    int digits = 0;
-    int fractionDigits = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= '0' && c <= '9') {
-            mantissa = mantissa * 10 + (c - '0');
-            ++digits;
-            fractionDigits += point ? 1 : 0;
-            if (digits > kMantissaDigitsHeld) {
-                return false;
-            }
-        } else if (c == decimalSeparator.unicode() && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    if (digits == 0 || mantissa > kExactMantissaLimit || fractionDigits >= int(kExactPowersOfTen.size())) {
+    const char16_t *const end = text.utf16() + text.size();
+    double read = 0;
+    const char16_t *const readEnd = ReadPlainDecimal(text.utf16(), end, read, decimalSeparator);
+    // (An empty text has no characters at all: null is also its end.)
+    if (readEnd == nullptr || readEnd != end) {
         return false;
     }
-    const double magnitude = double(mantissa) / kExactPowersOfTen[std::size_t(fractionDigits)];
-    value = negative ? -magnitude : magnitude;
+    value = read;
     return true;
 }
 
 } // namespace
+
+const char16_t *ReadPlainDecimal(const char16_t *from, const char16_t *end, double &value,
+                                 QChar decimalSeparator)
+{
+    const char16_t *p = from;
+    const bool negative = p < end && *p == u'-';
+    if (p < end && (negative || *p == u'+')) {
+        ++p;
+    }
+    // The digits before and after the separator run into one mantissa; one more
+    // digit than it holds is refused below, so a wrapped mantissa is never used.
+    const auto isDigit = [](char16_t c) { return unsigned(c - u'0') < 10; };
+    std::uint64_t mantissa = 0;
+    const char16_t *const integerStart = p;
+    while (p < end && isDigit(*p)) {
+        mantissa = mantissa * 10 + unsigned(*p - u'0');
+        ++p;
+    }
+    const std::ptrdiff_t integerDigits = p - integerStart;
+    std::ptrdiff_t fractionDigits = 0;
+    if (p < end && *p == decimalSeparator.unicode()) {
+        const char16_t *const fractionStart = ++p;
+        while (p < end && isDigit(*p)) {
+            mantissa = mantissa * 10 + unsigned(*p - u'0');
+            ++p;
+        }
+        fractionDigits = p - fractionStart;
+    }
+    const std::ptrdiff_t digits = integerDigits + fractionDigits;
+    if (digits == 0 || digits > kMantissaDigitsHeld || mantissa > kExactMantissaLimit ||
+        fractionDigits >= std::ptrdiff_t(kExactPowersOfTen.size())) {
+        return nullptr;
+    }
+    const double magnitude = double(mantissa) / kExactPowersOfTen[std::size_t(fractionDigits)];
+    value = negative ? -magnitude : magnitude;
+    return p;
+}
 
 bool TryStrToFloat(QStringView text, double &value, QChar decimalSeparator)
 {

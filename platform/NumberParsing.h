@@ -19,6 +19,12 @@ bool TryStrToFloat(const QString &text, double &value, QChar decimalSeparator = 
 // The same on part of a text (a field of a line), without copying it.
 bool TryStrToFloat(QStringView text, double &value, QChar decimalSeparator = QLatin1Char('.'));
 bool TryStrToFloat(const QString &text, double &value, const TFormatSettings &fs);
+// Reads the plain decimal ("-12.345": a sign, digits with at most one separator) that
+// starts at `from`, as TryStrToFloat would read it alone; the end of what it read, or
+// null when the characters there are none or more digits than it reads this way (then
+// TryStrToFloat reads the field). A reader of fields checks what follows.
+const char16_t *ReadPlainDecimal(const char16_t *from, const char16_t *end, double &value,
+                                 QChar decimalSeparator = QLatin1Char('.'));
 double StrToFloat(const QString &text, QChar decimalSeparator = QLatin1Char('.')); // EConvertError
 double StrToFloat(const QString &text, const TFormatSettings &fs);                 // EConvertError
 double StrToFloatDef(const QString &text, double defaultValue, QChar decimalSeparator = QLatin1Char('.'));

@@ -212,6 +212,11 @@ TEST(RunTimeStrToFloat, Grammar)
         }
         EXPECT_EQ(StrToFloatDef(QString::fromLatin1(c.text), -1), c.ok ? c.value : -1) << c.text;
     }
+    // A null text (no characters and no storage) is no number either.
+    double unread = -99;
+    EXPECT_FALSE(TryStrToFloat(QString(), unread));
+    EXPECT_FALSE(TryStrToFloat(QStringView(), unread));
+    EXPECT_EQ(unread, -99);
     // The separator is a parameter; the other sign is then not accepted.
     EXPECT_EQ(StrToFloatDef(QStringLiteral("12,5"), -1, QChar(',')), 12.5);
     EXPECT_EQ(StrToFloatDef(QStringLiteral("12.5"), -1, QChar(',')), -1);
