@@ -4,9 +4,14 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using rtl::Copy;
 using rtl::Delete;
@@ -195,47 +200,112 @@ double FirstField(const QString &line, const QString &Separator)
     return NumberOr(text, 0);
 }
 
+bool IsLineEndOrNul(char16_t c)
+{
+    return c == u'\r' || c == u'\n' || c == 0;
+}
+
+// The first CR, LF or NUL at or after From; Size when there is none.
+qsizetype NextLineEndOrNul(const QChar *Text, qsizetype From, qsizetype Size)
+{
+    qsizetype i = From;
+#if defined(__SSE2__)
+    // Eight characters at a time: a line is read in a few steps instead of one per
+    // character, and a file has a hundred thousand of them.
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i nul = _mm_setzero_si128();
+    for (; i + 8 <= Size; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Text + i));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chars, cr), _mm_cmpeq_epi16(chars, lf)),
+                         _mm_cmpeq_epi16(chars, nul));
+        // Two mask bits per character.
+        const unsigned mask = unsigned(_mm_movemask_epi8(found));
+        if (mask != 0)
+            return i + std::countr_zero(mask) / 2;
+    }
+#endif
+    for (; i < Size; ++i) {
+        if (IsLineEndOrNul(Text[i].unicode()))
+            return i;
+    }
+    return Size;
+}
+
+// Where the line that starts at Start ends: at its CR or LF, else at the end of the
+// text. Nul is set when the line has a NUL character.
+qsizetype LineEnd(const QChar *Text, qsizetype Start, qsizetype Size, bool &Nul)
+{
+    qsizetype i = NextLineEndOrNul(Text, Start, Size);
+    while (i < Size && Text[i].unicode() == 0) {
+        Nul = true;
+        i = NextLineEndOrNul(Text, i + 1, Size);
+    }
+    return i;
+}
+
+// Whether the line holds nothing but blanks and control characters (what rtl::Trim
+// leaves empty).
+bool IsBlankLine(QStringView Line)
+{
+    return std::all_of(Line.begin(), Line.end(), [](QChar c) { return c.unicode() <= ' '; });
+}
+
+// The lines of File.Text and what is counted of them, in one pass over the text. A
+// line ends at CR LF, LF or CR; a last line without a line end counts, a line end
+// after the last line adds no empty line. The header lines are brought to the form
+// the keys are looked up in; the data block is read as it stands, and ends at its
+// last line that is not blank.
+void FindLines(TGefFileText &File)
+{
+    const QChar *text = File.Text.constData();
+    const qsizetype size = File.Text.size();
+    bool nul = false;
+    std::vector<TGefLineSpan> dataLines;
+    qsizetype lastScanLine = -1;
+    qsizetype start = 0;
+    while (start < size) {
+        const qsizetype end = LineEnd(text, start, size, nul);
+        const QStringView line(text + start, end - start);
+        File.Characters += line.size() + 1;
+        if (File.EndOfHeader < 0) {
+            File.HeaderLines << WithKeywordInKeyForm(WithoutOuterQuotes(line.toString()));
+            if (File.HeaderLines.constLast().contains(kEndOfHeader)) {
+                File.EndOfHeader = File.HeaderLines.size() - 1;
+                // Room for the data lines at once: they are seldom shorter than this.
+                constexpr qsizetype kShortDataLine = 24;
+                dataLines.reserve(std::size_t((size - end) / kShortDataLine + 1));
+            }
+        } else {
+            if (!IsBlankLine(line)) {
+                lastScanLine = qsizetype(dataLines.size());
+                ++File.ScanLineCount;
+            }
+            dataLines.push_back(TGefLineSpan{start, line.size()});
+        }
+        start = end + 1;
+        if (end + 1 < size && text[end] == u'\r' && text[end + 1] == u'\n')
+            ++start;
+    }
+    if (File.EndOfHeader >= 0)
+        File.DataLines = std::make_shared<const std::vector<TGefLineSpan>>(std::move(dataLines));
+    File.DataLineCount = lastScanLine + 1;
+    File.HasNulCharacters = nul;
+}
+
 } // namespace
 
 // --- Lifecycle and positioning ------------------------------------------------------
 
 void TMyGefReader::open_my_gef_to_read(const QString &FileName)
 {
-    QStringList lines;
-    QString reason;
-    if (!textfile::readLinesUtf8OrCp1252(FileName, lines, &reason))
-        throw EInOutError(QStringLiteral("Cannot open %1: %2").arg(FileName, reason).toStdString());
-    // Header lines only: the data block is read as it stands.
-    qsizetype endOfHeader = -1;
-    qsizetype characters = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        characters += lines[i].size() + 1;
-        if (endOfHeader >= 0)
-            continue;
-        lines[i] = WithKeywordInKeyForm(WithoutOuterQuotes(lines[i]));
-        if (lines[i].contains(kEndOfHeader))
-            endOfHeader = i;
-    }
-    // The data lines end at the last line that is not blank.
-    qsizetype dataLines = 0;
-    qsizetype scanLines = 0;
-    if (endOfHeader >= 0) {
-        qsizetype end = lines.size();
-        while (end > endOfHeader + 1 && Trim(lines[end - 1]).isEmpty())
-            --end;
-        dataLines = end - (endOfHeader + 1);
-        scanLines = std::count_if(lines.cbegin() + endOfHeader + 1, lines.cbegin() + end,
-                                  [](const QString &line) { return !TrimmedView(line).isEmpty(); });
-    }
     TGefFileText text;
+    QString reason;
+    if (!textfile::readTextUtf8OrCp1252(FileName, text.Text, &reason))
+        throw EInOutError(QStringLiteral("Cannot open %1: %2").arg(FileName, reason).toStdString());
     text.FileName = FileName;
-    text.HasNulCharacters = std::any_of(lines.cbegin(), lines.cend(),
-                                        [](const QString &line) { return line.contains(QChar(0)); });
-    text.Lines = std::move(lines);
-    text.EndOfHeader = endOfHeader;
-    text.DataLineCount = dataLines;
-    text.ScanLineCount = scanLines;
-    text.Characters = characters;
+    FindLines(text);
     open_my_gef_read_before(text);
 }
 
@@ -263,19 +333,30 @@ bool TMyGefReader::get_my_BeginData()
 {
     // The header end was found when the file was opened; the lines don't change.
     if (F_Text.EndOfHeader < 0) {
-        F_Position = F_Text.Lines.size();
+        F_Position = LineCount();
         return false;
     }
     F_Position = F_Text.EndOfHeader + 1;
     return true;
 }
 
-const QString &TMyGefReader::ReadLine()
+QStringView TMyGefReader::ReadLine()
 {
-    static const QString pastTheEnd;
     if (AtEnd())
-        return pastTheEnd;
-    return F_Text.Lines[F_Position++];
+        return {};
+    const qsizetype line = F_Position++;
+    const qsizetype headerLines = F_Text.HeaderLines.size();
+    if (line < headerLines)
+        return F_Text.HeaderLines.at(line);
+    const TGefLineSpan &span = (*F_Text.DataLines)[std::size_t(line - headerLines)];
+    return QStringView(F_Text.Text).mid(span.Start, span.Length);
+}
+
+const QString *TMyGefReader::NextHeaderLine()
+{
+    if (F_Position >= F_Text.HeaderLines.size())
+        return nullptr;
+    return &F_Text.HeaderLines.at(F_Position++);
 }
 
 qsizetype TMyGefReader::DataLineCount() const
@@ -292,12 +373,11 @@ QString TMyGefReader::GetRawLineFromGef(const QString &Key, bool AddBlank)
 {
     const QString key = AddBlank ? Key + QLatin1Char(' ') : Key;
     Rewind();
-    while (!AtEnd()) {
-        const QString line = ReadLine();
+    while (const QString *line = NextHeaderLine()) {
         // The key test comes first, so a key on the "#EOH=" line itself is found.
-        if (line.contains(key))
-            return Copy(line, int(key.size()) + 1, std::numeric_limits<int>::max());
-        if (line.contains(kEndOfHeader))
+        if (line->contains(key))
+            return Copy(*line, int(key.size()) + 1, std::numeric_limits<int>::max());
+        if (line->contains(kEndOfHeader))
             return {};
     }
     return {};
@@ -319,13 +399,13 @@ QString TMyGefReader::GetSubItem(const QString &Str, int ItemNr)
     return TrimBlanksAndTabs(Str.mid(start, end < 0 ? -1 : end - start));
 }
 
-double TMyGefReader::get_my_data(const QString &Line, int ItemNr, const QString &Separator)
+double TMyGefReader::get_my_data(QStringView Line, int ItemNr, const QString &Separator)
 {
     const std::vector<double> fields = get_my_data_fields(Line, Separator);
     return fields[std::size_t(std::clamp<qsizetype>(ItemNr, 0, qsizetype(fields.size()) - 1))];
 }
 
-std::vector<double> TMyGefReader::get_my_data_fields(const QString &Line, const QString &Separator)
+std::vector<double> TMyGefReader::get_my_data_fields(QStringView Line, const QString &Separator)
 {
     std::vector<double> fields = get_my_data_fields_as_written(Line, Separator);
     for (double &field : fields) {
@@ -335,7 +415,7 @@ std::vector<double> TMyGefReader::get_my_data_fields(const QString &Line, const 
     return fields;
 }
 
-std::vector<double> TMyGefReader::get_my_data_fields_as_written(const QString &Line, const QString &Separator)
+std::vector<double> TMyGefReader::get_my_data_fields_as_written(QStringView Line, const QString &Separator)
 {
     std::vector<double> fields;
     ReadDataFieldsAsWritten(Line, Separator, fields);
@@ -437,9 +517,9 @@ double TMyGefReader::get_my_depthInterval(const QString &Separator,
     const double defaultInterval = 0.02;
     get_my_BeginData();
     const auto ReadScan = [&] {
-        QString line = ReadLine();
+        QString line = ReadLine().toString();
         while (PassOver && !line.isEmpty() && PassOver(line))
-            line = ReadLine();
+            line = ReadLine().toString();
         return line;
     };
     const QString line1 = ReadScan();
@@ -536,11 +616,10 @@ QString TMyGefReader::GetPlaceLine(const QString &Key)
     QString first;
     bool found = false;
     Rewind();
-    while (!AtEnd()) {
-        const QString line = ReadLine();
-        if (line.contains(Key)) {
+    while (const QString *line = NextHeaderLine()) {
+        if (line->contains(Key)) {
             const QString value =
-                TrimBlanksAndTabs(Copy(line, int(Key.size()) + 1, std::numeric_limits<int>::max()));
+                TrimBlanksAndTabs(Copy(*line, int(Key.size()) + 1, std::numeric_limits<int>::max()));
             if (IntegerOr(GetSubItem(value, 0), 0) != 0)
                 return value;
             if (!found) {
@@ -548,7 +627,7 @@ QString TMyGefReader::GetPlaceLine(const QString &Key)
                 found = true;
             }
         }
-        if (line.contains(kEndOfHeader))
+        if (line->contains(kEndOfHeader))
             break;
     }
     return first;
@@ -751,12 +830,12 @@ QString TMyGefReader::ValueOfKeyLine(const QHash<QString, qsizetype> &Keys, cons
     const auto found = Keys.constFind(Number);
     // Where the line-by-line lookup would have stopped.
     if (found == Keys.cend()) {
-        F_Position = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader + 1 : F_Text.Lines.size();
+        F_Position = F_Text.HeaderLines.size();
         return {};
     }
     F_Position = found.value() + 1;
     return TrimBlanksAndTabs(
-        Copy(F_Text.Lines[found.value()], KeyLength + 1, std::numeric_limits<int>::max()));
+        Copy(F_Text.HeaderLines.at(found.value()), KeyLength + 1, std::numeric_limits<int>::max()));
 }
 
 const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)
@@ -768,9 +847,8 @@ const QHash<QString, qsizetype> &TMyGefReader::NumberedKeys(const QString &Stem)
     // every run of digits behind Stem gives the keys of each of its beginnings. The
     // first line wins, and no line after "#EOH=" is looked at, as in GetLineFromGef.
     QHash<QString, qsizetype> keys;
-    const qsizetype last = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader : F_Text.Lines.size() - 1;
-    for (qsizetype i = 0; i <= last; ++i) {
-        const QString &line = F_Text.Lines[i];
+    for (qsizetype i = 0; i < F_Text.HeaderLines.size(); ++i) {
+        const QString &line = F_Text.HeaderLines.at(i);
         for (qsizetype at = line.indexOf(Stem); at >= 0; at = line.indexOf(Stem, at + 1)) {
             const qsizetype digits = at + Stem.size();
             // Ten digits hold every int.
@@ -803,9 +881,8 @@ const QHash<QString, qsizetype> &TMyGefReader::NumberedCommaKeys(const QString &
     // A line contains Stem + n + "," exactly where Stem is followed by the digits of n
     // and a comma. The first line wins, and no line after "#EOH=" is looked at.
     QHash<QString, qsizetype> keys;
-    const qsizetype last = F_Text.EndOfHeader >= 0 ? F_Text.EndOfHeader : F_Text.Lines.size() - 1;
-    for (qsizetype i = 0; i <= last; ++i) {
-        const QString &line = F_Text.Lines[i];
+    for (qsizetype i = 0; i < F_Text.HeaderLines.size(); ++i) {
+        const QString &line = F_Text.HeaderLines.at(i);
         for (qsizetype at = line.indexOf(Stem); at >= 0; at = line.indexOf(Stem, at + 1)) {
             const qsizetype digits = at + Stem.size();
             qsizetype end = digits;

@@ -4,10 +4,10 @@
 // A GEF file is a header of "#KEYWORD= value" lines that ends with "#EOH=", followed
 // by the data block, one scan per line, columns split by the COLUMNSEPARATOR (one
 // blank when absent; a tab then counts as a blank). The reader keeps the whole file
-// as lines (UTF-8 when its bytes are valid UTF-8 and not plain ASCII, else
-// Windows-1252; CR LF or LF) and a read position. Every header question
-// starts again at the first line, so questions come in any order; a question asked
-// while data lines are being read loses the data position.
+// as one text (UTF-8 when its bytes are valid UTF-8 and not plain ASCII, else
+// Windows-1252), its lines (ended by CR LF, LF or CR) and a read position. Every
+// header question starts again at the first line, so questions come in any order; a
+// question asked while data lines are being read loses the data position.
 //
 // Matching is deliberately loose, and callers rely on it: a key matches the first line
 // that contains it anywhere, and the value is that line minus as many leading
@@ -24,16 +24,32 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 
 #include <map>
+#include <memory>
 #include <vector>
 
-// A file as the own reader has read it: its lines, the header lines in the form the
-// keys are looked up in. Copies share the lines.
+// A data line: where it starts in the text and how many characters it has.
+struct TGefLineSpan {
+    qsizetype Start = 0;
+    qsizetype Length = 0;
+};
+
+// A file as the own reader has read it: its text, the header lines in the form the
+// keys are looked up in, and where each data line stands in the text (a sounding has
+// thousands of them, which are read once each and need no copies). Copies share all.
 struct TGefFileText {
     QString FileName;
-    QStringList Lines;
+    // The whole file decoded, line ends and all.
+    QString Text;
+    // The lines up to and including the first "#EOH=" line; every line when there is
+    // none.
+    QStringList HeaderLines;
+    // The lines after the "#EOH=" line (null for none); shared, as it is never
+    // changed once read.
+    std::shared_ptr<const std::vector<TGefLineSpan>> DataLines;
     // The first line containing "#EOH=", -1 when there is none.
     qsizetype EndOfHeader = -1;
     qsizetype DataLineCount = 0;
@@ -68,9 +84,10 @@ class TMyGefReader
     // Rewinds and skips up to and including the first "#EOH=" line: True with the
     // next ReadLine giving the first data line; False when the file ends first.
     bool get_my_BeginData();
-    // The next line; past the last line, empty lines. The line stays while the file
-    // is open.
-    const QString &ReadLine();
+    // The next line; past the last line, empty lines. The line is a view of the text
+    // the reader holds: it stays while the file is open and no other is opened; a
+    // caller that keeps it longer makes a QString of it.
+    QStringView ReadLine();
     // The lines from the first data line to the last line that is not blank (0 for a
     // file without "#EOH="): what a LASTSCAN can really count. The read position stays.
     qsizetype DataLineCount() const;
@@ -87,14 +104,14 @@ class TMyGefReader
     static QString GetSubItem(const QString &Str, int ItemNr);
     // Field ItemNr (from 0) of a data line as a number, 0 when it is not one. When the
     // line has fewer separators the last field is given again.
-    static double get_my_data(const QString &Line, int ItemNr, const QString &Separator);
+    static double get_my_data(QStringView Line, int ItemNr, const QString &Separator);
     // Every field of a data line as get_my_data reads it, in one pass over the line
     // (never empty: a line without a separator is one field). Field k of a line is
     // element min(k, size - 1).
-    static std::vector<double> get_my_data_fields(const QString &Line, const QString &Separator);
+    static std::vector<double> get_my_data_fields(QStringView Line, const QString &Separator);
     // The fields of a data line as they stand: a field that is not a number (letters,
     // a number cut off at the end of a file) is NaN, and a missing one is not there.
-    static std::vector<double> get_my_data_fields_as_written(const QString &Line, const QString &Separator);
+    static std::vector<double> get_my_data_fields_as_written(QStringView Line, const QString &Separator);
     // The same into Fields (emptied first), for a reader of many lines that keeps one
     // list for all of them.
     static void ReadDataFieldsAsWritten(QStringView Line, const QString &Separator,
@@ -188,7 +205,14 @@ class TMyGefReader
     QString GetRawLineFromGef(const QString &Key, bool AddBlank);
     // The value of the place line of Key ("#ZID= ", "#XYID= "; see get_my_zid_z).
     QString GetPlaceLine(const QString &Key);
-    bool AtEnd() const { return F_Position >= F_Text.Lines.size(); }
+    qsizetype LineCount() const
+    {
+        return F_Text.HeaderLines.size() + (F_Text.DataLines ? qsizetype(F_Text.DataLines->size()) : 0);
+    }
+    bool AtEnd() const { return F_Position >= LineCount(); }
+    // The header line at the read position, which moves past it; null at the end of
+    // the header lines.
+    const QString *NextHeaderLine();
     // Three comma fields of the key's value as year, month and day.
     rtl::TDateTime ExtractDate(const QString &Key);
     // GetLineFromGef of Stem followed by the number n, for the keys asked once per

@@ -42,7 +42,7 @@ std::int64_t ScansToRead(const TMyGefReader &Reader)
     return Reader.ScanLineCount();
 }
 
-bool IsBlankLine(const QString &Line)
+bool IsBlankLine(QStringView Line)
 {
     return std::all_of(Line.cbegin(), Line.cend(), [](QChar c) { return c.unicode() <= ' '; });
 }
@@ -239,7 +239,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     for (std::int64_t l = 0; l < dataLines; ++l) {
         if (l % ProgressLines == 0)
             progress::Report(l, dataLines);
-        const QString &line = reader.ReadLine();
+        const QStringView line = reader.ReadLine();
         // A blank line holds no scan.
         if (IsBlankLine(line))
             continue;
@@ -460,7 +460,7 @@ void TGefImport::ReadDissipationValues(TDissipation &ADissipation)
         return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
     };
     for (std::int64_t i = 0; i < lines; ++i) {
-        const QString line = reader.ReadLine();
+        const QStringView line = reader.ReadLine();
         // A blank line holds no scan.
         if (IsBlankLine(line))
             continue;

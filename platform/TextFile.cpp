@@ -179,7 +179,7 @@ bool readLines(const QString &path, QStringList &lines, QString *errorText)
     return true;
 }
 
-bool readLinesUtf8OrCp1252(const QString &path, QStringList &lines, QString *errorText)
+bool readTextUtf8OrCp1252(const QString &path, QString &text, QString *errorText)
 {
     QByteArray bytes;
     if (!readBytes(path, bytes, errorText)) {
@@ -188,7 +188,17 @@ bool readLinesUtf8OrCp1252(const QString &path, QStringList &lines, QString *err
     if (isBom(bytes)) {
         bytes.remove(0, 3);
     }
-    lines = splitLines(fromUtf8OrCp1252(bytes));
+    text = fromUtf8OrCp1252(bytes);
+    return true;
+}
+
+bool readLinesUtf8OrCp1252(const QString &path, QStringList &lines, QString *errorText)
+{
+    QString text;
+    if (!readTextUtf8OrCp1252(path, text, errorText)) {
+        return false;
+    }
+    lines = splitLines(text);
     return true;
 }
 

@@ -36,6 +36,9 @@ bool readBytes(const QString &path, QByteArray &bytes, QString *errorText = null
 bool readText(const QString &path, QString &text, QString *errorText = nullptr);
 // The file as lines (see splitLines).
 bool readLines(const QString &path, QStringList &lines, QString *errorText = nullptr);
+// The whole file as text (BOM skipped), the bytes decoded by fromUtf8OrCp1252. False
+// with a reason when it cannot be read.
+bool readTextUtf8OrCp1252(const QString &path, QString &text, QString *errorText = nullptr);
 // As readLines, the bytes decoded by fromUtf8OrCp1252.
 bool readLinesUtf8OrCp1252(const QString &path, QStringList &lines, QString *errorText = nullptr);
 // The first line of the file (BOM skipped), looked for in its first kilobytes only:

@@ -68,7 +68,7 @@ void readData(TMyGefReader &reader)
         return;
     const qsizetype lines = std::min<qint64>(qint64(lastScan) - firstScan + 1, reader.DataLineCount() + 1);
     for (qsizetype i = 0; i < lines; ++i) {
-        const QString line = reader.ReadLine();
+        const QStringView line = reader.ReadLine();
         for (int field = 0; field < 4; ++field)
             TMyGefReader::get_my_data(line, field, separator);
     }

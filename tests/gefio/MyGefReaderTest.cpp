@@ -136,7 +136,7 @@ TEST_F(MyGefReaderTest, ValueDirectlyBehindTheEqualsSignIsFound)
     for (const Row &row : rows)
         EXPECT_EQ(row.ask(), row.expected) << row.what;
     ASSERT_TRUE(reader.get_my_BeginData());
-    EXPECT_EQ(reader.ReadLine(), "#TESTID=data");
+    EXPECT_EQ(reader.ReadLine().toString(), "#TESTID=data");
 }
 
 TEST_F(MyGefReaderTest, ColumnInfoWithoutQuantityHasNone)
@@ -171,7 +171,7 @@ TEST_F(MyGefReaderTest, DataLineCountEndsAtTheLastLineWithText)
     Open("#EOH=\n1 2\n3 4\n");
     ASSERT_TRUE(reader.get_my_BeginData());
     EXPECT_EQ(reader.DataLineCount(), 2);
-    EXPECT_EQ(reader.ReadLine(), "1 2");
+    EXPECT_EQ(reader.ReadLine().toString(), "1 2");
 }
 
 TEST_F(MyGefReaderTest, KeysAfterTheEndOfTheHeaderAreNotFound)
@@ -196,16 +196,16 @@ TEST_F(MyGefReaderTest, EveryLookupRewinds)
 {
     Open(kHeader);
     ASSERT_TRUE(reader.get_my_BeginData());
-    EXPECT_EQ(reader.ReadLine(), "0.00 1.0 0.01");
+    EXPECT_EQ(reader.ReadLine().toString(), "0.00 1.0 0.01");
     // A header question in between loses the data position.
     EXPECT_EQ(reader.get_my_testid(), "CPT-7");
-    EXPECT_EQ(reader.ReadLine(), "#COMPANYID= Sonderbedrijf, 12345678, 31");
+    EXPECT_EQ(reader.ReadLine().toString(), "#COMPANYID= Sonderbedrijf, 12345678, 31");
     ASSERT_TRUE(reader.get_my_BeginData());
-    EXPECT_EQ(reader.ReadLine(), "0.00 1.0 0.01");
-    EXPECT_EQ(reader.ReadLine(), "0.02 1.5 0.02");
+    EXPECT_EQ(reader.ReadLine().toString(), "0.00 1.0 0.01");
+    EXPECT_EQ(reader.ReadLine().toString(), "0.02 1.5 0.02");
     // Past the end: empty lines.
-    EXPECT_EQ(reader.ReadLine(), "");
-    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_EQ(reader.ReadLine().toString(), "");
+    EXPECT_EQ(reader.ReadLine().toString(), "");
 }
 
 TEST_F(MyGefReaderTest, FileWithoutEndOfHeaderHasNoData)
@@ -213,6 +213,77 @@ TEST_F(MyGefReaderTest, FileWithoutEndOfHeaderHasNoData)
     Open("#GEFID= 1, 1, 0\n#TESTID= X\n");
     EXPECT_FALSE(reader.get_my_BeginData());
     EXPECT_EQ(reader.get_my_testid(), "X");
+}
+
+// Lines end at CR LF, LF or CR in any mix. The data lines are read as they stand, up to
+// the last one that is not blank; the characters are counted with one per line end.
+TEST_F(MyGefReaderTest, LinesEndAtCrLfLfOrCr)
+{
+    struct Counts {
+        qsizetype dataLines;
+        qsizetype scanLines;
+        qsizetype characters;
+    };
+    struct Row {
+        const char *what;
+        QByteArray file;
+        // Every line after "#EOH=", blank ones at the end too.
+        QStringList dataLines;
+        Counts counts;
+        int lastScan;
+    };
+    const Row rows[] = {
+        {"CR only", "#LASTSCAN= 2\r#EOH=\r1 2\r3 4\r", {"1 2", "3 4"}, {2, 2, 27}, 2},
+        {"mixed, a data line with a keyword as it stands",
+         "#LASTSCAN= 3\n#EOH=\r\n1 2\r#X = 1\r\n5 6\n",
+         {"1 2", "#X = 1", "5 6"},
+         {3, 3, 34},
+         3},
+        {"CR CR LF and LF CR end two lines each",
+         "#LASTSCAN= 1\r\r\n#EOH=\n\r1 2\r\n",
+         {"", "1 2"},
+         {2, 1, 25},
+         1},
+        {"no line end after the last line",
+         "#LASTSCAN= 2\r\n#EOH=\r\n1 2\r\n3 4",
+         {"1 2", "3 4"},
+         {2, 2, 27},
+         2},
+        {"blank lines in the middle and at the end",
+         "#LASTSCAN= 2\r\n#EOH=\r\n1 2\r\n\r\n \t\r\n3 4\r\n\r\n  \r\n",
+         {"1 2", "", " \t", "3 4", "", "  "},
+         {4, 2, 35},
+         2},
+        {"the end of the header ends the file", "#LASTSCAN= 0\r\n#EOH=", {}, {0, 0, 19}, 0},
+        {"NUL characters in a data line ended by CR",
+         QByteArray("#LASTSCAN= 2\r\n#EOH=\r\n0.00 1.00") + '\0' + "2.00 3.00" + '\0' + "\r5 6\r\n",
+         {QStringLiteral("0.00 1.00") + QChar(0) + QStringLiteral("2.00 3.00") + QChar(0), "5 6"},
+         {2, 2, 44},
+         2},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        Open(row.file);
+        EXPECT_EQ(reader.DataLineCount(), row.counts.dataLines);
+        EXPECT_EQ(reader.ScanLineCount(), row.counts.scanLines);
+        EXPECT_EQ(reader.CharacterCount(), row.counts.characters);
+        EXPECT_EQ(reader.HasNulCharacters(), row.file.contains('\0'));
+        EXPECT_EQ(reader.get_my_lastscan(), row.lastScan);
+        ASSERT_TRUE(reader.get_my_BeginData());
+        for (const QString &line : row.dataLines)
+            EXPECT_EQ(reader.ReadLine().toString(), line);
+        EXPECT_TRUE(reader.ReadLine().isEmpty());
+        reader.close_my_gef_to_read();
+    }
+    // Without "#EOH=" every line is a header line, the last one without a line end too.
+    Open("#TESTID= A\r\n1 2\r#LASTSCAN = 7");
+    EXPECT_FALSE(reader.HasEndOfHeader());
+    EXPECT_EQ(reader.DataLineCount(), 0);
+    EXPECT_EQ(reader.ScanLineCount(), 0);
+    EXPECT_EQ(reader.CharacterCount(), 29);
+    EXPECT_EQ(reader.get_my_lastscan(), 7);
+    EXPECT_FALSE(reader.get_my_BeginData());
+    EXPECT_TRUE(reader.ReadLine().isEmpty());
 }
 
 TEST(MyGefReaderFields, SubItems)
@@ -261,7 +332,7 @@ TEST(MyGefReaderFields, DataFields)
         {"1.0\t2.5;3.5", 0, ";", 0},
     };
     for (const Row &row : rows)
-        EXPECT_DOUBLE_EQ(TMyGefReader::get_my_data(row.line, row.field, row.separator), row.expected)
+        EXPECT_DOUBLE_EQ(TMyGefReader::get_my_data(QString(row.line), row.field, row.separator), row.expected)
             << row.line << " field " << row.field;
 }
 
@@ -295,7 +366,7 @@ TEST(MyGefReaderFields, DataFieldsAsWritten)
     };
     for (const Row &row : rows) {
         const std::vector<double> fields =
-            TMyGefReader::get_my_data_fields_as_written(row.line, row.separator);
+            TMyGefReader::get_my_data_fields_as_written(QString(row.line), row.separator);
         ASSERT_EQ(fields.size(), row.expected.size()) << row.line;
         for (std::size_t f = 0; f < fields.size(); ++f) {
             if (std::isnan(row.expected[f]))
@@ -415,7 +486,7 @@ TEST(MyGefReaderSamples, AlignedKeywordsOfRealFiles)
     EXPECT_EQ(reader.get_my_lastscan(), 16);
     EXPECT_EQ(reader.get_my_REPORTCODE(), "GEF-CPT-Report");
     ASSERT_TRUE(reader.get_my_BeginData());
-    EXPECT_EQ(reader.ReadLine(), "0.50\t2.00\t0.50");
+    EXPECT_EQ(reader.ReadLine().toString(), "0.50\t2.00\t0.50");
     reader.close_my_gef_to_read();
 
     reader.open_my_gef_to_read(Sample("cpt.gef"));
@@ -516,19 +587,19 @@ TEST(MyGefReaderNumberedKeys, MeasurementKeysAnswerAsTheLineByLineLookup)
         SCOPED_TRACE(n);
         const QString var = reader.GetLineFromGef(
             QStringLiteral("#MEASUREMENTVAR= ") + rtl::IntToStr(n) + QLatin1Char(','), false);
-        const QString afterVar = reader.ReadLine();
+        const QString afterVar = reader.ReadLine().toString();
         const qsizetype comma = var.indexOf(QLatin1Char(','));
         const double expected = var.isEmpty()
                                     ? TMyGefReader::AbsentMeasurementVar
                                     : rtl::StrToFloatDef(rtl::Trim(comma < 0 ? var : var.left(comma)),
                                                          TMyGefReader::AbsentMeasurementVar);
         EXPECT_EQ(reader.get_my_measurementvar_waarde(n), expected);
-        EXPECT_EQ(reader.ReadLine(), afterVar);
+        EXPECT_EQ(reader.ReadLine().toString(), afterVar);
         const QString text = reader.GetLineFromGef(
             QStringLiteral("#MEASUREMENTTEXT= ") + rtl::IntToStr(n) + QLatin1Char(','), false);
-        const QString afterText = reader.ReadLine();
+        const QString afterText = reader.ReadLine().toString();
         EXPECT_EQ(reader.get_my_measurementtext_tekst(n, 1), TMyGefReader::GetSubItem(text, 0));
-        EXPECT_EQ(reader.ReadLine(), afterText);
+        EXPECT_EQ(reader.ReadLine().toString(), afterText);
         EXPECT_EQ(reader.get_my_measurementtext_tekst(n, 2), TMyGefReader::GetSubItem(text, 1));
     }
     EXPECT_EQ(reader.get_my_measurementvar_waarde(13), 1.5);

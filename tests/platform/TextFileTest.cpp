@@ -100,6 +100,9 @@ TEST(TextFileRead, FilesOfOthersAreUtf8OnlyWhenTheirBytesAreValidUtf8)
     QStringList lines;
     ASSERT_TRUE(readLinesUtf8OrCp1252(path, lines));
     EXPECT_EQ(lines, QStringList({QStringLiteral("#MEASUREMENTTEXT= 3, één"), QStringLiteral("#EOH=")}));
+    QString text;
+    ASSERT_TRUE(readTextUtf8OrCp1252(path, text));
+    EXPECT_EQ(text, QStringLiteral("#MEASUREMENTTEXT= 3, één\r\n#EOH=\r\n"));
 }
 
 TEST(TextFileRead, FirstLineOnlyFromTheFirstKilobytes)

@@ -85,7 +85,7 @@ TEST_F(MyGefReaderMalformedTest, AnyContentIsAnsweredWithTheDefaultsWhereItGives
              EXPECT_EQ(r.get_my_firstscan(), 1);
              EXPECT_EQ(r.get_my_column(), 0);
              EXPECT_EQ(r.DataLineCount(), 0);
-             EXPECT_EQ(r.ReadLine(), "");
+             EXPECT_TRUE(r.ReadLine().isEmpty());
              EXPECT_DOUBLE_EQ(r.get_my_depthInterval(" "), 0.02);
          }},
         {"LASTSCAN and COLUMN of 2,000,000,000 over two described columns",
@@ -115,7 +115,7 @@ TEST_F(MyGefReaderMalformedTest, AnyContentIsAnsweredWithTheDefaultsWhereItGives
          [&longValue](TMyGefReader &r) {
              EXPECT_EQ(r.get_my_testid(), QString::fromLatin1(longValue));
              ASSERT_TRUE(r.get_my_BeginData());
-             const QString line = r.ReadLine();
+             const QStringView line = r.ReadLine();
              EXPECT_EQ(line.size(), 100000);
              EXPECT_DOUBLE_EQ(TMyGefReader::get_my_data(line, 1, " "), 2);
              EXPECT_DOUBLE_EQ(TMyGefReader::get_my_data(line, 5000, " "), 2);
@@ -125,7 +125,7 @@ TEST_F(MyGefReaderMalformedTest, AnyContentIsAnsweredWithTheDefaultsWhereItGives
              EXPECT_EQ(r.DataLineCount(), 2);
              ASSERT_TRUE(r.get_my_BeginData());
              r.ReadLine();
-             const QString cut = r.ReadLine();
+             const QStringView cut = r.ReadLine();
              // The missing field gives the last one again.
              EXPECT_EQ(TMyGefReader::get_my_data_fields(cut, " "), (std::vector<double>{4, 5}));
              EXPECT_DOUBLE_EQ(TMyGefReader::get_my_data(cut, 2, " "), 5);
