@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 namespace
 {
 
@@ -64,8 +66,17 @@ class TDerivedSignalSet
         const int limit = SampleLimit(static_cast<int>(reference->ValueList.size()), trimmed, trim);
         for (TSignalFactory factory : factories) {
             TSignal &made = *factory(cpt);
+            // Most signals are placed along qc, trimmed alike: the placeholders made
+            // along the same reference to the same count are copied, positions shared.
+            if (const TSignal *same = placedAlong(*reference, limit); same && made.ValueList.empty()) {
+                made.ValueList = same->ValueList;
+                continue;
+            }
+            const bool fresh = made.ValueList.empty();
             AppendPlaceholders(made, *reference, limit);
             cpt.SharePositions(made);
+            if (fresh && limit > 0)
+                placeholders.push_back({reference, limit, &made});
         }
     }
 
@@ -80,8 +91,27 @@ class TDerivedSignalSet
     }
 
   private:
+    // A signal made here that holds nothing but the placeholders along the reference
+    // up to the limit, or null.
+    const TSignal *placedAlong(const TSignal &reference, int limit) const
+    {
+        for (const TPlaced &placed : placeholders) {
+            if (placed.Reference == &reference && placed.Limit == limit &&
+                placed.Signal->ValueList.size() == std::size_t(limit))
+                return placed.Signal;
+        }
+        return nullptr;
+    }
+
+    struct TPlaced {
+        const TSignal *Reference;
+        int Limit;
+        const TSignal *Signal;
+    };
+
     TCpt &cpt;
     const std::int64_t trimmed;
+    std::vector<TPlaced> placeholders;
 };
 
 constexpr bool All = false;

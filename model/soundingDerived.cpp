@@ -59,15 +59,22 @@ class TLengthsAlongFirst
                 return count;
         }
         const TSampleList &samples = signal.ValueList;
+        const void *positions = samples.StorageIdentity().first;
+        // Positions shared with another signal already compared are the same lengths:
+        // the count is that signal's (while it still holds them).
+        for (const auto &[known, count] : counts) {
+            if (known->ValueList.StorageIdentity().first == positions &&
+                known->ValueList.size() == samples.size())
+                return remember(signal, count);
+        }
         const std::size_t common = std::min(samples.size(), firstLengths.size());
         std::size_t count = 0;
         // Positions shared with the first signal are its very lengths.
-        if (samples.StorageIdentity().first == firstPositions)
+        if (positions == firstPositions)
             count = common;
         while (count < common && samples[count].Length == firstLengths[count])
             ++count;
-        counts.emplace_back(&signal, count);
-        return count;
+        return remember(signal, count);
     }
 
     // The signal's lengths have changed (a void removed samples).
@@ -82,6 +89,12 @@ class TLengthsAlongFirst
 
   private:
     TLengthsAlongFirst() = default;
+
+    std::size_t remember(const TSignal &signal, std::size_t count)
+    {
+        counts.emplace_back(&signal, count);
+        return count;
+    }
 
     const TSignal *first = nullptr;
     const void *firstPositions = nullptr;
