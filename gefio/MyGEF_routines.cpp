@@ -373,12 +373,10 @@ QString TMyGefReader::GetRawLineFromGef(const QString &Key, bool AddBlank)
 {
     const QString key = AddBlank ? Key + QLatin1Char(' ') : Key;
     Rewind();
+    // The header lines end with the "#EOH=" line, so a key on it is found too.
     while (const QString *line = NextHeaderLine()) {
-        // The key test comes first, so a key on the "#EOH=" line itself is found.
         if (line->contains(key))
             return Copy(*line, int(key.size()) + 1, std::numeric_limits<int>::max());
-        if (line->contains(kEndOfHeader))
-            return {};
     }
     return {};
 }
@@ -616,6 +614,7 @@ QString TMyGefReader::GetPlaceLine(const QString &Key)
     QString first;
     bool found = false;
     Rewind();
+    // The header lines end with the "#EOH=" line.
     while (const QString *line = NextHeaderLine()) {
         if (line->contains(Key)) {
             const QString value =
@@ -627,8 +626,6 @@ QString TMyGefReader::GetPlaceLine(const QString &Key)
                 found = true;
             }
         }
-        if (line->contains(kEndOfHeader))
-            break;
     }
     return first;
 }

@@ -58,8 +58,15 @@ double TClampedWindowAverage::Average(std::int64_t Centre, std::int64_t Half) co
     if (Half <= AddedUpHalfWidth && Centre > std::numeric_limits<std::int64_t>::min() + Half &&
         Centre < std::numeric_limits<std::int64_t>::max() - Half) {
         double sum = 0;
-        for (std::int64_t i = Centre - Half; i <= Centre + Half; ++i)
-            sum += FValues[static_cast<std::size_t>(std::clamp<std::int64_t>(i, 0, last))];
+        if (Centre - Half >= 0 && Centre + Half <= last) {
+            // Inside the series (nearly every sample): no index to clamp.
+            const double *value = FValues.data() + (Centre - Half);
+            for (std::int64_t i = 0; i <= 2 * Half; ++i)
+                sum += value[i];
+        } else {
+            for (std::int64_t i = Centre - Half; i <= Centre + Half; ++i)
+                sum += FValues[static_cast<std::size_t>(std::clamp<std::int64_t>(i, 0, last))];
+        }
         return sum / static_cast<double>(2 * Half + 1);
     }
     // Counts in floating point: Centre ± Half may lie beyond the 64-bit range.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -229,7 +230,7 @@ void TCpt::Calculate()
         }
         // Worked out whole, then written as one column; a value that is no number
         // stops the pass with the samples before it stored, as storing one by one does.
-        std::vector<double> computed(samples.size());
+        const auto computed = std::make_unique_for_overwrite<double[]>(samples.size());
         for (std::size_t j = 0; j < samples.size(); ++j) {
             const double value = rawValue(calc, *this, *signal, samples[j]);
             if (!std::isfinite(value)) [[unlikely]] {
@@ -239,7 +240,7 @@ void TCpt::Calculate()
             }
             computed[j] = value;
         }
-        std::copy(computed.begin(), computed.end(), samples.ComputedValues());
+        std::copy_n(computed.get(), samples.size(), samples.ComputedValues());
     }
 }
 
