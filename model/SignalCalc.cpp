@@ -141,11 +141,6 @@ double TCalcValue::calcm9(const TConeInfoObject &Cone, TSignalSource Source, dou
     return calcm1(Cone, Source, s1) / 10;
 }
 
-double TCalcValue::calcm10(double s1) const
-{
-    return s1;
-}
-
 double TCalcValue::calcm39(double s1, double s2) const
 {
     return s1 / 100 + s2;

@@ -136,3 +136,81 @@ class TCalcValue
     // were.
     std::array<float, 10> F_SpeedWindow{};
 };
+
+// The formulas of plain arithmetic, defined here so that the passes over every
+// sample of a signal inline them.
+inline double TCalcValue::calcm10(double s1) const
+{
+    return s1;
+}
+
+inline double TCalcValue::calcm11(double QCValue, double U2Value, double AValue) const
+{
+    return QCValue + (1 - AValue) * U2Value;
+}
+
+inline double TCalcValue::calcm12(double Length, double WaterDepth) const
+{
+    // 0.01 MPa per metre of water.
+    return Length >= WaterDepth ? (Length - WaterDepth) * 0.01 : 0;
+}
+
+inline double TCalcValue::calcm13(double s1, double s2) const
+{
+    return s2 != 0 ? s1 / s2 : 0;
+}
+
+inline double TCalcValue::calcm14(double s1, double s2, double Channel2Area) const
+{
+    return s1 + Channel2Area * s2;
+}
+
+inline double TCalcValue::calcm16(double s1, double s2) const
+{
+    return s1 - s2;
+}
+
+inline double TCalcValue::calcm17(double s1, double s2) const
+{
+    return s1 - s2;
+}
+
+inline double TCalcValue::calcm19(double s1, double s2) const
+{
+    return s1 - 1000 * s2;
+}
+
+inline double TCalcValue::calcm20(double s1, double s2) const
+{
+    return s2 != 0 ? s1 - s2 / 1000 : 0;
+}
+
+inline double TCalcValue::calcm21(double s1, double s2) const
+{
+    return s2 != 0 ? s1 / s2 : 0;
+}
+
+inline double TCalcValue::calcm22(double s1, double s2) const
+{
+    return s2 != 0 ? s1 / (s2 / 1000) : 0;
+}
+
+inline double TCalcValue::calcm23(double s1, double s2) const
+{
+    return s2 != 0 ? s1 / s2 * 100 : 0;
+}
+
+inline double TCalcValue::calcm33(double s1, double AvgQc) const
+{
+    return AvgQc != 0 ? s1 / AvgQc * 100 : 0;
+}
+
+inline double TCalcValue::calcm35(double s1, double s2) const
+{
+    return s1 + s2;
+}
+
+inline double TCalcValue::calcm36(double s1, double s2) const
+{
+    return s2 - s1;
+}

@@ -44,37 +44,6 @@ double magnitude(double x, double y, double z = 0)
 
 } // namespace
 
-double TCalcValue::calcm11(double QCValue, double U2Value, double AValue) const
-{
-    return QCValue + (1 - AValue) * U2Value;
-}
-
-double TCalcValue::calcm12(double Length, double WaterDepth) const
-{
-    // 0.01 MPa per metre of water.
-    return Length >= WaterDepth ? (Length - WaterDepth) * 0.01 : 0;
-}
-
-double TCalcValue::calcm13(double s1, double s2) const
-{
-    return s2 != 0 ? s1 / s2 : 0;
-}
-
-double TCalcValue::calcm14(double s1, double s2, double Channel2Area) const
-{
-    return s1 + Channel2Area * s2;
-}
-
-double TCalcValue::calcm16(double s1, double s2) const
-{
-    return s1 - s2;
-}
-
-double TCalcValue::calcm17(double s1, double s2) const
-{
-    return s1 - s2;
-}
-
 double TCalcValue::calcm18(double s1, bool AboveWater, double DepthInterval_cm) const
 {
     const TConstValues &c = constants();
@@ -106,31 +75,6 @@ double TCalcValue::calcm18(double s1, bool AboveWater, double DepthInterval_cm) 
     else
         gamma = AboveWater ? c.f_gammadry100p : c.f_gammasaturated100p;
     return gamma / 100 * DepthInterval_cm;
-}
-
-double TCalcValue::calcm19(double s1, double s2) const
-{
-    return s1 - 1000 * s2;
-}
-
-double TCalcValue::calcm20(double s1, double s2) const
-{
-    return s2 != 0 ? s1 - s2 / 1000 : 0;
-}
-
-double TCalcValue::calcm21(double s1, double s2) const
-{
-    return s2 != 0 ? s1 / s2 : 0;
-}
-
-double TCalcValue::calcm22(double s1, double s2) const
-{
-    return s2 != 0 ? s1 / (s2 / 1000) : 0;
-}
-
-double TCalcValue::calcm23(double s1, double s2) const
-{
-    return s2 != 0 ? s1 / s2 * 100 : 0;
 }
 
 double TCalcValue::calcm24(double s1, double s2) const
@@ -205,24 +149,9 @@ double TCalcValue::calcm32(double s1, double s2) const
     return CombinedSoilClass(s1, s2);
 }
 
-double TCalcValue::calcm33(double s1, double AvgQc) const
-{
-    return AvgQc != 0 ? s1 / AvgQc * 100 : 0;
-}
-
 double TCalcValue::calcm34(double s1, double s2) const
 {
     return finiteOrZero((s1 / (constants().f_N60Pa / 1000)) / (8.5 * (1 - s2 / 4.6)));
-}
-
-double TCalcValue::calcm35(double s1, double s2) const
-{
-    return s1 + s2;
-}
-
-double TCalcValue::calcm36(double s1, double s2) const
-{
-    return s2 - s1;
 }
 
 double TCalcValue::calcm37(double s1, double s2) const

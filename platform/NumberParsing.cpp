@@ -12,15 +12,6 @@ namespace rtl
 namespace
 {
 
-// The powers of ten a double holds exactly.
-constexpr std::array<double, 23> kExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-// The largest integer below which every integer is a double.
-constexpr std::uint64_t kExactMantissaLimit = std::uint64_t(1) << 53;
-// Digits an unsigned 64-bit number takes without overflowing.
-constexpr int kMantissaDigitsHeld = 19;
-
 // A plain decimal ("-12.345": a sign, digits with at most one separator, nothing
 // else) of few enough digits that they and the power of ten they are divided by are
 // exact doubles: the one rounding of the division gives the nearest double, as the
@@ -39,43 +30,6 @@ bool TryPlainDecimal(QStringView text, double &value, QChar decimalSeparator)
 }
 
 } // namespace
-
-const char16_t *ReadPlainDecimal(const char16_t *from, const char16_t *end, double &value,
-                                 QChar decimalSeparator)
-{
-    const char16_t *p = from;
-    const bool negative = p < end && *p == u'-';
-    if (p < end && (negative || *p == u'+')) {
-        ++p;
-    }
-    // The digits before and after the separator run into one mantissa; one more
-    // digit than it holds is refused below, so a wrapped mantissa is never used.
-    const auto isDigit = [](char16_t c) { return unsigned(c - u'0') < 10; };
-    std::uint64_t mantissa = 0;
-    const char16_t *const integerStart = p;
-    while (p < end && isDigit(*p)) {
-        mantissa = mantissa * 10 + unsigned(*p - u'0');
-        ++p;
-    }
-    const std::ptrdiff_t integerDigits = p - integerStart;
-    std::ptrdiff_t fractionDigits = 0;
-    if (p < end && *p == decimalSeparator.unicode()) {
-        const char16_t *const fractionStart = ++p;
-        while (p < end && isDigit(*p)) {
-            mantissa = mantissa * 10 + unsigned(*p - u'0');
-            ++p;
-        }
-        fractionDigits = p - fractionStart;
-    }
-    const std::ptrdiff_t digits = integerDigits + fractionDigits;
-    if (digits == 0 || digits > kMantissaDigitsHeld || mantissa > kExactMantissaLimit ||
-        fractionDigits >= std::ptrdiff_t(kExactPowersOfTen.size())) {
-        return nullptr;
-    }
-    const double magnitude = double(mantissa) / kExactPowersOfTen[std::size_t(fractionDigits)];
-    value = negative ? -magnitude : magnitude;
-    return p;
-}
 
 bool TryStrToFloat(QStringView text, double &value, QChar decimalSeparator)
 {
