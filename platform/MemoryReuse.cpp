@@ -128,6 +128,9 @@ void KeepFreedMemoryForReuse()
 void KeepFreedMemoryFor(std::int64_t bytes)
 {
 #if defined(__GLIBC__)
+    // Most opens need no more than is kept already: the machine's memory is not asked.
+    if (bytes <= Kept)
+        return;
     const std::int64_t wanted = std::min(bytes, MostToKeep());
     if (wanted <= Kept)
         return;
