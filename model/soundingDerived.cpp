@@ -239,6 +239,21 @@ void store(TSampleList::reference sample, double value)
     sample.SetComputed(value);
 }
 
+// The columns of a derived signal whose every sample gets both inputs and its value
+// written below, pass by pass over whole columns.
+struct TWrittenColumns {
+    double *Sources1;
+    double *Sources2;
+    double *Values;
+};
+
+TWrittenColumns WrittenWhole(TSampleList &samples)
+{
+    double *sources1 = samples.Sources1();
+    double *sources2 = samples.Sources2();
+    return {sources1, sources2, samples.ComputedValues()};
+}
+
 // The common shape: s1 and s2 from two inputs, the result from them alone.
 template <typename TFormula>
 void computeFromTwo(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal &derived, TInput first,
@@ -253,9 +268,7 @@ void computeFromTwo(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal &deri
     const TSignal *firstSignal = inputAtEveryIndex(firstInputs, count);
     const TSignal *secondSignal = inputAtEveryIndex(secondInputs, count);
     // Every sample is stored below: the columns are written whole.
-    double *sources1 = samples.Sources1();
-    double *sources2 = samples.Sources2();
-    double *values = samples.ComputedValues();
+    const auto [sources1, sources2, values] = WrittenWhole(samples);
     if (firstSignal && secondSignal) {
         const double *firstValues = firstSignal->ValueList.Values();
         const double *secondValues = secondSignal->ValueList.Values();
@@ -486,9 +499,7 @@ void frictionAngle(TDerivedPass &pass, TSignal &signal)
         const double *qcValues = qcSignal->ValueList.Values();
         const double *effectiveValues = effectiveSignal->ValueList.Values();
         const double *classes = classSignal->ValueList.Values();
-        double *sources1 = samples.Sources1();
-        double *sources2 = samples.Sources2();
-        double *values = samples.ComputedValues();
+        const auto [sources1, sources2, values] = WrittenWhole(samples);
         for (std::size_t k = 0; k < count; ++k) {
             sources1[k] = qcValues[k];
             sources2[k] = effectiveValues[k];
@@ -552,9 +563,7 @@ void soundingSpeed(TDerivedPass &pass, TSignal &signal)
     const std::size_t count = samples.size();
     if (const TSignal *timeSignal = inputAtEveryIndex(time, count)) {
         const double *times = timeSignal->ValueList.Values();
-        double *sources1 = samples.Sources1();
-        double *sources2 = samples.Sources2();
-        double *values = samples.ComputedValues();
+        const auto [sources1, sources2, values] = WrittenWhole(samples);
         for (std::size_t k = 0; k < count; ++k) {
             sources1[k] = times[k];
             sources2[k] = k == 0 ? 0.0 : times[k - 1];

@@ -156,14 +156,28 @@ bool readBytes(const QString &path, QByteArray &bytes, QString *errorText)
     return true;
 }
 
-bool readText(const QString &path, QString &text, QString *errorText)
+namespace
 {
-    QByteArray bytes;
+
+// The file's bytes, a UTF-8 byte-order mark at its start dropped.
+bool readBytesWithoutBom(const QString &path, QByteArray &bytes, QString *errorText)
+{
     if (!readBytes(path, bytes, errorText)) {
         return false;
     }
     if (isBom(bytes)) {
         bytes.remove(0, 3);
+    }
+    return true;
+}
+
+} // namespace
+
+bool readText(const QString &path, QString &text, QString *errorText)
+{
+    QByteArray bytes;
+    if (!readBytesWithoutBom(path, bytes, errorText)) {
+        return false;
     }
     text = fromCp1252(bytes);
     return true;
@@ -182,11 +196,8 @@ bool readLines(const QString &path, QStringList &lines, QString *errorText)
 bool readTextUtf8OrCp1252(const QString &path, QString &text, QString *errorText)
 {
     QByteArray bytes;
-    if (!readBytes(path, bytes, errorText)) {
+    if (!readBytesWithoutBom(path, bytes, errorText)) {
         return false;
-    }
-    if (isBom(bytes)) {
-        bytes.remove(0, 3);
     }
     text = fromUtf8OrCp1252(bytes);
     return true;
