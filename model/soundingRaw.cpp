@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -385,7 +386,12 @@ void TCpt::CorrectDepth(bool RawInclination)
         double Cosine;
     };
     std::vector<TDepthAt> profile;
+    profile.reserve(along->ValueList.size());
     const std::vector<int> yAt = twoAxes ? SamplesAtSameLength(*x, *y) : std::vector<int>();
+    // Inclinations are read to a tenth of a degree and stay the same over many
+    // samples: the cosine of the one before is taken again.
+    double lastInclination = std::numeric_limits<double>::quiet_NaN();
+    double lastCosine = 0;
     for (std::size_t j = 0; j < along->ValueList.size(); ++j) {
         const auto sample = along->ValueList[j];
         double inclination = inclinationOf(sample);
@@ -395,7 +401,11 @@ void TCpt::CorrectDepth(bool RawInclination)
             const double iy = inclinationOf(y->ValueList[std::size_t(yAt[j])]);
             inclination = std::sqrt(inclination * inclination + iy * iy);
         }
-        const double cosine = std::cos(inclination * std::numbers::pi / 180);
+        if (!(inclination == lastInclination)) {
+            lastCosine = std::cos(inclination * std::numbers::pi / 180);
+            lastInclination = inclination;
+        }
+        const double cosine = lastCosine;
         if (profile.empty()) {
             profile.push_back({sample.Length, sample.Length, cosine});
             continue;
