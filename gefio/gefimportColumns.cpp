@@ -176,10 +176,11 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         std::size_t SamplesBeforeDrop = 0;
         // Whether it has a value on the last line that holds a reading.
         bool OnLastReading = false;
-        // What it reads, and on which of the kept rows; appended to its signal
-        // at the end, all at once.
+        // What it reads, and on which of the kept rows (none while it has read on
+        // every row); appended to its signal at the end, all at once.
         std::vector<double> Readings = {};
         std::vector<std::uint32_t> RowsOf = {};
+        bool RowNumbered = false;
     };
     std::vector<ColumnRead> columns;
     // The fields a line must hold as numbers to give its samples: every column up to
@@ -228,10 +229,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     // The rows that hold readings, shared by the signals that have a reading on each.
     const auto rows = std::make_shared<TSampleList::TPositions>();
     rows->reserve(std::size_t(lines));
-    for (ColumnRead &column : columns) {
+    for (ColumnRead &column : columns)
         column.Readings.reserve(std::size_t(lines));
-        column.RowsOf.reserve(std::size_t(lines));
-    }
     const std::int64_t dataLines = reader.DataLineCount();
     std::int64_t scan = 0;
     // One list of fields for all lines.
@@ -272,11 +271,20 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         const auto row = std::uint32_t(rows->size());
         rows->push_back({length, depth});
         for (ColumnRead &column : columns) {
-            const double X = field(fields, column.Field);
+            // Every column's field is one the line was checked to hold.
+            const double X = fields[std::size_t(column.Field)];
             column.OnLastReading = X != column.Void;
             if (column.OnLastReading) {
+                // The first row it lacks a reading on gives it its row numbers.
+                if (!column.RowNumbered && column.Readings.size() != row) [[unlikely]] {
+                    column.RowNumbered = true;
+                    column.RowsOf.reserve(std::size_t(lines));
+                    for (std::uint32_t r = 0; r < column.Readings.size(); ++r)
+                        column.RowsOf.push_back(r);
+                }
+                if (column.RowNumbered)
+                    column.RowsOf.push_back(row);
                 column.Readings.push_back(column.IsDepth ? depth : X);
-                column.RowsOf.push_back(row);
             }
             if (i < column.Lines)
                 column.SamplesBeforeDrop = column.Signal->ValueList.size() + column.Readings.size();

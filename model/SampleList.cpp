@@ -177,8 +177,11 @@ void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
     } else {
         ownPositions();
         positions->reserve(after);
-        for (std::size_t k = 0; k < count; ++k)
-            positions->push_back((*rows)[rowsOf[k]]);
+        if (rowsOf.empty())
+            positions->insert(positions->end(), rows->begin(), rows->begin() + std::ptrdiff_t(count));
+        else
+            for (std::size_t k = 0; k < count; ++k)
+                positions->push_back((*rows)[rowsOf[k]]);
     }
     values.resize(after, 0.0);
     if (!realValues.empty())

@@ -268,8 +268,9 @@ class TSampleList
                              double ASrcvalue2);
     // Appends the first `count` readings of one column of a data block: a sample
     // holding readings[k] as Srcvalue1 (Time, Srcvalue2, RealValue and Value 0) at the
-    // position of row rowsOf[k] (rising) of the block's rows. An empty list that takes
-    // every row shares the rows instead of copying them.
+    // position of row rowsOf[k] (rising) of the block's rows; with rowsOf empty, of row
+    // k (the column has a reading on every row). An empty list that takes every row
+    // shares the rows instead of copying them.
     void AppendReadings(const std::shared_ptr<TPositions> &rows, const std::vector<std::uint32_t> &rowsOf,
                         const std::vector<double> &readings, std::size_t count);
     // Removes the samples whose flag is set (one flag per sample), keeping the order

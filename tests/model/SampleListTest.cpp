@@ -187,6 +187,9 @@ TEST(SampleList, BehavesAsAListOfRecordsUnderEveryOperation)
                     values.pick(2) == 0 ? readings.size() : values.pick(readings.size() + 1);
                 for (std::size_t k = 0; k < kept; ++k)
                     plain.emplace_back(readings[k], 0.0, (*rows)[rowsOf[k]].Length, (*rows)[rowsOf[k]].Depth);
+                // A reading on every row may also say so with no row numbers.
+                if (everyRow && values.pick(2) == 0)
+                    rowsOf.clear();
                 list.AppendReadings(rows, rowsOf, readings, kept);
             } else {
                 // Placeholders along a reference that extends the list.
