@@ -9,6 +9,7 @@
 #include "model/SoilClassification.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <numeric>
 
@@ -37,6 +38,16 @@ double undrainedShearStrength(double s1, double s2, double Nk)
     return finiteOrZero((1000 * s1 - s2) / Nk);
 }
 
+// The smallest double that is not below the limit (the double nearest it, or the
+// next one up when that lies below).
+double FirstDoubleNotBelow(long double limit)
+{
+    double nearest = static_cast<double>(limit);
+    if (static_cast<long double>(nearest) < limit)
+        nearest = std::nextafter(nearest, std::numeric_limits<double>::infinity());
+    return nearest;
+}
+
 double magnitude(double x, double y, double z = 0)
 {
     return std::sqrt(x * x + y * y + z * z);
@@ -49,18 +60,23 @@ double TCalcValue::calcm18(double s1, bool AboveWater, double DepthInterval_cm) 
     const TConstValues &c = constants();
     // The band limits compare in extended precision: a friction ratio read as exactly
     // 0.6 or 1.4 (a hair below in double) falls in the band below the limit, one read
-    // as exactly 0.8 or 1.1 (a hair above) in the band above it.
-    const long double rf = s1;
+    // as exactly 0.8 or 1.1 (a hair above) in the band above it. A double lies below
+    // such a limit exactly when it lies below the first double not below it.
+    static const double below06 = FirstDoubleNotBelow(0.6L);
+    static const double below08 = FirstDoubleNotBelow(0.8L);
+    static const double below11 = FirstDoubleNotBelow(1.1L);
+    static const double below14 = FirstDoubleNotBelow(1.4L);
+    const double rf = s1;
     double gamma;
     if (rf < 0)
         gamma = 1;
-    else if (rf < 0.6L)
+    else if (rf < below06)
         gamma = AboveWater ? c.f_gammadry06 : c.f_gammasaturated06;
-    else if (rf < 0.8L)
+    else if (rf < below08)
         gamma = AboveWater ? c.f_gammadry08 : c.f_gammasaturated08;
-    else if (rf < 1.1L)
+    else if (rf < below11)
         gamma = AboveWater ? c.f_gammadry11 : c.f_gammasaturated11;
-    else if (rf < 1.4L)
+    else if (rf < below14)
         gamma = AboveWater ? c.f_gammadry14 : c.f_gammasaturated14;
     else if (rf < 2)
         gamma = AboveWater ? c.f_gammadry20 : c.f_gammasaturated20;

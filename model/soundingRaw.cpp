@@ -231,17 +231,26 @@ void TCpt::Calculate()
         }
         // Worked out whole, then written as one column; a value that is no number
         // stops the pass with the samples before it stored, as storing one by one does.
-        const auto computed = std::make_unique_for_overwrite<double[]>(samples.size());
-        for (std::size_t j = 0; j < samples.size(); ++j) {
-            const double value = rawValue(calc, *this, *signal, samples[j]);
-            if (!std::isfinite(value)) [[unlikely]] {
-                for (std::size_t i = 0; i < j; ++i)
-                    storeComputed(samples[i], computed[i]);
-                storeComputed(samples[j], value);
+        const auto computeAll = [&samples](auto valueOf) {
+            const auto computed = std::make_unique_for_overwrite<double[]>(samples.size());
+            for (std::size_t j = 0; j < samples.size(); ++j) {
+                const double value = valueOf(j);
+                if (!std::isfinite(value)) [[unlikely]] {
+                    for (std::size_t i = 0; i < j; ++i)
+                        storeComputed(samples[i], computed[i]);
+                    storeComputed(samples[j], value);
+                }
+                computed[j] = value;
             }
-            computed[j] = value;
-        }
-        std::copy_n(computed.get(), samples.size(), samples.ComputedValues());
+            std::copy_n(computed.get(), samples.size(), samples.ComputedValues());
+        };
+        const TSampleList &readings = samples;
+        // The reading itself (every signal a GEF file gives): no method to look up per
+        // sample.
+        if (signal->CalcMethod == calcm10)
+            computeAll([&](std::size_t j) { return calc.calcm10(readings[j].Srcvalue1); });
+        else
+            computeAll([&](std::size_t j) { return rawValue(calc, *this, *signal, readings[j]); });
     }
 }
 
