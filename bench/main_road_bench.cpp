@@ -407,10 +407,15 @@ std::string MakeCoordinateList(const std::string &folder, size_t bytes)
     return out ? path : std::string();
 }
 
+// What a hostile file must come to: refused within a second (the workbook and the
+// settings file), or read through with memory that does not grow with the file (the
+// coordinate list, whose every line must be read to find none of the soundings).
+enum class THostileTarget { RefusedWithinASecond, Streamed };
+
 // The hostile files: each refused (or, for the coordinate list, read) in a child
 // of its own, timed and with its peak memory beside that of a child that does
-// nothing. Targets: within a second, and memory that does not grow with the file.
-void HostileFile(benchmark::State &state, const char *kind, const std::string &file)
+// nothing.
+void HostileFile(benchmark::State &state, const char *kind, const std::string &file, THostileTarget target)
 {
     if (file.empty()) {
         state.SkipWithError("the hostile file could not be made");
@@ -429,15 +434,19 @@ void HostileFile(benchmark::State &state, const char *kind, const std::string &f
     }
     state.counters["file_MB"] = double(std::filesystem::file_size(file)) / 1e6;
     state.counters["cpu_s"] = Median(seconds);
-    state.counters["target_s"] = 1;
     state.counters["MB"] = Median(megabytes);
+    if (target == THostileTarget::RefusedWithinASecond)
+        state.counters["target_s"] = 1;
+    else
+        // A megabyte for a file of hundreds: the file is not held.
+        state.counters["target_MB"] = 1;
 }
 
 void BM_HostileXlsxBomb(benchmark::State &state)
 {
     static const std::string file =
         MakeXlsxBomb(ScratchFolder(), std::max(size_t(Scaled(900)) << 20, size_t(33) << 20));
-    HostileFile(state, "xlsx", file);
+    HostileFile(state, "xlsx", file, THostileTarget::RefusedWithinASecond);
 }
 BENCHMARK(BM_HostileXlsxBomb)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -445,14 +454,14 @@ void BM_HostileSettingsFile(benchmark::State &state)
 {
     static const std::string file = MakeLargeSettingsFile(
         ScratchFolder(), std::max(size_t(Scaled(10)) << 20, size_t(xmlfile::MaxSettingsFileSize) + 1));
-    HostileFile(state, "settings", file);
+    HostileFile(state, "settings", file, THostileTarget::RefusedWithinASecond);
 }
 BENCHMARK(BM_HostileSettingsFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_HostileCoordinateList(benchmark::State &state)
 {
     static const std::string file = MakeCoordinateList(ScratchFolder(), size_t(Scaled(270)) << 20);
-    HostileFile(state, "coordinates", file);
+    HostileFile(state, "coordinates", file, THostileTarget::Streamed);
 }
 BENCHMARK(BM_HostileCoordinateList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
