@@ -46,7 +46,6 @@ class TLengthsAlongFirst
         if (ACpt.SignalList.empty())
             return;
         first = ACpt.SignalList.front().get();
-        firstPositions = first->ValueList.StorageIdentity().first;
         firstLengths.reserve(first->ValueList.size());
         for (const auto sample : first->ValueList)
             firstLengths.push_back(sample.Length);
@@ -69,9 +68,6 @@ class TLengthsAlongFirst
         }
         const std::size_t common = std::min(samples.size(), firstLengths.size());
         std::size_t count = 0;
-        // Positions shared with the first signal are its very lengths.
-        if (positions == firstPositions)
-            count = common;
         while (count < common && samples[count].Length == firstLengths[count])
             ++count;
         return remember(signal, count);
@@ -97,7 +93,6 @@ class TLengthsAlongFirst
     }
 
     const TSignal *first = nullptr;
-    const void *firstPositions = nullptr;
     std::vector<double> firstLengths;
     std::vector<std::pair<const TSignal *, std::size_t>> counts;
 };

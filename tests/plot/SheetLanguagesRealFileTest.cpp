@@ -2,6 +2,7 @@
 // speaks Dutch: the sheets follow their own language, not the program's, and the
 // translated texts of the title block stay in their cells.
 #include "plot/PlotRoutines.h"
+#include "support/NoSheetTabs.h"
 #include "support/Samples.h"
 #include "support/TemplateKeys.h"
 
@@ -17,17 +18,6 @@ using namespace cptplot_test;
 
 namespace
 {
-
-class Tabs : public TStandardSheetTabs
-{
-  public:
-    void ClearDepthPageTabs() override {}
-    void ShowDepthPageTabs() override {}
-    void AddDepthPageTab(const QString &) override {}
-    int AddPageKindTab(const QString &) override { return kinds++; }
-    void SetTabindexMagXYZDutchPlot(int) override {}
-    int kinds = 0;
-};
 
 class SheetLanguages : public ::testing::Test
 {
@@ -64,7 +54,7 @@ class SheetLanguages : public ::testing::Test
     {
         settings.PlotLanguage = QString::fromLatin1(language);
         PageStore store;
-        Tabs tabs;
+        TNoSheetTabs tabs;
         store.BeginDoc();
         PlotASounding(cpt, settings, nullptr, nullptr, store, tabs);
         store.EndDoc();
