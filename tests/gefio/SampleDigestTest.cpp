@@ -1,6 +1,7 @@
 // Every GEF sounding we have (the samples of others, our fixtures and the bundled
-// example) opens with the signals, lengths, depths and values recorded in
-// tests/data/sample_digests.txt. A change to the reader or the computations that
+// example) opens with the lines left out, signals, lengths, depths and values recorded
+// in tests/data/sample_digests.txt, and every dissipation test with its times and
+// values. A change to the reader or the computations that
 // moves any of them shows here, file by file and signal by signal.
 //
 // After a change that is meant to move them, record the digests anew and say in the
@@ -13,6 +14,7 @@
 #include "gefio/MyGEF_routines.h"
 #include "gefio/gefimport.h"
 #include "model/ConstValues.h"
+#include "model/dissipation.h"
 #include "model/sounding.h"
 #include "support/Samples.h"
 #include "support/ScriptedMainWindow.h"
@@ -82,6 +84,17 @@ QStringList SignalLines(const TCpt &sounding)
     return lines;
 }
 
+// What the reader left out: the data lines that gave no sample, and the scans the
+// header names against those the data block holds.
+QString ReadCounts(const TGefImport &importer)
+{
+    const auto &scans = importer.ScanCounts();
+    return QStringLiteral("  lines skipped %1, scans named %2 held %3")
+        .arg(importer.SkippedDataLines())
+        .arg(scans.Named())
+        .arg(scans.Held);
+}
+
 // Opens the file as the open command does (read, derived signals, raw values, the
 // filter when the preferences ask for it, derived values) from a link in a folder of
 // its own, so nothing is written beside the original.
@@ -104,7 +117,39 @@ QStringList OpenedDigest(const QString &source, const TMainWindowState &state)
     } catch (const std::exception &e) {
         return {QStringLiteral("  refused: ") + QString::fromUtf8(e.what())};
     }
-    return SignalLines(sounding);
+    return QStringList{ReadCounts(importer)} + SignalLines(sounding);
+}
+
+// Opens a dissipation test by itself, as the open command does: its sounding (named
+// by its parent line) is read first from the same folder, so every GEF file of the
+// test's folder is linked beside it.
+QStringList OpenedDissipationDigest(const QString &source)
+{
+    QTemporaryDir dir;
+    const QDir folder = QFileInfo(source).dir();
+    for (const QString &name : folder.entryList({QStringLiteral("*.gef")}, QDir::Files)) {
+        if (!QFile::link(folder.filePath(name), dir.filePath(name)))
+            QFile::copy(folder.filePath(name), dir.filePath(name));
+    }
+    TCpt sounding;
+    TDissipation test(&sounding);
+    TGefImport importer(dir.filePath(QFileInfo(source).fileName()), &sounding);
+    try {
+        if (!importer.my_GEF_ImportDisp(&test))
+            return {QStringLiteral("  not opened: ") + importer.RefusalReason()};
+    } catch (const std::exception &e) {
+        return {QStringLiteral("  refused: ") + QString::fromUtf8(e.what())};
+    }
+    TDigest times, values, qcs;
+    for (const TDispValue &sample : test.ValueList) {
+        times.add(sample.Time);
+        values.add(sample.Value);
+        qcs.add(sample.QcValue);
+    }
+    return {QStringLiteral("  test %1 at %2 n=%3 time %4 value %5 qc %6")
+                .arg(test.TestNumber, Number(test.Depth))
+                .arg(test.ValueList.size())
+                .arg(times.text(), values.text(), qcs.text())};
 }
 
 bool IsDissipationTest(const QString &path)
@@ -116,10 +161,16 @@ bool IsDissipationTest(const QString &path)
     return test;
 }
 
-// The soundings, each under a name that says where it lies.
-std::vector<std::pair<QString, QString>> Soundings()
+struct TGefFile {
+    QString Name; // where it lies
+    QString Path;
+    bool DissipationTest = false;
+};
+
+// The soundings and dissipation tests, each under a name that says where it lies.
+std::vector<TGefFile> GefFiles()
 {
-    std::vector<std::pair<QString, QString>> result;
+    std::vector<TGefFile> result;
     const std::pair<QString, QString> folders[] = {
         {QStringLiteral("samples/"), samples::qdir()},
         {QStringLiteral("tests/data/"), QStringLiteral(TARVANE_TEST_DATA_DIR)},
@@ -127,10 +178,8 @@ std::vector<std::pair<QString, QString>> Soundings()
     };
     for (const auto &[label, folder] : folders) {
         const QDir dir(folder);
-        for (const QString &name : dir.entryList({QStringLiteral("*.gef")}, QDir::Files, QDir::Name)) {
-            if (!IsDissipationTest(dir.filePath(name)))
-                result.emplace_back(label + name, dir.filePath(name));
-        }
+        for (const QString &name : dir.entryList({QStringLiteral("*.gef")}, QDir::Files, QDir::Name))
+            result.push_back({label + name, dir.filePath(name), IsDissipationTest(dir.filePath(name))});
     }
     return result;
 }
@@ -158,27 +207,28 @@ TEST(SampleDigest, EverySoundingOpensAsRecorded)
 {
     SKIP_WITHOUT_SAMPLES();
     TScriptedMainWindow state;
-    const auto soundings = Soundings();
-    ASSERT_GE(soundings.size(), 10u);
+    const auto files = GefFiles();
+    ASSERT_GE(files.size(), 10u);
+    const auto opened = [&state](const TGefFile &file) {
+        return file.DissipationTest ? OpenedDissipationDigest(file.Path) : OpenedDigest(file.Path, state);
+    };
 
     if (const char *recordTo = std::getenv("TARVANE_RECORD_DIGESTS"); recordTo && *recordTo) {
         QFile file(QString::fromLocal8Bit(recordTo));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QTextStream out(&file);
-        for (const auto &[name, path] : soundings)
-            out << "== " << name << "\n" << OpenedDigest(path, state).join(QLatin1Char('\n')) << "\n";
+        for (const TGefFile &file : files)
+            out << "== " << file.Name << "\n" << opened(file).join(QLatin1Char('\n')) << "\n";
         return;
     }
 
     const QMap<QString, QStringList> record = ReadRecord();
     ASSERT_FALSE(record.isEmpty()) << "no record at " << RecordPath.toStdString();
-    for (const auto &[name, path] : soundings) {
-        ASSERT_TRUE(record.contains(name)) << name.toStdString() << " is not in the record";
-        const QStringList expected = record.value(name);
-        const QStringList actual = OpenedDigest(path, state);
-        EXPECT_EQ(actual.join(QLatin1Char('\n')).toStdString(),
-                  expected.join(QLatin1Char('\n')).toStdString())
-            << name.toStdString();
+    for (const TGefFile &file : files) {
+        ASSERT_TRUE(record.contains(file.Name)) << file.Name.toStdString() << " is not in the record";
+        EXPECT_EQ(opened(file).join(QLatin1Char('\n')).toStdString(),
+                  record.value(file.Name).join(QLatin1Char('\n')).toStdString())
+            << file.Name.toStdString();
     }
 }
 
