@@ -1,5 +1,6 @@
 #include "exchange/ExportFiles.h"
 
+#include "gefio/GefExport.h"
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
@@ -78,6 +79,17 @@ QString DayMonthYearText(rtl::TDateTime date)
 QString WriteFailureText(const QString &FileName, const QString &reason)
 {
     return i18n::_("File could not be saved") + QLatin1Char('\n') + FileName + QLatin1Char('\n') + reason;
+}
+
+bool HasSamples(const TCpt &ASounding)
+{
+    return std::any_of(ASounding.SignalList.cbegin(), ASounding.SignalList.cend(),
+                       [](const auto &signal) { return !signal->ValueList.empty(); });
+}
+
+TWriteResult NoSamplesFailure(const QString &FileName)
+{
+    return TWriteResult::Failure(FileName, NoSamplesToSaveText());
 }
 
 TWriteResult WriteExportLines(const QString &FileName, const QStringList &lines)

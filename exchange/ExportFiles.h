@@ -79,6 +79,14 @@ struct TWriteResult {
     explicit operator bool() const { return Kind == Written; }
 };
 
+// Whether any signal of the sounding has a sample. One that has none (its only data
+// line could not be read) gives files of headings without data, which no export writes.
+bool HasSamples(const TCpt &ASounding);
+
+// The failure of an export of a sounding without samples: the reason the GEF writers
+// give, with the file that was not written.
+TWriteResult NoSamplesFailure(const QString &FileName);
+
 // Writes the lines, each ended by CR LF, in Windows-1252, replacing the file only when
 // every byte landed. On failure the old file stays.
 TWriteResult WriteExportLines(const QString &FileName, const QStringList &lines);

@@ -72,6 +72,8 @@ QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, 
 exportfiles::TWriteResult ExportTabSeparated(const QString &FileName, const TCpt &ASounding,
                                              const TSignalSet &Signals, int interval)
 {
+    if (!exportfiles::HasSamples(ASounding))
+        return exportfiles::NoSamplesFailure(FileName);
     return exportfiles::WriteExportLines(FileName, TabSeparatedLines(ASounding, Signals, interval));
 }
 
@@ -128,8 +130,8 @@ QStringList IdatLines(const TCpt &ASounding)
 
 exportfiles::TWriteResult ExportIdat(const QString &FileName, const TCpt &ASounding)
 {
-    if (ASounding.SignalList.empty())
-        return exportfiles::TWriteResult::Done();
+    if (!exportfiles::HasSamples(ASounding))
+        return exportfiles::NoSamplesFailure(FileName);
     if (!CanExportIdat(ASounding))
         return exportfiles::TWriteResult::Refusal(QString::fromLatin1(IdatNeedsQcFsRfText));
     return exportfiles::WriteExportLines(FileName, IdatLines(ASounding));

@@ -28,7 +28,8 @@ namespace textexport
 // of the chosen ones; every `interval`-th row is written, and the last.
 QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, int interval);
 
-// Writes that table as FileName; Failed when it cannot be written.
+// Writes that table as FileName; Failed when it cannot be written, and without a file
+// when the sounding has no sample.
 exportfiles::TWriteResult ExportTabSeparated(const QString &FileName, const TCpt &ASounding,
                                              const TSignalSet &Signals, int interval);
 
@@ -42,9 +43,9 @@ bool CanExportIdat(const TCpt &ASounding);
 // The lines of the iDat text; the sounding must pass CanExportIdat.
 QStringList IdatLines(const TCpt &ASounding);
 
-// Writes the iDat text as FileName; a sounding without any signal writes nothing and is
-// Written too. Without qc, fs or the friction ratio it creates no file and is Refused
-// with IdatNeedsQcFsRfText; a file that cannot be written is Failed.
+// Writes the iDat text as FileName. A sounding without a sample creates no file and is
+// Failed (NoSamplesFailure); without qc, fs or the friction ratio it creates no file
+// and is Refused with IdatNeedsQcFsRfText; a file that cannot be written is Failed.
 exportfiles::TWriteResult ExportIdat(const QString &FileName, const TCpt &ASounding);
 
 } // namespace textexport

@@ -1,6 +1,7 @@
 #include "exchange/XlsxExport.h"
 
 #include "exchange/ExportFiles.h"
+#include "exchange/XlsxImport.h"
 #include "platform/RunTime.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/TextFile.h"
@@ -387,6 +388,22 @@ std::vector<THeaderRow> DissipationHeaderRows(const TCpt &s, const TDissipation 
     return rows;
 }
 
+QString DataColumnHead(const TSignal &ASignal)
+{
+    QString head = ASignal.SignalUnitStr;
+    const bool u1 = ASignal.SignalIdent == TSignalIdent::u1;
+    if (!u1 && ASignal.SignalIdent != TSignalIdent::u3)
+        return head;
+    const QString symbol = u1 ? QStringLiteral("u1") : QStringLiteral("u3");
+    if (xlsximport::SymbolOfHeading(head) == symbol)
+        return head;
+    const QString plain = QStringLiteral("(u)");
+    if (const qsizetype at = head.indexOf(plain); at >= 0)
+        return head.replace(at, plain.size(), QLatin1Char('(') + symbol + QLatin1Char(')'));
+    // A caption of another reader: its symbol goes first, where the import looks.
+    return QLatin1Char('(') + symbol + QStringLiteral(") ") + head;
+}
+
 std::vector<TDataColumn> SoundingDataColumns(const TCpt &s, const TSignalSet &Signals, int interval)
 {
     const std::size_t step = interval < 1 ? 1 : std::size_t(interval);
@@ -401,7 +418,7 @@ std::vector<TDataColumn> SoundingDataColumns(const TCpt &s, const TSignalSet &Si
         if (!Signals.test(signal->SignalIdent))
             continue;
         columnSignals.push_back(signal.get());
-        columns.push_back({signal->SignalUnitStr, {}});
+        columns.push_back({DataColumnHead(*signal), {}});
     }
     const exportfiles::TExportTable table(columnSignals);
     // A signal without a sample at a row's length leaves its cell out.

@@ -62,6 +62,12 @@ std::vector<THeaderRow> SoundingHeaderRows(const TCpt &ASounding);
 // Rows 1 to 20 of a dissipation test's header sheet.
 std::vector<THeaderRow> DissipationHeaderRows(const TCpt &ASounding, const TDissipation &ATest);
 
+// The head of a signal's column on the data sheet: its caption. The three pore
+// pressures share the caption "Dynamic pore pressure (u) in MPa", which names the
+// import's pore pressure, u2; u1 and u3 name their own symbol in its place ("(u1)",
+// "(u3)"), so that a workbook read back never takes one of them for u2.
+QString DataColumnHead(const TSignal &ASignal);
+
 // Length, depth and each signal of the sounding's list whose kind is in Signals, one
 // row per length of the first signal and the chosen ones: each signal's value at that
 // length, no cell where it has no sample. Rows 0, interval, 2 x interval, ... are

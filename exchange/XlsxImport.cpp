@@ -97,25 +97,30 @@ bool IsHeadingOf(const QString &heading, const QStringList &words)
                        [&](const QString &word) { return name.compare(word, Qt::CaseInsensitive) == 0; });
 }
 
-// The signal (by the order of ChosenInOrder) a heading names, or -1. Captions name the
-// signal by its symbol, alone or in brackets: "qc [MPa]", "Cone resistance (qc) in MPa",
-// "Dynamic pore pressure (u) in MPa", "Inclination in ° (I)", "Total force (Qt) in kN".
-// Symbols are compared as written, so "qt" (corrected cone resistance) is not "Qt",
-// and "(u/qc)" or "(I(x))" name no signal of these.
-int SignalOfHeading(const QString &heading)
+// A word of a heading wholly in square brackets is a unit, also when it reads as a
+// symbol: "Normalised cone resistance (qnorm) [Qt]" names no total force.
+bool IsUnitWord(const QString &word)
 {
-    static const std::pair<const char *, int> symbols[] = {
-        {"qc", 0}, {"fs", 1}, {"u", 2}, {"u1", 2}, {"u2", 2}, {"u3", 2}, {"I", 3}, {"Qst", 4}, {"Qt", 5},
-    };
-    for (QString word : heading.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        while (!word.isEmpty() && (word.front() == QLatin1Char('(') || word.front() == QLatin1Char('[')))
-            word.remove(0, 1);
-        while (!word.isEmpty() && QStringLiteral(")],;:").contains(word.back()))
-            word.chop(1);
-        for (const auto &[symbol, s] : symbols) {
-            if (word == QLatin1String(symbol))
-                return s;
-        }
+    return word.size() >= 2 && word.front() == QLatin1Char('[') && word.back() == QLatin1Char(']');
+}
+
+// The symbols the import knows in headings, and the signal (by the order of
+// ChosenInOrder) each stands for; the pore pressures u1 and u3 stand for none.
+struct THeadingSymbol {
+    const char *Symbol;
+    int Signal;
+};
+constexpr THeadingSymbol HeadingSymbols[] = {
+    {"qc", 0}, {"fs", 1}, {"u", 2}, {"u2", 2}, {"u1", -1}, {"u3", -1}, {"I", 3}, {"Qst", 4}, {"Qt", 5},
+};
+constexpr int PorePressure = 2;
+
+// The signal a symbol stands for, -1 for u1, u3 and any other text.
+int SignalOfSymbol(const QString &symbol)
+{
+    for (const THeadingSymbol &known : HeadingSymbols) {
+        if (symbol == QLatin1String(known.Symbol))
+            return known.Signal;
     }
     return -1;
 }
@@ -128,9 +133,9 @@ bool IsUnitText(const QString &text)
                              (t.front() == QLatin1Char('(') && t.back() == QLatin1Char(')')));
 }
 
-// The row of headings above the data: the last row above the first data row with a
-// text beside column A that is not only a unit; 0 when there is none (titles and units
-// in column A alone head a sheet of the layout without headings).
+// The row of headings above the data: the last row above First with a text beside
+// column A that is not only a unit; 0 when there is none (titles and units in column A
+// alone head a sheet of the layout without headings).
 int HeadingRow(const xlsx::TXlsxSheet &Sheet, int First)
 {
     for (int row = First - 1; row >= 1; --row) {
@@ -140,6 +145,82 @@ int HeadingRow(const xlsx::TXlsxSheet &Sheet, int First)
                 !IsUnitText(cell.TextValue))
                 return row;
         }
+    }
+    return 0;
+}
+
+QString HeadingText(const xlsx::TXlsxSheet &Sheet, int row, int column)
+{
+    const xlsx::TXlsxCell &cell = Sheet.Cell(row, column);
+    return cell.Kind == xlsx::TXlsxCell::Text ? cell.TextValue.trimmed() : QString();
+}
+
+// Whether the row heads the columns the way the import reads by headings: the data
+// sheet of the program's own export (Length and Depth in columns A and B) or a row
+// that names a signal by its symbol. Any other text above the data is a title
+// ("Depth / Cone resistance / Sleeve friction"), and such a sheet is read by position.
+bool IsHeadingsRow(const xlsx::TXlsxSheet &Sheet, int row)
+{
+    if (IsHeadingOf(HeadingText(Sheet, row, 1), LengthHeadings) &&
+        IsHeadingOf(HeadingText(Sheet, row, 2), DepthHeadings))
+        return true;
+    for (int column = 1; column <= LastHeadingColumn; ++column) {
+        if (!SymbolOfHeading(HeadingText(Sheet, row, column)).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The data rows below a row of headings: from the first row under it, up to row 10,
+// whose length is a number (0 and below too: the export's lengths may start there),
+// down to the last before a row whose length is none. FirstRow 0 when there is none.
+void HeadedDataRows(const xlsx::TXlsxSheet &Sheet, int headings, TSheetColumns &Columns)
+{
+    int row = headings + 1;
+    while (row <= FirstRowSearchEnd && !DepthOf(Sheet.Cell(row, Columns.LengthColumn)))
+        ++row;
+    if (!DepthOf(Sheet.Cell(row, Columns.LengthColumn)))
+        return;
+    Columns.FirstRow = row;
+    while (DepthOf(Sheet.Cell(row + 1, Columns.LengthColumn)))
+        ++row;
+    Columns.LastRow = row;
+}
+
+// The column of the import's one pore pressure, u2: the column headed u2, else the
+// one column headed by u alone (a sheet headed by symbols, or a workbook that names
+// one pore pressure so). 0 with the reason when the sheet's pore pressures are others
+// or cannot be told apart; 0 without one when it has none.
+int PorePressureColumn(const std::vector<std::pair<QString, int>> &pressures, int headings, QString &Reason)
+{
+    QStringList held;
+    QStringList plainColumns;
+    int plain = 0;
+    for (const auto &[symbol, column] : pressures) {
+        if (symbol == QLatin1String("u2"))
+            return column;
+        if (symbol == QLatin1String("u")) {
+            plain = column;
+            plainColumns << xlsx::ColumnLetters(column);
+        } else if (!held.contains(symbol)) {
+            held << symbol;
+        }
+    }
+    if (plainColumns.size() > 1) {
+        Reason = _("Row %1 heads the columns %2 all with the pore pressure u, so it cannot be told which of "
+                   "them is u2, the one pore pressure the import reads.")
+                     .arg(headings)
+                     .arg(plainColumns.join(QStringLiteral(", ")));
+        return 0;
+    }
+    if (plain)
+        return plain;
+    if (!held.isEmpty()) {
+        held.sort();
+        Reason =
+            _("The sheet holds the pore pressure %1 but no u2, and only u2 is imported. Choose the signals "
+              "without u to import the others.")
+                .arg(held.join(QStringLiteral(" and ")));
     }
     return 0;
 }
@@ -222,15 +303,32 @@ QString UnknownLayoutText(const QString &detail)
              "chosen signals in columns B, C, ... in the order qc, fs, u, I res, Qst, Qt.");
 }
 
+QString SymbolOfHeading(const QString &heading)
+{
+    for (QString word : heading.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (IsUnitWord(word))
+            continue;
+        while (!word.isEmpty() && (word.front() == QLatin1Char('(') || word.front() == QLatin1Char('[')))
+            word.remove(0, 1);
+        while (!word.isEmpty() && QStringLiteral(")],;:").contains(word.back()))
+            word.chop(1);
+        for (const THeadingSymbol &known : HeadingSymbols) {
+            if (word == QLatin1String(known.Symbol))
+                return word;
+        }
+    }
+    return QString();
+}
+
 bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TSheetColumns &Columns,
                  QString &Reason)
 {
     Columns = TSheetColumns();
     const int first = FirstDataRow(Sheet);
-    if (first == 0)
-        return true;
-    const int headings = HeadingRow(Sheet, first);
-    if (headings == 0) {
+    const int headings = HeadingRow(Sheet, first ? first : FirstRowSearchEnd + 1);
+    if (!headings || !IsHeadingsRow(Sheet, headings)) {
+        if (first == 0)
+            return true;
         Columns.FirstRow = first;
         Columns.LastRow = LastDataRow(Sheet, first);
         const std::array<bool, 6> wanted = ChosenInOrder(Signals);
@@ -246,16 +344,26 @@ bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TS
     int length = 0;
     int depth = 0;
     std::array<int, 6> found{};
+    // Every column that names a pore pressure, with the symbol it names.
+    std::vector<std::pair<QString, int>> pressures;
     for (int column = 1; column <= LastHeadingColumn; ++column) {
-        const xlsx::TXlsxCell &cell = Sheet.Cell(headings, column);
-        if (cell.Kind != xlsx::TXlsxCell::Text)
+        const QString heading = HeadingText(Sheet, headings, column);
+        if (heading.isEmpty())
             continue;
-        const QString heading = cell.TextValue.trimmed();
-        if (!length && IsHeadingOf(heading, LengthHeadings))
+        if (!length && IsHeadingOf(heading, LengthHeadings)) {
             length = column;
-        else if (!depth && IsHeadingOf(heading, DepthHeadings))
+            continue;
+        }
+        if (!depth && IsHeadingOf(heading, DepthHeadings)) {
             depth = column;
-        else if (const int s = SignalOfHeading(heading); s >= 0 && !found[std::size_t(s)])
+            continue;
+        }
+        const QString symbol = SymbolOfHeading(heading);
+        if (symbol.startsWith(QLatin1Char('u'))) {
+            pressures.emplace_back(symbol, column);
+            continue;
+        }
+        if (const int s = SignalOfSymbol(symbol); s >= 0 && !found[std::size_t(s)])
             found[std::size_t(s)] = column;
     }
     if (!length && !depth) {
@@ -266,6 +374,14 @@ bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TS
     Columns.LengthColumn = length ? length : depth;
     Columns.DepthColumn = depth ? depth : length;
     const std::array<bool, 6> wanted = ChosenInOrder(Signals);
+    if (wanted[PorePressure]) {
+        QString pressureReason;
+        found[PorePressure] = PorePressureColumn(pressures, headings, pressureReason);
+        if (!pressureReason.isEmpty()) {
+            Reason = pressureReason;
+            return false;
+        }
+    }
     QStringList missing;
     for (std::size_t s = 0; s < wanted.size(); ++s) {
         if (!wanted[s])
@@ -280,14 +396,7 @@ bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TS
                                        .arg(missing.join(QStringLiteral(", "))));
         return false;
     }
-    // The data: the rows below the headings whose length is a number (the first may be 0).
-    int row = headings + 1;
-    while (row < first && !DepthOf(Sheet.Cell(row, Columns.LengthColumn)))
-        ++row;
-    Columns.FirstRow = row;
-    while (DepthOf(Sheet.Cell(row + 1, Columns.LengthColumn)))
-        ++row;
-    Columns.LastRow = row;
+    HeadedDataRows(Sheet, headings, Columns);
     return true;
 }
 

@@ -10,16 +10,25 @@
 //   4    0.04     1.31   0.012     <- the data end above the first row whose column A
 //                                     is no number greater than 0
 //
-// The workbook of the program's own spreadsheet export is read by its headings: its
-// data sheet, the first, heads its columns "Length [m]", "Depth [m]" and each signal's
-// caption ("Cone resistance (qc) in MPa"), and a signal without a sample at a length
-// has no cell there:
+// A sheet whose row above the data heads its columns the way the import knows is read
+// by its headings: the data sheet of the program's own spreadsheet export, which heads
+// its columns "Length [m]", "Depth [m]" and each signal's caption ("Cone resistance
+// (qc) in MPa"), or a sheet that names its signals by their symbols ("qc [MPa]"). A
+// signal without a sample at a length has no cell there:
 //
 //        A            B           C        D
 //   1    Length [m]   Depth [m]   ...(qc)  ...(fs)   <- a row of headings: each chosen
 //   2    0.00         0.00        0.51                  signal is read from the column
 //   3    0.02         0.02        0.55     0.004        its heading names, lengths and
 //                                                       depths from theirs
+//
+// Any other text above the data is a title ("Depth", "Cone resistance", "Sleeve
+// friction" over columns A to C) and the sheet is read by position as above.
+//
+// The import makes one pore pressure, u2. A heading names it by "u2", or by "u" alone
+// (the export heads u2 "Dynamic pore pressure (u) in MPa" and the other two "(u1)" and
+// "(u3)"); a sheet that holds u1 or u3 but no u2, or several columns headed "u" alone,
+// is refused with the reason rather than read with another pore pressure as u2.
 //
 // A sheet with a row of headings whose columns the import cannot place (no length or
 // depth heading, or a chosen signal no heading names) is refused with a message that
@@ -75,11 +84,17 @@ struct TSheetColumns {
 // describing the layouts it reads.
 QString UnknownLayoutText(const QString &detail);
 
+// The symbol of a signal the import knows ("qc", "fs", "u", "u1", "u2", "u3", "I",
+// "Qst", "Qt") that a heading names, alone or in brackets, compared as written: the
+// first one, or empty. "Cone resistance (qc) in MPa" gives "qc"; "(u/qc)", "(I(x))",
+// "qt" and a unit in square brackets ("[Qt]") name none.
+QString SymbolOfHeading(const QString &heading);
+
 // The columns and rows of the sheet for the chosen signals. A sheet with a row of
-// headings above its data is read by them: it needs a length or depth heading and one
-// naming each chosen signal, or it is refused (False, with the reason). A sheet without
-// one has the depth in column A and the chosen signals from column B on. A sheet
-// without data rows gives FirstRow 0.
+// headings above its data (see above) is read by them: it needs a length or depth
+// heading and one naming each chosen signal, or it is refused (False, with the
+// reason). Any other sheet has the depth in column A and the chosen signals from
+// column B on. A sheet without data rows gives FirstRow 0.
 bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TSheetColumns &Columns,
                  QString &Reason);
 

@@ -251,5 +251,7 @@ QStringList TAGSExport::Lines(const TCpt &ASounding)
 
 exportfiles::TWriteResult TAGSExport::Export(const QString &FileName, const TCpt &ASounding)
 {
+    if (!exportfiles::HasSamples(ASounding))
+        return exportfiles::NoSamplesFailure(FileName);
     return exportfiles::WriteExportLines(FileName, Lines(ASounding));
 }

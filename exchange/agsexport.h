@@ -22,7 +22,7 @@ class TAGSExport
     static QStringList Lines(const TCpt &ASounding);
 
     // Writes the sounding as FileName; a file that cannot be written keeps what was
-    // there and is Failed.
+    // there and is Failed, and so is a sounding without a sample, without a file.
     exportfiles::TWriteResult Export(const QString &FileName, const TCpt &ASounding);
 };
 

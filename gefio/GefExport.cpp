@@ -305,6 +305,11 @@ QString SaveFailureMessage(const std::exception &Failure)
     return message;
 }
 
+QString NoSamplesToSaveText()
+{
+    return _("The sounding has no samples, so there is nothing to save.");
+}
+
 namespace gefexport
 {
 
@@ -312,7 +317,7 @@ namespace
 {
 [[noreturn]] void NoSamplesToSave()
 {
-    throw ENoSamplesToSave(_("The sounding has no samples, so there is nothing to save.").toStdString());
+    throw ENoSamplesToSave(NoSamplesToSaveText().toStdString());
 }
 } // namespace
 

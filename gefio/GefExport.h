@@ -36,6 +36,10 @@ class ENoSamplesToSave : public EInOutError
 // line of its own where the user can act on it.
 QString SaveFailureMessage(const std::exception &Failure);
 
+// Why a sounding without a single sample is not written, translated: the GEF writers
+// and every export give the user this one reason.
+QString NoSamplesToSaveText();
+
 // The dissipation tests of a sounding window, in the order of the sounding's
 // ChildFileNames; an empty entry stands for a test that could not be read.
 using TDissipationList = std::vector<std::unique_ptr<TDissipation>>;

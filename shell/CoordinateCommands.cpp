@@ -2,7 +2,9 @@
 
 #include "editor/UxoExportDialog.h"
 #include "editor/formsounding.h"
+#include "exchange/ExportFiles.h"
 #include "exchange/UxoFiles.h"
+#include "gefio/GefExport.h"
 #include "model/CPTUtilRouts.h"
 #include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
@@ -14,6 +16,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 using i18n::_;
@@ -157,6 +160,15 @@ void ExportUxo(const TCoordinateContext &context, TUxoVariant variant)
     const QList<TSoundingForm *> windows = SoundingWindows(context);
     if (windows.isEmpty())
         return;
+    // Files of headers alone are not written; a sounding without samples among others
+    // adds no lines, as one without magnetometer signals.
+    const bool anySamples = std::any_of(windows.cbegin(), windows.cend(), [](TSoundingForm *form) {
+        return exportfiles::HasSamples(*form->fssounding());
+    });
+    if (!anySamples) {
+        MainWindow->ShowError(SaveFailureMessage(ENoSamplesToSave(NoSamplesToSaveText().toStdString())));
+        return;
+    }
     std::unique_ptr<TUxoForm> own;
     TUxoForm *form = context.Uxo;
     if (!form) {

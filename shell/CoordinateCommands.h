@@ -6,7 +6,9 @@
 // The handlers take what they need of the main window as a TCoordinateContext and ask
 // the user through TCoordinateQuestions: the main window answers with its dialogs,
 // tests from a script. None shows a status text or a message of its own; a file that
-// cannot be read or written throws, and the command guard shows it.
+// cannot be read or written throws, and the command guard shows it. The UXO exports
+// refuse, before they ask anything, when no open sounding has a sample, with the
+// reason the GEF writers give.
 #pragma once
 
 #include <QList>

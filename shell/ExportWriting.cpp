@@ -53,6 +53,8 @@ bool WriteIdat(const QString &FileName, const TCpt &ASounding)
 
 bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form)
 {
+    if (!exportfiles::HasSamples(*form.fssounding()))
+        return Reported(exportfiles::NoSamplesFailure(Filename));
     const PageStore &pages = form.PrintPreview1->Store();
     const TBusyRun busy(owner, QFileInfo(Filename).fileName());
     TProgressForm progress(owner);
@@ -72,6 +74,8 @@ bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form)
 
 bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form)
 {
+    if (!exportfiles::HasSamples(*form.fssounding()))
+        return Reported(exportfiles::NoSamplesFailure(FileName));
     QString reason;
     const TBusyRun busy(owner, QFileInfo(FileName).fileName());
     if (!sheetexport::WritePdf(FileName, form.PrintPreview1->Store(), reason))
@@ -150,6 +154,10 @@ QString WriteWorkbook(QWidget *owner, const TCpt &ASounding, const TSignalSet &S
                       int interval, const QString &FileName, bool ViewFileName,
                       const TShowWorkbook &ShowWorkbook)
 {
+    if (!exportfiles::HasSamples(ASounding)) {
+        Reported(exportfiles::NoSamplesFailure(FileName));
+        return QString();
+    }
     QString fileName = FileName;
     if (ViewFileName) {
         // There is no open workbook to leave to the user: Cancel writes nothing.
@@ -170,10 +178,17 @@ QStringList WriteDissipationWorkbooks(QWidget *owner, const TCpt &ASounding, TSo
                                       const TShowWorkbook &ShowWorkbook)
 {
     const QString folder = QFileInfo(ASounding.FileName).absolutePath();
+    const auto proposedFor = [&folder](const TDissipation &test) {
+        return QDir(folder).filePath(QFileInfo(test.DFileName).fileName() + QStringLiteral(".xlsx"));
+    };
     QStringList written;
+    // The header sheets describe the sounding: one without a sample is refused once.
+    if (!form.DissipationList.empty() && !exportfiles::HasSamples(ASounding)) {
+        Reported(exportfiles::NoSamplesFailure(proposedFor(*form.DissipationList.front())));
+        return written;
+    }
     for (const auto &test : form.DissipationList) {
-        const QString proposed =
-            QDir(folder).filePath(QFileInfo(test->DFileName).fileName() + QStringLiteral(".xlsx"));
+        const QString proposed = proposedFor(*test);
         const QString fileName = AskWorkbookName(owner, proposed);
         if (fileName.isEmpty())
             continue;

@@ -2,7 +2,9 @@
 // signals of the chooser, a file name, an interval) written by the exchange writers,
 // with the busy cursor and a progress form where it lasts. The writers show nothing;
 // these tell the user through the program-wide state why a file was not written (the
-// same texts as ever) and return whether it was.
+// same texts as ever) and return whether it was. A sounding without a single sample is
+// never written: each export then shows the reason the GEF writers give and writes
+// nothing.
 #pragma once
 
 #include "exchange/ExportFiles.h"

@@ -275,11 +275,27 @@ TEST_F(IdatExportTest, MissingQcFsOrRfWritesNothing)
     }
 }
 
-TEST_F(IdatExportTest, SoundingWithoutSignalsIsDoneWithoutAFile)
+// Without a sample, with or without signals, nothing is written and the caller is
+// given the reason the GEF writers give.
+TEST_F(IdatExportTest, SoundingWithoutSamplesFailsWithoutAFile)
 {
-    EXPECT_TRUE(textexport::ExportIdat(Path("empty.TXT"), sounding));
-    EXPECT_FALSE(QFileInfo::exists(Path("empty.TXT")));
-    EXPECT_TRUE(state.messages().empty());
+    const QString target = Path("empty.TXT");
+    for (bool withSignals : {false, true}) {
+        if (withSignals) {
+            for (TSignalIdent kind : {qc, fs, Rf})
+                AddSignal(sounding, kind, {}, {});
+        }
+        for (const exportfiles::TWriteResult &result :
+             {textexport::ExportIdat(target, sounding),
+              textexport::ExportTabSeparated(target, sounding, {}, 1)}) {
+            EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed) << withSignals;
+            EXPECT_EQ(result.Message, "File could not be saved\n" + target +
+                                          "\nThe sounding has no samples, so there is nothing to save.")
+                << withSignals;
+        }
+        EXPECT_FALSE(QFileInfo::exists(target)) << withSignals;
+        EXPECT_TRUE(state.messages().empty());
+    }
 }
 
 TEST_F(IdatExportTest, TargetThatCannotBeWritten)

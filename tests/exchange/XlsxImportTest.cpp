@@ -208,9 +208,9 @@ TEST_F(ExcelSheetTest, HeadingsThatDoNotPlaceTheColumnsAreRefused)
     const Case cases[] = {
         {"no length or depth", {{1, "Sondering"}, {2, "qc"}}, "none of them is Length or Depth"},
         {"no fs", {{1, "Depth"}, {2, "qc"}, {3, "Wrijving"}}, "none of them names fs"},
-        {"depth and qc only named in another language",
-         {{1, "Diepte"}, {2, "Conus"}, {3, "Wrijving"}},
-         "none of them names qc, fs"},
+        {"Dutch headings that name qc but not fs",
+         {{1, "Diepte"}, {2, "qc"}, {3, "Wrijving"}},
+         "none of them names fs"},
     };
     for (const Case &c : cases) {
         xlsx::TXlsxSheet sheet;
@@ -228,15 +228,42 @@ TEST_F(ExcelSheetTest, HeadingsThatDoNotPlaceTheColumnsAreRefused)
         EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << c.what << ": " << reason.toStdString();
         EXPECT_TRUE(reason.contains("Length [m], Depth [m]")) << c.what;
     }
-    // Titles and units in column A alone head a sheet without headings.
-    TSheetColumns columns;
-    QString reason;
+    // Titles and units in column A alone head a sheet without headings, and so do
+    // titles beside it that name no signal: the sheet is read by position.
     TExcelSignals qcOnly;
     qcOnly.qc = true;
-    ASSERT_TRUE(FindColumns(DepthSheet(3, 2), qcOnly, columns, reason));
-    EXPECT_FALSE(columns.Headed);
-    EXPECT_EQ(columns.FirstRow, 3);
-    EXPECT_EQ(columns.SignalColumn[0], 2);
+    xlsx::TXlsxSheet titled = DepthSheet(3, 2);
+    titled.SetCell(1, 1, Txt("Diepte"));
+    titled.SetCell(1, 2, Txt("Conus"));
+    titled.SetCell(1, 3, Txt("Wrijving"));
+    for (const xlsx::TXlsxSheet &sheet : {DepthSheet(3, 2), titled}) {
+        TSheetColumns columns;
+        QString reason;
+        ASSERT_TRUE(FindColumns(sheet, qcOnly, columns, reason)) << reason.toStdString();
+        EXPECT_FALSE(columns.Headed);
+        EXPECT_EQ(columns.FirstRow, 3);
+        EXPECT_EQ(columns.SignalColumn[0], 2);
+    }
+}
+
+TEST_F(ExcelSheetTest, SymbolsOfHeadings)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"Cone resistance in MPa (qc)", "qc"},
+        {"Dynamic pore pressure (u) in MPa", "u"},
+        {"Dynamic pore pressure (u1) in MPa", "u1"},
+        {"u2 [MPa]", "u2"},
+        {"Inclination in \u00B0 (I)", "I"},
+        {"Total force (Qt) in kN", "Qt"},
+        // A unit in square brackets is no symbol, nor are other signals' symbols.
+        {"Normalised cone resistance (qnorm) [Qt]", ""},
+        {"Corrected cone resistance (qt) in MPa", ""},
+        {"Dynamic pore pressure ratio (u/qc) in MPa", ""},
+        {"Inclination X in \u00B0 (I(x))", ""},
+        {"Cone resistance", ""},
+    };
+    for (const auto &[heading, symbol] : cases)
+        EXPECT_EQ(SymbolOfHeading(QString::fromUtf8(heading)), QString::fromUtf8(symbol)) << heading;
 }
 
 } // namespace

@@ -241,6 +241,8 @@ TEST_F(AgsExportTest, WaterStrikeIsADepthBelowGround)
         double level;
         const char *depth;
     };
+    // A sounding without a sample is not written at all.
+    AddSignal(sounding, qc, {0.02}, {1.5});
     for (const Case &c : {Case{-1.5, "1.5"}, Case{0.0, "0"}, Case{-0.0, "0"}, Case{0.25, "-0.25"}}) {
         sounding.Waterlevel = c.level;
         EXPECT_EQ(ReadBack().Group(QStringLiteral("WSTK"))->Field(0, QStringLiteral("WSTK_DEP")),

@@ -503,3 +503,27 @@ TEST_F(CoordinateCommandsTest, UxoExportOnANearlyFullDiskKeepsTheOldFile)
     UXO_export_Vallon_ActionExecute(Context());
     EXPECT_EQ(FileBytes(file).count("[072]"), 8);
 }
+
+// Soundings whose signals hold no sample (a file whose only data line could not be
+// read): neither variant asks anything or writes a file, and the user is told why.
+TEST_F(CoordinateCommandsTest, UxoOfSoundingsWithoutSamplesIsRefused)
+{
+    const auto empty = [](TCpt &cpt) {
+        for (const auto &signal : cpt.SignalList)
+            signal->ValueList.clear();
+        AddSignal(cpt, TSignalIdent::MagZ, "Z [nT]", fi4_3);
+    };
+    Open(QStringLiteral("S1"), empty);
+    Open(QStringLiteral("S2"), empty);
+    Ask.UxoAnswer = InFolder(QStringLiteral("out"));
+    for (auto command : {&UXO_export_Vallon_ActionExecute, &UXO_export_Sensys_ActionExecute}) {
+        State.clearMessages();
+        command(Context());
+        EXPECT_EQ(State.texts(TScriptedMainWindow::MessageKind::Error),
+                  std::vector<QString>{
+                      "File could not be saved\nThe sounding has no samples, so there is nothing to save."});
+        EXPECT_TRUE(Ask.UxoCaption.isEmpty());
+        EXPECT_TRUE(State.StatusTexts.empty());
+        EXPECT_EQ(QDir(Folder.path()).entryList({"*.uxo"}, QDir::Files), QStringList());
+    }
+}

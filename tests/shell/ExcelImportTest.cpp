@@ -256,24 +256,44 @@ TEST_F(ExcelImportTest, TheOwnExportedWorkbookComesBackWithEachValueAtItsLength)
               exported.getSignal(TSignalIdent::qc)->ValueList[0].Depth);
 }
 
-TEST_F(ExcelImportTest, AWorkbookWithHeadingsItDoesNotKnowIsRefused)
+// A row above the data that names no signal is a title: the sheet is read by position.
+// One that heads its columns by symbols is read by them, and refused when the columns
+// cannot be placed.
+TEST_F(ExcelImportTest, TitlesAreReadByPositionHeadingsThatCannotBePlacedAreRefused)
 {
-    const QString book = Workbook("foreign.xlsx", [](lxw_worksheet *s) {
-        worksheet_write_string(s, 0, 0, "Sondering", nullptr);
-        worksheet_write_string(s, 0, 1, "Conus", nullptr);
-        worksheet_write_string(s, 0, 2, "Wrijving", nullptr);
-        for (int i = 1; i <= 3; ++i) {
-            worksheet_write_number(s, i, 0, 0.02 * i, nullptr);
-            worksheet_write_number(s, i, 1, 1.5, nullptr);
-            worksheet_write_number(s, i, 2, 0.01, nullptr);
+    const auto book = [this](const QString &name, const char *qcHeading) {
+        return Workbook(name, [qcHeading](lxw_worksheet *s) {
+            worksheet_write_string(s, 0, 0, "Sondering", nullptr);
+            worksheet_write_string(s, 0, 1, qcHeading, nullptr);
+            worksheet_write_string(s, 0, 2, "Wrijving", nullptr);
+            for (int i = 1; i <= 3; ++i) {
+                worksheet_write_number(s, i, 0, 0.02 * i, nullptr);
+                worksheet_write_number(s, i, 1, 1.5, nullptr);
+                worksheet_write_number(s, i, 2, 0.01, nullptr);
+            }
+        });
+    };
+    Import(book("titled.xlsx", "Conus"));
+    ASSERT_EQ(Windows().size(), 1);
+    EXPECT_TRUE(Messages.Messages().empty());
+    const TCpt *imported = Windows().front()->fssounding();
+    for (const auto &[kind, value] : {std::pair{TSignalIdent::qc, 1.5}, std::pair{TSignalIdent::fs, 0.01}}) {
+        const TSignal *signal = imported->getSignal(kind);
+        ASSERT_TRUE(signal);
+        ASSERT_EQ(signal->ValueList.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(signal->ValueList[i].Length, 0.02 * double(i + 1));
+            EXPECT_EQ(signal->ValueList[i].Value, value);
         }
-    });
-    Import(book);
-    EXPECT_TRUE(Windows().isEmpty());
+    }
+
+    const QString headed = book("headed.xlsx", "qc");
+    Import(headed);
+    EXPECT_EQ(Windows().size(), 1);
     ASSERT_EQ(Messages.Messages().size(), 1u);
     EXPECT_EQ(Messages.Messages().front().Type, msg::mtError);
     const QString text = Messages.Messages().front().Text;
-    EXPECT_TRUE(text.contains(book)) << text.toStdString();
+    EXPECT_TRUE(text.contains(headed)) << text.toStdString();
     EXPECT_TRUE(text.contains("none of them is Length or Depth")) << text.toStdString();
     EXPECT_TRUE(text.contains("Length [m], Depth [m]")) << text.toStdString();
 }

@@ -625,3 +625,64 @@ TEST_F(ExportCommandsTest, DissipationReportsNothingUnlessAWorkbookWasWritten)
             delete timer;
     }
 }
+
+// A sounding whose signals hold no sample (a file whose only data line could not be
+// read) is written by no export: each says why as the GEF writers do, writes no file
+// and reports no success.
+TEST_F(ExportCommandsTest, NoExportWritesASoundingWithoutSamples)
+{
+    struct Case {
+        const char *what;
+        void (*command)(const TExportContext &);
+        TOneOrAll oneOrAll;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {"PDF", &pdf1Click, TExportQuestions::ThisSounding, 1},
+        {"PDF, all", &pdf1Click, TExportQuestions::AllSoundings, 2},
+        {"JPG", &jpg1Click, TExportQuestions::ThisSounding, 1},
+        {"JPG, all", &jpg1Click, TExportQuestions::AllSoundings, 2},
+        {"Ascii", &Ascii1Click, TExportQuestions::ThisSounding, 1},
+        {"Ascii, all", &Ascii1Click, TExportQuestions::AllSoundings, 2},
+        {"IDat", &iDatAsciiExportAllMenuItemClick, TExportQuestions::ThisSounding, 1},
+        {"IDat, all", &iDatAsciiExportAllMenuItemClick, TExportQuestions::AllSoundings, 2},
+        {"CPT workbook", &excel1Click, TExportQuestions::ThisSounding, 1},
+        {"CPT workbooks, all", &excel1Click, TExportQuestions::AllSoundings, 2},
+        {"dissipation workbooks", &PPDtoExcelActionExecute, TExportQuestions::ThisSounding, 1},
+        {"AGS", &Ags1Click, TExportQuestions::ThisSounding, 1},
+    };
+    const QString reason = QStringLiteral("The sounding has no samples, so there is nothing to save.");
+    for (const Case &c : cases) {
+        Windows.clear();
+        for (const char *name : {"S1.GEF", "S2.GEF"}) {
+            TSoundingForm &form = Open(QString::fromLatin1(name));
+            // The iDat text needs a friction ratio, the dissipation export tests.
+            AddSignal(*form.fssounding(), TSignalIdent::Rf, "Rf [%]", fi4_3);
+            AddTests(form);
+            for (const auto &signal : form.fssounding()->SignalList)
+                signal->ValueList.clear();
+            form.PrintPreview1->BeginDoc();
+            form.PrintPreview1->NewPage();
+            form.PrintPreview1->EndDoc();
+        }
+        State.clearMessages();
+        State.StatusTexts.clear();
+        Ask.OneOrAllAnswer = c.oneOrAll;
+        Ask.FileAnswer = InFolder("out/S1.GEF.X");
+        Ask.FolderAnswer = InFolder("out");
+        Ask.Tick = {&TExportSoundingForm::qcselect};
+        c.command(Context());
+        const std::vector<QString> errors = Errors();
+        EXPECT_EQ(errors.size(), c.errors) << c.what;
+        for (const QString &error : errors) {
+            EXPECT_TRUE(error.startsWith("File could not be saved\n"))
+                << c.what << ": " << error.toStdString();
+            EXPECT_TRUE(error.endsWith("\n" + reason)) << c.what << ": " << error.toStdString();
+        }
+        EXPECT_TRUE(Infos().empty()) << c.what;
+        EXPECT_TRUE(State.StatusTexts.empty()) << c.what;
+        EXPECT_TRUE(FilesIn("out").isEmpty()) << c.what;
+        EXPECT_TRUE(FilesIn("p").isEmpty()) << c.what;
+        EXPECT_TRUE(Shown.isEmpty()) << c.what;
+    }
+}

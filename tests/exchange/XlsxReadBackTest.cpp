@@ -1,0 +1,374 @@
+// Workbooks on disk read by the spreadsheet import as the command reads them: sheets
+// in the import's own layout (with and without title rows, in English and Dutch),
+// sheets headed by symbols, the program's own export of soundings with several pore
+// pressures, and every real sounding of the samples written by the export and read
+// back, sample by sample.
+#include "ExportTestSounding.h"
+
+#include "exchange/XlsxExport.h"
+#include "exchange/XlsxImport.h"
+#include "gefio/gefimport.h"
+#include "model/sounding.h"
+#include "platform/XlsxReader.h"
+#include "support/MainRoad.h"
+#include "support/Samples.h"
+#include "support/ScriptedMainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iomanip>
+#include <locale.h>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <xlsxwriter.h>
+
+namespace
+{
+
+using namespace xlsximport;
+using enum TSignalIdent;
+
+// A cell of a sheet written by the tests: empty, a number or a text.
+using TCellValue = std::variant<std::monostate, double, QString>;
+using TRow = std::vector<TCellValue>;
+
+// Writes the rows from row 1 into the first sheet of a workbook, with libxlsxwriter
+// as the export uses it (its numbers in the "C" locale's form, whatever the process's).
+void WriteSheet(const QString &path, const std::vector<TRow> &rows)
+{
+    locale_t c = newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE));
+    locale_t old = uselocale(c);
+    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const TCellValue &cell = rows[r][c];
+            if (const double *number = std::get_if<double>(&cell))
+                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), *number, nullptr);
+            else if (const QString *text = std::get_if<QString>(&cell))
+                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), text->toUtf8().constData(),
+                                       nullptr);
+        }
+    }
+    const lxw_error closed = workbook_close(book);
+    uselocale(old);
+    freelocale(c);
+    ASSERT_EQ(closed, LXW_NO_ERROR) << path.toStdString();
+}
+
+// The samples of a signal as the test compares them.
+struct TSample {
+    double Length = 0;
+    double Depth = 0;
+    double Value = 0;
+    bool operator==(const TSample &) const = default;
+};
+using TSamples = std::vector<TSample>;
+
+std::ostream &operator<<(std::ostream &out, const TSample &s)
+{
+    return out << std::setprecision(17) << "(" << s.Length << ", " << s.Depth << ", " << s.Value << ")";
+}
+
+TSamples SamplesOf(const TSignal &signal)
+{
+    TSamples samples;
+    for (const TValueRecord &v : signal.ValueList)
+        samples.push_back({v.Length, v.Depth, v.Value});
+    return samples;
+}
+
+// The kinds the import makes, by the order of its signal choice.
+constexpr TSignalIdent ImportedKinds[6] = {qc, fs, u2, i_res, Qst, Qt_a};
+
+TExcelSignals Chosen(std::initializer_list<TSignalIdent> kinds)
+{
+    TExcelSignals chosen;
+    for (TSignalIdent kind : kinds) {
+        chosen.qc = chosen.qc || kind == qc;
+        chosen.fs = chosen.fs || kind == fs;
+        chosen.u = chosen.u || kind == u2;
+        chosen.ires = chosen.ires || kind == i_res;
+        chosen.qst = chosen.qst || kind == Qst;
+        chosen.qt_a = chosen.qt_a || kind == Qt_a;
+    }
+    return chosen;
+}
+
+// What the import makes of the workbook's first sheet with those signals chosen: the
+// samples of each signal made, or the reason of a refusal.
+struct TReadResult {
+    bool Refused = false;
+    QString Reason;
+    bool Headed = false;
+    std::map<TSignalIdent, TSamples> Signals;
+};
+
+TReadResult ReadWorkbook(const QString &path, const TExcelSignals &chosen)
+{
+    TReadResult result;
+    xlsx::TXlsxSheet sheet;
+    QString reason;
+    EXPECT_TRUE(xlsx::ReadFirstWorksheet(path, sheet, &reason)) << reason.toStdString();
+    TSheetColumns columns;
+    if (!FindColumns(sheet, chosen, columns, result.Reason)) {
+        result.Refused = true;
+        return result;
+    }
+    result.Headed = columns.Headed;
+    TCpt cpt;
+    TGefImport reader(path, &cpt);
+    if (columns.FirstRow > 0)
+        ReadColumns(sheet, columns, reader, cpt);
+    for (TSignalIdent kind : ImportedKinds) {
+        if (const TSignal *signal = cpt.getSignal(kind))
+            result.Signals[kind] = SamplesOf(*signal);
+    }
+    return result;
+}
+
+class XlsxReadBackTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { ASSERT_TRUE(Dir.isValid()); }
+    QString Path(const QString &name) const { return Dir.filePath(name); }
+
+    TScriptedMainWindow State;
+    QTemporaryDir Dir;
+};
+
+// Depths 0.02, 0.04, 0.06; qc 1.5, 2.5, 3.5; fs 0.011, 0.012, 0.013: the rows of the
+// layout without headings, below the given title rows.
+std::vector<TRow> PartLayout(const std::vector<TRow> &titles)
+{
+    std::vector<TRow> rows = titles;
+    for (int i = 0; i < 3; ++i)
+        rows.push_back({0.02 * (i + 1), 1.5 + i, 0.011 + 0.001 * i});
+    return rows;
+}
+
+TSamples PartSamples(int column)
+{
+    TSamples samples;
+    for (int i = 0; i < 3; ++i) {
+        const double depth = 0.02 * (i + 1);
+        samples.push_back({depth, depth, column == 1 ? 1.5 + i : 0.011 + 0.001 * i});
+    }
+    return samples;
+}
+
+// A sounding as the GEF reader makes it: its signals from the reader's factories (and
+// so with their captions), `count` samples 2 cm apart, each kind its own values.
+void AddReadSignal(TCpt &cpt, TSignal *(TGefImport::*factory)(), double base, std::size_t count = 4)
+{
+    TGefImport reader(QString(), &cpt);
+    TSignal *signal = (reader.*factory)();
+    // Each number the nearest double to its decimal text, as a reader makes it.
+    for (std::size_t i = 0; i < count; ++i) {
+        const double n = double(i);
+        signal->AddSignalValueGef((base * 1000 + n) / 1000, 2 * n / 100, 199 * n / 10000);
+    }
+}
+
+void ExportSounding(const TCpt &cpt, const QString &path)
+{
+    TSignalSet all;
+    for (const auto &signal : cpt.SignalList)
+        all.set(signal->SignalIdent);
+    QString reason;
+    ASSERT_TRUE(xlsxexport::WriteWorkbook(path, xlsxexport::SoundingWorkbook(cpt, all, 1), {}, &reason))
+        << reason.toStdString();
+}
+
+TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
+{
+    // Our own export of a sounding with the three pore pressures, and of one with u1 only.
+    TCpt three;
+    three.FileName = QStringLiteral("/field/U123.GEF");
+    AddReadSignal(three, &TGefImport::Create_qc, 5);
+    AddReadSignal(three, &TGefImport::Create_fs, 0.05);
+    AddReadSignal(three, &TGefImport::Create_u1, 0.1);
+    AddReadSignal(three, &TGefImport::Create_u2, 0.2);
+    AddReadSignal(three, &TGefImport::Create_u3, 0.3);
+    ExportSounding(three, Path("u123.xlsx"));
+    TCpt onlyU1;
+    onlyU1.FileName = QStringLiteral("/field/U1.GEF");
+    AddReadSignal(onlyU1, &TGefImport::Create_qc, 5);
+    AddReadSignal(onlyU1, &TGefImport::Create_u1, 0.1);
+    ExportSounding(onlyU1, Path("u1.xlsx"));
+
+    // The workbooks of the layout without headings.
+    const TRow englishTitle{QStringLiteral("Depth"), QStringLiteral("Cone resistance"),
+                            QStringLiteral("Sleeve friction")};
+    const TRow dutchTitle{QStringLiteral("Diepte"), QStringLiteral("Conusweerstand"),
+                          QStringLiteral("Plaatselijke wrijving")};
+    const TRow units{QStringLiteral("[m]"), QStringLiteral("[MPa]"), QStringLiteral("[MPa]")};
+    WriteSheet(Path("plain.xlsx"), PartLayout({}));
+    WriteSheet(Path("english.xlsx"), PartLayout({englishTitle}));
+    WriteSheet(Path("english-units.xlsx"),
+               PartLayout({{QStringLiteral("Sounding S1")}, englishTitle, units}));
+    WriteSheet(Path("dutch.xlsx"), PartLayout({dutchTitle, units}));
+    // Headed by symbols, fs before qc: read by the headings, not by position.
+    WriteSheet(Path("symbols.xlsx"),
+               {{QStringLiteral("Depth [m]"), QStringLiteral("fs [MPa]"), QStringLiteral("qc [MPa]")},
+                {0.02, 0.011, 1.5},
+                {0.04, 0.012, 2.5}});
+    // An export made before the pore pressures were told apart: all three headed "(u)".
+    const QString oldHead = QStringLiteral("Dynamic pore pressure (u) in MPa");
+    WriteSheet(Path("old-u123.xlsx"),
+               {{QStringLiteral("Length [m]"), QStringLiteral("Depth [m]"), oldHead, oldHead, oldHead},
+                {0.0, 0.0, 0.1, 0.2, 0.3}});
+
+    const auto exported = [](const TCpt &cpt, TSignalIdent kind) { return SamplesOf(*cpt.getSignal(kind)); };
+    struct Case {
+        const char *what;
+        QString file;
+        TExcelSignals chosen;
+        bool headed;
+        std::map<TSignalIdent, TSamples> made;
+        // A refusal: a text its reason holds.
+        const char *refusal = nullptr;
+    };
+    const TExcelSignals qcFs = Chosen({qc, fs});
+    const TSamples qcPart = PartSamples(1);
+    const TSamples fsPart = PartSamples(2);
+    const Case cases[] = {
+        {"the layout without headings", Path("plain.xlsx"), qcFs, false, {{qc, qcPart}, {fs, fsPart}}},
+        {"an English title row", Path("english.xlsx"), qcFs, false, {{qc, qcPart}, {fs, fsPart}}},
+        {"a title, English headings and units",
+         Path("english-units.xlsx"),
+         qcFs,
+         false,
+         {{qc, qcPart}, {fs, fsPart}}},
+        {"a Dutch title row and units", Path("dutch.xlsx"), qcFs, false, {{qc, qcPart}, {fs, fsPart}}},
+        // By position the second column is Qst when qc and Qst are chosen.
+        {"an English title row, qc and Qst",
+         Path("english.xlsx"),
+         Chosen({qc, Qst}),
+         false,
+         {{qc, qcPart}, {Qst, fsPart}}},
+        {"headed by symbols",
+         Path("symbols.xlsx"),
+         qcFs,
+         true,
+         {{qc, {{0.02, 0.02, 1.5}, {0.04, 0.04, 2.5}}}, {fs, {{0.02, 0.02, 0.011}, {0.04, 0.04, 0.012}}}}},
+        {"our export with u1, u2 and u3",
+         Path("u123.xlsx"),
+         Chosen({qc, fs, u2}),
+         true,
+         {{qc, exported(three, qc)}, {fs, exported(three, fs)}, {u2, exported(three, u2)}}},
+        {"our export with u1 only, u not chosen",
+         Path("u1.xlsx"),
+         Chosen({qc}),
+         true,
+         {{qc, exported(onlyU1, qc)}}},
+        {"our export with u1 only, u chosen",
+         Path("u1.xlsx"),
+         Chosen({qc, u2}),
+         true,
+         {},
+         "The sheet holds the pore pressure u1 but no u2, and only u2 is imported."},
+        {"an old export with three columns headed u",
+         Path("old-u123.xlsx"),
+         Chosen({u2}),
+         true,
+         {},
+         "Row 1 heads the columns C, D, E all with the pore pressure u"},
+    };
+    for (const Case &c : cases) {
+        const TReadResult read = ReadWorkbook(c.file, c.chosen);
+        EXPECT_EQ(read.Refused, c.refusal != nullptr) << c.what << ": " << read.Reason.toStdString();
+        if (c.refusal) {
+            EXPECT_TRUE(read.Reason.contains(QString::fromUtf8(c.refusal)))
+                << c.what << ": " << read.Reason.toStdString();
+            continue;
+        }
+        EXPECT_EQ(read.Headed, c.headed) << c.what;
+        EXPECT_EQ(read.Signals, c.made) << c.what;
+    }
+    // The heads that tell the pore pressures apart; u2 keeps the caption's.
+    xlsx::TXlsxSheet sheet;
+    ASSERT_TRUE(xlsx::ReadFirstWorksheet(Path("u123.xlsx"), sheet, nullptr));
+    EXPECT_EQ(sheet.Cell(1, 5).TextValue, QStringLiteral("Dynamic pore pressure (u1) in MPa"));
+    EXPECT_EQ(sheet.Cell(1, 6).TextValue, QStringLiteral("Dynamic pore pressure (u) in MPa"));
+    EXPECT_EQ(sheet.Cell(1, 7).TextValue, QStringLiteral("Dynamic pore pressure (u3) in MPa"));
+}
+
+TEST_F(XlsxReadBackTest, UThreeOnlyAndBothOthersAreNamedInTheRefusal)
+{
+    struct Case {
+        std::vector<TSignal *(TGefImport::*)()> pressures;
+        const char *held;
+    };
+    const Case cases[] = {
+        {{&TGefImport::Create_u3}, "pore pressure u3 but no u2"},
+        {{&TGefImport::Create_u3, &TGefImport::Create_u1}, "pore pressure u1 and u3 but no u2"}};
+    for (const Case &c : cases) {
+        TCpt cpt;
+        cpt.FileName = QStringLiteral("/field/S.GEF");
+        AddReadSignal(cpt, &TGefImport::Create_qc, 5);
+        for (auto factory : c.pressures)
+            AddReadSignal(cpt, factory, 0.1);
+        ExportSounding(cpt, Path("s.xlsx"));
+        const TReadResult read = ReadWorkbook(Path("s.xlsx"), Chosen({qc, u2}));
+        EXPECT_TRUE(read.Refused) << c.held;
+        EXPECT_TRUE(read.Reason.contains(QString::fromUtf8(c.held))) << read.Reason.toStdString();
+    }
+}
+
+// Every real sounding of the samples, exported with all its signals and read back with
+// every signal the import makes that it has: each comes back from its own column with
+// the same samples at the same lengths and depths.
+TEST_F(XlsxReadBackTest, EveryRealSoundingComesBackAsItWasWritten)
+{
+    SKIP_WITHOUT_SAMPLES();
+    int soundings = 0;
+    for (const QString &name : QDir(samples::qdir()).entryList({"*.gef", "*.GEF"}, QDir::Files, QDir::Name)) {
+        TCpt original;
+        if (!mainroad::Open(QDir(samples::qdir()).filePath(name), original, State))
+            continue;
+        ++soundings;
+        const QString file = Path(name + QStringLiteral(".xlsx"));
+        ExportSounding(original, file);
+        TExcelSignals chosen;
+        chosen.qc = original.getSignal(qc);
+        chosen.fs = original.getSignal(fs);
+        chosen.u = original.getSignal(u2);
+        chosen.ires = original.getSignal(i_res);
+        chosen.qst = original.getSignal(Qst);
+        chosen.qt_a = original.getSignal(Qt_a);
+        const TReadResult read = ReadWorkbook(file, chosen);
+        ASSERT_FALSE(read.Refused) << name.toStdString() << ": " << read.Reason.toStdString();
+        int compared = 0;
+        for (TSignalIdent kind : ImportedKinds) {
+            const TSignal *signal = original.getSignal(kind);
+            if (!signal)
+                continue;
+            ++compared;
+            const auto back = read.Signals.find(kind);
+            ASSERT_NE(back, read.Signals.end()) << name.toStdString() << " kind " << Ord(kind);
+            const TSamples written = SamplesOf(*signal);
+            ASSERT_EQ(back->second.size(), written.size()) << name.toStdString() << " kind " << Ord(kind);
+            for (std::size_t i = 0; i < written.size(); ++i) {
+                const TSample &read = back->second[i];
+                const std::string where = name.toStdString() + " kind " + std::to_string(Ord(kind)) +
+                                          " sample " + std::to_string(i);
+                ASSERT_EQ(read.Length, written[i].Length) << where;
+                ASSERT_EQ(read.Value, written[i].Value) << where;
+                // A depth corrected for the inclination may need all 17 digits of a double;
+                // the workbook keeps 16.
+                ASSERT_NEAR(read.Depth, written[i].Depth, std::abs(written[i].Depth) * 1e-15) << where;
+            }
+        }
+        EXPECT_GT(compared, 0) << name.toStdString();
+    }
+    EXPECT_GE(soundings, 10);
+}
+
+} // namespace
