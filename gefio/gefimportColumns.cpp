@@ -113,9 +113,10 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
                       const std::vector<double> fields =
                           TMyGefReader::get_my_data_fields_as_written(line, pass.Separator);
                       // A row without its length is no sample (a void of 999.999 is no step of
-                      // 10 m), nor is a row without data.
-                      return (lengthField < fields.size() && lengthField < voids.size() &&
-                              fields[lengthField] == voids[lengthField]) ||
+                      // 10 m, nor is a length that is no number), nor is a row without data.
+                      if (lengthField >= fields.size() || std::isnan(fields[lengthField]))
+                          return true;
+                      return (lengthField < voids.size() && fields[lengthField] == voids[lengthField]) ||
                              IsRowWithoutData(fields, voids, readFields, pass.LengthColumn - 1,
                                               pass.DepthColumn - 1);
                   },

@@ -361,6 +361,7 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
                 EXPECT_TRUE(Near(values[n].Value, test.ValueList[n].Value, writer, 0.00005)) << what;
             }
             EXPECT_TRUE(Near(original.Tests[i]->Depth, test.Depth, writer, 0.005)) << what;
+            EXPECT_EQ(test.TestNumber, original.Tests[i]->TestNumber) << what;
         }
 
         // The standard text stays as it is over two more saves.
