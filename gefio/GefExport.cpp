@@ -413,6 +413,11 @@ TCompanyId CompanyId(const TCpt &ACpt, bool Repair)
     return {constants.CompanyName(), constants.CompanyNumber(), landCode};
 }
 
+QString FileOwner(const TCpt &ACpt)
+{
+    return ACpt.Operator.isEmpty() ? ACpt.CompanyName : ACpt.Operator;
+}
+
 int MeasureVar12Code(TCpt &ACpt)
 {
     TFactors &factors = *ACpt.factors;
@@ -506,9 +511,13 @@ QString RigText(const TCpt &ACpt)
     QString rigType = GetUnit_TypeStr(ACpt.Unit_type);
     if (ACpt.Unit_type == ut_OtherTypeOfRig)
         rigType += QLatin1Char(' ') + ACpt.OtherTypeOfRig + QStringLiteral("; ");
-    // The reader finds the anchoring in these words again: the file's text.
-    const QString anchoring = ACpt.Reaction_force == rf_Anchoring ? i18n::pgettext("file", "Anchoring used")
-                                                                  : i18n::pgettext("file", "No anchoring");
+    // The reader finds the anchoring in these words again: the file's text. An unknown
+    // reaction force is left out, so it does not come back as ballast.
+    QString anchoring;
+    if (ACpt.Reaction_force == rf_Anchoring)
+        anchoring = i18n::pgettext("file", "Anchoring used");
+    else if (ACpt.Reaction_force != rf_unknown)
+        anchoring = i18n::pgettext("file", "No anchoring");
     return ACpt.CPT_Unit_name + QStringLiteral("; ") + rigType + QLatin1Char(' ') +
            IntToStr(rtl::Round(ACpt.CapacityOfTheRig / 10.0)) + QStringLiteral(" Ton; ") + anchoring;
 }
@@ -603,10 +612,10 @@ std::vector<TMeasurementVar> MeasurementVars(TCpt &ACpt, TVariant Variant)
                         _("Nom. surface area of friction casing")});
     ifSet(3, f.MeasureVar3, 3, "-", _("Net surface area quotient of cone tip"));
     ifSet(4, f.MeasureVar4, 2, "-", _("Net surface area quotient of friction casing"));
-    // Kept in centimetres, written in millimetres.
-    if (f.MeasureVar5 != 0)
-        vars.push_back({5, f.MeasureVar5 * 10, 2, QStringLiteral("mm"),
-                        _("Cone distance to centre of friction casing")});
+    // Kept in centimetres, written in millimetres; 0 too, for a file without it opens
+    // with the preferences' distance and drops that many sleeve readings at the bottom.
+    vars.push_back(
+        {5, f.MeasureVar5 * 10, 2, QStringLiteral("mm"), _("Cone distance to centre of friction casing")});
     ifSet(6, f.MeasureVar6, 2, "-", _("Friction present"));
     ifSet(7, f.MeasureVar7, 2, "-", _("u1 present"));
     ifSet(8, f.MeasureVar8, 2, "-", _("u2 present"));

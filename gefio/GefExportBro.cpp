@@ -113,7 +113,7 @@ bool TExportGef::Write_my_GefFile(TCpt &ACpt, const QString &FileName, const TDi
         set_my_TESTID(EmptyStrReplacement(ACpt.SoundingNr));
         const TCompanyId company = CompanyId(ACpt, true);
         set_my_COMPANYID(company.Name, company.Number, company.LandCode);
-        set_my_FILEOWNER(ACpt.CompanyName);
+        set_my_FILEOWNER(FileOwner(ACpt));
         set_my_FILEDATE(rtl::Date());
         set_my_STARTDATE(ACpt.StartDate);
         int hour = 0, minute = 0, second = 0, msec = 0;
@@ -153,7 +153,7 @@ bool TExportGef::Write_my_DispGefFile(const TDissipation &ADissipation, TCpt &AC
     const QString parent = textfile::fileNamePart(BroCptFileName(ParentFileName, ACpt.DepthCorrected));
 
     WriteWholeFile(DispFileName(FileName), [&] {
-        set_my_FILEOWNER(ACpt.CompanyName);
+        set_my_FILEOWNER(FileOwner(ACpt));
         set_my_FILEDATE(ACpt.StartDate);
         set_my_projectid(EmptyStrReplacement(ACpt.JobNumber), QString(), QString());
         set_my_COLUMN(3);

@@ -69,6 +69,9 @@ struct TCompanyId {
 // with, so a save does not put "Company name, Company number" in place of the
 // contractor. Repair as for CompanyLandCode.
 TCompanyId CompanyId(const TCpt &ACpt, bool Repair);
+// The text of FILEOWNER, where the reader takes the sounding's operator from: the
+// operator, or the company while no operator is known.
+QString FileOwner(const TCpt &ACpt);
 // MEASUREMENTVAR 12 rounded half to even, after a code of 0 became 4 in the sounding.
 int MeasureVar12Code(TCpt &ACpt);
 // The translated text of a MEASUREMENTVAR 12 code of the CPT file; empty for codes

@@ -107,7 +107,7 @@ bool TExportGef::WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissip
     set_testid(Ansi(EmptyStrReplacement(ACpt.SoundingNr)));
     const TCompanyId company = CompanyId(ACpt, true);
     set_companyid(Ansi(company.Name), Ansi(company.Number), company.LandCode);
-    set_fileowner(Ansi(ACpt.CompanyName));
+    set_fileowner(Ansi(FileOwner(ACpt)));
     int year = 0, month = 0, day = 0;
     DateParts(ACpt.StartDate, year, month, day);
     // The file date is the start date here.
@@ -193,7 +193,7 @@ bool TExportGef::WriteDispGefFile(const TDissipation &ADissipation, TCpt &ACpt, 
     int year = 0, month = 0, day = 0;
     DateParts(ACpt.StartDate, year, month, day);
     set_filedate(year, month, day);
-    set_fileowner(Ansi(ACpt.CompanyName));
+    set_fileowner(Ansi(FileOwner(ACpt)));
     set_procedurecode("GEF-CPT-Report", 1, 1, 0, "-");
     set_reportcode("GEF-DISS-Report", 1, 1, 0, "-");
     set_xyid(XYIDCode(ACpt.XYIDSystemCode), ACpt.XID_EW, ACpt.YID_NS, 0, 0);

@@ -522,13 +522,14 @@ double TMyGefReader::get_my_depthInterval(const QString &Separator,
     };
     const QString line1 = ReadScan();
     const double d1 = line1.isEmpty() ? 0 : FirstValue(line1);
-    const QString line2 = ReadScan();
-    double d2 = defaultInterval;
-    if (!line2.isEmpty()) {
-        d2 = FirstValue(line2);
-        if (d2 == d1)
-            d2 = FirstValue(ReadScan());
-    }
+    QString line2 = ReadScan();
+    if (!line2.isEmpty() && FirstValue(line2) == d1)
+        line2 = ReadScan();
+    // A single scan has no step: the interval is the default, not the step from its
+    // length to the default (a scan at 30 cm gave -28 cm).
+    if (line2.isEmpty())
+        return defaultInterval;
+    const double d2 = FirstValue(line2);
     if (d2 - d1 <= 0.2)
         return d2 - d1;
     const QString next = ReadScan();

@@ -125,6 +125,29 @@ constexpr std::array<double TFactors::*, 41> kMeasureVars = {
     &TFactors::MeasureVar41,
 };
 
+// The texts the writers (ours and the GEF library) put in a header field that must not
+// stay empty, and the company the preferences name while the user has given none:
+// each stands for no text and reads back as none, so a save and reopen keeps an empty
+// field empty.
+const char *const kPlaceholder = "Unfortunately unknown";
+
+QString WithoutPlaceholder(const QString &Text, const char *Placeholder = kPlaceholder)
+{
+    return Text == QLatin1String(Placeholder) ? QString() : Text;
+}
+
+// The standard of MEASUREMENTTEXT 6 is followed by its application class: a standard
+// written as the placeholder keeps only the class.
+QString StandardWithoutPlaceholder(const QString &Text)
+{
+    const QString placeholder = QString::fromLatin1(kPlaceholder);
+    if (Text == placeholder)
+        return {};
+    if (Text.startsWith(placeholder + QLatin1Char(' ')))
+        return Trim(Text.mid(placeholder.size()));
+    return Text;
+}
+
 // The date a reader gives for an absent one.
 rtl::TDateTime NoDate()
 {
@@ -412,7 +435,7 @@ void TGefImport::CheckDates()
 
 QString TGefImport::MeasurementText(int Number, int SubNumber)
 {
-    return Trim(Reader().get_my_measurementtext_tekst(Number, SubNumber));
+    return WithoutPlaceholder(Trim(Reader().get_my_measurementtext_tekst(Number, SubNumber)));
 }
 
 void TGefImport::ReadHeaderItems()
@@ -421,16 +444,16 @@ void TGefImport::ReadHeaderItems()
     TCpt &S = *F_Sounding;
     const TConstValues &constants = *MainWindow->ConstValues;
 
-    S.SoundingNr = reader.get_my_testid();
-    S.JobNumber = reader.get_my_projectid_type();
-    S.ProjectName = reader.get_my_projectname();
+    S.SoundingNr = WithoutPlaceholder(reader.get_my_testid());
+    S.JobNumber = WithoutPlaceholder(reader.get_my_projectid_type());
+    S.ProjectName = WithoutPlaceholder(reader.get_my_projectname());
     S.ClientName = MeasurementText(1);
     S.Location = MeasurementText(3);
     S.ConeNumber = MeasurementText(4);
     // The preferences' standard text is printed in place of the file's when set; the
     // file's own text is then kept as the sounding's standard.
     if (constants.standardbool())
-        S.TestStandardName = MeasurementText(6);
+        S.TestStandardName = StandardWithoutPlaceholder(MeasurementText(6));
     ReadRigText(MeasurementText(5));
     S.CalibrationDate = MeasurementText(1014);
     S.MT1015 = MeasurementText(1015);
@@ -441,10 +464,10 @@ void TGefImport::ReadHeaderItems()
     S.MT42 = GetVerPosMethodeFromStr(MeasurementText(42));
     S.MT43 = GetHorPosMethodeFromStr(MeasurementText(43));
     ReadBroItems();
-    S.Operator = reader.get_my_fileowner();
-    S.CompanyName = reader.get_my_companyid_naam();
+    S.Operator = WithoutPlaceholder(reader.get_my_fileowner());
+    S.CompanyName = WithoutPlaceholder(reader.get_my_companyid_naam(), "Company name");
     // The company number, kept where the sheets print the address.
-    S.CompanyAdres = reader.get_my_companyid_nummer();
+    S.CompanyAdres = WithoutPlaceholder(reader.get_my_companyid_nummer(), "Company number");
     S.CompanyAreaCode = rtl::StrToIntDef(reader.get_my_companyid_landcode(), 0);
     S.Remark = MeasurementText(22);
     S.Remark2 = MeasurementText(23);
@@ -536,16 +559,21 @@ void TGefImport::ReadBroItems()
     S.MT101_kvk = orDefault(MeasurementText(101, 2), constants.f_MT101_kvk);
     S.Delivery_framework = MeasurementText(102);
     S.Acquisition_framework = MeasurementText(103);
-    S.MT104_naam = orDefault(MeasurementText(104, 1), constants.f_CompanyName);
-    S.MT104_kvk = orDefault(MeasurementText(104, 2), constants.f_CompanyNumber);
+    // The preferences' company, unless they hold the texts a save puts there for none.
+    const QString companyName = WithoutPlaceholder(constants.f_CompanyName, "Company name");
+    const QString companyNumber = WithoutPlaceholder(constants.f_CompanyNumber, "Company number");
+    S.MT104_naam = orDefault(MeasurementText(104, 1), companyName);
+    S.MT104_kvk = orDefault(MeasurementText(104, 2), companyNumber);
 
+    // A file that states its start date keeps it, 1980-01-01 too (the date our writers
+    // write for a sounding without one): only a file that gives none takes its file date.
     S.StartDate = Reader().get_my_startdate();
-    if (S.StartDate == NoDate())
+    if (S.StartDate == NoDate() && !StatesStartDate())
         S.StartDate = Reader().get_my_filedate();
 
     S.MT105 = ReadBroDate(105);
-    S.MT106_naam = orDefault(MeasurementText(106, 1), constants.f_CompanyName);
-    S.MT106_kvk = orDefault(MeasurementText(106, 2), constants.f_CompanyNumber);
+    S.MT106_naam = orDefault(MeasurementText(106, 1), companyName);
+    S.MT106_kvk = orDefault(MeasurementText(106, 2), companyNumber);
     S.MT107 = ReadBroDate(107);
     S.Surface_qualification = MeasurementText(108);
     S.MT109 = IsJa(MeasurementText(109));
@@ -554,6 +582,13 @@ void TGefImport::ReadBroItems()
     S.MT112 = ReadBroDate(112);
     S.MT113 = ReadBroDate(113);
     S.MT114 = ReadBroDate(114);
+}
+
+bool TGefImport::StatesStartDate()
+{
+    const QString value = Reader().GetLineFromGef(QStringLiteral("#STARTDATE="), true);
+    int year = 0;
+    return rtl::TryStrToInt(Trim(value.section(QLatin1Char(','), 0, 0)), year);
 }
 
 rtl::TDateTime TGefImport::BroDate(int Number)

@@ -130,6 +130,8 @@ class TGefImport : public TImport
     void ReadHeaderItems();
     void ReadBroItems();
     void ReadRigText(const QString &Text);
+    // Whether #STARTDATE= gives a year: a file without one takes its file date.
+    bool StatesStartDate();
     // BRO date item Number; rtl::EConvertError for an impossible date.
     rtl::TDateTime BroDate(int Number);
     // BroDate, or the start date when the item gives none.

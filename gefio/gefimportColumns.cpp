@@ -105,15 +105,22 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
     const bool positiveFirst =
         (pass.PositiveLength && pass.LengthColumn == 1) || (pass.PositiveDepth && pass.DepthColumn == 1);
     const double firstVoid = reader.get_my_Columnvoid(1);
+    const auto lengthField = std::size_t(pass.LengthColumn - 1);
     F_Sounding->DepthInterval_cm =
-        100 *
-        reader.get_my_depthInterval(
-            pass.Separator,
-            [&](const QString &line) {
-                return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, pass.Separator),
-                                        voids, readFields, pass.LengthColumn - 1, pass.DepthColumn - 1);
-            },
-            [&](double value) { return positiveFirst ? Positive(value, firstVoid) : value; });
+        100 * reader.get_my_depthInterval(
+                  pass.Separator,
+                  [&](const QString &line) {
+                      const std::vector<double> fields =
+                          TMyGefReader::get_my_data_fields_as_written(line, pass.Separator);
+                      // A row without its length is no sample (a void of 999.999 is no step of
+                      // 10 m, nor is a length that is no number), nor is a row without data.
+                      if (lengthField >= fields.size() || std::isnan(fields[lengthField]))
+                          return true;
+                      return (lengthField < voids.size() && fields[lengthField] == voids[lengthField]) ||
+                             IsRowWithoutData(fields, voids, readFields, pass.LengthColumn - 1,
+                                              pass.DepthColumn - 1);
+                  },
+                  [&](double value) { return positiveFirst ? Positive(value, firstVoid) : value; });
     pass.FirstScan = FirstScan;
     pass.LastScan = LastScan;
     ReadColumns(pass);

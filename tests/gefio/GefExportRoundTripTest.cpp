@@ -6,6 +6,8 @@
 
 #include "GefExportTestSounding.h"
 #include "gefio/gefimport.h"
+#include "model/SoundingUtils.h"
+#include "model/factors.h"
 #include "sonvel/sonvel.h"
 #include "support/Samples.h"
 #include "support/ScriptedMainWindow.h"
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -134,6 +137,167 @@ void ExpectSameStoredSignals(const TCpt &original, const TCpt &reread, Writer wr
     }
 }
 
+// A header field of the sounding as a text, so one table covers texts, numbers and
+// choices alike. Numbers are given with the precision a file keeps of them.
+struct HeaderField {
+    const char *Name;
+    std::function<QString(const TCpt &)> Text;
+    // Whether the writer writes it: the BRO items only in the BRO-delivery file, the
+    // texts of a user-defined height or coordinate system only with such a system.
+    std::function<bool(const TCpt &, Writer)> Written = [](const TCpt &, Writer) { return true; };
+    // What comes back where it is not the field itself.
+    std::function<QString(const TCpt &)> Back = nullptr;
+};
+
+QString Number(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString Day(rtl::TDateTime date)
+{
+    int year = 0, month = 0, day = 0;
+    rtl::DecodeDate(date, year, month, day);
+    return QStringLiteral("%1-%2-%3").arg(year).arg(month).arg(day);
+}
+
+// The standard a file names without the application class the writers append to it,
+// for the class comes back as the sounding's class.
+QString StandardWithoutClass(const TCpt &sounding)
+{
+    QString text = sounding.TestStandardName;
+    const QString classText = GetCptClassStr(sounding.Application_class);
+    if (text.endsWith(classText))
+        text.chop(classText.size());
+    return text.trimmed();
+}
+
+// Every header field the writers write and the reader reads back.
+const std::vector<HeaderField> &HeaderFields()
+{
+    const auto bro = [](const TCpt &, Writer writer) { return writer == Writer::Bro; };
+    const auto text = [](QString TCpt::*field) { return [field](const TCpt &s) { return s.*field; }; };
+    const auto var = [](double TFactors::*field, int decimals) {
+        return [field, decimals](const TCpt &s) { return Number(s.factors.get()->*field, decimals); };
+    };
+    static const std::vector<HeaderField> fields = {
+        {"test id", text(&TCpt::SoundingNr)},
+        {"project id", text(&TCpt::JobNumber)},
+        {"project name", text(&TCpt::ProjectName)},
+        {"client", text(&TCpt::ClientName)},
+        {"location", text(&TCpt::Location)},
+        {"cone", text(&TCpt::ConeNumber)},
+        {"calibration date", text(&TCpt::CalibrationDate)},
+        {"saturation fluid", text(&TCpt::MT1015), [](const TCpt &s, Writer) { return UPressent(s); }},
+        {"standard", StandardWithoutClass},
+        {"application class", [](const TCpt &s) { return QString::number(int(s.Application_class)); }},
+        {"rig name", text(&TCpt::CPT_Unit_name)},
+        {"rig capacity", [](const TCpt &s) { return QString::number(s.CapacityOfTheRig); }},
+        {"anchoring", [](const TCpt &s) { return QString::number(int(s.Reaction_force)); }},
+        {"rig type", [](const TCpt &s) { return QString::number(int(s.Unit_type)); }},
+        {"unusual circumstances", text(&TCpt::MT11_unusual_circumstances)},
+        {"zero drift corrected", [](const TCpt &s) { return QString::number(s.MT20); }},
+        {"interruptions processed", [](const TCpt &s) { return QString::number(s.MT21); }},
+        {"remark 1", text(&TCpt::Remark)},
+        {"remark 2", text(&TCpt::Remark2)},
+        {"zid method", [](const TCpt &s) { return QString::number(int(s.MT42)); }},
+        {"xyid method", [](const TCpt &s) { return QString::number(int(s.MT43)); }},
+        // The company stands in for an operator nobody named.
+        {"operator", text(&TCpt::Operator), [](const TCpt &, Writer) { return true; },
+         [](const TCpt &s) { return s.Operator.isEmpty() ? s.CompanyName : s.Operator; }},
+        {"company", text(&TCpt::CompanyName)},
+        {"company number", text(&TCpt::CompanyAdres)},
+        // A file without a country code gets the preferences' in its COMPANYID.
+        {"company country", [](const TCpt &s) { return QString::number(s.CompanyAreaCode); },
+         [](const TCpt &, Writer) { return true; },
+         [](const TCpt &s) {
+             return s.CompanyAreaCode != 0 ? QString::number(s.CompanyAreaCode)
+                                           : MainWindow->ConstValues->LandCode();
+         }},
+        {"start date", [](const TCpt &s) { return Day(s.StartDate); }},
+        {"start time", [](const TCpt &s) { return QString::number(rtl::Round(s.StartTime * 86400)); }},
+        {"height system", [](const TCpt &s) { return QString::number(int(s.Zid)); }},
+        {"own height system", text(&TCpt::ZidSystem), [](const TCpt &s, Writer) { return s.Zid == Own; }},
+        {"ground level", [](const TCpt &s) { return Number(s.GroundLevel, 3); }},
+        {"coordinate system", [](const TCpt &s) { return QString::number(int(s.XYIDSystemCode)); }},
+        {"own coordinate system", text(&TCpt::XYIDSystem),
+         [](const TCpt &s, Writer) { return s.XYIDSystemCode == OwnC; }},
+        {"x", [](const TCpt &s) { return Number(s.XID_EW, 3); }},
+        {"y", [](const TCpt &s) { return Number(s.YID_NS, 3); }},
+        {"pre-drilled depth", [](const TCpt &s) { return Number(s.PreDrill, 3); }},
+        {"pre-drilled", [](const TCpt &s) { return QString::number(s.UsePreDrill); }},
+        {"water level", [](const TCpt &s) { return s.UseWaterlevel ? Number(s.Waterlevel, 3) : QString(); }},
+        {"penetration length", [](const TCpt &s) { return Number(s.PenetrationLength, 3); }},
+        {"cone tip area", var(&TFactors::MeasureVar1, 1)},
+        {"sleeve area", var(&TFactors::MeasureVar2, 1)},
+        {"cone area quotient", var(&TFactors::MeasureVar3, 3)},
+        {"sleeve area quotient", var(&TFactors::MeasureVar4, 3)},
+        {"sleeve distance", var(&TFactors::MeasureVar5, 3)},
+        {"stop criterion", var(&TFactors::MeasureVar17, 0)},
+        {"measurement variable 6", var(&TFactors::MeasureVar6, 3)},
+        {"measurement variable 7", var(&TFactors::MeasureVar7, 3)},
+        {"measurement variable 8", var(&TFactors::MeasureVar8, 3)},
+        {"measurement variable 9", var(&TFactors::MeasureVar9, 3)},
+        {"measurement variable 10", var(&TFactors::MeasureVar10, 3)},
+        {"measurement variable 11", var(&TFactors::MeasureVar11, 3)},
+        {"measurement variable 15", var(&TFactors::MeasureVar15, 3)},
+        {"measurement variable 18", var(&TFactors::MeasureVar18, 3)},
+        {"measurement variable 19", var(&TFactors::MeasureVar19, 3)},
+        {"measurement variable 20", var(&TFactors::MeasureVar20, 3)},
+        {"measurement variable 21", var(&TFactors::MeasureVar21, 3)},
+        {"measurement variable 22", var(&TFactors::MeasureVar22, 3)},
+        {"measurement variable 23", var(&TFactors::MeasureVar23, 3)},
+        {"measurement variable 24", var(&TFactors::MeasureVar24, 3)},
+        {"measurement variable 25", var(&TFactors::MeasureVar25, 3)},
+        {"measurement variable 26", var(&TFactors::MeasureVar26, 3)},
+        {"measurement variable 27", var(&TFactors::MeasureVar27, 3)},
+        {"measurement variable 28", var(&TFactors::MeasureVar28, 3)},
+        {"measurement variable 29", var(&TFactors::MeasureVar29, 3)},
+        {"measurement variable 30", var(&TFactors::MeasureVar30, 3)},
+        {"measurement variable 31", var(&TFactors::MeasureVar31, 3)},
+        {"measurement variable 32", var(&TFactors::MeasureVar32, 3)},
+        {"measurement variable 33", var(&TFactors::MeasureVar33, 3)},
+        {"measurement variable 34", var(&TFactors::MeasureVar34, 3)},
+        {"measurement variable 35", var(&TFactors::MeasureVar35, 3)},
+        {"measurement variable 36", var(&TFactors::MeasureVar36, 3)},
+        {"measurement variable 37", var(&TFactors::MeasureVar37, 3)},
+        {"measurement variable 38", var(&TFactors::MeasureVar38, 3)},
+        {"measurement variable 39", var(&TFactors::MeasureVar39, 3)},
+        {"measurement variable 40", var(&TFactors::MeasureVar40, 3)},
+        {"measurement variable 41", var(&TFactors::MeasureVar41, 3)},
+        {"children", [](const TCpt &s) { return QString::number(s.ChildFileNames->size()); }},
+        {"registry company", text(&TCpt::MT101_naam), bro},
+        {"registry company number", text(&TCpt::MT101_kvk), bro},
+        {"delivery framework", text(&TCpt::Delivery_framework), bro},
+        {"acquisition framework", text(&TCpt::Acquisition_framework), bro},
+        {"surveyor", text(&TCpt::MT104_naam), bro},
+        {"surveyor number", text(&TCpt::MT104_kvk), bro},
+        {"survey date", [](const TCpt &s) { return Day(s.MT105); }, bro},
+        {"processor", text(&TCpt::MT106_naam), bro},
+        {"processor number", text(&TCpt::MT106_kvk), bro},
+        {"processing date", [](const TCpt &s) { return Day(s.MT107); }, bro},
+        {"surface", text(&TCpt::Surface_qualification), bro},
+        {"dissipation test", [](const TCpt &s) { return QString::number(s.MT109); }, bro},
+        {"expert correction", [](const TCpt &s) { return QString::number(s.MT110); }, bro},
+        {"extra investigation", [](const TCpt &s) { return QString::number(s.MT111); }, bro},
+        {"date 112", [](const TCpt &s) { return Day(s.MT112); }, bro},
+        {"date 113", [](const TCpt &s) { return Day(s.MT113); }, bro},
+        {"date 114", [](const TCpt &s) { return Day(s.MT114); }, bro},
+    };
+    return fields;
+}
+
+// Every header field comes back as it was opened.
+void ExpectSameHeader(const TCpt &original, const TCpt &reread, Writer writer, const std::string &what)
+{
+    for (const HeaderField &field : HeaderFields()) {
+        if (!field.Written(original, writer))
+            continue;
+        const QString expected = field.Back ? field.Back(original) : field.Text(original);
+        EXPECT_EQ(field.Text(reread).toStdString(), expected.toStdString()) << what << ": " << field.Name;
+    }
+}
+
 QString MeasurementText6(const QString &path)
 {
     for (const QString &line : ReadLines(path))
@@ -169,6 +333,7 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
         Opened reread;
         ASSERT_TRUE(Open(written, reread)) << what;
         ExpectSameStoredSignals(*original.Sounding, *reread.Sounding, writer, what);
+        ExpectSameHeader(*original.Sounding, *reread.Sounding, writer, what);
 
         if (writer == Writer::Standard) {
             ASSERT_TRUE(init_gef());
@@ -196,6 +361,7 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
                 EXPECT_TRUE(Near(values[n].Value, test.ValueList[n].Value, writer, 0.00005)) << what;
             }
             EXPECT_TRUE(Near(original.Tests[i]->Depth, test.Depth, writer, 0.005)) << what;
+            EXPECT_EQ(test.TestNumber, original.Tests[i]->TestNumber) << what;
         }
 
         // The standard text stays as it is over two more saves.
@@ -278,6 +444,14 @@ TEST_P(GefExportRoundTripTest, ShapesThatASaveChanged)
          "a row at 0 m with only a column the program makes no signal of: no reading, so the interval is the "
          "step between the first readings, before and after a save",
          12, 4},
+        {"gef_qc_fs_first_row_length_void_999_999_then_every_6cm.gef",
+         "a first row whose length is void (999.999): no sample, so no step is taken from it", 6, 6},
+        {"gef_qc_fs_one_scan_at_30cm.gef",
+         "a single scan has no step: the default interval, not the step from 30 cm down to it", 2, 1},
+        {"gef_qc_fs_rf_sleeve_distance_0mm_every_2cm.gef",
+         "a sleeve distance of 0 mm drops no fs sample, and is written so that the reopened file does not "
+         "take the preferences' distance",
+         2, 8},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Shape);
@@ -290,6 +464,44 @@ TEST_P(GefExportRoundTripTest, ShapesThatASaveChanged)
         EXPECT_EQ(fs->ValueList.size(), c.FsSamples) << c.File;
         RoundTrip(file);
     }
+}
+
+// Header fields a save once changed: each is written where the reader takes it from
+// (an empty text as the placeholder other programs expect) and comes back as it was
+// opened.
+TEST_P(GefExportRoundTripTest, HeaderFieldsThatASaveChanged)
+{
+    const QString source =
+        QStringLiteral(TARVANE_TEST_DATA_DIR "/") +
+        QStringLiteral("gef_qc_operator_in_fileowner_company_in_companyid_no_project_name.gef");
+    const struct {
+        const char *Field;
+        QString TCpt::*Member;
+        const char *Opened;
+        const char *Line;
+    } cases[] = {
+        {"operator", &TCpt::Operator, "J. de Vries", "#FILEOWNER= J. de Vries"},
+        {"company", &TCpt::CompanyName, "Sondeer B.V.", "#COMPANYID= Sondeer B.V., 27084615, 31"},
+        {"project name", &TCpt::ProjectName, "", "#PROJECTNAME= Unfortunately unknown"},
+        {"test id", &TCpt::SoundingNr, "", "#TESTID= Unfortunately unknown"},
+    };
+    Opened original;
+    ASSERT_TRUE(Open(source, original));
+    const QString written =
+        Save(GetParam(), *original.Sounding, original.Tests, dir.filePath(QStringLiteral("S.GEF")));
+    const QStringList lines = ReadLines(written);
+    Opened reread;
+    ASSERT_TRUE(Open(written, reread));
+    for (const auto &c : cases) {
+        EXPECT_EQ((*original.Sounding).*c.Member, QString::fromLatin1(c.Opened)) << c.Field;
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(c.Line))) << c.Field << ": " << c.Line;
+        EXPECT_EQ((*reread.Sounding).*c.Member, QString::fromLatin1(c.Opened)) << c.Field;
+    }
+    // Without an operator the company is the file's owner.
+    original.Sounding->Operator.clear();
+    const QString again =
+        Save(GetParam(), *original.Sounding, original.Tests, dir.filePath(QStringLiteral("T.GEF")));
+    EXPECT_TRUE(ReadLines(again).contains(QStringLiteral("#FILEOWNER= Sondeer B.V.")));
 }
 
 // Soundings built here, each with the shape that lost data on a save: opened as the
