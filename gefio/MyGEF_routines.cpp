@@ -252,17 +252,59 @@ bool IsBlankLine(QStringView Line)
     return std::all_of(Line.begin(), Line.end(), [](QChar c) { return c.unicode() <= ' '; });
 }
 
+const QString kRecordSeparatorKey = QStringLiteral("#RECORDSEPARATOR= ");
+const QString kColumnInfoKey = QStringLiteral("#COLUMNINFO= ");
+
+// The record separator the header declares (the value of its first RECORDSEPARATOR
+// line), empty when it declares none. A declared separator that ends like a number
+// does (a digit, a point) could not be told from the last value, and is not taken.
+QString DeclaredRecordSeparator(const QStringList &HeaderLines)
+{
+    for (const QString &line : HeaderLines) {
+        const qsizetype at = line.indexOf(kRecordSeparatorKey);
+        if (at < 0)
+            continue;
+        const QString separator = TrimBlanksAndTabs(line.mid(at + kRecordSeparatorKey.size()));
+        if (separator.isEmpty() || separator.back().isDigit() || separator.back() == QLatin1Char('.'))
+            return {};
+        return separator;
+    }
+    return {};
+}
+
+// A data line without its record separator (the declared one, or the "!" most
+// writers end their records with) and the blanks around it: the separator is no part
+// of the last value, and a line that ends "20.2!" holds the number 20.2. A line
+// without one stays as it stands.
+QStringView WithoutRecordSeparator(QStringView Line, const QString &Declared)
+{
+    const auto trimEnd = [](QStringView text) {
+        while (!text.isEmpty() && text.back().unicode() <= ' ')
+            text.chop(1);
+        return text;
+    };
+    QStringView text = trimEnd(Line);
+    if (!Declared.isEmpty() && text.endsWith(Declared))
+        text.chop(Declared.size());
+    else if (text.endsWith(QLatin1Char('!')))
+        text.chop(1);
+    else
+        return Line;
+    return trimEnd(text);
+}
+
 // The lines of File.Text and what is counted of them, in one pass over the text. A
 // line ends at CR LF, LF or CR; a last line without a line end counts, a line end
 // after the last line adds no empty line. The header lines are brought to the form
-// the keys are looked up in; the data block is read as it stands, and ends at its
-// last line that is not blank.
+// the keys are looked up in; the data lines are read as they stand, less their record
+// separator, and the data block ends at its last line that is not blank.
 void FindLines(TGefFileText &File)
 {
     const QChar *text = File.Text.constData();
     const qsizetype size = File.Text.size();
     bool nul = false;
     std::vector<TGefLineSpan> dataLines;
+    QString recordSeparator;
     qsizetype lastScanLine = -1;
     qsizetype start = 0;
     while (start < size) {
@@ -276,13 +318,16 @@ void FindLines(TGefFileText &File)
                 // Room for the data lines at once: they are seldom shorter than this.
                 constexpr qsizetype kShortDataLine = 24;
                 dataLines.reserve(std::size_t((size - end) / kShortDataLine + 1));
+                recordSeparator = DeclaredRecordSeparator(File.HeaderLines);
             }
         } else {
-            if (!IsBlankLine(line)) {
+            // A line of nothing but its record separator holds no scan.
+            const QStringView record = WithoutRecordSeparator(line, recordSeparator);
+            if (!IsBlankLine(record)) {
                 lastScanLine = qsizetype(dataLines.size());
                 ++File.ScanLineCount;
             }
-            dataLines.push_back(TGefLineSpan{start, line.size()});
+            dataLines.push_back(TGefLineSpan{start, record.size()});
         }
         start = end + 1;
         if (end + 1 < size && text[end] == u'\r' && text[end + 1] == u'\n')
@@ -315,6 +360,7 @@ void TMyGefReader::open_my_gef_read_before(const TGefFileText &Text)
     F_Position = 0;
     F_NumberedKeys.clear();
     F_NumberedCommaKeys.clear();
+    F_ColumnInfoLines.reset();
     F_Open = true;
 }
 
@@ -327,6 +373,7 @@ void TMyGefReader::close_my_gef_to_read()
     F_Position = 0;
     F_NumberedKeys.clear();
     F_NumberedCommaKeys.clear();
+    F_ColumnInfoLines.reset();
 }
 
 bool TMyGefReader::get_my_BeginData()
@@ -812,6 +859,52 @@ int TMyGefReader::LastDescribedColumn()
             last = n;
     }
     return last;
+}
+
+const QHash<int, std::pair<qsizetype, qsizetype>> &TMyGefReader::ColumnInfoLines()
+{
+    if (F_ColumnInfoLines)
+        return *F_ColumnInfoLines;
+    const QString &stem = kColumnInfoKey;
+    QHash<int, std::pair<qsizetype, qsizetype>> lines;
+    for (qsizetype i = 0; i < F_Text.HeaderLines.size(); ++i) {
+        const QString &line = F_Text.HeaderLines.at(i);
+        for (qsizetype at = line.indexOf(stem); at >= 0; at = line.indexOf(stem, at + 1)) {
+            const qsizetype digits = at + stem.size();
+            qsizetype end = digits;
+            while (end < line.size() && line[end] >= QLatin1Char('0') && line[end] <= QLatin1Char('9'))
+                ++end;
+            bool ok = false;
+            const int n = line.mid(digits, end - digits).toInt(&ok);
+            if (ok && !lines.contains(n))
+                lines.insert(n, {i, digits});
+        }
+    }
+    return F_ColumnInfoLines.emplace(std::move(lines));
+}
+
+QString TMyGefReader::OwnColumnInfo(int n)
+{
+    const auto found = ColumnInfoLines().constFind(n);
+    if (found == ColumnInfoLines().cend())
+        return {};
+    return TrimBlanksAndTabs(F_Text.HeaderLines.at(found->first).mid(found->second));
+}
+
+bool TMyGefReader::HasColumnInfo(int n)
+{
+    return ColumnInfoLines().contains(n);
+}
+
+int TMyGefReader::DescribedQuantity(int n)
+{
+    if (!HasColumnInfo(n))
+        return NoQuantity;
+    const QString value = OwnColumnInfo(n);
+    if (value.count(QLatin1Char(',')) < 3)
+        return NoQuantity;
+    const int quantity = IntegerOr(GetSubItem(value, 3), NoQuantity);
+    return quantity > 0 ? quantity : NoQuantity;
 }
 
 QString TMyGefReader::GetNumberedLine(const QString &Stem, int n)

@@ -3,7 +3,8 @@
 //
 // A GEF file is a header of "#KEYWORD= value" lines that ends with "#EOH=", followed
 // by the data block, one scan per line, columns split by the COLUMNSEPARATOR (one
-// blank when absent; a tab then counts as a blank). The reader keeps the whole file
+// blank when absent; a tab then counts as a blank), each line ended by the
+// RECORDSEPARATOR, which the reader takes off. The reader keeps the whole file
 // as one text (UTF-8 when its bytes are valid UTF-8 and not plain ASCII, else
 // Windows-1252), its lines (ended by CR LF, LF or CR) and a read position. Every
 // header question starts again at the first line, so questions come in any order; a
@@ -29,6 +30,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // A data line: where it starts in the text and how many characters it has.
@@ -47,8 +50,8 @@ struct TGefFileText {
     // The lines up to and including the first "#EOH=" line; every line when there is
     // none.
     QStringList HeaderLines;
-    // The lines after the "#EOH=" line (null for none); shared, as it is never
-    // changed once read.
+    // The lines after the "#EOH=" line (null for none), each without its record
+    // separator; shared, as it is never changed once read.
     std::shared_ptr<const std::vector<TGefLineSpan>> DataLines;
     // The first line containing "#EOH=", -1 when there is none.
     qsizetype EndOfHeader = -1;
@@ -84,7 +87,9 @@ class TMyGefReader
     // Rewinds and skips up to and including the first "#EOH=" line: True with the
     // next ReadLine giving the first data line; False when the file ends first.
     bool get_my_BeginData();
-    // The next line; past the last line, empty lines. The line is a view of the text
+    // The next line; past the last line, empty lines. A data line comes without its
+    // record separator (the declared RECORDSEPARATOR, or a "!" at its end), so its last
+    // field is the value written there. The line is a view of the text
     // the reader holds: it stays while the file is open and no other is opened; a
     // caller that keeps it longer makes a QString of it.
     QStringView ReadLine();
@@ -180,6 +185,13 @@ class TMyGefReader
     // The highest n whose "#COLUMNINFO= n" key finds a header line, 0 when none does:
     // every column past it has no description (quantity 1, penetration length).
     int LastDescribedColumn();
+    // Whether column n (from 1) has a COLUMNINFO line of its own (the number on the line
+    // is n, not a longer number that begins with n's digits).
+    bool HasColumnInfo(int n);
+    // The quantity number on column n's own COLUMNINFO line; NoQuantity when the column
+    // has no such line, or its line gives no whole number above 0 as quantity (where
+    // get_my_columninfo_nummer gives 1, a penetration length).
+    int DescribedQuantity(int n);
     // The number of characters of the file, line ends counted once: what a count
     // taken from the file can be checked against.
     qsizetype CharacterCount() const { return F_Text.Characters; }
@@ -236,6 +248,13 @@ class TMyGefReader
     qsizetype F_Position = 0;
     std::map<QString, QHash<QString, qsizetype>> F_NumberedKeys;
     std::map<QString, QHash<QString, qsizetype>> F_NumberedCommaKeys;
+    // Where the first COLUMNINFO key of each column number stands (header line, and
+    // where its number begins), by the whole number after the key.
+    std::optional<QHash<int, std::pair<qsizetype, qsizetype>>> F_ColumnInfoLines;
+    const QHash<int, std::pair<qsizetype, qsizetype>> &ColumnInfoLines();
+    // What stands behind column n's own COLUMNINFO key (its number first); empty for
+    // none.
+    QString OwnColumnInfo(int n);
 };
 
 // The folder of a path, with its trailing delimiter ("" for a bare name).

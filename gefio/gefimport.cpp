@@ -278,11 +278,11 @@ void TGefImport::OpenToRead(TMyGefReader &Reader, const QString &FileName)
 
 int TGefImport::FirstColumnWithQuantity(int Colcount, int Quantity)
 {
-    // A column without a COLUMNINFO line is a penetration length: any other quantity
-    // is found among the described columns only, however many the file declares.
-    const int last = Quantity == 1 ? Colcount : std::min(Colcount, Reader().LastDescribedColumn());
+    // Found among the columns with a COLUMNINFO line of their own, however many
+    // columns the file declares.
+    const int last = std::min(Colcount, Reader().LastDescribedColumn());
     for (int r = 1; r <= last; ++r) {
-        if (Reader().get_my_columninfo_nummer(r) == Quantity)
+        if (Reader().DescribedQuantity(r) == Quantity)
             return r;
     }
     return 0;
@@ -377,6 +377,7 @@ bool TGefImport::my_GEF_import()
     F_RefusalReason.clear();
     F_SkippedDataLines = 0;
     F_ScanCounts = {};
+    F_UnreadColumns = {};
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
     OpenToRead(reader, FName);
@@ -388,17 +389,22 @@ bool TGefImport::my_GEF_import()
     CheckDates();
     const int FirstScan = reader.get_my_firstscan();
     const int LastScan = reader.get_my_lastscan();
-    if (LastScan == 0)
-        return Refuse(NoScansReason());
+    if (const QString reason = NoScansReason(); !reason.isEmpty())
+        return Refuse(reason);
     // Without it no line is known to be data: the sounding would open empty.
     if (!reader.HasEndOfHeader())
         return Refuse(_("has no #EOH= line"));
+    // Without them no column is known to be a signal: it would open empty too.
+    if (reader.LastDescribedColumn() == 0)
+        return Refuse(_("has no #COLUMNINFO"));
     CheckColumnCount(reader.get_my_column());
+    const bool lastScanGiven = HasLastScan();
 
     F_Sounding->SetOneFileName(FName);
     ReadHeaderItems();
     ReadMeasurementVars();
     ReadDataColumns(FirstScan, LastScan);
+    F_ScanCounts.LastScanGiven = lastScanGiven;
     reader.close_my_gef_to_read();
     return true;
 }
@@ -410,15 +416,26 @@ bool TGefImport::Refuse(const QString &Reason)
     return false;
 }
 
+bool TGefImport::HasLastScan()
+{
+    return !Reader().GetLineFromGef(QStringLiteral("#LASTSCAN="), true).isEmpty();
+}
+
 QString TGefImport::NoScansReason()
 {
     TMyGefReader &reader = Reader();
     if (reader.CharacterCount() == 0)
         return _("is empty");
+    if (reader.get_my_lastscan() != 0)
+        return {};
+    // A file of NUL characters that names no scans is no GEF file written as text;
+    // one with a NUL in a value but a LASTSCAN is read.
     if (reader.HasNulCharacters())
         return _("is not a text file");
-    if (reader.GetLineFromGef(QStringLiteral("#LASTSCAN="), true).isEmpty())
-        return _("has no #LASTSCAN");
+    // Every line is read whatever LASTSCAN names, so a file without one is read too;
+    // one that names 0 scans says it holds none.
+    if (!HasLastScan())
+        return {};
     return _("has no usable #LASTSCAN");
 }
 

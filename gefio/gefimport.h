@@ -39,8 +39,9 @@ class TGefImport : public TImport
     bool import() override;
 
     // Reads the CPT report FileName into the sounding: header, measurement variables,
-    // data columns; every data line the file holds is read, whatever LASTSCAN names.
-    // False when the file is a bore report or has no data scans (LASTSCAN absent or 0).
+    // data columns; every data line the file holds is read, whatever LASTSCAN names (a
+    // file without LASTSCAN too). False when the file is a bore report, is empty or no
+    // text, has a LASTSCAN of 0, no "#EOH=" or no COLUMNINFO.
     // Errors (unreadable file, impossible date or time, more columns declared than the
     // file holds) pass to the caller; the file is closed on every path. A file that
     // gives False or an error leaves the sounding as it was.
@@ -50,26 +51,43 @@ class TGefImport : public TImport
     // gets the file name). A test opened by itself is read before its sounding: the
     // sounding named by PARENT is then read first, and the next my_GEF_import of that
     // file returns True without reading it again. False when the file is missing (with
-    // an error message), has no scans, or its sounding's file is missing.
+    // an error message), is empty or no text, has a LASTSCAN of 0, or its sounding's
+    // file is missing or refused.
     bool my_GEF_ImportDisp(TDissipation *ADissipation);
     // Appends the data columns of AFileName to the sounding as new signals, depth and
-    // length from the file's first column. False when it has no data scans.
+    // length from the file's first column (made positive where a GEF 1.0.0 file counts
+    // downward, as the open makes them). False when it has no data scans.
     bool my_GEF_ImportExtended(const QString &AFileName);
     // Why the last my_GEF_import or my_GEF_ImportDisp gave False, in the user's words
     // ("has no #LASTSCAN", "its parent file S1.GEF is missing"); empty after True.
     const QString &RefusalReason() const { return F_RefusalReason; }
-    // The data lines of the last sounding read that could not be read (a described
-    // column missing or not a number) and so gave no sample.
+    // The data lines of the last sounding read that could not be read (the length,
+    // the depth or a column that makes a signal missing or not a number) and so gave
+    // no sample.
     std::int64_t SkippedDataLines() const { return F_SkippedDataLines; }
-    // The scans the header of the last sounding read names (FIRSTSCAN to LASTSCAN),
-    // and those its data block holds; every scan held is read.
+    // The scans the header of the last sounding read names (FIRSTSCAN to LASTSCAN;
+    // none when it has no LASTSCAN), and those its data block holds; every scan held
+    // is read.
     struct TScanCounts {
         int FirstScan = 1;
         int LastScan = 0;
         std::int64_t Held = 0;
+        bool LastScanGiven = true;
         std::int64_t Named() const { return std::int64_t(LastScan) - FirstScan + 1; }
     };
     const TScanCounts &ScanCounts() const { return F_ScanCounts; }
+    // The columns (from 1) of the last sounding read that hold values but were not
+    // read, as the header does not say what they are: no COLUMNINFO line of their own,
+    // or one that gives no quantity number. (A column whose quantity makes no signal
+    // is left out on purpose and is not among them.)
+    struct TUnreadColumns {
+        std::vector<int> WithoutColumnInfo;
+        std::vector<int> WithoutQuantity;
+        bool empty() const { return WithoutColumnInfo.empty() && WithoutQuantity.empty(); }
+    };
+    const TUnreadColumns &UnreadColumns() const { return F_UnreadColumns; }
+    // The last test my_GEF_ImportDisp read has no LASTSCAN (all its lines were read).
+    bool TestWithoutLastScan() const { return F_TestWithoutLastScan; }
 
     // --- Signal factories ------------------------------------------------------------
     // Each makes a new signal of its kind, adds the kind to IdentSet and appends the
@@ -117,9 +135,13 @@ class TGefImport : public TImport
     using Factory = TSignal *(TGefImport::*)();
     // The factory of a column quantity; nullptr for a quantity that makes no signal.
     static Factory FactoryOfQuantity(int Quantity, bool Paste);
+    // The quantity each column of the file is read as (by field, from 0): that of its
+    // own COLUMNINFO line; NoQuantity for a column the header does not place, but for
+    // column 1 of a file that describes no penetration length, which is the length.
+    std::vector<int> ColumnQuantities(int Colcount);
     // Per column of the file (from field 0): whether its quantity is one the program
     // makes a signal of.
-    std::vector<bool> ReadFields(int Colcount, bool Paste);
+    std::vector<bool> ReadFields(const std::vector<int> &Quantities, bool Paste);
 
     TMyGefReader &Reader();
     // Opens FileName in Reader, from the lines read before when they are that file's.
@@ -157,6 +179,12 @@ class TGefImport : public TImport
         bool PositiveDepth = false;
     };
     void ReadDataColumns(int FirstScan, int LastScan);
+    // The lengths and depths of a CPT report of GEF 1.0.0 may count downward as
+    // negative: the GEF library makes them positive on reading, and so do the open and
+    // the paste, both by this one rule. Sets which of the fields Pass reads as length
+    // and depth are made positive; True when the first field, which the interval is
+    // taken from, is one of them.
+    bool TakeDownwardCounting(ColumnPass &Pass, int Colcount);
     // EInOutError when the file declares more columns than it can hold.
     void CheckColumnCount(int Colcount);
     void ReadColumns(const ColumnPass &Pass);
@@ -168,8 +196,10 @@ class TGefImport : public TImport
 
     // Closes the reader's file and keeps the reason: the False of a refused file.
     bool Refuse(const QString &Reason);
-    // The reason a file without a usable LASTSCAN is refused.
+    // Why a file cannot be read for its scans (empty, no text, a LASTSCAN of 0); empty
+    // when it can. A file without LASTSCAN is read: every line is read anyway.
     QString NoScansReason();
+    bool HasLastScan();
 
     // Points F_Reader at an operation's own reader while the operation runs; a
     // dissipation test reads its sounding while its own file is open.
@@ -197,6 +227,8 @@ class TGefImport : public TImport
     QString F_RefusalReason;
     std::int64_t F_SkippedDataLines = 0;
     TScanCounts F_ScanCounts;
+    TUnreadColumns F_UnreadColumns;
+    bool F_TestWithoutLastScan = false;
     std::optional<TGefFileText> F_FileReadBefore;
 };
 

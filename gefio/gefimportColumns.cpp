@@ -95,15 +95,9 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
     pass.Separator = reader.GetSeperatorStr();
     pass.DepthColumn = GetDepthColumnPos(Colcount);
     pass.LengthColumn = GetLengthColumnPos(Colcount);
-    // A CPT report of GEF 1.0.0 may count its lengths and depths downward as negative.
-    if (reader.IsVersion100CptReport() && ScansToRead(reader) >= 2) {
-        pass.PositiveLength = FirstColumnWithQuantity(Colcount, kLengthQuantity) > 0;
-        pass.PositiveDepth = FirstColumnWithQuantity(Colcount, kDepthQuantity) > 0;
-    }
+    const bool positiveFirst = TakeDownwardCounting(pass, Colcount);
     const std::vector<double> voids = ColumnVoids(reader, Colcount);
-    const std::vector<bool> readFields = ReadFields(Colcount, false);
-    const bool positiveFirst =
-        (pass.PositiveLength && pass.LengthColumn == 1) || (pass.PositiveDepth && pass.DepthColumn == 1);
+    const std::vector<bool> readFields = ReadFields(ColumnQuantities(Colcount), false);
     const double firstVoid = reader.get_my_Columnvoid(1);
     const auto lengthField = std::size_t(pass.LengthColumn - 1);
     F_Sounding->DepthInterval_cm =
@@ -128,11 +122,42 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
     CorrectDepthWhenUncorrected();
 }
 
-std::vector<bool> TGefImport::ReadFields(int Colcount, bool Paste)
+bool TGefImport::TakeDownwardCounting(ColumnPass &Pass, int Colcount)
+{
+    TMyGefReader &reader = Reader();
+    if (!reader.IsVersion100CptReport() || ScansToRead(reader) < 2)
+        return false;
+    const int lengthColumn = FirstColumnWithQuantity(Colcount, kLengthQuantity);
+    const int depthColumn = FirstColumnWithQuantity(Colcount, kDepthQuantity);
+    const auto countsDownward = [&](int column) {
+        return column > 0 && (column == lengthColumn || column == depthColumn);
+    };
+    Pass.PositiveLength = countsDownward(Pass.LengthColumn);
+    Pass.PositiveDepth = countsDownward(Pass.DepthColumn);
+    return countsDownward(1);
+}
+
+std::vector<int> TGefImport::ColumnQuantities(int Colcount)
+{
+    TMyGefReader &reader = Reader();
+    const bool lengthDescribed = FirstColumnWithQuantity(Colcount, kLengthQuantity) > 0;
+    std::vector<int> quantities;
+    quantities.reserve(std::size_t(std::max(Colcount, 0)));
+    for (int r = 1; r <= Colcount; ++r) {
+        if (reader.HasColumnInfo(r))
+            quantities.push_back(reader.DescribedQuantity(r));
+        else
+            quantities.push_back(r == 1 && !lengthDescribed ? kLengthQuantity : TMyGefReader::NoQuantity);
+    }
+    return quantities;
+}
+
+std::vector<bool> TGefImport::ReadFields(const std::vector<int> &Quantities, bool Paste)
 {
     std::vector<bool> fields;
-    for (int r = 1; r <= Colcount; ++r)
-        fields.push_back(FactoryOfQuantity(Reader().get_my_columninfo_nummer(r), Paste) != nullptr);
+    fields.reserve(Quantities.size());
+    for (const int quantity : Quantities)
+        fields.push_back(FactoryOfQuantity(quantity, Paste) != nullptr);
     return fields;
 }
 
@@ -169,6 +194,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     const std::int64_t scans = ScansToRead(reader);
     F_SkippedDataLines = 0;
     F_ScanCounts = {Pass.FirstScan, Pass.LastScan, scans};
+    F_UnreadColumns = {};
 
     // The signals first, in column order (the questions are asked in that order too),
     // then one pass over the data lines fills them all.
@@ -190,17 +216,15 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         bool RowNumbered = false;
     };
     std::vector<ColumnRead> columns;
-    // The fields a line must hold as numbers to give its samples: every column up to
-    // the last one the header describes (one without its own line among them is a
-    // penetration length). A COLUMN count beyond the COLUMNINFO lines declares columns
-    // that no line needs to have, and they make no signal.
+    // The fields a line must hold as numbers to give its samples: the length, the
+    // depth and every column that makes a signal. A column the program does not read
+    // (a quantity it makes no signal of, a free text) may hold anything.
     std::vector<int> needed{Pass.LengthColumn - 1, Pass.DepthColumn - 1};
-    const int described = std::min(Colcount, reader.LastDescribedColumn());
+    const std::vector<int> quantities = ColumnQuantities(Colcount);
     // An Rf column before the fs column drops nothing.
     int offset = 0;
-    for (int r = 1; r <= described; ++r) {
-        needed.push_back(r - 1);
-        const int q = reader.get_my_columninfo_nummer(r);
+    for (int r = 1; r <= Colcount; ++r) {
+        const int q = quantities[std::size_t(r - 1)];
         const Factory factory = FactoryOfQuantity(q, Pass.Paste);
         if (!factory)
             continue;
@@ -215,6 +239,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         const std::int64_t lines =
             (q == kFsQuantity || q == kRfQuantity) ? std::min(scans, scans - offset) : scans;
         columns.push_back({r - 1, signal, Void, q == kDepthQuantity, lines, signal->ValueList.size(), false});
+        needed.push_back(r - 1);
     }
     // A row without its penetration length has no place along the rod: none of its
     // values is kept. (Asked before the data are reached: a header question rewinds.)
@@ -224,7 +249,11 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     const bool ownDepths = Pass.DepthColumn != Pass.LengthColumn;
     const double depthVoid = reader.get_my_Columnvoid(Pass.DepthColumn);
     const std::vector<double> voids = ColumnVoids(reader, Colcount);
-    const std::vector<bool> readFields = ReadFields(Colcount, Pass.Paste);
+    const std::vector<bool> readFields = ReadFields(quantities, Pass.Paste);
+    // The columns the header does not place, and why (asked before the data too).
+    std::vector<bool> withoutColumnInfo;
+    for (int r = 1; r <= Colcount; ++r)
+        withoutColumnInfo.push_back(!reader.HasColumnInfo(r));
     if (!reader.get_my_BeginData())
         return;
 
@@ -242,6 +271,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     std::int64_t scan = 0;
     // One list of fields for all lines.
     std::vector<double> fields;
+    // The most fields up to a number a line holds: the columns that hold values.
+    std::size_t heldFields = 0;
     for (std::int64_t l = 0; l < dataLines; ++l) {
         if (l % ProgressLines == 0)
             progress::Report(l, dataLines);
@@ -251,8 +282,14 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             continue;
         const std::int64_t i = scan++;
         TMyGefReader::ReadDataFieldsAsWritten(line, Pass.Separator, fields);
-        // A line of letters, a line cut off inside a number, a line short of a
-        // described column: no value of it can be placed, so none is kept (a 0 in its
+        for (std::size_t held = fields.size(); held > heldFields; --held) {
+            if (!std::isnan(fields[held - 1])) {
+                heldFields = held;
+                break;
+            }
+        }
+        // A line of letters, a line cut off inside a number, a line short of a column
+        // that is read: no value of it can be placed, so none is kept (a 0 in its
         // place would be drawn as a reading at the top of the sheet).
         const bool readable = std::none_of(needed.begin(), needed.end(), [&](int number) {
             return std::size_t(number) >= fields.size() || std::isnan(fields[std::size_t(number)]);
@@ -296,6 +333,18 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             if (i < column.Lines)
                 column.SamplesBeforeDrop = column.Signal->ValueList.size() + column.Readings.size();
         }
+    }
+    // A column that holds values the header does not place is named: the sounding
+    // opens without it. (The length and depth a file without their description is
+    // read with are placed.)
+    for (int r = 1; r <= Colcount && std::size_t(r) <= heldFields; ++r) {
+        if (quantities[std::size_t(r - 1)] != TMyGefReader::NoQuantity || r == Pass.LengthColumn ||
+            r == Pass.DepthColumn)
+            continue;
+        if (withoutColumnInfo[std::size_t(r - 1)])
+            F_UnreadColumns.WithoutColumnInfo.push_back(r);
+        else
+            F_UnreadColumns.WithoutQuantity.push_back(r);
     }
     // The sleeve-friction columns drop the readings of their last lines, where the cone
     // had no reading at their depth. A column that already ends above the last reading
@@ -362,15 +411,21 @@ bool TGefImport::my_GEF_ImportExtended(const QString &AFileName)
     ColumnPass pass;
     pass.Paste = true;
     pass.Separator = reader.GetSeperatorStr();
-    const double interval = 100 * reader.get_my_depthInterval(pass.Separator);
     pass.FirstScan = reader.get_my_firstscan();
     pass.LastScan = reader.get_my_lastscan();
     if (pass.LastScan == 0) {
         reader.close_my_gef_to_read();
         return false;
     }
+    const int Colcount = reader.get_my_column();
     // A file refused for its column count leaves the sounding as it was.
-    CheckColumnCount(reader.get_my_column());
+    CheckColumnCount(Colcount);
+    // Length and depth are the first column, made positive as the open makes them.
+    const bool positiveFirst = TakeDownwardCounting(pass, Colcount);
+    const double firstVoid = reader.get_my_Columnvoid(1);
+    const double interval = 100 * reader.get_my_depthInterval(pass.Separator, {}, [&](double value) {
+        return positiveFirst ? Positive(value, firstVoid) : value;
+    });
     // The pasted file's interval replaces the sounding's.
     F_Sounding->DepthInterval_cm = interval;
     // The growth counts the scans read, in 64 bits: the scan numbers of the header may
@@ -393,13 +448,15 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
         return false;
     }
     F_RefusalReason.clear();
+    F_TestWithoutLastScan = false;
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
     OpenToRead(reader, FName);
     // A test without scans still names its file.
     ADissipation->DFileName = FName;
-    if (reader.get_my_lastscan() == 0)
-        return Refuse(NoScansReason());
+    if (const QString reason = NoScansReason(); !reason.isEmpty())
+        return Refuse(reason);
+    const bool lastScanGiven = HasLastScan();
     if (!reader.HasEndOfHeader())
         return Refuse(i18n::_("has no #EOH= line"));
     // The sounding lies beside its test, whatever folders the PARENT line names.
@@ -441,6 +498,7 @@ bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
         F_Sounding->SetOneFileName(parentFile);
     if (soundingRead)
         F_SoundingReadByTest = parentFile;
+    F_TestWithoutLastScan = !lastScanGiven;
     *ADissipation = std::move(test);
     return true;
 }

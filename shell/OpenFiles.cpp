@@ -71,10 +71,17 @@ class TOpenRoutine
     void Refused(const QString &FileName, const QString &Reason);
     // A failure that escaped a GEF reader, said in the user's words where we can.
     static QString ReasonOf(const std::exception &Failure);
-    // Adds to the status how many scans the file holds when its header names another
-    // number, and how many data lines could not be read, when any could not.
-    void SkippedLinesStatus(const TGefImport &Reader);
+    // What the read of the sounding did not take as its header has it, each part led
+    // by " - ": the scans the file holds when its header names another number (or
+    // none), the columns with values that were not read, and the data lines that could
+    // not be read. Empty when the sounding is all the file holds.
+    static QString LossesText(const TGefImport &Reader);
     static QString ScanCountsText(const TGefImport::TScanCounts &Counts);
+    static QString UnreadColumnsText(const TGefImport::TUnreadColumns &Columns);
+    // What a dissipation test just read did not have, led by " - "; empty for nothing.
+    static QString TestText(const TGefImport &Reader, const QString &TestFile);
+    // "This is not a valid GEF-file", the name of the refused file and why.
+    static QString RefusedText(const QString &FileName, const QString &Reason);
     // The reader's derived signals, then the computations every import ends with.
     void Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth = false);
     // Tip and sleeve areas (mm²) from the cone's calibrations.
@@ -136,10 +143,15 @@ void TOpenRoutine::Run()
 
 void TOpenRoutine::Refused(const QString &FileName, const QString &Reason)
 {
+    Main.SetStatusText(RefusedText(FileName, Reason));
+}
+
+QString TOpenRoutine::RefusedText(const QString &FileName, const QString &Reason)
+{
     QString text = _("This is not a valid GEF-file") + QStringLiteral(": ") + QFileInfo(FileName).fileName();
     if (!Reason.isEmpty())
         text += QStringLiteral(" - ") + Reason;
-    Main.SetStatusText(text);
+    return text;
 }
 
 QString TOpenRoutine::ReasonOf(const std::exception &Failure)
@@ -352,22 +364,60 @@ void TOpenRoutine::OpenGefFile()
     }
 }
 
-void TOpenRoutine::SkippedLinesStatus(const TGefImport &Reader)
+QString TOpenRoutine::LossesText(const TGefImport &Reader)
 {
+    QString text;
     const TGefImport::TScanCounts &counts = Reader.ScanCounts();
-    if (counts.Named() != counts.Held)
-        Main.SetStatusText(Main.StatusText() + QStringLiteral(" - ") + ScanCountsText(counts));
+    if (!counts.LastScanGiven || counts.Named() != counts.Held)
+        text += QStringLiteral(" - ") + ScanCountsText(counts);
+    if (!Reader.UnreadColumns().empty())
+        text += UnreadColumnsText(Reader.UnreadColumns());
     const std::int64_t skipped = Reader.SkippedDataLines();
-    if (skipped <= 0)
-        return;
-    const QString text = skipped == 1 ? _("1 data line could not be read and was skipped")
-                                      : _("%1 data lines could not be read and were skipped").arg(skipped);
-    Main.SetStatusText(Main.StatusText() + QStringLiteral(" - ") + text);
+    if (skipped > 0)
+        text += QStringLiteral(" - ") +
+                (skipped == 1 ? _("1 data line could not be read and was skipped")
+                              : _("%1 data lines could not be read and were skipped").arg(skipped));
+    return text;
+}
+
+QString TOpenRoutine::UnreadColumnsText(const TGefImport::TUnreadColumns &Columns)
+{
+    const auto numbers = [](const std::vector<int> &columns) {
+        QStringList list;
+        for (const int column : columns)
+            list << QString::number(column);
+        return list.join(QStringLiteral(", "));
+    };
+    QString text;
+    if (Columns.WithoutColumnInfo.size() == 1)
+        text += QStringLiteral(" - ") +
+                _("column %1 has no #COLUMNINFO and was not read").arg(Columns.WithoutColumnInfo.front());
+    else if (!Columns.WithoutColumnInfo.empty())
+        text += QStringLiteral(" - ") +
+                _("columns %1 have no #COLUMNINFO and were not read").arg(numbers(Columns.WithoutColumnInfo));
+    if (Columns.WithoutQuantity.size() == 1)
+        text += QStringLiteral(" - ") + _("column %1 has no quantity in its #COLUMNINFO and was not read")
+                                            .arg(Columns.WithoutQuantity.front());
+    else if (!Columns.WithoutQuantity.empty())
+        text +=
+            QStringLiteral(" - ") + _("columns %1 have no quantity in their #COLUMNINFO and were not read")
+                                        .arg(numbers(Columns.WithoutQuantity));
+    return text;
+}
+
+QString TOpenRoutine::TestText(const TGefImport &Reader, const QString &TestFile)
+{
+    if (!Reader.TestWithoutLastScan())
+        return {};
+    return QStringLiteral(" - ") + _("%1 has no #LASTSCAN").arg(QFileInfo(TestFile).fileName());
 }
 
 QString TOpenRoutine::ScanCountsText(const TGefImport::TScanCounts &Counts)
 {
     // Every scan the file holds was read; the header's count is only named.
+    if (!Counts.LastScanGiven)
+        return Counts.Held == 1 ? _("the file has no #LASTSCAN and holds 1 scan")
+                                : _("the file has no #LASTSCAN and holds %1 scans").arg(Counts.Held);
     const std::int64_t named = Counts.Named();
     if (Counts.FirstScan != 1) {
         if (named <= 0)
@@ -390,6 +440,8 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
                 return;
             }
         }
+        // Every text that says the sounding opened says what of the file it lacks.
+        const QString losses = LossesText(Reader);
         {
             const progress::TStep computing(ReadingShare, SheetsFrom);
             Computations(Reader, *sounding);
@@ -400,7 +452,8 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
             form->sounding(std::move(Owned));
         }
         Cascade();
-        Status(N_("GEF-file opened"));
+        QString opened = _("GEF-file opened");
+        Main.SetStatusText(opened + losses);
 
         // The children lie beside their sounding, whatever folders the file names.
         const QStringList children = *sounding->ChildFileNames;
@@ -411,15 +464,17 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
                 auto test = std::make_unique<TDissipation>(sounding);
                 if (Reader.my_GEF_ImportDisp(test.get())) {
                     form->sounding(std::move(test));
-                    Status(N_("GEF-FILE & GEF-DISSIPATION-file opened"));
+                    opened = _("GEF-FILE & GEF-DISSIPATION-file opened");
+                    Main.SetStatusText(opened + losses + TestText(Reader, fullName));
                 } else {
-                    Refused(fullName, Reader.RefusalReason());
+                    // The sounding did open: the refused test follows what it lacks.
+                    Main.SetStatusText(opened + losses + QStringLiteral(" - ") +
+                                       RefusedText(fullName, Reader.RefusalReason()));
                 }
             } else {
                 Main.ShowInformation(_("GEF-DISSIPATION-file (%1) is not available").arg(fullName));
             }
         }
-        SkippedLinesStatus(Reader);
     } catch (const std::exception &e) {
         Refused(Reader.FileName(), ReasonOf(e));
     } catch (...) {
@@ -447,8 +502,7 @@ void TOpenRoutine::OpenGefDissipationFile(TGefImport &Reader, std::unique_ptr<TC
         form->sounding(std::move(Owned));
         form->sounding(std::move(test));
         Cascade();
-        Status(N_("GEF-DISSIPATION-file opened"));
-        SkippedLinesStatus(Reader);
+        Main.SetStatusText(_("GEF-DISSIPATION-file opened") + LossesText(Reader) + TestText(Reader, AFile));
     } catch (const std::exception &e) {
         Refused(AFile, ReasonOf(e));
     } catch (...) {

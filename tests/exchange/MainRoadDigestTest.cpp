@@ -189,17 +189,17 @@ TEST_F(MainRoadDigest, RoadSheetsAndPdfOfAzz158AsRecorded)
     EXPECT_EQ(lines, recorded);
 }
 
-// A file whose LASTSCAN the reader cannot find opens with an empty road, which the
-// benchmark's check must refuse to time.
+// A file the reader refuses (its header has no end, so no line is known to be data)
+// opens with an empty road, which the benchmark's check must refuse to time.
 TEST_F(MainRoadDigest, CheckRefusesAnEmptyRoad)
 {
     QFile source(samples::qpath("AZZ158_gem_rotterdam.gef"));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     QByteArray text = source.readAll();
-    const qsizetype at = text.indexOf("#LASTSCAN");
+    const qsizetype at = text.indexOf("#EOH");
     ASSERT_GE(at, 0);
-    text.replace(at, 9, "#NOSCANS_");
-    const QString path = dir.filePath(QStringLiteral("no_lastscan.gef"));
+    text.replace(at, 4, "#XOH");
+    const QString path = dir.filePath(QStringLiteral("no_end_of_header.gef"));
     QFile copy(path);
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
     copy.write(text);

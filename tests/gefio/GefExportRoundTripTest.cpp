@@ -392,8 +392,10 @@ QStringList SoundingsIn(const QString &folder)
     for (const QString &file : dir.entryList({"*.gef"}, QDir::Files, QDir::Name)) {
         TMyGefReader reader;
         reader.open_my_gef_to_read(dir.filePath(file));
-        // Dissipation tests open another way; bore reports are refused.
-        const bool sounding = !reader.IsDissipationReport() && !reader.IsBoreReport();
+        // Dissipation tests open another way; bore reports and files without
+        // COLUMNINFO are refused.
+        const bool sounding =
+            !reader.IsDissipationReport() && !reader.IsBoreReport() && reader.LastDescribedColumn() > 0;
         reader.close_my_gef_to_read();
         if (sounding)
             soundings << dir.filePath(file);

@@ -256,6 +256,40 @@ TEST_F(GefDissipationTest, PasteOfAFileWithoutScansAddsNothing)
     EXPECT_TRUE(sounding.SignalList.empty());
 }
 
+// The paste reads a file's lines as the open reads them: the record separator is no
+// part of the last value, a column it does not read throws no line away, and a GEF
+// 1.0.0 file that counts downward has positive lengths and interval.
+TEST_F(GefDissipationTest, PasteReadsTheLinesAsTheOpenDoes)
+{
+    const struct {
+        const char *file;
+        std::size_t qcSamples;
+        double firstLength, lastLength, lastQc, interval_cm;
+    } cases[] = {
+        {"gef_100_cpt_length_and_depth_negative_downward.gef", 4, 0.02, 0.08, 1.8, 2},
+        {"gef_qc_semicolon_columns_declared_record_separator_after_last_value.gef", 3, 0.02, 0.06, 1.7, 2},
+        {"gef_qc_fs_colon_columns_bang_after_fs_no_record_separator_line.gef", 4, 0.02, 0.08, 1.8, 2},
+        {"gef_qc_temperature_text_in_unread_temperature_column.gef", 3, 0.02, 0.06, 1.7, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        TCpt target;
+        target.PenetrationLength = 5.1;
+        TGefImport paste(QString(), &target);
+        ASSERT_TRUE(paste.my_GEF_ImportExtended(Fixture(c.file)));
+        const TSignal *pasted = target.getSignal(qc);
+        ASSERT_NE(pasted, nullptr);
+        ASSERT_EQ(pasted->ValueList.size(), c.qcSamples);
+        EXPECT_DOUBLE_EQ(pasted->ValueList.front().Length, c.firstLength);
+        EXPECT_DOUBLE_EQ(pasted->ValueList.front().Depth, c.firstLength);
+        EXPECT_DOUBLE_EQ(pasted->ValueList.back().Length, c.lastLength);
+        EXPECT_DOUBLE_EQ(pasted->ValueList.back().Srcvalue1, c.lastQc);
+        EXPECT_NEAR(target.DepthInterval_cm, c.interval_cm, 1e-9);
+        // The length grows by the interval over the scans read.
+        EXPECT_NEAR(target.PenetrationLength, 5.1 + c.interval_cm / 100 * double(c.qcSamples - 1), 1e-9);
+    }
+}
+
 TEST_F(GefDissipationTest, PasteTakesTheInclinationsAsTheyAre)
 {
     TGefImport paste(QString(), &sounding);

@@ -149,6 +149,56 @@ TEST_F(MyGefReaderTest, ColumnInfoWithoutQuantityHasNone)
     EXPECT_EQ(reader.get_my_columninfo_nummer(3), 1);
 }
 
+// What a column's own COLUMNINFO line says: a line of column 10 is no line of column 1,
+// and a quantity that is missing, no whole number or not above 0 is none.
+TEST_F(MyGefReaderTest, OwnColumnInfoAndItsQuantity)
+{
+    Open("#COLUMN= 12\n#COLUMNINFO= 10, MPa, qc, 2\n#COLUMNINFO= 3, degrees, Temperature\n"
+         "#COLUMNINFO= 4, MPa, fs, x\n#COLUMNINFO= 5, MPa, u2, 0\n#COLUMNINFO= 6, m, length, 1\n"
+         "#COLUMNINFO= 6, m, depth, 11\n#EOH=\n#COLUMNINFO= 7, MPa, u1, 5\n");
+    const struct {
+        int column;
+        bool described;
+        int quantity;
+    } rows[] = {
+        {1, false, TMyGefReader::NoQuantity}, {2, false, TMyGefReader::NoQuantity},
+        {3, true, TMyGefReader::NoQuantity},  {4, true, TMyGefReader::NoQuantity},
+        {5, true, TMyGefReader::NoQuantity},  {6, true, 1},
+        {7, false, TMyGefReader::NoQuantity}, {10, true, 2},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.column);
+        EXPECT_EQ(reader.HasColumnInfo(row.column), row.described);
+        EXPECT_EQ(reader.DescribedQuantity(row.column), row.quantity);
+    }
+}
+
+// A data line comes without its record separator: the declared one, else a "!" at its
+// end, and the blanks around it. A line of nothing but the separator holds no scan. A
+// declared separator that ends like a number is not taken.
+TEST_F(MyGefReaderTest, DataLinesComeWithoutTheirRecordSeparator)
+{
+    const struct {
+        QByteArray file;
+        QStringList lines;
+    } rows[] = {
+        {"#RECORDSEPARATOR= %\n#EOH=\n1;2%\n3;4!\n5;6 % \n%\n7;8%%\n", {"1;2", "3;4", "5;6", "", "7;8%"}},
+        {"#EOH=\n0.02:1.5:20.2!\n0.04 1.6 !\r\n!\n", {"0.02:1.5:20.2", "0.04 1.6"}},
+        {"#RECORDSEPARATOR= 0\n#EOH=\n1.0 20\n", {"1.0 20"}},
+        {"#RECORDSEPARATOR= !\n#EOH=\n1.0;2.0;!\n", {"1.0;2.0;"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.file.toStdString());
+        Open(row.file);
+        ASSERT_TRUE(reader.get_my_BeginData());
+        ASSERT_EQ(reader.DataLineCount(), row.lines.size());
+        for (const QString &line : row.lines)
+            EXPECT_EQ(reader.ReadLine().toString(), line);
+        EXPECT_EQ(reader.ScanLineCount(), row.lines.size() - row.lines.count(QString()));
+        reader.close_my_gef_to_read();
+    }
+}
+
 TEST_F(MyGefReaderTest, DataLineCountEndsAtTheLastLineWithText)
 {
     struct Row {

@@ -339,12 +339,13 @@ TEST_F(GefDissipationMalformedTest, TestWhoseSoundingFailsKeepsItsValues)
     struct Case {
         const char *what;
         QByteArray parent;
+        bool raises;
     };
     const Case cases[] = {
         {"a sounding declaring 2,000,000,000 columns",
-         Sounding("#LASTSCAN= 3\r\n", kThreeScans, "2000000000")},
-        {"a sounding without signals",
-         "#GEFID= 1, 1, 0\r\n#COLUMN= 0\r\n#LASTSCAN= 3\r\n#EOH=\r\n1\r\n2\r\n3\r\n"},
+         Sounding("#LASTSCAN= 3\r\n", kThreeScans, "2000000000"), true},
+        {"a sounding without signals: refused, it describes no column",
+         "#GEFID= 1, 1, 0\r\n#COLUMN= 0\r\n#LASTSCAN= 3\r\n#EOH=\r\n1\r\n2\r\n3\r\n", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -354,7 +355,10 @@ TEST_F(GefDissipationMalformedTest, TestWhoseSoundingFailsKeepsItsValues)
             dir, "T9.GEF",
             "#COLUMN= 2\r\n#PARENT= S01.GEF, 5.0, m\r\n#LASTSCAN= 2\r\n#EOH=\r\n0 0.3\r\n10 0.2\r\n");
         TGefImport importer(path, &empty);
-        EXPECT_ANY_THROW(importer.my_GEF_ImportDisp(&alone));
+        if (c.raises)
+            EXPECT_ANY_THROW(importer.my_GEF_ImportDisp(&alone));
+        else
+            EXPECT_FALSE(importer.my_GEF_ImportDisp(&alone));
         EXPECT_EQ(alone.TestNumber, "before");
         ASSERT_EQ(alone.ValueList.size(), 1u);
         EXPECT_DOUBLE_EQ(alone.ValueList[0].Value, 0.5);

@@ -6,6 +6,7 @@
 
 #include "editor/ProjectView.h"
 #include "editor/formsounding.h"
+#include "model/dissipation.h"
 #include "model/factors.h"
 #include "model/sounding.h"
 #include "platform/widgets/PrintPreview.h"
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <cmath>
+#include <limits>
 #include <unistd.h>
 
 namespace
@@ -188,7 +191,45 @@ TEST_F(OpenFilesTest, MissingChildFilesAreNamedOneMessageEach)
     EXPECT_EQ(InformationTexts(),
               QStringList({"GEF-DISSIPATION-file (" + Path("dis1.gef") + ") is not available",
                            "GEF-DISSIPATION-file (" + Path("dis2.gef") + ") is not available"}));
-    EXPECT_EQ(w->StatusText(), "GEF-file opened");
+    // Its temperature and seismic velocity columns name no quantity.
+    EXPECT_EQ(w->StatusText(),
+              "GEF-file opened - columns 30, 31 have no quantity in their #COLUMNINFO and were not read");
+}
+
+// A sounding that opened says what of its file it lacks, also when its test opened
+// with it or was refused; the refused test is named after that.
+TEST_F(OpenFilesTest, WhatTheSoundingLacksStaysInTheStatusBesideItsTests)
+{
+    const QByteArray sounding = "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n"
+                                "#COLUMNINFO= 2, MPa, qc, 2\r\n#LASTSCAN= 3\r\n#CHILD= 1, T1.GEF\r\n#EOH=\r\n"
+                                "0.02 1.0\r\n0.04 x\r\n0.06 1.2\r\n";
+    const QByteArray test = "#GEFID= 1, 1, 0\r\n#REPORTCODE= GEF-DISS-Report, 1, 0, 0\r\n"
+                            "#PARENT= S1.GEF, 0.04, m\r\n#COLUMN= 3\r\n";
+    const QByteArray values = "#EOH=\r\n0 0.10 1.1\r\n1 0.09 1.1\r\n";
+    const struct {
+        QByteArray testHeader;
+        QString status;
+        std::size_t tests;
+    } cases[] = {
+        {"",
+         "GEF-FILE & GEF-DISSIPATION-file opened - 1 data line could not be read and was skipped - T1.GEF "
+         "has no #LASTSCAN",
+         1},
+        {"#LASTSCAN= 0\r\n",
+         "GEF-file opened - 1 data line could not be read and was skipped - This is not a valid GEF-file: "
+         "T1.GEF - has no usable #LASTSCAN",
+         0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status.toStdString());
+        WriteBytes(Path("S1.GEF"), sounding);
+        WriteBytes(Path("T1.GEF"), test + c.testHeader + values);
+        auto w = MakeWindow();
+        w->OpenCPTFile(Path("S1.GEF"));
+        ASSERT_EQ(w->SoundingForms().size(), 1);
+        EXPECT_EQ(w->SoundingForms().first()->DissipationList.size(), c.tests);
+        EXPECT_EQ(w->StatusText(), c.status);
+    }
 }
 
 TEST_F(OpenFilesTest, DissipationTestWithoutItsSoundingOpensNothing)
@@ -465,13 +506,13 @@ TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
         binary[i] = char(i * 7);
     WriteBytes(Path("empty.gef"), "");
     WriteBytes(Path("binary.gef"), binary);
-    WriteBytes(Path("nolastscan.gef"), sounding + "#EOH=\r\n" + data);
     WriteBytes(Path("lastscanzero.gef"), sounding + "#LASTSCAN= 0\r\n#EOH=\r\n" + data);
     WriteBytes(Path("noeoh.gef"), sounding + "#LASTSCAN= 2\r\n" + data);
     WriteBytes(Path("baddate.gef"), sounding + "#LASTSCAN= 2\r\n#STARTDATE= 2023, 2, 30\r\n#EOH=\r\n" + data);
     WriteBytes(Path("T1.GEF"), "#REPORTCODE= GEF-DISS-Report, 1, 0, 0\r\n#PARENT= S1.GEF, 2.0, m\r\n"
                                "#COLUMN= 2\r\n#LASTSCAN= 1\r\n#EOH=\r\n1 0.1\r\n");
-    WriteBytes(Path("S2.GEF"), sounding + "#EOH=\r\n" + data);
+    // A sounding whose columns no COLUMNINFO describes: none would be a signal.
+    WriteBytes(Path("S2.GEF"), "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#LASTSCAN= 2\r\n#EOH=\r\n" + data);
     WriteBytes(Path("T2.GEF"), "#REPORTCODE= GEF-DISS-Report, 1, 0, 0\r\n#PARENT= S2.GEF, 2.0, m\r\n"
                                "#COLUMN= 2\r\n#LASTSCAN= 1\r\n#EOH=\r\n1 0.1\r\n");
 
@@ -481,14 +522,13 @@ TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
     } cases[] = {
         {Path("empty.gef"), "This is not a valid GEF-file: empty.gef - is empty"},
         {Path("binary.gef"), "This is not a valid GEF-file: binary.gef - is not a text file"},
-        {Path("nolastscan.gef"), "This is not a valid GEF-file: nolastscan.gef - has no #LASTSCAN"},
         {Path("lastscanzero.gef"),
          "This is not a valid GEF-file: lastscanzero.gef - has no usable #LASTSCAN"},
         {Path("noeoh.gef"), "This is not a valid GEF-file: noeoh.gef - has no #EOH= line"},
         {Path("baddate.gef"), "This is not a valid GEF-file: baddate.gef - has an impossible date or time"},
         {Path("missing.gef"), "This is not a valid GEF-file: missing.gef - does not exist"},
         {Path("T1.GEF"), "This is not a valid GEF-file: T1.GEF - its parent file S1.GEF is missing"},
-        {Path("T2.GEF"), "This is not a valid GEF-file: T2.GEF - its parent file S2.GEF has no #LASTSCAN"},
+        {Path("T2.GEF"), "This is not a valid GEF-file: T2.GEF - its parent file S2.GEF has no #COLUMNINFO"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -514,18 +554,28 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
         "gef_lastscan_8_file_holds_4_lines_one_blank_between.gef",
         "gef_qc_fs_garbage_line_short_line_cut_last_line_lastscan_one_past.gef",
         "gef_100_dissipation_kind_in_procedure_code_only.gef",
+        "gef_qc_semicolon_columns_declared_record_separator_after_last_value.gef",
+        "gef_qc_fs_colon_columns_bang_after_fs_no_record_separator_line.gef",
+        "gef_qc_temperature_text_in_unread_temperature_column.gef",
+        "gef_qc_column_3_without_columninfo_column_4_without_quantity.gef",
+        "gef_length_qc_without_any_columninfo.gef",
+        "gef_qc_without_lastscan_four_lines.gef",
+        "gef_dissipation_without_lastscan_bang_after_qc_of_negative_downward_cpt.gef",
         "ags_project_group_only.ags",
     };
     for (const char *name : fixtures)
         ASSERT_TRUE(QFile::copy(Fixture(name), Path(name))) << name;
 
-    // Samples < 0: refused, no window. Samples, lengths and depths are those of qc.
+    // Samples < 0: refused, no window. Samples, lengths and depths are those of qc;
+    // testQc, when given, the cone resistance of the last value of the one test.
+    const double unchecked = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char *file;
         QString status;
         int samples;
         double firstLength, lastLength, lastDepth, groundLevel;
         std::size_t tests;
+        double testQc = std::numeric_limits<double>::quiet_NaN();
     } cases[] = {
         {"gef_100_cpt_length_and_depth_negative_downward.gef", "GEF-file opened", 4, 0.02, 0.08, 0.078, 0, 0},
         {"gef_column_10_three_described_three_fields_six_lines.gef", "GEF-file opened", 6, 0.02, 0.12, 0.12,
@@ -545,7 +595,29 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
          "were skipped",
          6, 1.00, 1.14, 1.14, 0, 0},
         {"gef_100_dissipation_kind_in_procedure_code_only.gef", "GEF-DISSIPATION-file opened", 4, 0.02, 0.08,
-         0.078, 0, 1},
+         0.078, 0, 1, unchecked},
+        // The record separator is no part of the last value, declared or not.
+        {"gef_qc_semicolon_columns_declared_record_separator_after_last_value.gef", "GEF-file opened", 3,
+         0.02, 0.06, 0.06, 0, 0},
+        {"gef_qc_fs_colon_columns_bang_after_fs_no_record_separator_line.gef", "GEF-file opened", 4, 0.02,
+         0.08, 0.08, 0, 0},
+        // A column the program does not read throws no line away.
+        {"gef_qc_temperature_text_in_unread_temperature_column.gef", "GEF-file opened", 3, 0.02, 0.06, 0.06,
+         0, 0},
+        {"gef_qc_column_3_without_columninfo_column_4_without_quantity.gef",
+         "GEF-file opened - column 3 has no #COLUMNINFO and was not read - column 4 has no quantity in its "
+         "#COLUMNINFO and was not read",
+         3, 0.02, 0.06, 0.06, 0, 0},
+        {"gef_length_qc_without_any_columninfo.gef",
+         "This is not a valid GEF-file: gef_length_qc_without_any_columninfo.gef - has no #COLUMNINFO", -1, 0,
+         0, 0, 0, 0},
+        {"gef_qc_without_lastscan_four_lines.gef",
+         "GEF-file opened - the file has no #LASTSCAN and holds 4 scans", 4, 0.02, 0.08, 0.08, 0, 0},
+        {"gef_dissipation_without_lastscan_bang_after_qc_of_negative_downward_cpt.gef",
+         "GEF-DISSIPATION-file opened - "
+         "gef_dissipation_without_lastscan_bang_after_qc_of_negative_downward_cpt.gef "
+         "has no #LASTSCAN",
+         4, 0.02, 0.08, 0.078, 0, 1, 1.8},
         {"ags_project_group_only.ags",
          "Could not open the file " + Path("ags_project_group_only.ags") +
              " - is not a kind of file the program opens",
@@ -578,6 +650,10 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
         EXPECT_DOUBLE_EQ(qc->ValueList.front().Length, c.firstLength);
         EXPECT_DOUBLE_EQ(qc->ValueList.back().Length, c.lastLength);
         EXPECT_DOUBLE_EQ(qc->ValueList.back().Depth, c.lastDepth);
+        if (!std::isnan(c.testQc)) {
+            ASSERT_FALSE(form->DissipationList.front()->ValueList.empty());
+            EXPECT_DOUBLE_EQ(form->DissipationList.front()->ValueList.back().QcValue, c.testQc);
+        }
     }
 }
 
