@@ -5,12 +5,16 @@
 // and as JPEG; the open road per scan from 1,000 to 200,000 scans; the peak
 // memory of a child process that opens a sounding of 100,000 scans; AZZ158's
 // first open in a fresh process; and the hostile files (an xlsx zip bomb, an
-// oversized settings file, a long coordinate list), each in a child of its own.
+// oversized settings file, a long coordinate list, a GEF file with one long header
+// line, one with a long line without a newline, a flat XML given to the APB import,
+// settings files just under their limit), each in a child of its own.
 // Figures beside their targets (the counters named target_...); no time is
 // judged here.
 #include "BenchRun.h"
 #include "LargeGefFile.h"
+#include "exchange/APB_MAG_XMLImport.h"
 #include "exchange/SheetPageExport.h"
+#include "gefio/MyGEF_routines.h"
 #include "model/CPTUtilRouts.h"
 #include "model/ConstValues.h"
 #include "model/ProgramSettings.h"
@@ -393,6 +397,45 @@ std::string MakeLargeSettingsFile(const std::string &folder, size_t bytes)
     return out ? path : std::string();
 }
 
+// A settings file of about `bytes` whose bulk is flat empty elements.
+std::string MakeFlatSettingsFile(const std::string &folder, size_t bytes)
+{
+    const std::string path = folder + "/TarvaneFlat.xml";
+    std::ofstream out(path, std::ios::binary);
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Tarvane xmlns=\"Tarvane\">\r\n";
+    const std::string tail = "<ProjectDir/><Taskbar>True</Taskbar></Tarvane>\r\n";
+    out << head;
+    std::string bulk;
+    for (size_t i = 0; i + 4 <= bytes - head.size() - tail.size(); i += 4)
+        bulk += "<a/>";
+    out << bulk << tail;
+    return out ? path : std::string();
+}
+
+// A GEF file whose header has one line of `bytes`, with a newline after it or none.
+std::string MakeLongLineGefFile(const std::string &folder, size_t bytes, bool newline)
+{
+    const std::string path = folder + (newline ? "/LongHeaderLine.gef" : "/NoNewline.gef");
+    std::ofstream out(path, std::ios::binary);
+    out << "#GEFID= 1, 1, 0\r\n#REMARK= " << std::string(bytes, 'x');
+    if (newline)
+        out << "\r\n#COLUMN= 2\r\n#LASTSCAN= 1\r\n#EOH=\r\n0.02 1.5\r\n";
+    return out ? path : std::string();
+}
+
+// An XML file for the APB import of `bytes`: its root and flat empty elements.
+std::string MakeFlatApbFile(const std::string &folder, size_t bytes)
+{
+    const std::string path = folder + "/flat.xml";
+    std::ofstream out(path, std::ios::binary);
+    out << "<APBTest xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" TestNr=\"1\">";
+    std::string bulk;
+    for (size_t i = 0; i + 4 <= bytes; i += 4)
+        bulk += "<a/>";
+    out << bulk << "</APBTest>";
+    return out ? path : std::string();
+}
+
 // A coordinate list of `bytes` in which no open sounding has a line.
 std::string MakeCoordinateList(const std::string &folder, size_t bytes)
 {
@@ -410,7 +453,7 @@ std::string MakeCoordinateList(const std::string &folder, size_t bytes)
 // What a hostile file must come to: refused within a second (the workbook and the
 // settings file), or read through with memory that does not grow with the file (the
 // coordinate list, whose every line must be read to find none of the soundings).
-enum class THostileTarget { RefusedWithinASecond, Streamed };
+enum class THostileTarget { RefusedWithinASecond, ReadWithinASecond, Streamed };
 
 // The hostile files: each refused (or, for the coordinate list, read) in a child
 // of its own, timed and with its peak memory beside that of a child that does
@@ -435,11 +478,13 @@ void HostileFile(benchmark::State &state, const char *kind, const std::string &f
     state.counters["file_MB"] = double(std::filesystem::file_size(file)) / 1e6;
     state.counters["cpu_s"] = Median(seconds);
     state.counters["MB"] = Median(megabytes);
-    if (target == THostileTarget::RefusedWithinASecond)
-        state.counters["target_s"] = 1;
-    else
+    if (target == THostileTarget::Streamed) {
         // A megabyte for a file of hundreds: the file is not held.
         state.counters["target_MB"] = 1;
+    } else {
+        state.counters["target_s"] = 1;
+        state.counters["target_MB"] = 300;
+    }
 }
 
 void BM_HostileXlsxBomb(benchmark::State &state)
@@ -457,6 +502,48 @@ void BM_HostileSettingsFile(benchmark::State &state)
     HostileFile(state, "settings", file, THostileTarget::RefusedWithinASecond);
 }
 BENCHMARK(BM_HostileSettingsFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A settings file just under its size limit, of flat elements: refused for them.
+void BM_HostileSettingsJustUnderTheLimit(benchmark::State &state)
+{
+    static const std::string file =
+        MakeFlatSettingsFile(ScratchFolder(), size_t(xmlfile::MaxSettingsFileSize) - 1024);
+    HostileFile(state, "settings", file, THostileTarget::RefusedWithinASecond);
+}
+BENCHMARK(BM_HostileSettingsJustUnderTheLimit)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A settings file just under its size limit whose bulk is one text: read.
+void BM_HostileSettingsTextJustUnderTheLimit(benchmark::State &state)
+{
+    static const std::string file =
+        MakeLargeSettingsFile(ScratchFolder(), size_t(xmlfile::MaxSettingsFileSize) - 1024);
+    HostileFile(state, "settings-read", file, THostileTarget::ReadWithinASecond);
+}
+BENCHMARK(BM_HostileSettingsTextJustUnderTheLimit)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HostileGefHeaderLine(benchmark::State &state)
+{
+    static const std::string file =
+        MakeLongLineGefFile(ScratchFolder(), std::max(size_t(Scaled(100)) << 20, size_t(1) << 20), true);
+    HostileFile(state, "gef", file, THostileTarget::RefusedWithinASecond);
+}
+BENCHMARK(BM_HostileGefHeaderLine)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HostileGefLineWithoutNewline(benchmark::State &state)
+{
+    static const std::string file =
+        MakeLongLineGefFile(ScratchFolder(), std::max(size_t(Scaled(50)) << 20, size_t(1) << 20), false);
+    HostileFile(state, "gef", file, THostileTarget::RefusedWithinASecond);
+}
+BENCHMARK(BM_HostileGefLineWithoutNewline)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HostileApbFlatXml(benchmark::State &state)
+{
+    static const std::string file =
+        MakeFlatApbFile(ScratchFolder(), std::max(size_t(Scaled(10)) << 20, size_t(4) << 20));
+    HostileFile(state, "apb", file, THostileTarget::RefusedWithinASecond);
+}
+BENCHMARK(BM_HostileApbFlatXml)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_HostileCoordinateList(benchmark::State &state)
 {
@@ -519,6 +606,33 @@ int Child(int argc, char **argv)
         ReadProgramSettings(state, path);
         cpu = ProcessCpuSeconds() - start;
         const bool refused = !state.messages().empty();
+        state.clearMessages();
+        return refused ? reportFigures() : 1;
+    }
+    if (kind == "settings-read") {
+        ReadProgramSettings(state, path);
+        cpu = ProcessCpuSeconds() - start;
+        return state.messages().empty() ? reportFigures() : 1;
+    }
+    if (kind == "gef") {
+        bool refused = false;
+        try {
+            TMyGefReader().open_my_gef_to_read(path);
+        } catch (const std::exception &) {
+            refused = true;
+        }
+        cpu = ProcessCpuSeconds() - start;
+        return refused ? reportFigures() : 1;
+    }
+    if (kind == "apb") {
+        bool refused = false;
+        try {
+            TCpt sounding;
+            TAPB_MAG_XMLImport(path, &sounding).import();
+        } catch (const std::exception &) {
+            refused = true;
+        }
+        cpu = ProcessCpuSeconds() - start;
         state.clearMessages();
         return refused ? reportFigures() : 1;
     }

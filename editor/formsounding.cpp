@@ -18,12 +18,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -103,9 +105,26 @@ TSoundingForm::~TSoundingForm()
     DissipationList.clear();
 }
 
+namespace
+{
+
+// The icon of every sounding window's title bar, the one the style gives a window
+// without an icon. Without an icon of its own, the title bar asks the style for a new
+// one each time it is drawn, and the scaled pixmaps of every new icon go into the
+// pixmap cache under keys of their own: some 2 KB more for each window opened, until
+// the cache is full. Made once and never freed, so that it outlives no application.
+const QIcon &SoundingWindowIcon(const QStyle *style)
+{
+    static const QIcon *icon = new QIcon(style->standardIcon(QStyle::SP_TitleBarMenuButton));
+    return *icon;
+}
+
+} // namespace
+
 void TSoundingForm::FormCreate()
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(SoundingWindowIcon(style()));
     setWindowTitle(_("Opening CPT... Please wait..."));
     Settings.setPages(&Pages);
 

@@ -182,6 +182,7 @@ class TXMLAPBTestType : public TXMLNode
     }
 };
 
-// The document element of an APB file. Throws EXMLDocError when the file cannot be read
-// or is not well-formed.
+// The document element of an APB file. Throws EXMLDocError when the file cannot be read,
+// is larger than 16 MiB or holds more than 500,000 elements and attributes (more than
+// any test holds; the parsed document would need gigabytes), or is not well-formed.
 TXMLAPBTestType LoadAPBTest(const QString &FileName);

@@ -1,16 +1,23 @@
 #include "exchange/SheetPageExport.h"
 
 #include "platform/Progress.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/TextFile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace sheetexport
 {
@@ -29,6 +36,26 @@ QPageLayout PdfPageLayout(const PageStore &store)
         store.Orientation() == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     // The sheets draw their own margins: the page is the whole paper.
     return QPageLayout(paper, orientation, QMarginsF(0, 0, 0, 0));
+}
+
+// The pages of an earlier, longer export beyond the new last page: they would read as
+// part of the new series.
+void RemovePagesFrom(const QString &FileName, int firstPage)
+{
+    const QFileInfo first(JpgPageFileName(FileName, firstPage));
+    const QString name = first.fileName();
+    const QString prefix = name.left(name.size() - QString::number(firstPage).size() - 4);
+    const QRegularExpression page(QStringLiteral("^") + QRegularExpression::escape(prefix) +
+                                  QStringLiteral("([0-9]+)\\.jpg$"));
+    const QDir folder = first.dir();
+    for (const QString &entry : folder.entryList({prefix + QStringLiteral("*.jpg")}, QDir::Files)) {
+        const QRegularExpressionMatch match = page.match(entry);
+        bool number = false;
+        const int pageNumber = match.hasMatch() ? match.captured(1).toInt(&number) : 0;
+        if (number && pageNumber >= firstPage &&
+            QFileInfo(JpgPageFileName(FileName, pageNumber)).fileName() == entry)
+            QFile::remove(folder.filePath(entry));
+    }
 }
 
 } // namespace
@@ -79,6 +106,11 @@ QImage JpgPageImage(const PageStore &store, int index)
 bool WriteJpgPages(const QString &FileName, const PageStore &store, const TPageProgress &progress,
                    QString &failedFile, QString &reason)
 {
+    if (store.PageCount() == 0)
+        return true;
+    // Every page goes to a new file without a name until all are written: a failed or
+    // killed export leaves the earlier series whole, never new pages beside old ones.
+    std::vector<std::unique_ptr<SafeFileWriter>> pages;
     for (int index = 0; index < store.PageCount(); ++index) {
         const QString pageFile = JpgPageFileName(FileName, index + 1);
         QByteArray bytes;
@@ -86,10 +118,16 @@ bool WriteJpgPages(const QString &FileName, const PageStore &store, const TPageP
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "jpg");
         bool written = writer.write(JpgPageImage(store, index));
-        if (!written)
+        if (!written) {
             reason = writer.errorString();
-        else
-            written = textfile::writeBytes(pageFile, bytes, &reason);
+        } else {
+            auto page = std::make_unique<SafeFileWriter>(pageFile);
+            written = page->open() && page->write(bytes) && page->checkWritten();
+            if (written)
+                pages.push_back(std::move(page));
+            else
+                reason = page->errorString();
+        }
         if (progress)
             progress(index + 1);
         if (!written) {
@@ -97,6 +135,14 @@ bool WriteJpgPages(const QString &FileName, const PageStore &store, const TPageP
             return false;
         }
     }
+    for (int index = 0; index < int(pages.size()); ++index) {
+        if (!pages[std::size_t(index)]->commit()) {
+            failedFile = JpgPageFileName(FileName, index + 1);
+            reason = pages[std::size_t(index)]->errorString();
+            return false;
+        }
+    }
+    RemovePagesFrom(FileName, store.PageCount() + 1);
     return true;
 }
 

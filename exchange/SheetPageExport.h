@@ -48,8 +48,11 @@ QString DissipationPdfFileName(const QString &FileName);
 QImage JpgPageImage(const PageStore &store, int index);
 
 // Writes every page of the store as JPEG (see JpgPageFileName), reporting each page.
-// A store without pages writes nothing and succeeds. Stops at the first page that
-// cannot be written: False with the file and the reason; the pages before it stay.
+// A store without pages writes nothing and succeeds. The series is written as a whole:
+// the pages are made aside and take their places only when all are written, and the
+// pages of an earlier, longer series beyond the new last page are removed. Stops at the
+// first page that cannot be written: False with the file and the reason, and the
+// folder holds what it held before.
 bool WriteJpgPages(const QString &FileName, const PageStore &store, const TPageProgress &progress,
                    QString &failedFile, QString &reason);
 

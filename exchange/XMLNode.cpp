@@ -69,9 +69,15 @@ QList<QDomElement> TXMLNode::ChildElements(const char *Name) const
 
 QDomElement LoadXMLDocumentElement(const QString &FileName, bool NamespaceProcessing)
 {
+    return LoadXMLDocumentElement(FileName, xmlfile::Limits(), NamespaceProcessing);
+}
+
+QDomElement LoadXMLDocumentElement(const QString &FileName, const xmlfile::Limits &Limits,
+                                   bool NamespaceProcessing)
+{
     QDomDocument document;
     QString reason;
-    if (!xmlfile::load(FileName, NamespaceProcessing, document, &reason))
+    if (!xmlfile::load(FileName, Limits, NamespaceProcessing, document, &reason))
         throw EXMLDocError(QStringLiteral("%1: %2").arg(FileName, reason).toStdString());
     if (document.documentElement().isNull())
         throw EXMLDocError(QStringLiteral("%1: no document element").arg(FileName).toStdString());

@@ -5,6 +5,8 @@
 // empty node: its texts are empty and its integers fail.
 #pragma once
 
+#include "platform/XmlFile.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
@@ -74,3 +76,6 @@ template <class TItem> class TXMLNodeCollection
 // the file cannot be read, is above the size or outside the shape xmlfile::load takes
 // in, or is not well-formed.
 QDomElement LoadXMLDocumentElement(const QString &FileName, bool NamespaceProcessing);
+// The same under the limits of a kind of file (xmlfile::Limits).
+QDomElement LoadXMLDocumentElement(const QString &FileName, const xmlfile::Limits &Limits,
+                                   bool NamespaceProcessing);

@@ -14,6 +14,7 @@
 #include "sonvel/sonvel.h"
 
 #include <algorithm>
+#include <cerrno>
 
 using i18n::_;
 using rtl::IntToStr;
@@ -71,8 +72,16 @@ void WriteRecord(const QString &FileName)
     const int level = get_error_level_all();
     if (level >= 1 && level <= 3)
         LibraryFailure(QStringLiteral("The GEF library refused the record"));
-    if (!write_gef(Ansi(FileName)))
+    errno = 0;
+    if (!write_gef(Ansi(FileName))) {
+        // A full disk says so, as every other writer does; the library's own
+        // "cannot be opened" would send the user looking for the wrong fault.
+        const int reason = errno;
+        if (reason != 0)
+            throw EInOutError(
+                QStringLiteral("Cannot write %1: %2").arg(FileName, qt_error_string(reason)).toStdString());
         LibraryFailure(QStringLiteral("The GEF library could not write ") + FileName);
+    }
 }
 
 void DateParts(rtl::TDateTime Date, int &Year, int &Month, int &Day)

@@ -1,5 +1,6 @@
 #include "gefio/MyGEF_routines.h"
 
+#include "gefio/GefFileBytes.h"
 #include "model/MySysUtils.h"
 #include "platform/TextFile.h"
 
@@ -347,7 +348,7 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
 {
     TGefFileText text;
     QString reason;
-    if (!textfile::readTextUtf8OrCp1252(FileName, text.Text, &reason))
+    if (!geffile::ReadText(FileName, text.Text, reason))
         throw EInOutError(QStringLiteral("Cannot open %1: %2").arg(FileName, reason).toStdString());
     text.FileName = FileName;
     FindLines(text);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,122 @@ template <class List, TField F> class TFieldRef
     List *list;
     std::size_t index;
 };
+
+// Arithmetic and comparisons with a field read it as a double. They are spelled out
+// because the deleted integer conversion above is a candidate for every built-in
+// operator on integers, which leaves `field < 0.5` ambiguous between the built-in
+// operators on double and on int (so clang says; g++ happens to pick double). An
+// exact match here is better than any built-in operator reached by a conversion.
+template <class T> struct IsFieldRef : std::false_type {
+};
+template <class List, TField F> struct IsFieldRef<TFieldRef<List, F>> : std::true_type {
+};
+template <class T>
+concept FieldRef = IsFieldRef<std::remove_cvref_t<T>>::value;
+template <class T>
+concept FieldOperand = FieldRef<T> || std::is_arithmetic_v<std::remove_cvref_t<T>>;
+template <class A, class B>
+concept FieldOperands = FieldOperand<A> && FieldOperand<B> &&(FieldRef<A> || FieldRef<B>);
+
+// A field as its double; a number as it is, so that mixed operations convert as the
+// built-in operators on double do.
+template <class T> auto OperandValue(const T &x)
+{
+    if constexpr (FieldRef<T>)
+        return double(x);
+    else
+        return x;
+}
+
+template <class A, class B>
+requires FieldOperands<A, B>
+auto operator+(const A &a, const B &b)
+{
+    return OperandValue(a) + OperandValue(b);
+}
+template <class A, class B>
+requires FieldOperands<A, B>
+auto operator-(const A &a, const B &b)
+{
+    return OperandValue(a) - OperandValue(b);
+}
+template <class A, class B>
+requires FieldOperands<A, B>
+auto operator*(const A &a, const B &b)
+{
+    return OperandValue(a) * OperandValue(b);
+}
+template <class A, class B>
+requires FieldOperands<A, B>
+auto operator/(const A &a, const B &b)
+{
+    return OperandValue(a) / OperandValue(b);
+}
+template <class A, class B>
+requires FieldOperands<A, B>
+bool operator==(const A &a, const B &b)
+{
+    return OperandValue(a) == OperandValue(b);
+}
+template <class A, class B>
+requires FieldOperands<A, B>
+bool operator!=(const A &a, const B &b)
+{
+    return OperandValue(a) != OperandValue(b);
+}
+template <class A, class B>
+requires FieldOperands<A, B>
+bool operator<(const A &a, const B &b)
+{
+    return OperandValue(a) < OperandValue(b);
+}
+template <class A, class B>
+requires FieldOperands<A, B>
+bool operator>(const A &a, const B &b)
+{
+    return OperandValue(a) > OperandValue(b);
+}
+template <class A, class B>
+requires FieldOperands<A, B>
+bool operator<=(const A &a, const B &b)
+{
+    return OperandValue(a) <= OperandValue(b);
+}
+template <class A, class B>
+requires FieldOperands<A, B>
+bool operator>=(const A &a, const B &b)
+{
+    return OperandValue(a) >= OperandValue(b);
+}
+template <FieldRef A> double operator-(const A &a)
+{
+    return -double(a);
+}
+template <FieldRef A> double operator+(const A &a)
+{
+    return double(a);
+}
+// A number plus, minus, times or by a field, in place.
+template <class T, FieldRef B>
+requires std::is_arithmetic_v<T> T &operator+=(T &a, const B &b)
+{
+    return a += double(b);
+}
+template <class T, FieldRef B>
+requires std::is_arithmetic_v<T> T &operator-=(T &a, const B &b)
+{
+    return a -= double(b);
+}
+template <class T, FieldRef B>
+requires std::is_arithmetic_v<T> T &operator*=(T &a, const B &b)
+{
+    return a *= double(b);
+}
+template <class T, FieldRef B>
+requires std::is_arithmetic_v<T> T &operator/=(T &a, const B &b)
+{
+    return a /= double(b);
+}
 
 // One sample of a list: its fields by name, and the whole sample as a value.
 template <class List> class TSampleRef

@@ -383,7 +383,7 @@ void TCpt::CorrectDepth(bool RawInclination)
     if (!along || (twoAxes && !y))
         return;
     const auto inclinationOf = [RawInclination](const auto &sample) {
-        return RawInclination ? sample.Srcvalue1 : sample.Value;
+        return RawInclination ? double(sample.Srcvalue1) : double(sample.Value);
     };
 
     // The depth along the inclination signal's samples: the first lies where it was

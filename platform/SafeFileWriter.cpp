@@ -47,7 +47,7 @@ bool SafeFileWriter::write(const char *data, qint64 size)
     return true;
 }
 
-bool SafeFileWriter::commit()
+bool SafeFileWriter::checkWritten()
 {
     if (failed_)
         return false;
@@ -58,6 +58,13 @@ bool SafeFileWriter::commit()
     // streamed into the device left.
     if (!file_.flush() || file_.error() != QFileDevice::NoError)
         return fail(writeFailure());
+    return true;
+}
+
+bool SafeFileWriter::commit()
+{
+    if (!checkWritten())
+        return false;
     if (!file_.commit())
         return fail(file_.errorString());
     return true;

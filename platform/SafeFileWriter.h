@@ -36,6 +36,10 @@ class SafeFileWriter
     bool write(const char *data, qint64 size);
     // The device to stream into between open() and commit().
     QIODevice &device() { return file_; }
+    // Checks that every byte written so far landed, without putting the new file in
+    // place: for a set of files that are put in place together once all are written.
+    // False (new file removed) when any byte did not land.
+    bool checkWritten();
     // Checks that every byte landed and puts the new file in the target's place; false
     // (old file kept, new one removed) when any byte did not land.
     bool commit();

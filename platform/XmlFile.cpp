@@ -19,7 +19,13 @@ namespace
 class ShapeScanner
 {
   public:
-    explicit ShapeScanner(const QByteArray &bytes) : b(bytes), n(bytes.size()) {}
+    explicit ShapeScanner(const QByteArray &bytes, qsizetype maxNodes = 0)
+        : b(bytes), n(bytes.size()), maxNodes(maxNodes)
+    {
+    }
+
+    // Whether the last run() stopped at more elements and attributes than allowed.
+    bool tooManyNodes() const { return tooMany; }
 
     QString run()
     {
@@ -49,6 +55,12 @@ class ShapeScanner
                 if (!empty && ++depth > MaxDepth)
                     return at(QStringLiteral("Elements are nested deeper than %1 levels").arg(MaxDepth),
                               line0, column0);
+                nodes += 1 + attributes;
+                if (maxNodes > 0 && nodes > maxNodes) {
+                    tooMany = true;
+                    return at(QStringLiteral("More than %1 elements and attributes").arg(maxNodes), line0,
+                              column0);
+                }
             }
         }
         return {};
@@ -158,6 +170,9 @@ class ShapeScanner
     qsizetype line = 1;
     qsizetype column = 1;
     int depth = 0;
+    const qsizetype maxNodes;
+    qsizetype nodes = 0;
+    bool tooMany = false;
 };
 
 } // namespace
@@ -176,13 +191,33 @@ QString shapeError(const QByteArray &bytes)
     return ShapeScanner(bytes).run();
 }
 
+namespace
+{
+
+bool hasTooManySettingsNodes(const QString &path)
+{
+    QByteArray bytes;
+    if (!textfile::readBytes(path, bytes))
+        return false;
+    ShapeScanner scanner(bytes, MaxSettingsNodes);
+    scanner.run();
+    return scanner.tooManyNodes();
+}
+
+} // namespace
+
 bool isOversizeSettingsFile(const QString &path)
 {
-    return QFileInfo(path).size() > MaxSettingsFileSize;
+    return QFileInfo(path).size() > MaxSettingsFileSize || hasTooManySettingsNodes(path);
 }
 
 QString settingsTooLargeText(const QString &path)
 {
+    if (QFileInfo(path).size() <= MaxSettingsFileSize)
+        return i18n::_("%1 holds more than %2 elements and attributes, more than any settings file holds: it "
+                       "is not read, and the settings stay as they are.")
+            .arg(QFileInfo(path).fileName())
+            .arg(MaxSettingsNodes);
     return i18n::_("%1 is larger than %2 MiB, more than any settings file holds: it is not read, and "
                    "the settings stay as they are.")
         .arg(QFileInfo(path).fileName())
@@ -213,6 +248,37 @@ bool load(const QString &path, bool namespaceProcessing, QDomDocument &document,
     QByteArray bytes;
     return textfile::readBytes(path, bytes, errorText) &&
            parse(bytes, namespaceProcessing, document, errorText);
+}
+
+bool load(const QString &path, const Limits &limits, bool namespaceProcessing, QDomDocument &document,
+          QString *errorText)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (limits.MaxFileSize > 0 && QFileInfo(path).size() > limits.MaxFileSize) {
+        if (errorText)
+            *errorText = i18n::_("%1 is larger than %2 MiB, more than any %3 holds: it is not read.")
+                             .arg(name)
+                             .arg(limits.MaxFileSize >> 20)
+                             .arg(limits.Kind);
+        return false;
+    }
+    QByteArray bytes;
+    if (!textfile::readBytes(path, bytes, errorText))
+        return false;
+    if (limits.MaxNodes > 0) {
+        ShapeScanner scanner(bytes, limits.MaxNodes);
+        const QString shape = scanner.run();
+        if (scanner.tooManyNodes()) {
+            if (errorText)
+                *errorText = i18n::_("%1 holds more than %2 elements and attributes, more than any %3 holds: "
+                                     "it is not read.")
+                                 .arg(name)
+                                 .arg(limits.MaxNodes)
+                                 .arg(limits.Kind);
+            return false;
+        }
+    }
+    return parse(bytes, namespaceProcessing, document, errorText);
 }
 
 } // namespace xmlfile

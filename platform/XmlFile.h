@@ -17,11 +17,25 @@ namespace xmlfile
 constexpr int MaxDepth = 256;
 constexpr int MaxAttributes = 256;
 
-// A settings file of ours (plot settings, program settings) is tens of kilobytes;
-// a file beyond this is none, and parsing it would take minutes and gigabytes.
+// A settings file of ours (plot settings, program settings) is tens of kilobytes of
+// a few thousand elements and attributes; a file beyond these is none, and parsing it
+// would take seconds and hundreds of megabytes at every start.
 constexpr qint64 MaxSettingsFileSize = qint64(4) << 20;
+constexpr qsizetype MaxSettingsNodes = 50000;
 
-// True when the file is larger than any settings file can be; the reason for it.
+// What a kind of file may hold beyond the shape limits above: its size, and its
+// elements and attributes together (the parsed document takes some hundreds of bytes
+// for each, so a file of tiny elements would need gigabytes). A file that breaks one
+// is refused before it is parsed, with a reason that names the file and the limit.
+struct Limits {
+    qint64 MaxFileSize = 0;
+    qsizetype MaxNodes = 0;
+    // What the files are, for the reason: "APB test file".
+    QString Kind;
+};
+
+// True when the file is larger, or holds more elements and attributes, than any
+// settings file can; the reason for it, naming the file and the limit.
 bool isOversizeSettingsFile(const QString &path);
 QString settingsTooLargeText(const QString &path);
 
@@ -36,5 +50,8 @@ bool parse(const QByteArray &bytes, bool namespaceProcessing, QDomDocument &docu
 // Reads the file (refused above textfile::MaxReadableFileSize) and parses it. False
 // with the reason when it cannot be read or parsed.
 bool load(const QString &path, bool namespaceProcessing, QDomDocument &document, QString *errorText);
+// The same under the limits of a kind of file.
+bool load(const QString &path, const Limits &limits, bool namespaceProcessing, QDomDocument &document,
+          QString *errorText);
 
 } // namespace xmlfile

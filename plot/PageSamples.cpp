@@ -44,10 +44,10 @@ const TSignalSampleCounts *TPageSamplesScope::Counts(const TSignal &ASignal, boo
     counts.Unplottable.assign(samples.size() + 1, 0);
     counts.NonPositive.assign(samples.size() + 1, 0);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double depth = UseDepth ? samples[i].Depth : samples[i].Length;
+        const double depth = UseDepth ? double(samples[i].Depth) : double(samples[i].Length);
         // A depth that is no number is neither above nor below its neighbours.
         if (depth != depth ||
-            (i > 0 && !(depth >= (UseDepth ? samples[i - 1].Depth : samples[i - 1].Length))))
+            (i > 0 && !(depth >= (UseDepth ? double(samples[i - 1].Depth) : double(samples[i - 1].Length)))))
             counts.Rising = false;
         const bool unplottable = IsUnplottable(samples[i].Value);
         counts.Unplottable[i + 1] = counts.Unplottable[i] + (unplottable ? 1 : 0);

@@ -132,7 +132,7 @@ PageWindow pageWindow(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASi
     const double top = CPTplot.DepthStart - margin;
     const double bottom = CPTplot.DepthEnd + margin;
     const auto depth = [&](const auto &sample) {
-        return (ASignal.UseDepth ? sample.Depth : sample.Length) - shift;
+        return (ASignal.UseDepth ? double(sample.Depth) : double(sample.Length)) - shift;
     };
     const auto first = samples.begin() + std::ptrdiff_t(i0);
     const auto from =
@@ -172,7 +172,7 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     double previousClass = 0;
     int run = 0;
     const auto depthOf = [&](const auto &sample) {
-        double v = ASignal.UseDepth ? sample.Depth : sample.Length;
+        double v = ASignal.UseDepth ? double(sample.Depth) : double(sample.Length);
         if (!StartAtGroundLevel)
             v -= ACpt.GroundLevel;
         return v;

@@ -350,7 +350,9 @@ TExportTarget AskExportSettings(const TExportContext &context, TSettingsExport k
 QString ProposedSheetFileName(const QString &SoundingFileName, const QString &JobNumber,
                               const QString &extension)
 {
-    return sheetexport::ChangeFileExt(SoundingFileName + QLatin1Char('.') + JobNumber, extension);
+    QString job = JobNumber;
+    job.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return sheetexport::ChangeFileExt(SoundingFileName + QLatin1Char('.') + job, extension);
 }
 
 void pdf1Click(const TExportContext &context)

@@ -95,7 +95,8 @@ TExportTarget AskExportSettings(const TExportContext &context, TSettingsExport k
 
 // The file the one-window PDF (JPEG) export proposes: the sounding's file name with
 // "." and its job number, whose extension is then replaced: "D/p/S1.GEF" with job
-// "J7" gives "D/p/S1.GEF.PDF".
+// "J7" gives "D/p/S1.GEF.PDF". The separators of a job number become "_", so that the
+// name stays in the sounding's folder: job "../../x" gives "D/p/S1.GEF..._..PDF".
 QString ProposedSheetFileName(const QString &SoundingFileName, const QString &JobNumber,
                               const QString &extension);
 

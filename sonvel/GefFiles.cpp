@@ -76,6 +76,7 @@ bool GefSafeFile::open(const char *fileName)
 {
     abandon();
     failed_ = false;
+    errorNumber_ = 0;
     if (fileName == nullptr || *fileName == '\0')
         return false;
     target_ = followLinks(fileName);
@@ -154,8 +155,10 @@ bool GefSafeFile::write(const std::string &text)
 {
     if (file_ == nullptr)
         return false;
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size() && !failed_) {
         failed_ = true;
+        errorNumber_ = errno;
+    }
     return !failed_;
 }
 
@@ -164,16 +167,28 @@ bool GefSafeFile::commit()
     if (file_ == nullptr)
         return false;
     // Every byte on the device before the file gets a name: a full disk shows here.
+    errno = 0;
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_) && !failed_;
+    keepFirstErrorNumber(flushed);
     const bool named = flushed && (!temporary_.empty() || nameUnnamed());
+    keepFirstErrorNumber(named);
     const bool closed = std::fclose(file_) == 0;
+    keepFirstErrorNumber(closed);
     file_ = nullptr;
-    if (!named || !closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const bool renamed = named && closed && std::rename(temporary_.c_str(), target_.c_str()) == 0;
+    keepFirstErrorNumber(renamed);
+    if (!renamed) {
         abandon();
         return false;
     }
     temporary_.clear();
     return true;
+}
+
+void GefSafeFile::keepFirstErrorNumber(bool succeeded)
+{
+    if (!succeeded && errorNumber_ == 0)
+        errorNumber_ = errno;
 }
 
 void GefSafeFile::abandon()

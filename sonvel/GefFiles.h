@@ -36,17 +36,23 @@ class GefSafeFile
     bool commit();
     // Closes and removes the new file; the target stays as it was.
     void abandon();
+    // The system's reason (an errno value) for the first write or commit that
+    // failed, such as ENOSPC for a full disk; 0 when there was none.
+    int errorNumber() const { return errorNumber_; }
 
   private:
     bool openUnnamed(const std::string &folder, int mode);
     bool openNamed(int mode);
     bool nameUnnamed();
+    // Keeps errno as the reason when a step failed and no earlier one did.
+    void keepFirstErrorNumber(bool succeeded);
 
     std::FILE *file_ = nullptr;
     std::string target_;
     // Empty while the new file has no name.
     std::string temporary_;
     bool failed_ = false;
+    int errorNumber_ = 0;
 };
 
 bool writeFileSafely(const char *fileName, const std::string &contents);

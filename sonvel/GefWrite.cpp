@@ -8,6 +8,7 @@
 #include "sonvel_write.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -431,6 +432,8 @@ bool writeGef(GefRecord &record, const char *fileName)
     }
     if (!out.flush() || !file.commit()) {
         record.errors.recordText(40, fileName, 0, 0, kGefSevere);
+        // The caller may tell the user why (a full disk) from errno.
+        errno = file.errorNumber();
         return false;
     }
     return true;

@@ -214,7 +214,10 @@ TRibbonButton *TRibbonGroup::AddSplitButton(QAction *action, const QString &capt
         QAction *mirror = MirrorAction(target, itemCaption, menu);
         menu->addAction(mirror);
         FRibbon->OnRetranslate(
-            [this, mirror, itemCaption] { mirror->setText(StripKeyTip(FRibbon->Translate(itemCaption))); });
+            // A copy, not the binding itself: clang before 16 cannot capture a binding.
+            [this, mirror, caption = itemCaption] {
+                mirror->setText(StripKeyTip(FRibbon->Translate(caption)));
+            });
     }
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);

@@ -316,3 +316,14 @@ TEST_F(SoundingFormTest, OpenDialogsMatchAnyLetterCase)
 }
 
 } // namespace
+
+// Every window has one icon: a window without its own gets a new icon from the style at
+// each paint, whose scaled pixmaps filled the pixmap cache a little more with every
+// window opened and closed.
+TEST_F(SoundingFormTest, EveryWindowSharesOneIcon)
+{
+    TSoundingForm first(nullptr);
+    TSoundingForm second(nullptr);
+    EXPECT_FALSE(first.windowIcon().isNull());
+    EXPECT_EQ(first.windowIcon().cacheKey(), second.windowIcon().cacheKey());
+}

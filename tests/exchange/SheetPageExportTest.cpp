@@ -3,6 +3,7 @@
 #include "exchange/SheetPageExport.h"
 
 #include "platform/PageCanvas.h"
+#include "support/FailingDisk.h"
 #include "support/Poppler.h"
 
 #include <QDir>
@@ -11,7 +12,12 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -242,4 +248,98 @@ TEST_F(SheetPageExportTest, PdfThatCannotBeWrittenKeepsTheOldFile)
     EXPECT_FALSE(WritePdf(InFolder("missing/S1.pdf"), store, reason));
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(InFolder("missing")));
+}
+
+// A JPEG series is written as a whole: an earlier series of six pages, then an export
+// of five that fails, is killed, or succeeds with fewer pages.
+class JpgSeriesTest : public SheetPageExportTest
+{
+  protected:
+    JpgSeriesTest()
+    {
+        for (int page = 1; page <= 6; ++page)
+            WriteOld(page);
+        // Files that are no page of the series stay whatever happens.
+        for (const char *other : {"S10-1.jpg", "S1-notes.jpg", "S1-7.txt"}) {
+            QFile file(InFolder(other));
+            file.open(QIODevice::WriteOnly);
+            file.write(other);
+        }
+    }
+    void WriteOld(int page)
+    {
+        QFile file(InFolder(QStringLiteral("S1-%1.jpg").arg(page)));
+        file.open(QIODevice::WriteOnly);
+        file.write(OldBytes(page));
+    }
+    static QByteArray OldBytes(int page) { return "old page " + QByteArray::number(page); }
+    QStringList Names() const
+    {
+        return QDir(Folder.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+    // The earlier series whole, and nothing beside it.
+    void ExpectEarlierSeries() const
+    {
+        EXPECT_EQ(Names(), QStringList({"S1-1.jpg", "S1-2.jpg", "S1-3.jpg", "S1-4.jpg", "S1-5.jpg",
+                                        "S1-6.jpg", "S1-7.txt", "S1-notes.jpg", "S10-1.jpg"}));
+        for (int page = 1; page <= 6; ++page)
+            EXPECT_EQ(Bytes(InFolder(QStringLiteral("S1-%1.jpg").arg(page))), OldBytes(page)) << page;
+    }
+};
+
+TEST_F(JpgSeriesTest, FullDiskAtPageFourLeavesTheEarlierSeries)
+{
+    PageStore store;
+    Fill(store, 5);
+    std::optional<failing_disk::FileSizeLimit> full;
+    QString failedFile, reason;
+    EXPECT_FALSE(WriteJpgPages(
+        InFolder("S1.JPG"), store,
+        [&](int done) {
+            if (done == 3)
+                full.emplace();
+        },
+        failedFile, reason));
+    full.reset();
+    EXPECT_EQ(failedFile, InFolder("S1-4.jpg"));
+    EXPECT_EQ(reason, qt_error_string(EFBIG));
+    ExpectEarlierSeries();
+}
+
+TEST_F(JpgSeriesTest, KilledPartWayLeavesTheEarlierSeries)
+{
+    PageStore store;
+    Fill(store, 5);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A child that hangs ends instead of holding the test.
+        alarm(60);
+        QString failedFile, reason;
+        WriteJpgPages(
+            InFolder("S1.JPG"), store,
+            [](int done) {
+                if (done == 4)
+                    raise(SIGKILL);
+            },
+            failedFile, reason);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ExpectEarlierSeries();
+}
+
+TEST_F(JpgSeriesTest, ShorterSeriesReplacesTheLongerOneWhole)
+{
+    PageStore store;
+    Fill(store, 3);
+    QString failedFile, reason;
+    ASSERT_TRUE(WriteJpgPages(InFolder("S1.JPG"), store, {}, failedFile, reason));
+    EXPECT_EQ(Names(),
+              QStringList({"S1-1.jpg", "S1-2.jpg", "S1-3.jpg", "S1-7.txt", "S1-notes.jpg", "S10-1.jpg"}));
+    for (const char *name : {"S1-1.jpg", "S1-2.jpg", "S1-3.jpg"})
+        EXPECT_EQ(QImageReader(InFolder(name)).size(), QSize(1900, 2770)) << name;
 }

@@ -1,5 +1,6 @@
-// Both GEF writers on a full disk and into a read-only file: the save fails with an
-// error, the old file keeps its bytes and nothing else is left in the folder.
+// Both GEF writers, of a sounding and of a dissipation test, on a full disk and into a
+// read-only file: the save fails with an error that gives the system's reason, the old
+// file keeps its bytes and nothing else is left in the folder.
 #include "gefio/GefExport.h"
 
 #include "GefExportTestSounding.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -19,7 +21,12 @@ using failing_disk::FileSizeLimit;
 namespace
 {
 
-enum class Writer { Bro, Standard };
+enum class Writer { Bro, Standard, BroDissipation, StandardDissipation };
+
+bool IsBro(Writer writer)
+{
+    return writer == Writer::Bro || writer == Writer::BroDissipation;
+}
 
 const QByteArray kOld = "old bytes\r\n";
 
@@ -28,7 +35,7 @@ class GefExportFullDiskTest : public ::testing::TestWithParam<Writer>
   protected:
     GefExportFullDiskTest()
     {
-        state.GefFileType = GetParam() == Writer::Bro ? GEF_Bro : GEFStandard;
+        state.GefFileType = IsBro(GetParam()) ? GEF_Bro : GEFStandard;
         FillHeader(sounding);
         AddSignal(sounding, TSignalIdent::PenetrationLength_Signal, true, {{0, 0}, {0.02, 0.02}});
         AddSignal(sounding, TSignalIdent::qc, true, {{0, 1.5}, {0.02, 2.0}});
@@ -40,10 +47,21 @@ class GefExportFullDiskTest : public ::testing::TestWithParam<Writer>
     void Save()
     {
         TExportGef exporter;
-        if (GetParam() == Writer::Bro)
+        const QString parent = dir.filePath("PARENT.GEF");
+        switch (GetParam()) {
+        case Writer::Bro:
             exporter.Write_my_GefFile(sounding, path, nullptr);
-        else
+            break;
+        case Writer::Standard:
             exporter.WriteGefFile(sounding, path, nullptr);
+            break;
+        case Writer::BroDissipation:
+            exporter.Write_my_DispGefFile(*test, sounding, path, parent);
+            break;
+        case Writer::StandardDissipation:
+            exporter.WriteDispGefFile(*test, sounding, path, parent);
+            break;
+        }
     }
 
     void ExpectOldFileAlone()
@@ -55,6 +73,7 @@ class GefExportFullDiskTest : public ::testing::TestWithParam<Writer>
 
     TScriptedMainWindow state;
     TCpt sounding;
+    std::unique_ptr<TDissipation> test = MakeTest(sounding, 5, "1");
     QTemporaryDir dir;
     const QString path = dir.filePath("CPT01.GEF");
 };
@@ -63,7 +82,17 @@ TEST_P(GefExportFullDiskTest, FailedFlushFailsTheSaveAndKeepsTheOldFile)
 {
     {
         const FileSizeLimit full;
-        EXPECT_THROW(Save(), EInOutError);
+        try {
+            Save();
+            ADD_FAILURE() << "saved on a full disk";
+        } catch (const EInOutError &e) {
+            // The system's reason, as a full disk gives it ("File too large" is how
+            // the size limit that stands in for one shows), and the file.
+            const QString message = QString::fromUtf8(e.what());
+            EXPECT_TRUE(message.contains(qt_error_string(EFBIG))) << e.what();
+            EXPECT_TRUE(message.contains(path)) << e.what();
+            EXPECT_FALSE(message.contains("cannot be opened")) << e.what();
+        }
     }
     ExpectOldFileAlone();
     // With room again the save goes through.
@@ -85,7 +114,15 @@ TEST_P(GefExportFullDiskTest, ReadOnlyFileIsRefusedAndKept)
     ExpectOldFileAlone();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWriters, GefExportFullDiskTest, ::testing::Values(Writer::Bro, Writer::Standard),
-                         [](const auto &info) { return info.param == Writer::Bro ? "Bro" : "Standard"; });
+std::string WriterName(const ::testing::TestParamInfo<Writer> &info)
+{
+    const char *names[] = {"Bro", "Standard", "BroDissipation", "StandardDissipation"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWriter, GefExportFullDiskTest,
+                         ::testing::Values(Writer::Bro, Writer::Standard, Writer::BroDissipation,
+                                           Writer::StandardDissipation),
+                         WriterName);
 
 } // namespace

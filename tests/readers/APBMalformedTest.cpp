@@ -106,12 +106,13 @@ TEST_F(APBMalformed, NoDocumentFailsAndLeavesTheSounding)
     }
 }
 
-TEST_F(APBMalformed, AFileAbove1GiBIsRefusedUnread)
+// Above 16 MiB, more than any test holds (here above 1 GiB, sparse).
+TEST_F(APBMalformed, AFileAboveItsLimitIsRefusedUnread)
 {
     const Snapshot before(sounding);
     xml_malformed::writeOversizeFile(path("huge.xml"), Good);
     const std::string error = read(path("huge.xml"));
-    EXPECT_NE(error.find(textfile::tooLargeText(path("huge.xml")).toStdString()), std::string::npos) << error;
+    EXPECT_NE(error.find("huge.xml is larger than 16 MiB"), std::string::npos) << error;
     EXPECT_TRUE(Snapshot(sounding) == before);
 }
 

@@ -49,6 +49,12 @@ TEST_F(MyGefReaderMalformedTest, FileItCannotReadRaisesAndTheOpenFileStays)
     const Case cases[] = {
         {"a file above 1 GiB", huge, textfile::tooLargeText(huge)},
         {"a missing file", dir.filePath("gone.gef"), QString()},
+        {"a header line of 20,001 characters",
+         WriteFile(dir, "long.gef", "#TESTID= " + QByteArray(20000 - 8, '7') + "\r\n#EOH=\r\n1\r\n"),
+         "long.gef has a header line longer than 20000 characters"},
+        {"a data line of 256,001 characters",
+         WriteFile(dir, "wide.gef", "#EOH=\r\n" + QByteArray(256001, '1')),
+         "wide.gef has a data line longer than 256000 characters"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -71,7 +77,8 @@ TEST_F(MyGefReaderMalformedTest, FileItCannotReadRaisesAndTheOpenFileStays)
 TEST_F(MyGefReaderMalformedTest, AnyContentIsAnsweredWithTheDefaultsWhereItGivesNone)
 {
     const QByteArray zeroAndFf = QByteArray("#TESTID= A") + '\0' + "B" + '\xFF' + "\r\n";
-    const QByteArray longValue(100000 - 9, '7');
+    // The longest header line read: 20,000 characters.
+    const QByteArray longValue(20000 - 9, '7');
     struct Case {
         const char *what;
         QByteArray bytes;
@@ -110,7 +117,7 @@ TEST_F(MyGefReaderMalformedTest, AnyContentIsAnsweredWithTheDefaultsWhereItGives
              EXPECT_EQ(r.get_my_testid(), QStringLiteral("A") + QChar(0) + QStringLiteral("B") + QChar(0xFF));
              EXPECT_EQ(r.get_my_lastscan(), 1);
          }},
-        {"a header line and a data line of 100,000 characters",
+        {"a header line of 20,000 and a data line of 100,000 characters",
          "#TESTID= " + longValue + "\r\n#EOH=\r\n1" + QByteArray(100000 - 2, ' ') + "2\r\n",
          [&longValue](TMyGefReader &r) {
              EXPECT_EQ(r.get_my_testid(), QString::fromLatin1(longValue));

@@ -228,6 +228,23 @@ TEST_F(ExportCommandsTest, PdfOfOneWindowProposesFileAndJobNumber)
     EXPECT_EQ(Infos(), std::vector<QString>{"PDF-file(s) created"});
 }
 
+TEST(ProposedSheetFileName, StaysInTheSoundingsFolderWhateverTheJobNumber)
+{
+    struct Case {
+        const char *job;
+        const char *proposed;
+    };
+    const Case cases[] = {
+        {"J7", "D/p/S1.GEF.PDF"},
+        {"J.7", "D/p/S1.GEF.J.PDF"},
+        {"../../x", "D/p/S1.GEF..._..PDF"},
+        {"..\\..\\x.y", "D/p/S1.GEF..._.._x.PDF"},
+        {"/etc/x.y", "D/p/S1.GEF._etc_x.PDF"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ProposedSheetFileName("D/p/S1.GEF", c.job, ".PDF"), c.proposed) << c.job;
+}
+
 TEST_F(ExportCommandsTest, JpgOfAllWindowsIntoTheChosenFolder)
 {
     Open(QStringLiteral("S1.GEF"));

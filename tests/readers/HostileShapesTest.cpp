@@ -1,0 +1,188 @@
+// Files shaped to cost a reader seconds and gigabytes: each is made here, then read by
+// every reader it could reach. Each is refused early, with a reason that names the file
+// and the limit, or read, and a file just within a limit is still read.
+#include "MalformedInput.h"
+
+#include "exchange/APBTest.h"
+#include "exchange/APB_MAG_XMLImport.h"
+#include "gefio/GefFileBytes.h"
+#include "gefio/MyGEF_routines.h"
+#include "gefio/gefimport.h"
+#include "model/ProgramSettings.h"
+#include "model/SettingsXML.h"
+#include "model/dissipation.h"
+#include "platform/XmlFile.h"
+#include "support/ScriptedMainWindow.h"
+
+#include <QFileInfo>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+namespace
+{
+
+const QByteArray kGefHeader = "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#COLUMNINFO= 1, m, penetration length, 1\r\n"
+                              "#COLUMNINFO= 2, MPa, cone resistance, 2\r\n#LASTSCAN= 2\r\n";
+const QByteArray kGefData = "#EOH=\r\n0.02 1.5\r\n0.04 1.6\r\n";
+
+// A header line of a keyword and `length` characters in all.
+QByteArray HeaderLine(qsizetype length)
+{
+    const QByteArray keyword = "#REMARK= ";
+    return keyword + QByteArray(length - keyword.size(), 'x') + "\r\n";
+}
+
+// Flat XML: the root and `count` empty elements, the cheapest nodes to write.
+QByteArray FlatXml(const QByteArray &root, qsizetype count)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?>\r\n<" + root + ">\r\n";
+    xml.reserve(xml.size() + count * 4 + 16);
+    for (qsizetype i = 0; i < count; ++i)
+        xml += "<a/>";
+    return xml + "</" + root.left(root.indexOf(' ')) + ">\r\n";
+}
+
+// A settings document of `bytes` bytes or a little less, its bulk flat elements or
+// one text.
+QByteArray SettingsFile(qint64 bytes, bool flat)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Tarvane xmlns=\"Tarvane\">\r\n"
+                            "<ProjectDir>";
+    const QByteArray tail = "</ProjectDir><Taskbar>True</Taskbar></Tarvane>\r\n";
+    const qsizetype room = qsizetype(bytes) - head.size() - tail.size();
+    QByteArray bulk = flat ? QByteArray(room / 4 * 4, Qt::Uninitialized) : QByteArray(room, 'x');
+    if (flat) {
+        for (qsizetype i = 0; i < bulk.size(); i += 4)
+            std::memcpy(bulk.data() + i, "<a/>", 4);
+    }
+    return head + bulk + tail;
+}
+
+// What a reader made of a file: nothing when it read it, else why it refused it.
+using TOutcome = std::optional<QString>;
+
+class HostileShapesTest : public ::testing::Test
+{
+  public:
+    // A read refuses with an exception, or for the settings readers (which refuse
+    // without one) with an error message; other messages a reader shows on the way
+    // are no refusal.
+    TOutcome Outcome(const std::function<void()> &read, bool refusesWithMessage)
+    {
+        TOutcome outcome;
+        try {
+            read();
+        } catch (const std::exception &error) {
+            outcome = QString::fromStdString(error.what());
+        }
+        for (const TScriptedMainWindow::Message &message : state.messages()) {
+            if (!outcome && refusesWithMessage && message.Kind == TScriptedMainWindow::MessageKind::Error)
+                outcome = message.Text;
+        }
+        state.clearMessages();
+        return outcome;
+    }
+    TOutcome OpenWithGefReader(const QString &path)
+    {
+        return Outcome([&] { TMyGefReader().open_my_gef_to_read(path); }, false);
+    }
+    TOutcome ImportSounding(const QString &path)
+    {
+        return Outcome([&] { TGefImport(path, &sounding).my_GEF_import(); }, false);
+    }
+    TOutcome ImportDissipation(const QString &path)
+    {
+        return Outcome(
+            [&] {
+                TDissipation test(&sounding);
+                TGefImport(path, &sounding).my_GEF_ImportDisp(&test);
+            },
+            false);
+    }
+    TOutcome Paste(const QString &path)
+    {
+        return Outcome([&] { TGefImport(QString(), &sounding).my_GEF_ImportExtended(path); }, false);
+    }
+    TOutcome ImportApb(const QString &path)
+    {
+        return Outcome([&] { TAPB_MAG_XMLImport(path, &sounding).import(); }, false);
+    }
+    TOutcome ReadSettings(const QString &path)
+    {
+        const TOutcome outcome = Outcome([&] { ReadProgramSettings(state, path); }, true);
+        EXPECT_EQ(ProgramSettingsFileRefused(), outcome.has_value());
+        return outcome;
+    }
+    TOutcome ReadPlotSettings(const QString &path)
+    {
+        return Outcome([&] { TSettings().importXML(path, nullptr); }, true);
+    }
+
+    TScriptedMainWindow state;
+    TCpt sounding;
+    malformed::Folder folder;
+};
+
+TEST_F(HostileShapesTest, RefusedWithTheFileAndTheLimitOrRead)
+{
+    using TReader = TOutcome (HostileShapesTest::*)(const QString &);
+    const std::vector<std::pair<const char *, TReader>> gefReaders = {
+        {"the GEF reader", &HostileShapesTest::OpenWithGefReader},
+        {"a sounding", &HostileShapesTest::ImportSounding},
+        {"a dissipation test", &HostileShapesTest::ImportDissipation},
+        {"a paste", &HostileShapesTest::Paste}};
+    const std::vector<std::pair<const char *, TReader>> apbReader = {
+        {"the APB import", &HostileShapesTest::ImportApb}};
+    const std::vector<std::pair<const char *, TReader>> settingsReaders = {
+        {"the program settings", &HostileShapesTest::ReadSettings},
+        {"the plot settings", &HostileShapesTest::ReadPlotSettings}};
+    const QString headerLimit = QString::number(geffile::MaxHeaderLineLength);
+    const QString dataLimit = QString::number(geffile::MaxDataLineLength);
+    const QString nodeLimit = QString::number(xmlfile::MaxSettingsNodes);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        std::vector<std::pair<const char *, TReader>> readers;
+        // Empty when the file is read; else what the reason names beside the file.
+        QString limit;
+    };
+    const Case cases[] = {
+        {"a long header line", kGefHeader + HeaderLine(8 << 20) + kGefData, gefReaders, headerLimit},
+        {"a header line at the limit",
+         kGefHeader + HeaderLine(geffile::MaxHeaderLineLength) + kGefData,
+         gefReaders,
+         {}},
+        {"a header line one past the limit",
+         kGefHeader + HeaderLine(geffile::MaxHeaderLineLength + 1) + kGefData, gefReaders, headerLimit},
+        {"a long line without a newline", "#GEFID= 1, 1, 0\r\n" + QByteArray(8 << 20, '1'), gefReaders,
+         headerLimit},
+        {"a long data line without a newline", kGefHeader + kGefData + QByteArray(8 << 20, '1'), gefReaders,
+         dataLimit},
+        {"a flat XML for the APB import",
+         FlatXml("APBTest xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"", 2 << 20), apbReader,
+         QStringLiteral("500000")},
+        {"a flat settings file just under its limit", SettingsFile(xmlfile::MaxSettingsFileSize - 1024, true),
+         settingsReaders, nodeLimit},
+        {"a settings file of one text just under its limit",
+         SettingsFile(xmlfile::MaxSettingsFileSize - 1024, false),
+         settingsReaders,
+         {}},
+    };
+    for (const Case &c : cases) {
+        const QString path = folder.Write(QStringLiteral("hostile.gef"), c.bytes);
+        for (const auto &[reader, read] : c.readers) {
+            SCOPED_TRACE(std::string(c.what) + " through " + reader);
+            const TOutcome outcome = (this->*read)(path);
+            if (c.limit.isEmpty()) {
+                EXPECT_FALSE(outcome.has_value()) << outcome.value_or(QString()).toStdString();
+                continue;
+            }
+            ASSERT_TRUE(outcome.has_value());
+            EXPECT_TRUE(outcome->contains(QFileInfo(path).fileName())) << outcome->toStdString();
+            EXPECT_TRUE(outcome->contains(c.limit)) << outcome->toStdString();
+        }
+    }
+}
+
+} // namespace
