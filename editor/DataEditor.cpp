@@ -266,9 +266,18 @@ void TEditDataNewForm::ReadCount(QLineEdit *AEdit, int &ACount)
         ACount = value;
 }
 
+// The grid's headings are signal captions, kept in the sheet catalogues; the editor
+// shows them in the program language, as every other text of the editor.
 QString TEditDataNewForm::PlotLanguage() const
 {
-    return F_Settings ? F_Settings->PlotLanguage : QString();
+    const QString language = i18n::GetCurrentLanguage();
+    if (language == QLatin1String("nl"))
+        return QString::fromLatin1(i18n::kPlotDutch);
+    if (language == QLatin1String("de"))
+        return QString::fromLatin1(i18n::kPlotGerman);
+    if (language == QLatin1String("fr"))
+        return QString::fromLatin1(i18n::kPlotFrench);
+    return QString::fromLatin1(i18n::kPlotEnglish);
 }
 
 void TEditDataNewForm::drawData(const TCpt *ASounding)
@@ -510,15 +519,21 @@ void TEditDataNewForm::PasteText(const QString &Text)
     data_grid::Paste(FCells, Selection(), Text);
 }
 
+// The operator box shows the operation in the program language: the word for the
+// selection, then the operator ("Selection /"); "=" reads it back as its English key.
 void TEditDataNewForm::CalcOperatorClick(const QString &Operator)
 {
-    if (pluswaarde->text().left(9) == QLatin1String("Selection"))
-        pluswaarde->setText(QStringLiteral("Selection ") + Operator);
+    const QString selection = _("Selection");
+    if (pluswaarde->text().startsWith(selection))
+        pluswaarde->setText(selection + QLatin1Char(' ') + Operator);
 }
 
 void TEditDataNewForm::CalcEqualsClick()
 {
-    const QString op = pluswaarde->text();
+    QString op = pluswaarde->text();
+    const QString selection = _("Selection");
+    if (op.startsWith(selection))
+        op = QStringLiteral("Selection") + op.mid(selection.size());
     const QString valueText = CalcValueEdit->text();
     if (op.isEmpty() || valueText.isEmpty())
         return;

@@ -149,7 +149,7 @@ class TEditDataNewForm : public QDialog
     bool HeadingEvent(QObject *watched, QEvent *event);
     void FormCreate();
     void TranslateTexts();
-    // The text domain of the settings' plot language, for the column captions.
+    // The sheet-text domain of the program language, for the column captions.
     QString PlotLanguage() const;
     void ReadCount(QLineEdit *AEdit, int &ACount);
     TSoundingFormHost *Host() const;

@@ -65,7 +65,7 @@ std::vector<TSignalIdent> ShowSounding(TDataGridCells &Cells, const TCpt &Soundi
                                              : SampleRowsByLength(columnSignals);
     const int rowCount = int(rows.size());
     grid->SetRowCount(rowCount + 1);
-    grid->SetCells(0, 0, i18n::dgettext(PlotLanguage, "Length").left(6));
+    grid->SetCells(0, 0, i18n::dgettext(PlotLanguage, "Length"));
     for (int r = 0; r < rowCount; ++r) {
         const double length = rows[std::size_t(r)].Length;
         Cells.SetNumber(0, r + 1, rtl::FloatToStrF(length, rtl::ffFixed, 6, 3, QLatin1Char('.')), length);

@@ -7,8 +7,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TUxoForm *UxoForm = nullptr;
 
@@ -16,6 +19,7 @@ namespace
 {
 
 constexpr int GridColumns = 6;
+constexpr int MinimumGridWidth = 520;
 
 } // namespace
 
@@ -31,7 +35,7 @@ TUxoForm::TUxoForm(QWidget *parent) : QDialog(parent)
     // The heading row starts empty: the commands write the headings of the four
     // columns they use.
     MagCptsStringGrid->setHorizontalHeaderLabels(QStringList(GridColumns, QString()));
-    MagCptsStringGrid->setMinimumSize(520, 220);
+    MagCptsStringGrid->setMinimumSize(MinimumGridWidth, 220);
     layout->addWidget(MagCptsStringGrid);
 
     auto *boxes = new QHBoxLayout;
@@ -98,6 +102,24 @@ void TUxoForm::UpdateSaveButton()
 void TUxoForm::showEvent(QShowEvent *event)
 {
     ShowFormTextsTranslated(this);
+    FitHeadings();
     UpdateSaveButton();
     QDialog::showEvent(event);
+}
+
+// The commands write the headings in the program language, often longer than the
+// columns were made for: each column takes at least its heading's width, and the grid
+// shows every column that has a heading without scrolling.
+void TUxoForm::FitHeadings()
+{
+    QHeaderView *headings = MagCptsStringGrid->horizontalHeader();
+    int shown =
+        2 * MagCptsStringGrid->frameWidth() + MagCptsStringGrid->verticalScrollBar()->sizeHint().width();
+    for (int col = 0; col < GridColumns; ++col) {
+        if (Cells(col, 0).isEmpty())
+            continue;
+        headings->resizeSection(col, std::max(headings->sectionSize(col), headings->sectionSizeHint(col)));
+        shown += headings->sectionSize(col);
+    }
+    MagCptsStringGrid->setMinimumWidth(std::max(MinimumGridWidth, shown));
 }

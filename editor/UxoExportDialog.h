@@ -38,6 +38,9 @@ class TUxoForm : public QDialog
 
   protected:
     void showEvent(QShowEvent *event) override;
+
+  private:
+    void FitHeadings();
 };
 
 // Made at start-up, owned by the program entry; nullptr before.

@@ -193,7 +193,7 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // values, water level, overlap, offsets, pre-drill, preliminary, icon, double depth
     // axis; depth-corrected only where missing) into every window, this one included.
     void PlotChangeAllButtonClick();
-    // The plot flags of the signals into every window.
+    // The plot flags of the signals into every window; the ribbon then shows this one.
     void ChangParameterButtonClick();
     // The 44 scale ranges into every window.
     void ChangeScaleButtonClick();
@@ -341,6 +341,7 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void ShowInRibbonAgain();
     void CreatePreviewMenus();
     // Mouse, drops and popups on the previews' viewports; true when taken.
     bool PreviewViewportEvent(QObject *watched, QEvent *event);

@@ -136,6 +136,16 @@ void TSoundingForm::ChangParameterButtonClick()
         target->drawParameters();
         target->RedrawSheets();
     }
+    ShowInRibbonAgain();
+}
+
+// The copy showed each window in the ribbon in turn; the ribbon shows the window the
+// command came from again, so that its checks and boxes tell what its own sheets show
+// (another window may lack a signal this one has, and have its flag switched off).
+void TSoundingForm::ShowInRibbonAgain()
+{
+    if (FHost)
+        FHost->ShowSettings(Settings);
 }
 
 void TSoundingForm::ChangeScaleButtonClick()

@@ -582,11 +582,23 @@ class SheetRun
         }
     }
 
+    // Names the curves of the pore-pressure sheet beside its caption: the measured
+    // pore pressures when they are several, and every curve when the equilibrium pore
+    // pressure is drawn, which has a scale of its own but shares the caption row.
     void drawPorePressureLegend()
     {
         std::vector<TCPTPlot::TCurveLegendEntry> entries;
-        for (const PorePressurePen *pen : distinctPorePressures())
+        const std::vector<const PorePressurePen *> distinct = distinctPorePressures();
+        for (const PorePressurePen *pen : distinct)
             entries.push_back({QString::fromLatin1(pen->Label), pen->Color, pen->Style});
+        const bool u0 = settings.u0plot && present(cpt, S::u0);
+        if (u0) {
+            if (distinct.empty() && settings.uplot)
+                for (const PorePressurePen &pen : PorePressurePens)
+                    if (present(cpt, pen.Signal))
+                        entries.push_back({QString::fromLatin1(pen.Label), plot.LeftScaleTopColor, psSolid});
+            entries.push_back({QStringLiteral("u0"), plot.LeftScaleBottomColor, psDot});
+        }
         if (!entries.empty())
             plot.DrawCurveLegend(canvas(), entries);
     }

@@ -173,8 +173,11 @@ const std::vector<ScaleRow> &scaleRows()
          &T::Iresplot,
          false,
          true},
-        // Pore pressure.
-        {{porePressure(S::u3), porePressure(S::u1), porePressure(S::u2)},
+        // Pore pressure. Without a measured pore pressure drawn, the equilibrium
+        // pore pressure titles the scale: the sheet reads on the pore-pressure
+        // range, never on the one of the sheet drawn before.
+        {{ranged(S::u0, &T::u0plot, &T::umin, &T::umax), porePressure(S::u3), porePressure(S::u1),
+          porePressure(S::u2)},
          {},
          {ranged(S::u0, &T::u0plot, &T::umin, &T::umax)},
          &T::Iresplot,

@@ -200,6 +200,8 @@ void ExportChosenSignals(const TExportContext &context, TSettingsExport kind)
         return;
     const TChosenSignalsExport texts = ChosenSignalsExport(kind);
     const TExportTarget target = AskExportSettings(context, kind);
+    if (target.Cancelled)
+        return;
     const TOneOrAll choice = AskOneOrAll(context, texts.Caption);
     if (choice == TOneOrAll::Cancelled)
         return;
@@ -338,6 +340,8 @@ TExportTarget AskExportSettings(const TExportContext &context, TSettingsExport k
             target.Interval = form->f_DepthInterval;
             target.Folder = form->F_path;
             target.ViewFileName = form->F_ViewFileName;
+        } else {
+            target.Cancelled = true;
         }
     } catch (const std::exception &) {
         target.Interval = 1;

@@ -85,12 +85,15 @@ struct TExportTarget {
     QString Folder;
     int Interval = 1;
     bool ViewFileName = false;
+    // The dialog was closed without "Ok" (Escape, its close box): the export ends.
+    bool Cancelled = false;
 };
 
 // The export settings of Ascii, IDat and the spreadsheet export: preset from the first
 // window (its folder, its sampling interval in whole centimetres), asked, the hidden
-// controls shown again. A dialog that is not confirmed still exports: every sample
-// into the first window's folder.
+// controls shown again. A dialog closed without "Ok" cancels the export; without a
+// dialog, or when asking fails, the export takes every sample into the first window's
+// folder.
 TExportTarget AskExportSettings(const TExportContext &context, TSettingsExport kind);
 
 // The file the one-window PDF (JPEG) export proposes: the sounding's file name with

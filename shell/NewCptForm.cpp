@@ -2,6 +2,7 @@
 
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
+#include "platform/widgets/FormTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,6 +80,7 @@ void TNewCptForm::TranslateTexts()
     FLengthGroup->setTitle(_("Penetration length [m]"));
     FSignalsGroup->setTitle(_("Signals"));
     Button1->setText(_("Ok"));
+    KeepTitleWhole(this);
 }
 
 void TNewCptForm::showEvent(QShowEvent *event)

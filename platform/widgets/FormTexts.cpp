@@ -3,12 +3,17 @@
 #include "platform/Translation.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QTabBar>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -58,4 +63,51 @@ void ShowFormTextsTranslated(QWidget *Form)
     TranslateWidget(Form);
     for (QWidget *child : Form->findChildren<QWidget *>())
         TranslateWidget(child);
+    KeepTitleWhole(Form);
+}
+
+namespace
+{
+
+// An empty item of a window's layout as wide as the window's title needs: the layout
+// keeps it, also a layout that fixes the window's size to its contents.
+class TTitleStrut : public QSpacerItem
+{
+  public:
+    TTitleStrut() : QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed) {}
+};
+
+TTitleStrut *FindStrut(QLayout *Layout)
+{
+    for (int i = 0; i < Layout->count(); ++i)
+        if (auto *strut = dynamic_cast<TTitleStrut *>(Layout->itemAt(i)->spacerItem()))
+            return strut;
+    return nullptr;
+}
+
+} // namespace
+
+void KeepTitleWhole(QWidget *Window)
+{
+    const int needed = QFontMetrics(Window->font()).horizontalAdvance(Window->windowTitle()) + TitleBarRoom;
+    QLayout *layout = Window->layout();
+    auto *box = qobject_cast<QBoxLayout *>(layout);
+    auto *grid = qobject_cast<QGridLayout *>(layout);
+    if (!box && !grid) {
+        if (Window->minimumWidth() < needed)
+            Window->setMinimumWidth(needed);
+        return;
+    }
+    TTitleStrut *strut = FindStrut(layout);
+    if (!strut) {
+        strut = new TTitleStrut;
+        if (box)
+            box->addItem(strut);
+        else
+            grid->addItem(strut, grid->rowCount(), 0, 1, std::max(grid->columnCount(), 1));
+    }
+    const QMargins margins = layout->contentsMargins();
+    strut->changeSize(std::max(needed - margins.left() - margins.right(), 0), 0, QSizePolicy::Fixed,
+                      QSizePolicy::Fixed);
+    layout->invalidate();
 }

@@ -11,3 +11,11 @@ class QWidget;
 // as it stands as its English key; a text the program has written since it was last
 // translated becomes that widget's key. Lists and edits hold data and are left alone.
 void ShowFormTextsTranslated(QWidget *Form);
+
+// The title bar's icon and buttons beside the title, in pixels.
+inline constexpr int TitleBarRoom = 120;
+
+// Keeps the window at least as wide as its title needs to show whole in its title bar
+// (measured with the window's font); a translated title is often longer than the
+// English one the window was laid out for. Called again after the title changes.
+void KeepTitleWhole(QWidget *Window);

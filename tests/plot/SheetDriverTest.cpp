@@ -373,6 +373,72 @@ TEST_F(SheetDriverTest, PorePressuresOfTwoOrThreeFiltersEachInTheirOwnPenWithALe
     EXPECT_EQ(curvePens(2)[double(GetcmX(CPTplot::xL + 2.5 + 0.5))].first, QColor(Qt::red).rgb());
 }
 
+// The equilibrium pore pressure reads on the pore-pressure scale and is named on the
+// caption row, whether a measured pore pressure is drawn with it or not.
+TEST_F(SheetDriverTest, EquilibriumPorePressureReadsOnThePorePressureScaleWithItsName)
+{
+    struct Case {
+        const char *What;
+        std::vector<TSignalIdent> PorePressures;
+        bool UToggle;
+        // The caption of the top-left scale and the names the legend lists.
+        QString Caption;
+        std::vector<QString> Legend;
+    };
+    using K = TSignalIdent;
+    const QString u0Caption = QStringLiteral("caption %1").arg(Ord(K::u0));
+    const QString u2Caption = QStringLiteral("caption %1").arg(Ord(K::u2));
+    const Case cases[] = {
+        {"no measured pore pressure", {}, false, u0Caption, {"u0"}},
+        {"no measured pore pressure, u's toggle on", {}, true, u0Caption, {"u0"}},
+        {"u2 with its toggle off", {K::u2}, false, u0Caption, {"u0"}},
+        {"u2 with its toggle on", {K::u2}, true, u2Caption, {"u2", "u0"}},
+        {"u1 and u2 with their toggle on", {K::u1, K::u2}, true, u2Caption, {"u1", "u2", "u0"}},
+    };
+    // What stands above the curve area: the scale labels (bold) and the caption row.
+    const auto top = [](const RecordingPaintDevice &log, bool bold) {
+        std::vector<QString> texts;
+        for (const DrawCommand &t : log.texts())
+            if (t.p1.y() < GetcmY(1 + 0.5) && t.bold == bold && t.points == 9)
+                texts.push_back(t.text);
+        return texts;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.What);
+        cpt = TCpt();
+        settings = TSettings();
+        settings.XOffcm = settings.YOffcm = 0.5;
+        settings.StartPlotAt = "Groundlevel";
+        settings.qcplot = true;
+        settings.uplot = c.UToggle;
+        settings.u0plot = true;
+        addSignal(cpt, K::qc, 10, 5);
+        for (TSignalIdent u : c.PorePressures)
+            addSignal(cpt, u, 10, 0.3);
+        addSignal(cpt, K::u0, 10, 0.1);
+        tabs = RecordingTabs();
+        draw();
+        ASSERT_EQ(store.PageCount(), 2);
+        const auto sheet = page(1);
+        // The scale of u: -0.2 to 0.8 MPa over 10 cm, a label a centimetre.
+        const std::vector<QString> labels = top(*sheet, true);
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels.front(), "-0.1");
+        EXPECT_EQ(labels.back(), "1.3");
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), QString("30")), 0);
+        const std::vector<QString> captionRow = top(*sheet, false);
+        ASSERT_FALSE(captionRow.empty());
+        EXPECT_EQ(captionRow.front(), c.Caption);
+        EXPECT_EQ(std::vector<QString>(captionRow.begin() + 1, captionRow.end()), c.Legend);
+        // The curve of u0 lies at 0.1 MPa on that scale: 3 cm from the scale's start.
+        const double x = GetcmX(CPTplot::xL + 3 + 0.5);
+        const std::vector<DrawCommand> lines = sheet->lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const DrawCommand &l) {
+            return l.penStyle == Qt::DotLine && std::abs(l.p1.x() - x) <= 1 && l.p1.x() == l.p2.x();
+        }));
+    }
+}
+
 // Each signal toggle of the ribbon on a sounding that has its signal: the
 // toggle's plot flag (found as the toggle finds it) adds the signal's page
 // kind or its curve on the main sheet, and the signal's values are what that

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -37,10 +38,10 @@ class TScriptedExportQuestions : public TExportQuestions
 {
   public:
     TOneOrAll OneOrAllAnswer = ThisSounding;
-    // Runs on the real export-settings dialog; the default closes it with the close box.
+    // Runs on the real export-settings dialog; the default confirms what it shows.
     std::function<bool(TIntervalPathForm &)> Settings = [](TIntervalPathForm &form) {
         form.show();
-        form.close();
+        form.OkButtonClick();
         return form.result() == QDialog::Accepted;
     };
     // The file or folder chosen; empty: Cancel.
@@ -311,7 +312,7 @@ TEST_F(ExportCommandsTest, AsciiOfAllWindowsWithTheChosenInterval)
     EXPECT_FALSE(IntervalPath->DepthIntervalGroup->isHidden());
 }
 
-TEST_F(ExportCommandsTest, SettingsClosedWithTheCloseBoxExportEverySampleBesideTheFirstSounding)
+TEST_F(ExportCommandsTest, SettingsConfirmedAsShownExportEverySampleBesideTheFirstSounding)
 {
     Open(QStringLiteral("S1.GEF"), 1);
     Ask.Tick = {&TExportSoundingForm::qcselect};
@@ -319,6 +320,55 @@ TEST_F(ExportCommandsTest, SettingsClosedWithTheCloseBoxExportEverySampleBesideT
     const QList<QByteArray> lines = Lines(InFolder("p/S1.GEF.TXT"));
     EXPECT_EQ(lines.size(), 8 + 51);
     EXPECT_EQ(Infos(), std::vector<QString>{"Text-Document exported"});
+}
+
+// Escape and the close box leave the export settings as Cancel leaves any other
+// question of an export: nothing more is asked, written or reported.
+TEST_F(ExportCommandsTest, EscapeOrTheCloseBoxOnTheSettingsCancelsTheExport)
+{
+    struct Way {
+        const char *what;
+        std::function<void(TIntervalPathForm &)> leave;
+    };
+    const Way ways[] = {
+        {"Escape",
+         [](TIntervalPathForm &form) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&form, &escape);
+         }},
+        {"close box", [](TIntervalPathForm &form) { form.close(); }},
+    };
+    const std::pair<const char *, void (*)(const TExportContext &)> commands[] = {
+        {"Ascii", &Ascii1Click}, {"IDat", &iDatAsciiExportAllMenuItemClick}, {"CPT", &excel1Click}};
+    Open(QStringLiteral("S1.GEF"));
+    Open(QStringLiteral("S2.GEF"));
+    Ask.OneOrAllAnswer = TExportQuestions::ThisSounding;
+    Ask.Tick = {&TExportSoundingForm::qcselect};
+    for (const Way &way : ways) {
+        for (const auto &[name, command] : commands) {
+            SCOPED_TRACE(std::string(way.what) + ", " + name);
+            Ask.Asked.clear();
+            bool shown = false;
+            Ask.Settings = [&](TIntervalPathForm &form) {
+                form.show();
+                shown = form.isVisible();
+                form.DepthIntervalComboBox->setEditText(QStringLiteral("10"));
+                way.leave(form);
+                return form.result() == QDialog::Accepted;
+            };
+            command(Context());
+            EXPECT_TRUE(shown);
+            EXPECT_FALSE(IntervalPath->isVisible());
+            EXPECT_EQ(Ask.Asked, std::vector<QString>{"settings"});
+            EXPECT_EQ(FilesIn("p"), (QStringList{}));
+            EXPECT_TRUE(Shown.isEmpty());
+            EXPECT_TRUE(State.messages().empty());
+            EXPECT_TRUE(State.StatusTexts.empty());
+            // The controls hidden for the question are shown again.
+            EXPECT_FALSE(IntervalPath->ViewFileNameCheckBox->isHidden());
+            EXPECT_FALSE(IntervalPath->DepthIntervalGroup->isHidden());
+        }
+    }
 }
 
 TEST_F(ExportCommandsTest, IdatHidesTheIntervalAndReportsNoSuccessAfterTheWritersRefusal)
@@ -529,7 +579,7 @@ TEST_F(ExportCommandsTest, CptOfAllWindowsKeepsTheChoiceForEach)
     Open(QStringLiteral("S2.GEF"));
     Ask.OneOrAllAnswer = TExportQuestions::AllSoundings;
     Ask.Tick = {&TExportSoundingForm::qcselect};
-    // Settings closed with the close box: every sample, beside the first sounding.
+    // Settings confirmed as shown: every sample, beside the first sounding.
     excel1Click(Context());
     EXPECT_EQ(FilesIn("p"), (QStringList{"S1.GEF.xlsx", "S2.GEF.xlsx"}));
     EXPECT_EQ(Shown, (QStringList{InFolder("p/S1.GEF.xlsx"), InFolder("p/S2.GEF.xlsx")}));

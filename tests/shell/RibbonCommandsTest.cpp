@@ -10,6 +10,8 @@
 #include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/Ribbon.h"
+#include "shell/NewCptForm.h"
+#include "shell/NewSounding.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <functional>
@@ -64,6 +67,97 @@ TEST_F(RibbonTest, AToggleOfASignalTheActiveWindowLacksIsUnavailableAndSaysWhy)
     W->FricRatAction->trigger();
     EXPECT_FALSE(b->Settings.rfplot);
     EXPECT_FALSE(a->Settings.fsplot);
+}
+
+// The ribbon's box of a toggle.
+TRibbonCheck *BoxOf(TMainWindow &w, QAction *action)
+{
+    for (TRibbonGroup *group : w.TarvaneRibbon->Groups())
+        for (QWidget *item : group->Items())
+            if (auto *check = qobject_cast<TRibbonCheck *>(item); check && check->Action() == action)
+                return check;
+    return nullptr;
+}
+
+// The page-kind tabs of the window's sheets.
+QStringList KindTabs(const TSoundingForm &form)
+{
+    QStringList tabs;
+    for (int i = 0; i < form.PrintPreviewTabControl->count(); ++i)
+        tabs << form.PrintPreviewTabControl->tabText(i);
+    return tabs;
+}
+
+// Total friction and total force on a sounding made with "New" (qc and Qt, Qst derived
+// from them) beside one without them, with "Change for all" on: each box shows whether
+// its curve or page is drawn, through a second click and a language switch, never
+// changes the other, and is greyed with its reason where the active sounding lacks it.
+TEST_F(RibbonTest, TotalFrictionAndTotalForceShowWhatTheSheetsDraw)
+{
+    ASSERT_TRUE(W->ChangeForAllBool);
+    TSoundingForm *other = Open("a.gef");
+    TNewCptForm entries;
+    entries.Button1Click();
+    TSoundingForm *made = OpenInMemory(MakeManualSounding(entries, Path("n.gef")));
+    ASSERT_EQ(W->ActiveSoundingForm(), made);
+    ASSERT_NE(made->fssounding()->getSignal(TSignalIdent::Qst), nullptr);
+    ASSERT_EQ(other->fssounding()->getSignal(TSignalIdent::Qst), nullptr);
+    ASSERT_EQ(other->fssounding()->getSignal(TSignalIdent::Qt_a), nullptr);
+
+    struct Toggle {
+        QAction *Action;
+        bool TSettings::*Flag;
+        QStringList Tabs;
+    };
+    const Toggle toggles[] = {
+        {W->Total_frictionAction, &TSettings::qstplot, {"qc Qst "}},
+        {W->Total_forceAction, &TSettings::qt_aplot, {"qc ", "Qt "}},
+    };
+    const QStringList plain{"qc "};
+    for (const Toggle &toggle : toggles) {
+        SCOPED_TRACE(toggle.Action->objectName().toStdString());
+        TRibbonCheck *box = BoxOf(*W, toggle.Action);
+        ASSERT_NE(box, nullptr);
+        const Toggle &otherToggle = &toggle == &toggles[0] ? toggles[1] : toggles[0];
+        TRibbonCheck *otherBox = BoxOf(*W, otherToggle.Action);
+        ASSERT_TRUE(box->isEnabled());
+        ASSERT_FALSE(box->isChecked());
+        ASSERT_EQ(KindTabs(*made), plain);
+
+        box->click();
+        EXPECT_TRUE(made->Settings.*toggle.Flag);
+        EXPECT_EQ(KindTabs(*made), toggle.Tabs);
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(toggle.Action->isChecked());
+        EXPECT_FALSE(otherBox->isChecked());
+
+        // A language switch keeps what the boxes show.
+        for (void (TMainWindowState::*switchTo)() :
+             {&TMainWindowState::nl1Click, &TMainWindowState::endefault1Click}) {
+            (W.get()->*switchTo)();
+            EXPECT_TRUE(box->isChecked());
+            EXPECT_FALSE(otherBox->isChecked());
+            EXPECT_EQ(KindTabs(*made), toggle.Tabs);
+        }
+
+        box->click();
+        EXPECT_FALSE(made->Settings.*toggle.Flag);
+        EXPECT_EQ(KindTabs(*made), plain);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(otherBox->isChecked());
+    }
+
+    // The other window lacks both signals: both toggles are greyed and say why.
+    W->MdiArea->setActiveSubWindow(other);
+    ASSERT_EQ(W->ActiveSoundingForm(), other);
+    for (const Toggle &toggle : toggles) {
+        SCOPED_TRACE(toggle.Action->objectName().toStdString());
+        TRibbonCheck *box = BoxOf(*W, toggle.Action);
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(box->toolTip(), i18n::_("The active sounding has no such signal"));
+    }
+    made->SaveToGef = 7;
 }
 
 TEST_F(RibbonTest, AToggleWithoutAWindowDisablesItselfUntilAWindowWithItsSignalIsActive)

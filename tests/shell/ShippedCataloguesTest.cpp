@@ -30,12 +30,16 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <cstring>
@@ -62,6 +66,18 @@ struct TTextWalk {
     bool data = true;
 };
 
+// The column heads of a table, and the corner text of a grid with fixed cells.
+QStringList ColumnHeads(const QTableWidget &table)
+{
+    QStringList heads;
+    if (!table.horizontalHeader()->isHidden())
+        for (int col = 0; col < table.columnCount(); ++col)
+            heads << table.model()->headerData(col, Qt::Horizontal).toString();
+    if (auto *grid = qobject_cast<const TStringGrid *>(&table))
+        heads << grid->Cells(0, 0);
+    return heads;
+}
+
 // Every text a user can read on the widget and its shown children. Dialogs that are
 // built once and kept hidden set their texts when they are shown.
 QStringList ShownTexts(const QWidget &root, TTextWalk walk = {})
@@ -70,6 +86,8 @@ QStringList ShownTexts(const QWidget &root, TTextWalk walk = {})
     for (const QWidget *w : root.findChildren<QWidget *>()) {
         if (!walk.allPages && !w->isVisible())
             continue;
+        if (auto *table = qobject_cast<const QTableWidget *>(w))
+            texts << ColumnHeads(*table);
         if (auto *grid = qobject_cast<const TStringGrid *>(w); grid && walk.data)
             for (int col = 0; col < grid->ColCount(); ++col)
                 for (int row = 0; row < grid->RowCount(); ++row)
@@ -276,78 +294,178 @@ QSet<QString> Translations(const QString &moFile)
     return translations;
 }
 
-// The texts of a shown form that a user reads: title, labels, buttons, group titles, tabs
-// and the items of lists that only offer their items. Grids and edits hold data.
+// The texts of a shown form that a user reads: title, labels, buttons, group titles, tabs,
+// column heads and the items of lists that only offer their items. Grids and edits hold
+// data.
 QStringList FormTexts(const QWidget &form)
 {
     return ShownTexts(form, {.data = false});
 }
 
-// Every form a user meets, shown in Dutch, reads Dutch: each text with a letter in it is
-// a translation of the Dutch catalogue (a word Dutch writes as English is listed there
-// as its own translation). An English text, in the catalogue or not, is caught.
-TEST_F(RibbonTest, EveryFormReadsDutchInDutch)
+// What of a form's texts does not show whole, each measured with its widget's font: the
+// window title beside the title bar's icon and buttons, captions, group titles, list
+// items, column heads and what a read-only box shows.
+QStringList CutTexts(const QWidget &form)
+{
+    QStringList cut;
+    // An icon and two or three buttons share the title bar with the title.
+    constexpr int titleBar = 120;
+    if (QFontMetrics(form.font()).horizontalAdvance(form.windowTitle()) + titleBar > form.width())
+        cut << form.windowTitle();
+    for (const QWidget *w : form.findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const QFontMetrics metrics(w->font());
+        if (const QString text = CutText(*w); !text.isEmpty())
+            cut << text;
+        if (auto *group = qobject_cast<const QGroupBox *>(w))
+            if (metrics.horizontalAdvance(group->title()) + 16 > group->width())
+                cut << group->title();
+        if (auto *edit = qobject_cast<const QLineEdit *>(w); edit && edit->isReadOnly())
+            if (metrics.horizontalAdvance(edit->text()) + 8 > edit->width())
+                cut << edit->text();
+        if (auto *headings = qobject_cast<const QHeaderView *>(w);
+            headings && headings->orientation() == Qt::Horizontal) {
+            const int margins =
+                2 * headings->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headings);
+            for (int col = 0; col < headings->count(); ++col) {
+                const QString head = headings->model()->headerData(col, Qt::Horizontal).toString();
+                if (!headings->isSectionHidden(col) &&
+                    metrics.horizontalAdvance(head) + margins > headings->sectionSize(col))
+                    cut << head;
+            }
+        }
+        if (auto *grid = qobject_cast<const TStringGrid *>(w))
+            if (metrics.horizontalAdvance(grid->Cells(0, 0)) + 8 > grid->verticalHeader()->width())
+                cut << grid->Cells(0, 0);
+    }
+    cut.removeAll(QString());
+    cut.removeDuplicates();
+    return cut;
+}
+
+// Every form a user meets, shown in each program language, reads that language and shows
+// its texts whole. A text with a letter in it must be a translation of the language's
+// catalogues (a word the language writes as English is listed there as its own
+// translation), so an English text, in the catalogue or not, is caught; the column heads
+// of the data editor are signal captions, translated by the sheet catalogue.
+TEST_F(RibbonTest, EveryFormReadsItsLanguageAndShowsItsTextsWhole)
 {
     LocaleDirReset reset;
     i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
-    const QSet<QString> dutch =
-        Translations(QStringLiteral(TARVANE_BUILD_LOCALE_DIR "/nl/LC_MESSAGES/default.mo"));
-    ASSERT_GT(dutch.size(), 500);
     // Signal symbols ("qc", "Rf", "v;z") are the same in every language by design, and so
     // are these units and symbols.
     QSet<QString> same{"MPa", "kg/cm\u00B2", "I res", "qc + fs", "u/qc", "v;z", "v;z'",
                        "Su",  "Ic",          "t",     "Mx",      "My",   "Mz",  "Mr"};
     for (int kind = 0; kind < SignalIdentCount; ++kind)
         same.insert(TCpt::getSignalStr(TSignalIdent(kind)));
-    // A text with a number put in ("Opmerking 3") reads as its translation ("Opmerking %1").
-    const auto withNumber = [&dutch](QString text) {
-        return dutch.contains(text.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("%1")));
+    struct Language {
+        void (TMainWindowState::*switchTo)();
+        const char *code;
+        const char *plotDomain;
+        // A column head of the data editor and the title of "New".
+        const char *length;
+        const char *newTitle;
+    };
+    const Language languages[] = {
+        {&TMainWindowState::nl1Click, "nl", "plotDutch", "Lengte", "Nieuwe sondering"},
+        {&TMainWindowState::de1Click, "de", "plotGerman", "L\u00E4nge", nullptr},
+        {&TMainWindowState::be1Click, "fr", "plotFrench", "Longueur", nullptr},
+        {&TMainWindowState::endefault1Click, "en", nullptr, "Length", "New CPT"},
     };
     TSoundingForm *window = Open("a.gef");
     // Long-lived forms were built before the switch: they follow it when shown.
     TEditConstValues preferences(W.get());
     TIntervalPathForm exportSettings;
     TUxoForm uxo(W.get());
-    W->nl1Click();
+    UxoForm = &uxo;
+    const struct UxoReset {
+        ~UxoReset() { UxoForm = nullptr; }
+    } uxoReset;
 
-    QPointer<TEditDataNewForm> dataEditor = window->EditClick();
-    ASSERT_TRUE(dataEditor);
-    TOneOrAllForm_Form oneOrAll(W.get());
-    TExportSoundingForm chooser(W.get());
-    chooser.Initiate(window->fssounding(), &window->Settings, 50);
-    TFilterDialog filter(W.get());
-    TRemarkEditDlg remark(W.get());
-    remark.SetSettings(&window->Settings);
-    TChangeForAllForm changeForAll(W.get(), W.get());
-    const std::vector<QWidget *> forms = {&preferences,
-                                          &exportSettings,
-                                          &uxo,
-                                          dataEditor.data(),
-                                          &oneOrAll,
-                                          &chooser,
-                                          &filter,
-                                          &remark,
-                                          &changeForAll,
-                                          W->ImportRfForm,
-                                          W->SelectFsDialogForm,
-                                          W->SelectMagFSDialogForm,
-                                          W->SelectTempCalcMethodeForm,
-                                          W->NewCptForm};
-    for (QWidget *form : forms) {
-        form->show();
-        QApplication::processEvents();
-        QStringList english;
-        for (const QString &text : FormTexts(*form))
-            if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) && !dutch.contains(text) &&
-                !same.contains(text) && !withNumber(text))
-                english << text;
-        english.removeDuplicates();
-        EXPECT_EQ(english.join(" | ").toStdString(), "") << form->metaObject()->className();
-        form->hide();
-    }
-    if (dataEditor)
+    for (const Language &language : languages) {
+        (W.get()->*language.switchTo)();
+        SCOPED_TRACE(language.code);
+        QSet<QString> translations;
+        if (language.plotDomain) {
+            const QString folder =
+                QStringLiteral(TARVANE_BUILD_LOCALE_DIR "/") + language.code + "/LC_MESSAGES/";
+            translations = Translations(folder + "default.mo");
+            ASSERT_GT(translations.size(), 500);
+            translations += Translations(folder + language.plotDomain + ".mo");
+        }
+        // A text with a number put in ("Opmerking 3") reads as its translation ("Opmerking %1").
+        const auto withNumber = [&translations](QString text) {
+            return translations.contains(
+                text.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("%1")));
+        };
+        const auto check = [&](QWidget &form) {
+            SCOPED_TRACE(form.metaObject()->className());
+            QApplication::processEvents();
+            if (language.plotDomain) {
+                QStringList english;
+                for (const QString &text : FormTexts(form))
+                    if (text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) &&
+                        !translations.contains(text) && !same.contains(text) && !withNumber(text))
+                        english << text;
+                english.removeDuplicates();
+                EXPECT_EQ(english.join(" | ").toStdString(), "");
+            }
+            EXPECT_EQ(CutTexts(form).join(" | ").toStdString(), "");
+        };
+
+        QPointer<TEditDataNewForm> dataEditor = window->EditClick();
+        ASSERT_TRUE(dataEditor);
+        TOneOrAllForm_Form oneOrAll(W.get());
+        TExportSoundingForm chooser(W.get());
+        chooser.Initiate(window->fssounding(), &window->Settings, 50);
+        TFilterDialog filter(W.get());
+        TRemarkEditDlg remark(W.get());
+        remark.SetSettings(&window->Settings);
+        TChangeForAllForm changeForAll(W.get(), W.get());
+        const std::vector<QWidget *> forms = {&preferences,
+                                              &exportSettings,
+                                              dataEditor.data(),
+                                              &oneOrAll,
+                                              &chooser,
+                                              &filter,
+                                              &remark,
+                                              &changeForAll,
+                                              W->ImportRfForm,
+                                              W->SelectFsDialogForm,
+                                              W->SelectMagFSDialogForm,
+                                              W->SelectTempCalcMethodeForm,
+                                              W->NewCptForm};
+        for (QWidget *form : forms) {
+            form->show();
+            check(*form);
+            form->hide();
+        }
+        // The data editor's heads and the calculator's operation.
+        EXPECT_EQ(dataEditor->DataGridEdit->Cells(0, 0), QString::fromUtf8(language.length));
+        dataEditor->DataGridMouseUp(Qt::LeftButton, 1, 1);
+        dataEditor->CalcOperatorClick(QStringLiteral("*"));
+        EXPECT_EQ(dataEditor->pluswaarde->text(), i18n::_("Selection") + " *");
+        dataEditor->show();
+        check(*dataEditor);
         dataEditor->CancelButtonClick();
-    W->endefault1Click();
+        if (language.newTitle) {
+            EXPECT_EQ(W->NewCptForm->windowTitle(), QString::fromUtf8(language.newTitle));
+        }
+
+        // The UXO export writes its column heads and title into the dialog it shows.
+        bool uxoShown = false;
+        {
+            DialogAnswers answers({[&](QDialog &dialog) {
+                uxoShown = &dialog == &uxo;
+                check(dialog);
+                EXPECT_EQ(uxo.Cells(1, 0), i18n::_("CPT number"));
+                dialog.reject();
+            }});
+            W->UXO_export_Vallon_Action->trigger();
+        }
+        EXPECT_TRUE(uxoShown);
+    }
 }
 
 // A program that starts in Dutch shows the header editor in Dutch too (it is made
