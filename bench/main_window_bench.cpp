@@ -67,10 +67,11 @@ double WallSeconds()
 
 // What a child measured of "Edit".
 struct EditFigures {
-    double wall = -1;    // "Edit" to the editor's grid painted, seconds
-    double cpu = -1;     // the CPU time of the same
-    double addedMB = -1; // resident memory the shown editor added
-    double keptMB = -1;  // resident memory still added once it was cancelled and gone
+    double wall = -1;     // "Edit" to the editor's grid painted, seconds
+    double cpu = -1;      // the CPU time of the same
+    double addedMB = -1;  // resident memory the shown editor added
+    double keptMB = -1;   // resident memory still added once it was cancelled and gone
+    double closedMB = -1; // resident memory still added by the open once the window closed
     bool ok = false;
 };
 
@@ -258,8 +259,9 @@ int EditChild(int argc, char **argv)
     UserAnswers answers(file);
     PaintWatch watch;
     app.installEventFilter(&watch);
-    double wallStart = 0, cpuStart = 0, rssBefore = 0;
+    double wallStart = 0, cpuStart = 0, rssBefore = 0, rssBeforeOpen = 0;
     QPointer<TEditDataNewForm> editor;
+    QPointer<TSoundingForm> window;
     watch.EditorPainted = [&] {
         figures.wall = WallSeconds() - wallStart;
         figures.cpu = ProcessCpuSeconds() - cpuStart;
@@ -269,10 +271,20 @@ int EditChild(int argc, char **argv)
             return;
         }
         editor->CancelButton->click();
-        // The closed editor is deleted by the event loop; then what stays is measured.
+        // The closed editor is deleted by the event loop; then what stays is measured,
+        // and again once the window was closed without saving.
         QTimer::singleShot(500, &mainWindow, [&] {
             figures.keptMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBefore;
-            QApplication::exit(editor.isNull() ? 0 : 1);
+            if (!editor.isNull() || window.isNull()) {
+                QApplication::exit(1);
+                return;
+            }
+            window->SaveToGef = 7;
+            window->close();
+            QTimer::singleShot(500, &mainWindow, [&] {
+                figures.closedMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBeforeOpen;
+                QApplication::exit(window.isNull() ? 0 : 1);
+            });
         });
     };
     watch.SheetPainted = [&] {
@@ -281,16 +293,20 @@ int EditChild(int argc, char **argv)
             QApplication::exit(1);
             return;
         }
+        window = form;
         rssBefore = double(OwnMemoryKiB("VmRSS:")) / 1024;
         wallStart = WallSeconds();
         cpuStart = ProcessCpuSeconds();
         editor = form->EditClick();
     };
-    QTimer::singleShot(200, &mainWindow, [&] { mainWindow.Open->trigger(); });
+    QTimer::singleShot(200, &mainWindow, [&] {
+        rssBeforeOpen = double(OwnMemoryKiB("VmRSS:")) / 1024;
+        mainWindow.Open->trigger();
+    });
     QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
     const int status = app.exec();
     std::ofstream(report) << figures.wall << ' ' << figures.cpu << ' ' << figures.addedMB << ' '
-                          << figures.keptMB << '\n';
+                          << figures.keptMB << ' ' << figures.closedMB << '\n';
     std::fflush(nullptr);
     _exit(status);
 }
@@ -356,6 +372,7 @@ void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
     state.counters["file_MB"] = double(file->bytes()) / 1e6;
     state.counters["open_wall_s"] = Median(openWall);
     state.counters["open_cpu_s"] = Median(openCpu);
+    state.counters["open_cpu_us_per_scan"] = Median(openCpu) * 1e6 / double(scans);
     state.counters["target_open_wall_s"] = TargetOpenSeconds;
     state.counters["open_peak_MB"] = Median(openPeak);
     state.counters["window_MB"] = Median(window);
@@ -371,6 +388,15 @@ BENCHMARK(BM_LongSoundingOpenToFirstSheet)
     ->Unit(benchmark::kSecond)
     ->Iterations(5)
     ->UseRealTime();
+// The same open at 100,000 and 1,000,000 scans, once each: the CPU time per scan
+// shows whether the open stays linear.
+BENCHMARK(BM_LongSoundingOpenToFirstSheet)
+    ->Name("BM_LongSoundingOpenPerScan")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 EditFigures RunEditChild(const std::string &file)
 {
@@ -379,14 +405,15 @@ EditFigures RunEditChild(const std::string &file)
     if (!RunSelf({ChildOption, "window-edit", report, file}))
         return figures;
     std::ifstream in(report);
-    in >> figures.wall >> figures.cpu >> figures.addedMB >> figures.keptMB;
+    in >> figures.wall >> figures.cpu >> figures.addedMB >> figures.keptMB >> figures.closedMB;
     figures.ok = bool(in) && figures.wall >= 0;
     return figures;
 }
 
 // "Edit" on a long sounding of 10,000, 50,000 and 200,000 scans, opened through the
 // main window, each run in a fresh child: the editor shown with all its rows, the
-// memory it adds, and what is still added once it was cancelled.
+// memory it adds, what is still added once it was cancelled, and what the open still
+// adds once the window was closed.
 void BM_LongSoundingEdit(benchmark::State &state)
 {
     if (!samples::present()) {
@@ -401,7 +428,7 @@ void BM_LongSoundingEdit(benchmark::State &state)
         state.SkipWithError("the sample could not be turned into a large file");
         return;
     }
-    std::vector<double> wall, cpu, added, kept, load;
+    std::vector<double> wall, cpu, added, kept, closed, load;
     int run = 0;
     for (auto _ : state) {
         const std::string folder = ScratchFolder() + "/edit" + std::to_string(run++);
@@ -421,6 +448,7 @@ void BM_LongSoundingEdit(benchmark::State &state)
         cpu.push_back(figures.cpu);
         added.push_back(figures.addedMB);
         kept.push_back(figures.keptMB);
+        closed.push_back(figures.closedMB);
     }
     state.counters["scans"] = double(scans);
     state.counters["edit_wall_s"] = Median(wall);
@@ -430,6 +458,8 @@ void BM_LongSoundingEdit(benchmark::State &state)
     state.counters["edit_added_MB"] = Median(added);
     state.counters["target_edit_added_MB"] = TargetEditMB;
     state.counters["kept_after_cancel_MB"] = Median(kept);
+    state.counters["kept_after_close_MB"] = Median(closed);
+    state.counters["target_kept_after_close_MB"] = 100;
     state.counters["load_avg"] = Median(load);
 }
 BENCHMARK(BM_LongSoundingEdit)
