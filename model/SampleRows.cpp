@@ -19,34 +19,62 @@ std::vector<TSampleRow> SampleRowsByLength(const std::vector<const TSignal *> &S
 {
     // Each signal is merged into the rows of the signals before it in one pass: a row
     // not passed yet has no sample of this signal, so a sample joins the first such row
-    // at its length, or makes a row of its own just before it.
+    // at its length, or makes a row of its own just before it. A signal at the lengths
+    // of the rows (the usual case) is written into them where they are; only one that
+    // adds rows has them merged into a new list.
     std::vector<TSampleRow> rows;
     std::vector<TSampleRow> merged;
     const std::size_t count = Signals.size();
     for (std::size_t s = 0; s < count; ++s) {
         const TSampleList &samples = Signals[s]->ValueList;
-        merged.clear();
-        merged.reserve(rows.size() + samples.size());
+        // Where each sample goes: the row it joins, or the row before which it gets a
+        // row of its own.
+        std::vector<std::size_t> place(samples.size(), 0);
+        std::vector<char> joins(samples.size(), 0);
+        std::size_t added = 0;
         std::size_t next = 0;
         for (std::size_t j = 0; j < samples.size(); ++j) {
             const double length = samples[j].Length;
             // Rows this signal has no sample in stay empty for it.
             while (next < rows.size() && rows[next].Length < length - SameLengthTolerance)
-                merged.push_back(std::move(rows[next++]));
+                ++next;
+            place[j] = next;
             if (next < rows.size() && SameLength(rows[next].Length, length)) {
-                rows[next].Samples[s] = int(j);
-                merged.push_back(std::move(rows[next++]));
-                continue;
-            }
+                joins[j] = 1;
+                ++next;
+            } else
+                ++added;
+        }
+        const auto ownRow = [&](std::size_t j) {
             TSampleRow row;
-            row.Length = length;
+            row.Length = samples[j].Length;
             row.Samples.assign(count, -1);
             row.Samples[s] = int(j);
-            merged.push_back(std::move(row));
+            return row;
+        };
+        if (added == 0) {
+            for (std::size_t j = 0; j < samples.size(); ++j)
+                rows[place[j]].Samples[s] = int(j);
+            continue;
+        }
+        merged.clear();
+        merged.reserve(rows.size() + added);
+        next = 0;
+        for (std::size_t j = 0; j < samples.size(); ++j) {
+            while (next < place[j])
+                merged.push_back(std::move(rows[next++]));
+            if (!joins[j]) {
+                merged.push_back(ownRow(j));
+                continue;
+            }
+            rows[next].Samples[s] = int(j);
+            merged.push_back(std::move(rows[next++]));
         }
         while (next < rows.size())
             merged.push_back(std::move(rows[next++]));
         rows.swap(merged);
+        // The old list's room is not needed again at this size.
+        merged = std::vector<TSampleRow>();
     }
     return rows;
 }
