@@ -5,9 +5,12 @@
 // fresh child process (this program started again), so nothing of one run is warm
 // in the next. Wall and CPU time and the child's peak memory, medians of the runs,
 // beside their targets (the counters named target_...), with the load average of
-// the machine while they ran; no time is judged here.
+// the machine while they ran; no time is judged here. Also "Edit" on the opened
+// sounding: the data editor shown with all its rows, then cancelled, with the
+// memory it takes and what stays after it closed.
 #include "BenchRun.h"
 #include "LargeGefFile.h"
+#include "editor/DataEditor.h"
 #include "editor/formsounding.h"
 #include "platform/MemoryReuse.h"
 #include "platform/widgets/CommandGuard.h"
@@ -50,6 +53,10 @@ constexpr long LongSoundingScans = 200000;
 // alone is about a microsecond per scan.
 constexpr double TargetOpenSeconds = 5;
 constexpr double TargetDataTabSeconds = 1;
+// The data editor of a long sounding shown, in CPU seconds at 200,000 rows, and the
+// memory it may add while shown.
+constexpr double TargetEditCpuSeconds = 3;
+constexpr double TargetEditMB = 150;
 
 using Clock = std::chrono::steady_clock;
 
@@ -57,6 +64,16 @@ double WallSeconds()
 {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
+
+// What a child measured of "Edit".
+struct EditFigures {
+    double wall = -1;     // "Edit" to the editor's grid painted, seconds
+    double cpu = -1;      // the CPU time of the same
+    double addedMB = -1;  // resident memory the shown editor added
+    double keptMB = -1;   // resident memory still added once it was cancelled and gone
+    double closedMB = -1; // resident memory still added by the open once the window closed
+    bool ok = false;
+};
 
 // What one child measured.
 struct WindowFigures {
@@ -128,6 +145,7 @@ class PaintWatch : public QObject
   public:
     std::function<void()> SheetPainted;
     std::function<void()> TablePainted;
+    std::function<void()> EditorPainted;
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -143,6 +161,8 @@ class PaintWatch : public QObject
         } else if (auto *grid = qobject_cast<TStringGrid *>(owner)) {
             if (TablePainted && grid->objectName() == QLatin1String("DataGrid"))
                 QTimer::singleShot(0, this, std::exchange(TablePainted, nullptr));
+            if (EditorPainted && grid->objectName() == QLatin1String("DataGridEdit"))
+                QTimer::singleShot(0, this, std::exchange(EditorPainted, nullptr));
         }
         return false;
     }
@@ -219,6 +239,78 @@ int Child(int argc, char **argv)
     _exit(status);
 }
 
+// The file opened through the Open command as above; once its first sheet is painted,
+// "Edit" up to the editor's grid painted, then "Cancel" and the editor gone.
+int EditChild(int argc, char **argv)
+{
+    if (argc < 5)
+        return 1;
+    const char *report = argv[3];
+    const QString file = QString::fromLocal8Bit(argv[4]);
+    KeepFreedMemoryForReuse();
+    TGuardedApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarvane"));
+    TMainWindowOptions options;
+    options.ShowSplash = false;
+    TProgramWindows windows(options);
+    TMainWindow &mainWindow = windows.MainWindow();
+
+    EditFigures figures;
+    UserAnswers answers(file);
+    PaintWatch watch;
+    app.installEventFilter(&watch);
+    double wallStart = 0, cpuStart = 0, rssBefore = 0, rssBeforeOpen = 0;
+    QPointer<TEditDataNewForm> editor;
+    QPointer<TSoundingForm> window;
+    watch.EditorPainted = [&] {
+        figures.wall = WallSeconds() - wallStart;
+        figures.cpu = ProcessCpuSeconds() - cpuStart;
+        figures.addedMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBefore;
+        if (editor.isNull()) {
+            QApplication::exit(1);
+            return;
+        }
+        editor->CancelButton->click();
+        // The closed editor is deleted by the event loop; then what stays is measured,
+        // and again once the window was closed without saving.
+        QTimer::singleShot(500, &mainWindow, [&] {
+            figures.keptMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBefore;
+            if (!editor.isNull() || window.isNull()) {
+                QApplication::exit(1);
+                return;
+            }
+            window->SaveToGef = 7;
+            window->close();
+            QTimer::singleShot(500, &mainWindow, [&] {
+                figures.closedMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBeforeOpen;
+                QApplication::exit(window.isNull() ? 0 : 1);
+            });
+        });
+    };
+    watch.SheetPainted = [&] {
+        TSoundingForm *form = OpenSoundingWindow(mainWindow);
+        if (form == nullptr) {
+            QApplication::exit(1);
+            return;
+        }
+        window = form;
+        rssBefore = double(OwnMemoryKiB("VmRSS:")) / 1024;
+        wallStart = WallSeconds();
+        cpuStart = ProcessCpuSeconds();
+        editor = form->EditClick();
+    };
+    QTimer::singleShot(200, &mainWindow, [&] {
+        rssBeforeOpen = double(OwnMemoryKiB("VmRSS:")) / 1024;
+        mainWindow.Open->trigger();
+    });
+    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    const int status = app.exec();
+    std::ofstream(report) << figures.wall << ' ' << figures.cpu << ' ' << figures.addedMB << ' '
+                          << figures.keptMB << ' ' << figures.closedMB << '\n';
+    std::fflush(nullptr);
+    _exit(status);
+}
+
 // ------------------------------------------------------------------ the parent
 
 WindowFigures RunChild(const std::string &file)
@@ -280,6 +372,7 @@ void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
     state.counters["file_MB"] = double(file->bytes()) / 1e6;
     state.counters["open_wall_s"] = Median(openWall);
     state.counters["open_cpu_s"] = Median(openCpu);
+    state.counters["open_cpu_us_per_scan"] = Median(openCpu) * 1e6 / double(scans);
     state.counters["target_open_wall_s"] = TargetOpenSeconds;
     state.counters["open_peak_MB"] = Median(openPeak);
     state.counters["window_MB"] = Median(window);
@@ -295,12 +388,95 @@ BENCHMARK(BM_LongSoundingOpenToFirstSheet)
     ->Unit(benchmark::kSecond)
     ->Iterations(5)
     ->UseRealTime();
+// The same open at 100,000 and 1,000,000 scans, once each: the CPU time per scan
+// shows whether the open stays linear.
+BENCHMARK(BM_LongSoundingOpenToFirstSheet)
+    ->Name("BM_LongSoundingOpenPerScan")
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+EditFigures RunEditChild(const std::string &file)
+{
+    const std::string report = FreshChildReport();
+    EditFigures figures;
+    if (!RunSelf({ChildOption, "window-edit", report, file}))
+        return figures;
+    std::ifstream in(report);
+    in >> figures.wall >> figures.cpu >> figures.addedMB >> figures.keptMB >> figures.closedMB;
+    figures.ok = bool(in) && figures.wall >= 0;
+    return figures;
+}
+
+// "Edit" on a long sounding of 10,000, 50,000 and 200,000 scans, opened through the
+// main window, each run in a fresh child: the editor shown with all its rows, the
+// memory it adds, what is still added once it was cancelled, and what the open still
+// adds once the window was closed.
+void BM_LongSoundingEdit(benchmark::State &state)
+{
+    if (!samples::present()) {
+        state.SkipWithError(samples::missingText().c_str());
+        return;
+    }
+    const long scans = Scaled(long(state.range(0)));
+    static std::unique_ptr<benchfiles::LargeGefFile> file;
+    if (!file || file->scans() != scans)
+        file = std::make_unique<benchfiles::LargeGefFile>(scans);
+    if (file->bytes() == 0) {
+        state.SkipWithError("the sample could not be turned into a large file");
+        return;
+    }
+    std::vector<double> wall, cpu, added, kept, closed, load;
+    int run = 0;
+    for (auto _ : state) {
+        const std::string folder = ScratchFolder() + "/edit" + std::to_string(run++);
+        std::filesystem::create_directories(folder);
+        const std::string copy = folder + "/long.gef";
+        std::filesystem::copy_file(file->path(), copy);
+        load.push_back(LoadAverage());
+        const EditFigures figures = RunEditChild(copy);
+        load.push_back(LoadAverage());
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        if (!figures.ok) {
+            state.SkipWithError("the child that edits the long sounding failed");
+            return;
+        }
+        wall.push_back(figures.wall);
+        cpu.push_back(figures.cpu);
+        added.push_back(figures.addedMB);
+        kept.push_back(figures.keptMB);
+        closed.push_back(figures.closedMB);
+    }
+    state.counters["scans"] = double(scans);
+    state.counters["edit_wall_s"] = Median(wall);
+    state.counters["edit_cpu_s"] = Median(cpu);
+    state.counters["edit_cpu_us_per_row"] = Median(cpu) * 1e6 / double(scans);
+    state.counters["target_edit_cpu_s_at_200000"] = TargetEditCpuSeconds;
+    state.counters["edit_added_MB"] = Median(added);
+    state.counters["target_edit_added_MB"] = TargetEditMB;
+    state.counters["kept_after_cancel_MB"] = Median(kept);
+    state.counters["kept_after_close_MB"] = Median(closed);
+    state.counters["target_kept_after_close_MB"] = 100;
+    state.counters["load_avg"] = Median(load);
+}
+BENCHMARK(BM_LongSoundingEdit)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(LongSoundingScans)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     benchrun::DefaultToOffscreen();
+    if (argc >= 3 && std::string(argv[1]) == benchrun::ChildOption && std::string(argv[2]) == "window-edit")
+        return EditChild(argc, argv);
     if (argc >= 2 && std::string(argv[1]) == benchrun::ChildOption)
         return Child(argc, argv);
     if (benchrun::SamplesRequiredButMissing() || !benchrun::MakeScratchFolder())

@@ -4,6 +4,7 @@
 #include "editor/DataGridSounding.h"
 #include "editor/HeaderEditor.h"
 #include "editor/formsounding.h"
+#include "platform/MemoryReuse.h"
 #include "platform/Messages.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
@@ -27,6 +28,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -62,7 +64,17 @@ TEditDataNewForm::TEditDataNewForm(QWidget *owner) : QDialog(owner)
     FormCreate();
 }
 
-TEditDataNewForm::~TEditDataNewForm() = default;
+TEditDataNewForm::~TEditDataNewForm()
+{
+    // A long sounding's grid holds hundreds of megabytes of cells: emptied before the
+    // rest of the editor goes, they go back to the system.
+    {
+        const QSignalBlocker blocker(DataGridEdit);
+        DataGridEdit->setRowCount(0);
+        DataGridEdit->setColumnCount(0);
+    }
+    GiveBackFreedMemory();
+}
 
 void TEditDataNewForm::FormCreate()
 {

@@ -37,12 +37,25 @@ QTableWidgetItem *TDataGridCells::Item(int Col, int Row) const
 
 void TDataGridCells::SetNumber(int Col, int Row, const QString &Text, double Value)
 {
-    FGrid->SetCells(Col, Row, Text);
-    QTableWidgetItem *item = Item(Col, Row);
-    if (!item)
+    if (Col < 0 || Row < 1 || Col >= FGrid->ColCount() || Row >= FGrid->RowCount()) {
+        FGrid->SetCells(Col, Row, Text);
         return;
+    }
+    // The item gets its text and number while no table holds it, then enters its cell
+    // once: each change of an item the table holds makes the table look it up (a row
+    // heading among all of them), which for a whole sounding costs rows times rows.
+    QTableWidgetItem *item =
+        Col == 0 ? FGrid->takeVerticalHeaderItem(Row - 1) : FGrid->takeItem(Row - 1, Col - 1);
+    if (item)
+        item->setText(Text);
+    else
+        item = new QTableWidgetItem(Text);
     item->setData(ExactNumberRole, Value);
     item->setData(ShownTextRole, Text);
+    if (Col == 0)
+        FGrid->setVerticalHeaderItem(Row - 1, item);
+    else
+        FGrid->setItem(Row - 1, Col - 1, item);
 }
 
 bool TDataGridCells::Number(int Col, int Row, double &Value) const

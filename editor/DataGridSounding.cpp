@@ -51,6 +51,9 @@ std::vector<TSignalIdent> ShowSounding(TDataGridCells &Cells, const TCpt &Soundi
 {
     TStringGrid *grid = Cells.Grid();
     grid->clear();
+    // Rows go first and come last: a column added to a table of rows is inserted
+    // into every row, moving all cells after it each time.
+    grid->SetRowCount(1);
     grid->SetColCount(1);
 
     // The first signal gives the rows; a column signal without a sample at a row's
@@ -64,6 +67,7 @@ std::vector<TSignalIdent> ShowSounding(TDataGridCells &Cells, const TCpt &Soundi
                                              ? std::vector<TSampleRow>{}
                                              : SampleRowsByLength(columnSignals);
     const int rowCount = int(rows.size());
+    grid->SetColCount(int(columnSignals.size()));
     grid->SetRowCount(rowCount + 1);
     grid->SetCells(0, 0, i18n::dgettext(PlotLanguage, "Length"));
     for (int r = 0; r < rowCount; ++r) {
@@ -75,8 +79,7 @@ std::vector<TSignalIdent> ShowSounding(TDataGridCells &Cells, const TCpt &Soundi
     const bool kg = Unit == TActivePressureUnit::kg_cmcm;
     for (std::size_t s = 1; s < columnSignals.size(); ++s) {
         const TSignal *signal = columnSignals[s];
-        const int col = grid->ColCount();
-        grid->SetColCount(col + 1);
+        const int col = int(s);
         grid->SetCells(col, 0, ColumnCaption(*signal, Unit, PlotLanguage));
         kinds.push_back(signal->SignalIdent);
         const double factor = kg && IsPressureKind(signal->SignalIdent) ? KgPerCm2PerMPa : 1.0;

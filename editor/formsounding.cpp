@@ -7,10 +7,12 @@
 #include "editor/HeaderEditor.h"
 
 #include "model/MainWindowState.h"
+#include "platform/MemoryReuse.h"
 #include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/StringGrid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -103,6 +105,10 @@ TSoundingForm::~TSoundingForm()
     if (CPTHeaderDockForm)
         CPTHeaderDockForm->ForgetSounding(F_Sounding.get(), &Settings);
     DissipationList.clear();
+    // The sounding, its sheets and tables go with the rest of the window: once they
+    // are gone, the memory they held goes back to the system.
+    if (QCoreApplication::instance() != nullptr)
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { GiveBackFreedMemory(); });
 }
 
 namespace

@@ -146,6 +146,14 @@ void KeepFreedMemoryFor(std::int64_t bytes)
 #endif
 }
 
+void GiveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    // Free pages between the blocks in use go back too, not only the free top.
+    malloc_trim(std::size_t(StartKeptMemory));
+#endif
+}
+
 std::int64_t KeptFreeMemory()
 {
     return Kept;

@@ -22,6 +22,12 @@ void KeepFreedMemoryForReuse();
 // is kept; at most an eighth of the machine's memory.
 void KeepFreedMemoryFor(std::int64_t bytes);
 
+// Hands the freed memory back to the system but for what a typical sounding needs:
+// called when something that held a large sounding's worth of memory (a data
+// editor, a sounding window) is gone, so that the program shrinks to what it holds.
+// What is kept for reuse by the calls above is kept again from the next free on.
+void GiveBackFreedMemory();
+
 // The memory the program's heap keeps for reuse now, in bytes (what the two
 // calls above set; 0 where the C library offers no such setting).
 std::int64_t KeptFreeMemory();

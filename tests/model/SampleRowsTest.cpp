@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace
 {
 
@@ -68,6 +71,94 @@ TEST(SampleRows, SamplesAtTheSameLength)
     const auto derived = SignalAt({1.00, 1.02, 1.04, 1.06});
     const auto input = SignalAt({1.00, 1.06, 1.08});
     EXPECT_EQ(SamplesAtSameLength(*derived, *input), (std::vector<int>{0, -1, -1, 1}));
+}
+
+// The rows as the rule states them, built one sample at a time: each sample joins the
+// first row from its place on that is at its length and has none of its signal yet,
+// else a row of its own is inserted there.
+std::vector<TSampleRow> RowsOneInsertAtATime(const std::vector<const TSignal *> &columns)
+{
+    std::vector<TSampleRow> rows;
+    for (std::size_t s = 0; s < columns.size(); ++s) {
+        std::size_t cursor = 0;
+        const TSampleList &samples = columns[s]->ValueList;
+        for (std::size_t j = 0; j < samples.size(); ++j) {
+            const double length = samples[j].Length;
+            while (cursor < rows.size() && rows[cursor].Length < length - SameLengthTolerance)
+                ++cursor;
+            if (cursor < rows.size() && std::fabs(rows[cursor].Length - length) <= SameLengthTolerance &&
+                rows[cursor].Samples[s] < 0) {
+                rows[cursor++].Samples[s] = int(j);
+                continue;
+            }
+            TSampleRow row;
+            row.Length = length;
+            row.Samples.assign(columns.size(), -1);
+            row.Samples[s] = int(j);
+            rows.insert(rows.begin() + std::ptrdiff_t(cursor++), std::move(row));
+        }
+    }
+    return rows;
+}
+
+// Lengths on a 2 cm grid with voids, repeats, lengths off the grid and within the
+// tolerance, and now and then one that goes back up, as files hold them.
+std::unique_ptr<TSignal> UnevenSignal(std::mt19937 &random, int samples)
+{
+    auto signal = std::make_unique<TSignal>();
+    std::uniform_int_distribution<int> pick(0, 9);
+    double length = 1.0;
+    for (int i = 0; i < samples; ++i) {
+        switch (pick(random)) {
+        case 0: // a void
+            length += 0.02;
+            continue;
+        case 1: // the length again
+            break;
+        case 2: // off the grid
+            length += 0.013;
+            break;
+        case 3: // within the tolerance of the grid
+            length += 0.0204;
+            break;
+        case 4: // back up
+            length -= 0.04;
+            break;
+        default:
+            length = std::round((length + 0.02) * 50) / 50;
+        }
+        signal->AddSignalValueGef(length * 10, length, length);
+    }
+    return signal;
+}
+
+TEST(SampleRows, MergedRowsAreTheRowsOfOneInsertAtATime)
+{
+    std::mt19937 random(62);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::unique_ptr<TSignal>> owned;
+        std::vector<const TSignal *> columns;
+        for (int s = 0; s < 1 + round % 4; ++s) {
+            owned.push_back(UnevenSignal(random, round % 50 + s * 7));
+            columns.push_back(owned.back().get());
+        }
+        const std::vector<TSampleRow> expected = RowsOneInsertAtATime(columns);
+        const std::vector<TSampleRow> rows = SampleRowsByLength(columns);
+        ASSERT_EQ(rows.size(), expected.size());
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r].Length, expected[r].Length) << r;
+            EXPECT_EQ(rows[r].Samples, expected[r].Samples) << r;
+        }
+        if (columns.size() < 2)
+            continue;
+        // The pairs are those of the two columns' rows.
+        std::vector<int> pairs(columns[0]->ValueList.size(), -1);
+        for (const TSampleRow &row : RowsOneInsertAtATime({columns[0], columns[1]}))
+            if (row.Samples[0] >= 0)
+                pairs[std::size_t(row.Samples[0])] = row.Samples[1];
+        EXPECT_EQ(SamplesAtSameLength(*columns[0], *columns[1]), pairs);
+    }
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -75,6 +78,39 @@ TEST(MemoryReuse, TheRoomAtTheTopOfTheHeapIsMarkedForLargePages)
 
     KeepFreedMemoryFor(KeptFreeMemory() + 64 * 1024 * 1024);
     EXPECT_GE(HeapMarkedForLargePages(), atStart + 60 * 1024 * 1024);
+}
+
+// The program's resident memory in bytes.
+std::int64_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::int64_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Memory freed below a block still in use (the cells of a closed editor, with the
+// sounding's later blocks above them) stays with the program until it is given
+// back; then it goes to the system.
+TEST(MemoryReuse, FreedMemoryBelowBlocksInUseGoesBack)
+{
+    KeepFreedMemoryForReuse();
+    constexpr std::size_t Blocks = 160 * 1024;
+    constexpr std::size_t BlockSize = 1024;
+    std::vector<char *> cells;
+    cells.reserve(Blocks);
+    for (std::size_t i = 0; i < Blocks; ++i) {
+        cells.push_back(static_cast<char *>(std::malloc(BlockSize)));
+        std::memset(cells.back(), 1, BlockSize);
+    }
+    char *above = static_cast<char *>(std::malloc(BlockSize));
+    std::memset(above, 1, BlockSize);
+    for (char *cell : cells)
+        std::free(cell);
+    const std::int64_t held = ResidentBytes();
+    GiveBackFreedMemory();
+    EXPECT_LT(ResidentBytes(), held - 100 * 1024 * 1024) << "the freed 160 MiB stayed";
+    std::free(above);
 }
 
 #endif
