@@ -5,7 +5,6 @@
 
 #include "gefio/GefExportShared.h"
 #include "gefio/MyGEF_routines.h"
-#include "model/MainWindowState.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "platform/TextFile.h"

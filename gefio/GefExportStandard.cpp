@@ -5,7 +5,6 @@
 #include "gefio/GefExport.h"
 
 #include "gefio/GefExportShared.h"
-#include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
