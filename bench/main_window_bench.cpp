@@ -279,7 +279,7 @@ int EditChild(int argc, char **argv)
                 QApplication::exit(1);
                 return;
             }
-            window->SaveToGef = 7;
+            window->SaveToGef = TSaveAtClose::No;
             window->close();
             QTimer::singleShot(500, &mainWindow, [&] {
                 figures.closedMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBeforeOpen;

@@ -29,6 +29,11 @@ TGefFileType TSoundingFormHost::GefVariant() const
     return MainWindow ? MainWindow->GefFileType : GEFStandard;
 }
 
+bool TSoundingFormHost::SavesAtClose() const
+{
+    return MainWindow != nullptr;
+}
+
 void TSoundingFormHost::SetStatusText(const QString &text)
 {
     if (MainWindow)

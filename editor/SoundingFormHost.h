@@ -91,6 +91,9 @@ class TSoundingFormHost
     virtual bool OptionChecked(TMainOption option) const;
     // The GEF variant a sounding is saved as.
     virtual TGefFileType GefVariant() const;
+    // Whether a window's close asks to save and writes its files: not without any
+    // state (nothing to ask with), so that such a window just closes.
+    virtual bool SavesAtClose() const;
     virtual void SetStatusText(const QString &text);
     virtual void SetDocumentName(const QString &name);
     virtual void SetCorrectDepthEnabled(bool enabled);

@@ -311,7 +311,7 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
         Settings.fsplot = false;
     }
     F_Sounding->PlotDblDepthAxes = Settings.PlotDoubleDepthAxis;
-    SaveToGef = 4;
+    SaveToGef = TSaveAtClose::Ask;
     setWindowTitle(fileName);
     drawSettings();
     // From here on redraws are the window's own: the commands that reading the

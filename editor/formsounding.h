@@ -75,6 +75,21 @@ class EDissipationNotSaved : public std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+// What a sounding window does with its files when it closes. The numbers are the
+// modal results of the buttons that give them.
+enum class TSaveAtClose : std::uint16_t {
+    // No sounding bound yet.
+    Unset = 0,
+    // The close was cancelled; the window stays open.
+    Cancel = 2,
+    // The window asks when it closes.
+    Ask = 4,
+    Yes = 6,
+    No = 7,
+    NoToAll = 13,
+    YesToAll = 14,
+};
+
 class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
 {
     Q_OBJECT
@@ -114,9 +129,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
 
     // Index of the magnetometer tab among the sheet tabs, written by the sheet driver.
     int TabindexMagXYZDutchPlot = 0;
-    // The answer that decides saving at close: 4 ask (set at binding), 2 Cancel, 6 Yes,
-    // 7 No, 13 No to all, 14 Yes to all.
-    std::uint16_t SaveToGef = 0;
+    // The answer that decides saving at close; Ask from the binding of a sounding on.
+    TSaveAtClose SaveToGef = TSaveAtClose::Unset;
 
     // --- controls
     QTabWidget *PageControl_Charts_data;
@@ -281,10 +295,10 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // Writes the plot-settings file, remarks included, making its XML folder when
     // missing; a failure passes to the caller as ESettingsFileError.
     void SaveSettings();
-    // The close of the window: asks when SaveToGef is 4, writes the GEF files on Yes,
+    // The close of the window: asks when SaveToGef is Ask, writes the GEF files on Yes,
     // always writes the plot settings, and then lets the window go. Cancel, a GEF file
     // that could not be written and a dissipation test without a file name keep the
-    // window open with SaveToGef 4.
+    // window open with SaveToGef Ask.
     void FormClose(QCloseEvent *event);
     // The file a dissipation test is written to: the folder of the sounding file
     // joined with the name part of the test's own file name; empty without one.

@@ -2,7 +2,6 @@
 #include "editor/formsounding.h"
 
 #include "gefio/GefExport.h"
-#include "model/MainWindowState.h"
 #include "platform/Translation.h"
 
 #include <QCloseEvent>
@@ -14,9 +13,10 @@ using i18n::_;
 namespace
 {
 // Writes the sounding and its tests with one writer object, made for this save only.
-void WriteGefFiles(TCpt &ASounding, const TDissipationList &ATests, bool bro)
+void WriteGefFiles(TCpt &ASounding, const TDissipationList &ATests, TGefFileType variant)
 {
-    TExportGef writer;
+    TExportGef writer(variant);
+    const bool bro = variant == GEF_Bro;
     const QString fileName = ASounding.OneFileName();
     if (bro)
         writer.Write_my_GefFile(ASounding, fileName, &ATests);
@@ -59,7 +59,7 @@ void TSoundingForm::saveSounding()
 {
     if (!F_Sounding)
         return;
-    WriteGefFiles(*F_Sounding, DissipationList, Program().GefVariant() == GEF_Bro);
+    WriteGefFiles(*F_Sounding, DissipationList, Program().GefVariant());
 }
 
 void TSoundingForm::SaveSettings()
@@ -82,23 +82,26 @@ void TSoundingForm::closeEvent(QCloseEvent *event)
 
 void TSoundingForm::FormClose(QCloseEvent *event)
 {
-    // A window that never got its sounding has nothing to save.
-    if (!F_Sounding || !MainWindow) {
+    // A window that never got its sounding has nothing to save; one whose host does
+    // not save at close just goes.
+    if (!F_Sounding || !Program().SavesAtClose()) {
         event->accept();
         return;
     }
-    if (SaveToGef == 4) {
+    if (SaveToGef == TSaveAtClose::Ask) {
         const QString name = QFileInfo(windowTitle()).fileName();
         const TModalResult answer = Program().ShowConfirmation(
             QStringLiteral("Closing CPT ") + name + QStringLiteral(".. Save file?"), mbYes | mbNo | mbCancel);
-        SaveToGef = answer == mrYes ? 6 : answer == mrNo ? 7 : 2;
+        SaveToGef = answer == mrYes  ? TSaveAtClose::Yes
+                    : answer == mrNo ? TSaveAtClose::No
+                                     : TSaveAtClose::Cancel;
     }
-    if (SaveToGef == 2) {
-        SaveToGef = 4;
+    if (SaveToGef == TSaveAtClose::Cancel) {
+        SaveToGef = TSaveAtClose::Ask;
         event->ignore();
         return;
     }
-    if (SaveToGef == 6 || SaveToGef == 14) {
+    if (SaveToGef == TSaveAtClose::Yes || SaveToGef == TSaveAtClose::YesToAll) {
         // The edits the user asked to keep stay in the open window when they could not
         // be written, so that they can be saved elsewhere; a dissipation test without a
         // file name would be lost with the window just as well.
@@ -107,12 +110,12 @@ void TSoundingForm::FormClose(QCloseEvent *event)
         } catch (const EDissipationNotSaved &e) {
             Program().ShowError(_("File could not be saved") + QLatin1Char('\n') +
                                 QString::fromUtf8(e.what()));
-            SaveToGef = 4;
+            SaveToGef = TSaveAtClose::Ask;
             event->ignore();
             return;
         } catch (const std::exception &e) {
             Program().ShowError(SaveFailureMessage(e));
-            SaveToGef = 4;
+            SaveToGef = TSaveAtClose::Ask;
             event->ignore();
             return;
         }

@@ -40,7 +40,7 @@ void writeAndReadBack(const uint8_t *data, size_t size, const SoundingWriter &wr
     const QString input = writeInput("sounding.gef", data, size);
     TCpt sounding;
     if (open(input, sounding, *state)) {
-        TExportGef exporter;
+        TExportGef exporter(state->GefFileType);
         QString written;
         try {
             written = write(exporter, sounding, workFolder() + "/written.gef");

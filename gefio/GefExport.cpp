@@ -530,7 +530,7 @@ QString StandardText(const TCpt &ACpt)
            GetCptClassStr(ACpt.Application_class);
 }
 
-std::vector<TMeasurementText> MeasurementTexts(const TCpt &ACpt)
+std::vector<TMeasurementText> MeasurementTexts(const TCpt &ACpt, TGefFileType Variant)
 {
     const auto replaced = [](const QString &text) { return TExportGef::EmptyStrReplacement(text); };
     std::vector<TMeasurementText> texts = {
@@ -561,7 +561,7 @@ std::vector<TMeasurementText> MeasurementTexts(const TCpt &ACpt)
     texts.push_back(
         {43, TExportGef::GetHorPosMethodeStr(ACpt.MT43), _("method for the determination of the xyid"), {}});
     texts.push_back({100, QStringLiteral("Tarvane"), QStringLiteral("V2.70"), {}});
-    if (MainWindow->GefFileType != GEF_Bro)
+    if (Variant != GEF_Bro)
         return texts;
 
     const auto date = [](int number, rtl::TDateTime value) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "model/MySysUtils.h"
+#include "model/ProgramTypes.h"
 #include "model/sounding.h"
 
 #include <QString>
@@ -78,6 +79,10 @@ QString DispFileName(const QString &FileName);
 class TExportGef
 {
   public:
+    // Variant: the GEF variant the program saves in. Each writer writes its own
+    // variant; the BRO items of the header follow the program's variant.
+    explicit TExportGef(TGefFileType AVariant) : Variant(AVariant) {}
+
     // Standard GEF through the GEF library. PPDList may be null.
     bool WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissipationList *PPDList);
     // ParentFileName is the sounding's file as passed to WriteGefFile.
@@ -101,4 +106,7 @@ class TExportGef
     // Set by a CPT writer when the sounding's data start below 0 m; one instance serves
     // one save, so it is never set back.
     bool VoidRow = false;
+
+  private:
+    TGefFileType Variant;
 };

@@ -5,7 +5,6 @@
 
 #include "gefio/GefExportShared.h"
 #include "gefio/MyGEF_routines.h"
-#include "model/MainWindowState.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "platform/TextFile.h"
@@ -133,7 +132,7 @@ bool TExportGef::Write_my_GefFile(TCpt &ACpt, const QString &FileName, const TDi
         set_my_XYID(XYIDCode(ACpt.XYIDSystemCode), ACpt.XID_EW, ACpt.YID_NS, 0, 0);
         if (ACpt.XYIDSystemCode == OwnC)
             set_my_MEASUREMENTTEXT(7, ACpt.XYIDSystem, _("Own coordinate system"), QString());
-        for (const TMeasurementText &text : MeasurementTexts(ACpt))
+        for (const TMeasurementText &text : MeasurementTexts(ACpt, Variant))
             set_my_MEASUREMENTTEXT(text.Number, text.Text, text.Explanation, text.Explanation2);
         for (const TMeasurementVar &var : MeasurementVars(ACpt, TVariant::Bro))
             set_my_MEASUREMENTVAR(var.Number, Measure(var.Value, var.Digits), var.Unit, var.Quantity);

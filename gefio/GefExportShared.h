@@ -88,8 +88,8 @@ struct TChild {
 };
 std::vector<TChild> Children(const TCpt &ACpt, const TDissipationList *PPDList);
 
-// MEASUREMENTTEXT lines of the CPT file from 1 to 114 (the BRO items only while the
-// program writes the BRO variant). Dates of the BRO items are the year as the text and
+// MEASUREMENTTEXT lines of the CPT file from 1 to 114 (the BRO items only when the
+// program writes the BRO variant, Variant GEF_Bro). Dates of the BRO items are the year as the text and
 // month and day as two explanations.
 struct TMeasurementText {
     int Number = 0;
@@ -97,7 +97,7 @@ struct TMeasurementText {
     QString Explanation;
     QString Explanation2;
 };
-std::vector<TMeasurementText> MeasurementTexts(const TCpt &ACpt);
+std::vector<TMeasurementText> MeasurementTexts(const TCpt &ACpt, TGefFileType Variant);
 
 // MEASUREMENTVAR lines of the CPT file, in the BRO file's order. Digits is the number
 // of decimals the own writer writes.

@@ -5,7 +5,6 @@
 #include "gefio/GefExport.h"
 
 #include "gefio/GefExportShared.h"
-#include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
@@ -140,14 +139,14 @@ bool TExportGef::WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissip
     set_xyid(XYIDCode(ACpt.XYIDSystemCode), ACpt.XID_EW, ACpt.YID_NS, 0, 0);
     if (ACpt.XYIDSystemCode == OwnC)
         set_measurementtext(7, Ansi(ACpt.XYIDSystem), Ansi(_("Own coordinate system")));
-    for (const TMeasurementText &text : MeasurementTexts(ACpt)) {
+    for (const TMeasurementText &text : MeasurementTexts(ACpt, Variant)) {
         // A date's month and day share the explanation.
         const QString explanation = text.Explanation2.isEmpty()
                                         ? text.Explanation
                                         : text.Explanation + QStringLiteral(", ") + text.Explanation2;
         set_measurementtext(text.Number, Ansi(text.Text), Ansi(explanation));
     }
-    if (MainWindow->GefFileType == GEF_Bro)
+    if (Variant == GEF_Bro)
         set_measurementtext(1002, Ansi(ACpt.Operator), Ansi(_("equipment operator")));
     // The library keeps the last data type given.
     set_datatype("int2");

@@ -209,6 +209,9 @@ template <class List> class TSampleRef
     {
     }
     TSampleRef(const TSampleRef &other) : TSampleRef(other.list, other.index) {}
+    // Not movable, so that std::swap (which would move one sample into a proxy of the
+    // same place and lose it) does not compile; the swap below is found instead.
+    TSampleRef(TSampleRef &&) = delete;
 
     operator TValueRecord() const { return list->record(index); }
     TValueRecord clone() const { return list->record(index); }
@@ -228,6 +231,15 @@ template <class List> class TSampleRef
     // Value and RealValue together: what a computation stores, what a shift moves.
     void SetComputed(double value) { list->setValues(index, value, value); }
     void SetValues(double value, double realValue) { list->setValues(index, value, realValue); }
+
+    // Exchanges the values of the two samples (each keeps its place): what
+    // `using std::swap; swap(a, b)`, std::ranges::swap and the algorithms call.
+    friend void swap(TSampleRef a, TSampleRef b)
+    {
+        const TValueRecord held = a;
+        a = b.clone();
+        b = held;
+    }
 
     TFieldRef<List, TField::Time> Time;
     TFieldRef<List, TField::Length> Length;

@@ -129,7 +129,7 @@ double TSignal::GetLastMeasValue() const
 
 void TSignal::Reset()
 {
-    for (auto sample : ValueList)
+    for (auto &&sample : ValueList)
         sample.Value = sample.RealValue;
 }
 

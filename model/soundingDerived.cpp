@@ -387,7 +387,7 @@ void correctedConeResistance(TDerivedPass &pass, TSignal &signal)
 
 void hydrostaticPressure(TDerivedPass &pass, TSignal &signal)
 {
-    for (auto sample : signal.ValueList)
+    for (auto &&sample : signal.ValueList)
         store(sample, pass.Calc.calcm12(sample.Length, pass.WaterDepth));
 }
 

@@ -97,6 +97,7 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     QString ProjectFolder() const override { return ProjectDir; }
     bool OptionChecked(TMainOption option) const override { return TMainWindowState::OptionChecked(option); }
     TGefFileType GefVariant() const override { return GefFileType; }
+    bool SavesAtClose() const override { return true; }
 
     // --- hooks of the program-wide state
     void SetPlotType(TPlotType value) override;

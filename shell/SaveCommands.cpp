@@ -37,24 +37,24 @@ QString FileNamePart(const TSoundingForm &Form)
 }
 
 // The answer of a window; the buttons "to all" make every later window take it too.
-bool IsToAll(std::uint16_t answer)
+bool IsToAll(TSaveAtClose answer)
 {
-    return answer == 13 || answer == 14;
+    return answer == TSaveAtClose::NoToAll || answer == TSaveAtClose::YesToAll;
 }
 
-std::uint16_t AsSaveAnswer(TModalResult answer)
+TSaveAtClose AsSaveAnswer(TModalResult answer)
 {
     switch (answer) {
     case mrYes:
-        return 6;
+        return TSaveAtClose::Yes;
     case mrNo:
-        return 7;
+        return TSaveAtClose::No;
     case mrNoToAll:
-        return 13;
+        return TSaveAtClose::NoToAll;
     case mrYesToAll:
-        return 14;
+        return TSaveAtClose::YesToAll;
     default:
-        return 2;
+        return TSaveAtClose::Cancel;
     }
 }
 
@@ -68,9 +68,9 @@ void CloseHeaderEditor()
 // them stayed open. The list is taken before any window comes to the front.
 // Close all names each window in its question; closing the main window asks the same
 // question for every window.
-bool AnswerAndClose(TMainWindow &Main, const QList<TSoundingForm *> &forms, std::uint16_t first, bool named)
+bool AnswerAndClose(TMainWindow &Main, const QList<TSoundingForm *> &forms, TSaveAtClose first, bool named)
 {
-    std::uint16_t answer = first;
+    TSaveAtClose answer = first;
     bool firstWindow = true;
     for (TSoundingForm *form : forms) {
         Main.MdiArea->setActiveSubWindow(form);
@@ -80,8 +80,8 @@ bool AnswerAndClose(TMainWindow &Main, const QList<TSoundingForm *> &forms, std:
                       : QStringLiteral("Closing CPT..  Save file?");
             const TModalResult next = Main.ShowConfirmation(question, mbYes | mbNo | mbNoToAll | mbYesToAll);
             answer = AsSaveAnswer(next);
-            if (answer == 2)
-                answer = 7;
+            if (answer == TSaveAtClose::Cancel)
+                answer = TSaveAtClose::No;
         }
         form->SaveToGef = answer;
         firstWindow = false;
@@ -192,10 +192,10 @@ void closeall1Click(TMainWindow &Main)
 {
     const QList<TSoundingForm *> forms = Main.SoundingForms();
     if (TSoundingForm *form = ActiveOrInform(Main)) {
-        const std::uint16_t first = AsSaveAnswer(Main.ShowConfirmation(
+        const TSaveAtClose first = AsSaveAnswer(Main.ShowConfirmation(
             QStringLiteral("Closing CPT ") + FileNamePart(*form) + QStringLiteral(".. Save file?"),
             mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll));
-        if (first != 2)
+        if (first != TSaveAtClose::Cancel)
             AnswerAndClose(Main, forms, first, true);
     }
     CloseHeaderEditor();
@@ -206,9 +206,9 @@ bool CloseSoundingWindowsOnExit(TMainWindow &Main)
     const QList<TSoundingForm *> forms = Main.SoundingForms();
     if (forms.isEmpty())
         return true;
-    const std::uint16_t first = AsSaveAnswer(Main.ShowConfirmation(
+    const TSaveAtClose first = AsSaveAnswer(Main.ShowConfirmation(
         QStringLiteral("Closing CPT..  Save file?"), mbYes | mbNo | mbCancel | mbNoToAll | mbYesToAll));
-    if (first == 2)
+    if (first == TSaveAtClose::Cancel)
         return false;
     return AnswerAndClose(Main, forms, first, false);
 }

@@ -58,7 +58,7 @@ class HeaderEditorFileTextsTest : public SoundingFormTest
     QString SavedMeasurementText(TGefFileType variant, int number)
     {
         State.GefFileType = variant;
-        TExportGef exporter;
+        TExportGef exporter(State.GefFileType);
         const QString fileName = InFolder(QStringLiteral("CPT01.GEF"));
         if (variant == GEF_Bro) {
             exporter.Write_my_GefFile(*Cpt, fileName, nullptr);

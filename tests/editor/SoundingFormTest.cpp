@@ -212,7 +212,7 @@ TEST_F(SoundingFormTest, BindingSetsCaptionSaveAnswerDocumentNameAndSoundingFlag
     form.sounding(MakeSounding(InFolder("x.GEF")));
     EXPECT_TRUE(form.Bound());
     EXPECT_EQ(form.windowTitle(), InFolder("x.GEF"));
-    EXPECT_EQ(form.SaveToGef, 4);
+    EXPECT_EQ(form.SaveToGef, TSaveAtClose::Ask);
     EXPECT_EQ(State.DocumentName(), "x.GEF");
     EXPECT_TRUE(form.fssounding()->StartAtGroundLevel);
     EXPECT_TRUE(form.fssounding()->PlotDblDepthAxes);

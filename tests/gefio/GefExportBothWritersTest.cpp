@@ -37,7 +37,7 @@ class GefExportBothWritersTest : public ::testing::TestWithParam<Writer>
 
     QStringList WriteLines()
     {
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         if (GetParam() == Writer::Bro)
             exporter.Write_my_GefFile(sounding, path, nullptr);
         else
@@ -48,7 +48,7 @@ class GefExportBothWritersTest : public ::testing::TestWithParam<Writer>
     QStringList WriteTestLines()
     {
         const auto test = MakeTest(sounding, 5, QStringLiteral("1"));
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         const QString testPath = dir.filePath(QStringLiteral("CPT01.D01"));
         if (GetParam() == Writer::Bro)
             exporter.Write_my_DispGefFile(*test, sounding, testPath, path);
@@ -190,7 +190,7 @@ TEST_P(GefExportBothWritersTest, ASoundingWithoutSamplesIsNotWritten)
             AddSignal(empty, TSignalIdent::qc, true, {});
             AddSignal(empty, TSignalIdent::fs, true, {});
         }
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         try {
             if (GetParam() == Writer::Bro)
                 exporter.Write_my_GefFile(empty, path, nullptr);

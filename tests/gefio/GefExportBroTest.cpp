@@ -38,7 +38,7 @@ class GefExportBroTest : public ::testing::Test
     // Writes the sounding as CPT01.GEF and returns the lines of the file written.
     QStringList WriteLines(const TDissipationList *tests = nullptr)
     {
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         exporter.Write_my_GefFile(sounding, path, tests);
         return ReadLines(path);
     }
@@ -55,7 +55,7 @@ TEST_F(GefExportBroTest, WholeSoundingAndDissipationFile)
     sounding.ChildFileNames->append("CPT01.D01");
     TDissipationList tests;
     tests.push_back(MakeTest(sounding, 5, "1"));
-    TExportGef exporter;
+    TExportGef exporter(state.GefFileType);
     exporter.Write_my_GefFile(sounding, path, &tests);
     exporter.Write_my_DispGefFile(*tests[0], sounding, dir.filePath("CPT01.D01"), path);
 
@@ -252,7 +252,7 @@ TEST_F(GefExportBroTest, DataStartingBelowZeroGetsARowAtZero)
 {
     AddLengthAndQc(0.6);
     AddSignal(sounding, Depth_Signal, false, {{0.6, 0.59}, {0.62, 0.61}});
-    TExportGef exporter;
+    TExportGef exporter(state.GefFileType);
     exporter.Write_my_GefFile(sounding, path, nullptr);
     EXPECT_TRUE(exporter.VoidRow);
     const QStringList lines = ReadLines(path);
@@ -331,7 +331,7 @@ TEST_F(GefExportBroTest, DissipationFileNamesTheCptFileWritten)
         sounding.DepthCorrected = c.corrected;
         const QString soundingFile = folder.filePath(c.soundingFile);
         const auto test = MakeTest(sounding, 5, "1");
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         exporter.Write_my_GefFile(sounding, soundingFile, nullptr);
         exporter.Write_my_DispGefFile(*test, sounding, folder.filePath("T1.GEF"), soundingFile);
         QStringList expectedFiles{c.cptFile, "T1.GEF"};
@@ -350,7 +350,7 @@ TEST_F(GefExportBroTest, FailedSavesKeepTheOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old bytes\r\n");
     }
-    TExportGef exporter;
+    TExportGef exporter(state.GefFileType);
     // No signal to take the rows from.
     EXPECT_THROW(exporter.Write_my_GefFile(sounding, path, nullptr), EInOutError);
     EXPECT_EQ(ReadBytes(path), "old bytes\r\n");

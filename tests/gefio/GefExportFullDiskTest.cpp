@@ -46,7 +46,7 @@ class GefExportFullDiskTest : public ::testing::TestWithParam<Writer>
 
     void Save()
     {
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         const QString parent = dir.filePath("PARENT.GEF");
         switch (GetParam()) {
         case Writer::Bro:

@@ -65,7 +65,7 @@ bool Open(const QString &path, Opened &opened)
 // Writes the sounding and its tests as the save command does; returns the CPT file.
 QString Save(Writer writer, TCpt &sounding, const TDissipationList &tests, const QString &fileName)
 {
-    TExportGef exporter;
+    TExportGef exporter(writer == Writer::Bro ? GEF_Bro : GEFStandard);
     const QString folder = QFileInfo(fileName).absolutePath() + QLatin1Char('/');
     if (writer == Writer::Bro)
         exporter.Write_my_GefFile(sounding, fileName, &tests);

@@ -35,7 +35,7 @@ class GefExportStandardTest : public ::testing::Test
     }
     QStringList WriteLines(const TDissipationList *tests = nullptr)
     {
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         exporter.WriteGefFile(sounding, path, tests);
         return ReadLines(path);
     }
@@ -52,7 +52,7 @@ TEST_F(GefExportStandardTest, WholeSoundingAndDissipationFile)
     sounding.ChildFileNames->append("CPT01.D01");
     TDissipationList tests;
     tests.push_back(MakeTest(sounding, 5, "1"));
-    TExportGef exporter;
+    TExportGef exporter(state.GefFileType);
     exporter.WriteGefFile(sounding, path, &tests);
     exporter.WriteDispGefFile(*tests[0], sounding, dir.filePath("CPT01.D01"), path);
 
@@ -178,7 +178,7 @@ TEST_F(GefExportStandardTest, DissipationFiles)
         sounding.DepthCorrected = c.corrected;
         const QString soundingFile = folder.filePath(c.soundingFile);
         const auto test = MakeTest(sounding, 5, "1");
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         exporter.WriteGefFile(sounding, soundingFile, nullptr);
         exporter.WriteDispGefFile(*test, sounding, folder.filePath("T1"), soundingFile);
         QStringList expectedFiles{c.cptFile, "T1.GEF"};
@@ -197,7 +197,7 @@ TEST_F(GefExportStandardTest, DissipationFiles)
         if (samples)
             test.ValueList.push_back({5, 0.1, 2});
         sounding.factors->MeasureVar12 = 1;
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         exporter.WriteDispGefFile(test, sounding, dir.filePath("T2.GEF"), path);
         const QStringList lines = ReadLines(dir.filePath("T2.GEF"));
         EXPECT_TRUE(lines.contains("#COLUMN= 3"));
@@ -219,7 +219,7 @@ TEST_F(GefExportStandardTest, EmptyTextsAreNoRefusal)
     TDissipation test(&fresh);
     for (TGefFileType type : {GEFStandard, GEF_Bro}) {
         state.GefFileType = type;
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         EXPECT_NO_THROW(exporter.WriteGefFile(fresh, path, nullptr));
         EXPECT_NO_THROW(exporter.WriteDispGefFile(test, fresh, dir.filePath("T1"), path));
     }
@@ -237,7 +237,7 @@ TEST_F(GefExportStandardTest, RefusedRecordsKeepTheOldFile)
     // More columns than the library writes.
     for (int i = 0; i < 250; ++i)
         AddSignal(sounding, TSignalIdent::qc, true, {{0, 1}, {0.02, 2}});
-    TExportGef exporter;
+    TExportGef exporter(state.GefFileType);
     EXPECT_THROW(exporter.WriteGefFile(sounding, path, nullptr), EInOutError);
     EXPECT_EQ(ReadBytes(path), "old bytes\r\n");
     // The library's record was let go: the next save starts afresh.

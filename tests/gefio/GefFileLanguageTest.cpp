@@ -52,7 +52,7 @@ class GefFileLanguageTest : public ::testing::TestWithParam<TGefFileType>
     {
         i18n::UseLanguage(QString::fromLatin1(language));
         const QString fileName = dir.filePath(QStringLiteral("CPT01.GEF"));
-        TExportGef exporter;
+        TExportGef exporter(state.GefFileType);
         if (GetParam() == GEF_Bro) {
             exporter.Write_my_GefFile(sounding, fileName, nullptr);
             return BroCptFileName(fileName, sounding.DepthCorrected);

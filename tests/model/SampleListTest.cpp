@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace
@@ -267,6 +269,64 @@ TEST(SampleList, AtThrowsPastTheLastSample)
     list.push_back(TValueRecord(1, 2, 3, 4));
     EXPECT_EQ(list.at(0).Depth, 4);
     EXPECT_THROW(list.at(1), std::out_of_range);
+}
+
+// Two samples bound to their places are exchanged in the list, whichever way the
+// swap is called; the columns that exist only when needed follow the values.
+TEST(SampleList, SwapExchangesTwoBoundSamples)
+{
+    using TSwap = void (*)(TSampleList &);
+    const std::pair<const char *, TSwap> ways[] = {
+        {"swap found by ADL",
+         [](TSampleList &list) {
+             auto x = list[0];
+             auto y = list[1];
+             using std::swap;
+             swap(x, y);
+         }},
+        {"std::ranges::swap",
+         [](TSampleList &list) {
+             auto x = list[0];
+             auto y = list[1];
+             std::ranges::swap(x, y);
+         }},
+        {"std::iter_swap", [](TSampleList &list) { std::iter_swap(list.begin(), list.begin() + 1); }},
+    };
+    for (const auto &[name, exchange] : ways) {
+        TValueRecord first(1, 2, 0.1, 0.09);
+        first.Time = 5;
+        first.Value = 3;
+        first.RealValue = 4;
+        const TValueRecord second(0, 0, 0.2, 0.2);
+        const TValueRecord third(7, 8, 0.3, 0.3);
+        TSampleList list;
+        for (const TValueRecord &sample : {first, second, third})
+            list.push_back(sample);
+
+        exchange(list);
+        ExpectSame({second, first, third}, list, name);
+    }
+}
+
+// std::swap would move one sample into a proxy of the same place and lose it: it
+// must not compile for bound samples.
+template <class T>
+concept StdSwappable = requires(T &a, T &b)
+{
+    std::swap(a, b);
+};
+static_assert(!StdSwappable<TSampleList::reference>);
+static_assert(std::is_swappable_v<TSampleList::reference>);
+
+TEST(SampleList, LoopByReferenceWritesIntoTheList)
+{
+    TSampleList list;
+    for (int i = 0; i < 4; ++i)
+        list.push_back(TValueRecord(i, 0, 0.02 * i, 0.02 * i));
+    for (auto &&sample : list)
+        sample.Depth = sample.Length - 0.01;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        EXPECT_EQ(list[i].Depth, 0.02 * double(i) - 0.01) << i;
 }
 
 } // namespace

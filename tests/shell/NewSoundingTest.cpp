@@ -137,7 +137,7 @@ TEST_F(NewSoundingTest, OkOpensAWindowOnTheNewSounding)
     EXPECT_FALSE(form->EditButton->isEnabled());
     // Nothing is written until it is saved.
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
-    form->SaveToGef = 7;
+    form->SaveToGef = TSaveAtClose::No;
 }
 
 } // namespace

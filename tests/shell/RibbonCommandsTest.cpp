@@ -157,7 +157,7 @@ TEST_F(RibbonTest, TotalFrictionAndTotalForceShowWhatTheSheetsDraw)
         EXPECT_FALSE(box->isChecked());
         EXPECT_EQ(box->toolTip(), i18n::_("The active sounding has no such signal"));
     }
-    made->SaveToGef = 7;
+    made->SaveToGef = TSaveAtClose::No;
 }
 
 TEST_F(RibbonTest, AToggleWithoutAWindowDisablesItselfUntilAWindowWithItsSignalIsActive)

@@ -100,7 +100,7 @@ TEST_F(SaveCommandsTest, NoWritesOnlyThePlotSettingsAndCancelKeepsTheWindowAskin
     Messages.Answer(msg::mrCancel);
     EXPECT_FALSE(form->close());
     ASSERT_TRUE(guard);
-    EXPECT_EQ(form->SaveToGef, 4);
+    EXPECT_EQ(form->SaveToGef, TSaveAtClose::Ask);
     EXPECT_FALSE(QFileInfo::exists(Path("XML/x.gef.xml")));
 
     Messages.Answer(msg::mrNo);
@@ -143,11 +143,11 @@ TEST_F(SaveCommandsTest, AGefFileThatCannotBeWrittenKeepsTheWindowOpen)
     }
     EXPECT_FALSE(closed);
     ASSERT_TRUE(guard);
-    EXPECT_EQ(form->SaveToGef, 4);
+    EXPECT_EQ(form->SaveToGef, TSaveAtClose::Ask);
     ASSERT_NE(form->fssounding(), nullptr);
     EXPECT_EQ(Errors(), QStringList({"File could not be saved"}));
     EXPECT_EQ(Bytes(Path("x.GEF")), "field file\r\n");
-    form->SaveToGef = 7;
+    form->SaveToGef = TSaveAtClose::No;
 }
 
 TEST_F(SaveCommandsTest, ADissipationTestWithoutAFileNameKeepsTheWindowOpen)
@@ -164,7 +164,7 @@ TEST_F(SaveCommandsTest, ADissipationTestWithoutAFileNameKeepsTheWindowOpen)
     Messages.Answer(msg::mrYes);
     EXPECT_FALSE(form->close());
     ASSERT_TRUE(guard);
-    EXPECT_EQ(form->SaveToGef, 4);
+    EXPECT_EQ(form->SaveToGef, TSaveAtClose::Ask);
     ASSERT_EQ(form->DissipationList.size(), 1u);
     EXPECT_EQ(Errors(), QStringList({"File could not be saved\n"
                                      "Dissipation test(s) without a file name not saved: D7"}));
@@ -231,7 +231,7 @@ TEST_F(SaveCommandsTest, ExitAsksOncePerWindowUntilAnAnswerForAll)
         if (!c.mainCloses) {
             // Leave without questions.
             for (TSoundingForm *form : w->SoundingForms())
-                form->SaveToGef = 7;
+                form->SaveToGef = TSaveAtClose::No;
         }
     }
 }
@@ -282,7 +282,7 @@ TEST_F(SaveCommandsTest, EachTestIsWrittenUnderItsOwnFileName)
     save2Click(*w);
     EXPECT_EQ(Errors(), QStringList({"File could not be saved"}));
     EXPECT_TRUE(Bytes(Path("S.GEF")).startsWith("#GEFID"));
-    form->SaveToGef = 7;
+    form->SaveToGef = TSaveAtClose::No;
 }
 
 // A sounding without a sample would be written as a file that no reader opens: Save
@@ -336,7 +336,7 @@ TEST_F(SaveCommandsTest, SaveAsFollowsTheFilterAndTheExtension)
     SaveSoundingAs(*w, *form, Path("W.txt"), false);
     EXPECT_FALSE(QFileInfo::exists(Path("W.txt")));
     EXPECT_FALSE(QFileInfo::exists(Path("W.txt.GEF")));
-    form->SaveToGef = 7;
+    form->SaveToGef = TSaveAtClose::No;
 }
 
 TEST_F(SaveCommandsTest, SaveAllWritesEveryWindowThenSaysSo)
@@ -352,7 +352,7 @@ TEST_F(SaveCommandsTest, SaveAllWritesEveryWindowThenSaysSo)
     ASSERT_FALSE(Messages.Messages().empty());
     EXPECT_EQ(Messages.Messages().back().Text, "All saved");
     for (TSoundingForm *form : w->SoundingForms())
-        form->SaveToGef = 7;
+        form->SaveToGef = TSaveAtClose::No;
 }
 
 TEST_F(SaveCommandsTest, CommandsWithoutASoundingSaySo)
