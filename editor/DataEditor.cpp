@@ -398,8 +398,8 @@ void TEditDataNewForm::closeEvent(QCloseEvent *event)
         RestoreParentWindowState();
         ParentSoundingForm->RedrawSheets();
     }
-    if (FDockFrame && Host()) {
-        Host()->ReleaseDocumentWindow(this);
+    if (FDockFrame && FDockHost) {
+        FDockHost->ReleaseDocumentWindow(this);
         FDockFrame = nullptr;
     }
     event->accept();
@@ -407,7 +407,7 @@ void TEditDataNewForm::closeEvent(QCloseEvent *event)
 
 TSoundingFormHost *TEditDataNewForm::Host() const
 {
-    return ParentSoundingForm ? ParentSoundingForm->Host() : nullptr;
+    return ParentSoundingForm ? ParentSoundingForm->Host() : FDockHost;
 }
 
 void TEditDataNewForm::DockHeaderEditor()
@@ -427,6 +427,7 @@ void TEditDataNewForm::DockWindowCheckBoxClick()
         if (CPTHeaderDockForm)
             CPTHeaderDockForm->close();
         FDockFrame = host->AdoptDocumentWindow(this);
+        FDockHost = host;
         host->TileVertical();
         Tile66ProTimer->start();
         return;

@@ -14,6 +14,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -101,7 +102,8 @@ class TEditDataNewForm : public QDialog
     int MagX2Col = -1;
     int MagY2Col = -1;
     int MagZ2Col = -1;
-    TSoundingForm *ParentSoundingForm = nullptr;
+    // Empty once the window has gone (a docked editor is not the window's child).
+    QPointer<TSoundingForm> ParentSoundingForm;
 
     // --- controls
     TStringGrid *DataGridEdit;
@@ -165,6 +167,8 @@ class TEditDataNewForm : public QDialog
     int FWrittenRows = 0;
     // The main window's frame around the docked editor; nullptr while not docked.
     QWidget *FDockFrame = nullptr;
+    // The host that framed the docked editor: the window may be gone before the editor.
+    TSoundingFormHost *FDockHost = nullptr;
     int FPressureUnitIndex = 0;
     // Docking lays the sounding window beside the editor; undocking gives it back the
     // state it had (maximized or not). Empty while the editor never docked.

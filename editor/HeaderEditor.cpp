@@ -124,6 +124,20 @@ TCPTHeaderDockForm::TCPTHeaderDockForm(QWidget *parent) : TDockToolForm(parent)
     resize(400, 775);
 }
 
+// The form's widgets go after its own destructor, with the window's children: a grid
+// still signals and sends events as it goes (its headers change geometry, its scroll
+// bars move), and the handlers would place buttons of a form that is gone, over grids
+// of which some are freed already. They hear nothing from now on.
+TCPTHeaderDockForm::~TCPTHeaderDockForm()
+{
+    for (TStringGrid *grid : {HeaderStringGrid, ScaleStringGrid, BroStringGrid}) {
+        grid->removeEventFilter(this);
+        grid->viewport()->removeEventFilter(this);
+    }
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void TCPTHeaderDockForm::FormCreate()
 {
     Bro1PageLMDPageControl = new QTabWidget(Body());

@@ -40,6 +40,7 @@ class TCPTHeaderDockForm : public TDockToolForm
     Q_OBJECT
   public:
     explicit TCPTHeaderDockForm(QWidget *parent = nullptr);
+    ~TCPTHeaderDockForm() override;
 
     // Shows the form's texts in the current language: the caption, the grid captions
     // and the box items (each box keeps its selected index), then refills.

@@ -102,6 +102,13 @@ TSoundingForm::TSoundingForm(TSoundingFormHost *host, QWidget *parent) : QMdiSub
 // the sounding and settings it borrowed from this window.
 TSoundingForm::~TSoundingForm()
 {
+    // Docked, the data editor sits in a frame of the host, not in this window: it edits
+    // this window's sounding, and closes before the window goes (without a window to
+    // give the edits to).
+    if (FDataEditor) {
+        FDataEditor->ParentSoundingForm = nullptr;
+        FDataEditor->close();
+    }
     if (CPTHeaderDockForm)
         CPTHeaderDockForm->ForgetSounding(F_Sounding.get(), &Settings);
     DissipationList.clear();
@@ -485,6 +492,7 @@ TEditDataNewForm *TSoundingForm::EditClick()
     auto *editor = new TEditDataNewForm(this);
     editor->Init(F_Sounding.get(), &Settings);
     editor->ParentSoundingForm = this;
+    FDataEditor = editor;
     editor->show();
     return editor;
 }

@@ -23,6 +23,7 @@
 
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -355,6 +356,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The data editor open on this window, docked or not.
+    QPointer<TEditDataNewForm> FDataEditor;
     void ShowInRibbonAgain();
     void CreatePreviewMenus();
     // Mouse, drops and popups on the previews' viewports; true when taken.

@@ -8,11 +8,15 @@
 #include "platform/widgets/StringGrid.h"
 #include "shell/DialogAnswers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -90,6 +94,41 @@ class HeaderEditorTest : public SoundingFormTest
 };
 
 // ------------------------------------------------------------------- filling
+
+// A shown editor is destroyed with its grids after its own destructor: the headers
+// and scroll bars of the grids that are left signal as they go, and must reach nothing
+// of the editor (its handlers would place buttons over grids already freed).
+TEST_F(HeaderEditorTest, AGoingEditorHearsNothingFromItsGrids)
+{
+    Fill();
+    Form->show();
+    QApplication::processEvents();
+    TCPTHeaderDockForm *form = Form.get();
+    const std::initializer_list<TStringGrid *> grids = {Form->HeaderStringGrid, Form->ScaleStringGrid,
+                                                        Form->BroStringGrid};
+    std::vector<QPointer<QObject>> senders;
+    for (TStringGrid *grid : grids)
+        for (QObject *sender :
+             std::initializer_list<QObject *>{grid->horizontalHeader(), grid->verticalHeader(),
+                                              grid->horizontalScrollBar(), grid->verticalScrollBar()})
+            senders.emplace_back(sender);
+    // Whenever a grid goes, the others' headers and bars that are still there.
+    int checks = 0;
+    int heard = 0;
+    for (TStringGrid *grid : grids)
+        QObject::connect(grid, &QObject::destroyed, [&] {
+            for (const QPointer<QObject> &sender : senders)
+                if (sender) {
+                    ++checks;
+                    if (QObject::disconnect(sender, nullptr, form, nullptr))
+                        ++heard;
+                }
+        });
+    CPTHeaderDockForm = nullptr;
+    Form.reset();
+    EXPECT_GT(checks, 0);
+    EXPECT_EQ(heard, 0);
+}
 
 TEST_F(HeaderEditorTest, InitCPTInfoShowsTheSoundingAsTheRowTablesSay)
 {

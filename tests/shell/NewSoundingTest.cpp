@@ -7,11 +7,14 @@
 #include "model/sounding.h"
 #include "shell/NewCptForm.h"
 #include "shell/NewSounding.h"
+#include "shell/OpenFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 
 namespace
@@ -69,6 +72,28 @@ TEST_F(NewSoundingTest, EntriesMakeZeroSamplesAtRegularDepths)
         }
         EXPECT_EQ(cpt->getSignal(TSignalIdent::fs), nullptr);
     }
+}
+
+// Docked, the data editor of a new sounding sits in a frame of the main window, not in
+// its sounding window: the window closed first closes its editor, frame and all, instead
+// of leaving it on a sounding that is gone (a later Cancel or Ok used the freed window).
+TEST_F(NewSoundingTest, ClosingTheWindowClosesItsDockedDataEditor)
+{
+    auto w = MakeWindow();
+    w->show();
+    TNewCptForm entries;
+    entries.Button1Click();
+    TSoundingForm *form = MakeSoundingWindow(*w);
+    form->sounding(MakeManualSounding(entries, "/p/N.GEF"));
+    const QPointer<TEditDataNewForm> editor = form->EditClick();
+    ASSERT_FALSE(editor.isNull());
+    editor->DockWindowCheckBox->click();
+    ASSERT_EQ(w->MdiArea->subWindowList().size(), 2);
+
+    delete form;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_TRUE(w->MdiArea->subWindowList().isEmpty());
 }
 
 TEST_F(NewSoundingTest, DefaultsAndTheLastEntriesStay)
