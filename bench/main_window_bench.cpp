@@ -326,14 +326,14 @@ WindowFigures RunChild(const std::string &file)
     return figures;
 }
 
-// The long sounding (the largest sample's rows repeated to 200,000 scans, 84 depth
-// pages) opened through the main window, each run in a fresh child; the file is
-// copied into a folder of its own for each run, as opening writes beside it.
-void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
+// The long sounding of the benchmark's argument (scaled), made once and kept while
+// the runs ask for the same size; null, the run skipped with the reason, when the
+// samples are absent or the file could not be made.
+const benchfiles::LargeGefFile *LongSounding(benchmark::State &state)
 {
     if (!samples::present()) {
         state.SkipWithError(samples::missingText().c_str());
-        return;
+        return nullptr;
     }
     const long scans = Scaled(long(state.range(0)));
     static std::unique_ptr<benchfiles::LargeGefFile> file;
@@ -341,8 +341,20 @@ void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
         file = std::make_unique<benchfiles::LargeGefFile>(scans);
     if (file->bytes() == 0) {
         state.SkipWithError("the sample could not be turned into a large file");
-        return;
+        return nullptr;
     }
+    return file.get();
+}
+
+// The long sounding (the largest sample's rows repeated to 200,000 scans, 84 depth
+// pages) opened through the main window, each run in a fresh child; the file is
+// copied into a folder of its own for each run, as opening writes beside it.
+void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
+{
+    const benchfiles::LargeGefFile *file = LongSounding(state);
+    if (!file)
+        return;
+    const long scans = file->scans();
     std::vector<double> openWall, openCpu, openPeak, dataWall, dataCpu, dataPeak, window, load;
     int run = 0, unexpected = 0;
     for (auto _ : state) {
@@ -416,18 +428,10 @@ EditFigures RunEditChild(const std::string &file)
 // adds once the window was closed.
 void BM_LongSoundingEdit(benchmark::State &state)
 {
-    if (!samples::present()) {
-        state.SkipWithError(samples::missingText().c_str());
+    const benchfiles::LargeGefFile *file = LongSounding(state);
+    if (!file)
         return;
-    }
-    const long scans = Scaled(long(state.range(0)));
-    static std::unique_ptr<benchfiles::LargeGefFile> file;
-    if (!file || file->scans() != scans)
-        file = std::make_unique<benchfiles::LargeGefFile>(scans);
-    if (file->bytes() == 0) {
-        state.SkipWithError("the sample could not be turned into a large file");
-        return;
-    }
+    const long scans = file->scans();
     std::vector<double> wall, cpu, added, kept, closed, load;
     int run = 0;
     for (auto _ : state) {
