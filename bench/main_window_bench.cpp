@@ -326,6 +326,24 @@ WindowFigures RunChild(const std::string &file)
     return figures;
 }
 
+// Runs Child on a copy of the long sounding in a scratch folder of its own (opening
+// writes beside the file), with the load average before and after added to Load.
+template <typename Figures>
+Figures OnCopy(const benchfiles::LargeGefFile &File, const std::string &Folder, std::vector<double> &Load,
+               Figures (*Child)(const std::string &))
+{
+    const std::string folder = ScratchFolder() + Folder;
+    std::filesystem::create_directories(folder);
+    const std::string copy = folder + "/long.gef";
+    std::filesystem::copy_file(File.path(), copy);
+    Load.push_back(LoadAverage());
+    const Figures figures = Child(copy);
+    Load.push_back(LoadAverage());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return figures;
+}
+
 // The long sounding of the benchmark's argument (scaled), made once and kept while
 // the runs ask for the same size; null, the run skipped with the reason, when the
 // samples are absent or the file could not be made.
@@ -358,15 +376,7 @@ void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
     std::vector<double> openWall, openCpu, openPeak, dataWall, dataCpu, dataPeak, window, load;
     int run = 0, unexpected = 0;
     for (auto _ : state) {
-        const std::string folder = ScratchFolder() + "/run" + std::to_string(run++);
-        std::filesystem::create_directories(folder);
-        const std::string copy = folder + "/long.gef";
-        std::filesystem::copy_file(file->path(), copy);
-        load.push_back(LoadAverage());
-        const WindowFigures figures = RunChild(copy);
-        load.push_back(LoadAverage());
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        const WindowFigures figures = OnCopy(*file, "/run" + std::to_string(run++), load, RunChild);
         if (!figures.ok) {
             state.SkipWithError("the child that opens the long sounding failed");
             return;
@@ -435,15 +445,7 @@ void BM_LongSoundingEdit(benchmark::State &state)
     std::vector<double> wall, cpu, added, kept, closed, load;
     int run = 0;
     for (auto _ : state) {
-        const std::string folder = ScratchFolder() + "/edit" + std::to_string(run++);
-        std::filesystem::create_directories(folder);
-        const std::string copy = folder + "/long.gef";
-        std::filesystem::copy_file(file->path(), copy);
-        load.push_back(LoadAverage());
-        const EditFigures figures = RunEditChild(copy);
-        load.push_back(LoadAverage());
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        const EditFigures figures = OnCopy(*file, "/edit" + std::to_string(run++), load, RunEditChild);
         if (!figures.ok) {
             state.SkipWithError("the child that edits the long sounding failed");
             return;
