@@ -340,6 +340,24 @@ void FindLines(TGefFileText &File)
     File.HasNulCharacters = nul;
 }
 
+// Calls Found(line, first digit, past the last digit) for every place a header line
+// holds Stem, line by line from the top: the digits (perhaps none) that follow it
+// number the key (the 3 of a COLUMNINFO line for column 3).
+template <typename Callback>
+void ForEachNumberedKey(const QStringList &HeaderLines, const QString &Stem, Callback Found)
+{
+    for (qsizetype i = 0; i < HeaderLines.size(); ++i) {
+        const QString &line = HeaderLines.at(i);
+        for (qsizetype at = line.indexOf(Stem); at >= 0; at = line.indexOf(Stem, at + 1)) {
+            const qsizetype digits = at + Stem.size();
+            qsizetype end = digits;
+            while (end < line.size() && line[end] >= QLatin1Char('0') && line[end] <= QLatin1Char('9'))
+                ++end;
+            Found(i, digits, end);
+        }
+    }
+}
+
 } // namespace
 
 // --- Lifecycle and positioning ------------------------------------------------------
@@ -866,21 +884,13 @@ const QHash<int, std::pair<qsizetype, qsizetype>> &TMyGefReader::ColumnInfoLines
 {
     if (F_ColumnInfoLines)
         return *F_ColumnInfoLines;
-    const QString &stem = kColumnInfoKey;
     QHash<int, std::pair<qsizetype, qsizetype>> lines;
-    for (qsizetype i = 0; i < F_Text.HeaderLines.size(); ++i) {
-        const QString &line = F_Text.HeaderLines.at(i);
-        for (qsizetype at = line.indexOf(stem); at >= 0; at = line.indexOf(stem, at + 1)) {
-            const qsizetype digits = at + stem.size();
-            qsizetype end = digits;
-            while (end < line.size() && line[end] >= QLatin1Char('0') && line[end] <= QLatin1Char('9'))
-                ++end;
-            bool ok = false;
-            const int n = line.mid(digits, end - digits).toInt(&ok);
-            if (ok && !lines.contains(n))
-                lines.insert(n, {i, digits});
-        }
-    }
+    ForEachNumberedKey(F_Text.HeaderLines, kColumnInfoKey, [&](qsizetype i, qsizetype digits, qsizetype end) {
+        bool ok = false;
+        const int n = F_Text.HeaderLines.at(i).mid(digits, end - digits).toInt(&ok);
+        if (ok && !lines.contains(n))
+            lines.insert(n, {i, digits});
+    });
     return F_ColumnInfoLines.emplace(std::move(lines));
 }
 
@@ -973,20 +983,14 @@ const QHash<QString, qsizetype> &TMyGefReader::NumberedCommaKeys(const QString &
     // A line contains Stem + n + "," exactly where Stem is followed by the digits of n
     // and a comma. The first line wins, and no line after "#EOH=" is looked at.
     QHash<QString, qsizetype> keys;
-    for (qsizetype i = 0; i < F_Text.HeaderLines.size(); ++i) {
+    ForEachNumberedKey(F_Text.HeaderLines, Stem, [&](qsizetype i, qsizetype digits, qsizetype end) {
         const QString &line = F_Text.HeaderLines.at(i);
-        for (qsizetype at = line.indexOf(Stem); at >= 0; at = line.indexOf(Stem, at + 1)) {
-            const qsizetype digits = at + Stem.size();
-            qsizetype end = digits;
-            while (end < line.size() && line[end] >= QLatin1Char('0') && line[end] <= QLatin1Char('9'))
-                ++end;
-            if (end == digits || end >= line.size() || line[end] != QLatin1Char(','))
-                continue;
-            const QString key = line.mid(digits, end - digits);
-            if (!keys.contains(key))
-                keys.insert(key, i);
-        }
-    }
+        if (end == digits || end >= line.size() || line[end] != QLatin1Char(','))
+            return;
+        const QString key = line.mid(digits, end - digits);
+        if (!keys.contains(key))
+            keys.insert(key, i);
+    });
     return F_NumberedCommaKeys.emplace(Stem, std::move(keys)).first->second;
 }
 
