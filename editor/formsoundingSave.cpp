@@ -67,6 +67,10 @@ void TSoundingForm::SaveSettings()
     if (!F_Sounding)
         return;
     const QString fileName = PlotSettingsFileName(F_Sounding->FileName);
+    // The message that refused it said the file stays as it is.
+    if (!Settings.FileRefusedForSize.isEmpty() &&
+        QFileInfo(fileName) == QFileInfo(Settings.FileRefusedForSize))
+        return;
     const QString folder = QFileInfo(fileName).path();
     if (!QDir().mkpath(folder))
         throw ESettingsFileError(QStringLiteral("Cannot make the folder %1").arg(folder).toStdString());

@@ -681,6 +681,7 @@ void TSettings::importXML(const QString &FileName, const TCpt *ACpt)
     if (!QFile::exists(FileName))
         return;
     if (xmlfile::isOversizeSettingsFile(FileName)) {
+        FileRefusedForSize = FileName;
         MainWindow->ShowError(xmlfile::settingsTooLargeText(FileName));
         return;
     }

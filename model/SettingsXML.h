@@ -216,6 +216,9 @@ class TSettings
     // Reads and writes the plot-settings file.
     void importXML(const QString &FileName, const TCpt *ACpt);
     void exportXML(const QString &FileName, bool StoreRemarks) const;
+    // The last file importXML refused for its size, else empty. It may be the user's
+    // only copy of these settings: the window does not write its own over it.
+    QString FileRefusedForSize;
 
     // Pre-drill text, every scale range and both sheet offsets to their defaults.
     void SetDefaultValuesScale();

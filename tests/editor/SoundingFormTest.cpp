@@ -2,6 +2,7 @@
 // dissipation tests, activation.
 #include "SoundingFormFixture.h"
 
+#include "platform/XmlFile.h"
 #include "platform/widgets/StringGrid.h"
 
 #include <QFileDialog>
@@ -23,6 +24,12 @@ void WriteSettings(const QString &fileName, const std::function<void(TSettings &
     TSettings settings;
     change(settings);
     settings.exportXML(fileName, true);
+}
+
+QByteArray ReadBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 TEST(SoundingFormPaths, PlotSettingsFileByExtension)
@@ -117,6 +124,32 @@ TEST_F(SoundingFormTest, AnUnreadableSettingsFileKeepsTheDefaults)
     EXPECT_TRUE(form.Bound());
     EXPECT_EQ(form.Settings.PlotSize, ps_a4);
     EXPECT_EQ(form.Pages.size(), 1u);
+}
+
+// A file refused for its size may be the user's only copy of the sheets' settings:
+// saving the window (as Save, Save all and closing do) leaves it as it is.
+TEST_F(SoundingFormTest, ASettingsFileRefusedForItsSizeIsNotWrittenOver)
+{
+    const QString file = InFolder("XML/x.GEF.xml");
+    WriteSettings(file, [](TSettings &s) { s.qcmax = 33; });
+    QFile huge(file);
+    ASSERT_TRUE(huge.resize(xmlfile::MaxSettingsFileSize + 1));
+    const QByteArray before = ReadBytes(file);
+
+    TSoundingForm form;
+    form.sounding(MakeSounding(InFolder("x.GEF")));
+    ASSERT_EQ(State.messages().size(), 1u);
+    EXPECT_EQ(State.messages()[0].Text, xmlfile::settingsTooLargeText(file));
+    EXPECT_EQ(form.Settings.qcmax, 20);
+    form.SaveSettings();
+    EXPECT_EQ(ReadBytes(file), before);
+
+    // Saved under another name, the window writes its settings there as always.
+    TSoundingForm other;
+    other.sounding(MakeSounding(InFolder("y.GEF")));
+    other.Settings.FileRefusedForSize = file;
+    other.SaveSettings();
+    EXPECT_TRUE(QFile::exists(InFolder("XML/y.GEF.xml")));
 }
 
 TEST_F(SoundingFormTest, PagesOfTheFileReplaceTheQcPage)
