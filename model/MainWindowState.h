@@ -1,7 +1,7 @@
-// The program-wide state that the model, the readers, the writers and the sheets read
-// through the global MainWindow: the constants, plot type, GEF variant, project folder,
-// logo, the separators saved at start, the option toggles, the status text and the
-// choice questions the readers ask. It lives below the user interface: the shell's
+// The program-wide state read through the global MainWindow: the constants, plot type,
+// GEF variant, the separators saved at start, the option toggles, the status text and
+// the choice questions the readers ask; the project folder and the logo, which only
+// the shell reads and hands on. It lives below the user interface: the shell's
 // main window derives from it and adds the widgets through the virtual hooks; tests
 // derive a class that answers from a script.
 #pragma once
@@ -58,7 +58,7 @@ class TMainWindowState
 
     TGefFileType GefFileType = GEFStandard;
     QString ProjectDir;
-    // Path of the logo bitmap printed on every sheet.
+    // Path of the logo bitmap printed on every sheet (the shell loads it for the window).
     QString CompanyLogo;
     // The user's separators, saved before the program forces decimal "." and thousands
     // ","; the plot-settings files are written and read with them.
