@@ -226,9 +226,9 @@ void BM_PdfAzz158(benchmark::State &state)
     }
     const QString file = QString::fromStdString(ScratchFolder() + "/AZZ158.pdf");
     for (auto _ : state) {
-        QString reason;
-        if (!sheetexport::WritePdf(file, *store, reason)) {
-            state.SkipWithError(reason.toStdString().c_str());
+        const exportfiles::TWriteResult written = sheetexport::WritePdf(file, *store);
+        if (!written) {
+            state.SkipWithError(written.Message.toStdString().c_str());
             return;
         }
     }
@@ -250,9 +250,9 @@ void BM_JpegAzz158(benchmark::State &state)
     const QString file = QString::fromStdString(ScratchFolder() + "/AZZ158.jpg");
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
-        QString failedFile, reason;
-        if (!sheetexport::WriteJpgPages(file, *store, {}, failedFile, reason)) {
-            state.SkipWithError(reason.toStdString().c_str());
+        const exportfiles::TWriteResult written = sheetexport::WriteJpgPages(file, *store, {});
+        if (!written) {
+            state.SkipWithError(written.Message.toStdString().c_str());
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "editor/FilterDialog.h"
 
+#include "editor/StandaloneHost.h"
 #include "editor/formsounding.h"
 #include "model/ConstValues.h"
 #include "model/MainWindowState.h"
@@ -137,8 +138,7 @@ void TFilterDialog::Button1Click()
                 signal->Reset();
     if (!FForms.isEmpty())
         FForms.front()->RedrawSheets();
-    TSoundingFormHost &program =
-        FForms.isEmpty() ? TSoundingFormHost::Standalone() : FForms.front()->Program();
+    TSoundingFormHost &program = FForms.isEmpty() ? TStandaloneHost::Instance() : FForms.front()->Program();
     program.SetStatusText(QStringLiteral("Graph filtered"));
 }
 

@@ -79,28 +79,24 @@ class TSoundingFormHost
     virtual void ReleaseDocumentWindow(QWidget *Window) { (void)Window; }
 
     // --- what the program says to the window
-    // The main window answers from its own state. A host that does not (the hosts of
-    // the editor's tests) leaves them to the program-wide state, which a window made
-    // without a host also reaches through Standalone(); without any state there are
-    // no messages, the standard plot, no logo and no options.
-    virtual TPlotType PlotType() const;
+    // Every host answers for itself: the main window from its own state, a window
+    // without the main window from the program-wide state (TStandaloneHost), a test's
+    // host as its test sets it up.
+    virtual TPlotType PlotType() const = 0;
     // The logo file printed on every sheet; empty for none.
-    virtual QString CompanyLogoFile() const;
+    virtual QString CompanyLogoFile() const = 0;
     // The project folder the open dialogs start in.
-    virtual QString ProjectFolder() const;
-    virtual bool OptionChecked(TMainOption option) const;
+    virtual QString ProjectFolder() const = 0;
+    virtual bool OptionChecked(TMainOption option) const = 0;
     // The GEF variant a sounding is saved as.
-    virtual TGefFileType GefVariant() const;
-    // Whether a window's close asks to save and writes its files: not without any
-    // state (nothing to ask with), so that such a window just closes.
-    virtual bool SavesAtClose() const;
-    virtual void SetStatusText(const QString &text);
-    virtual void SetDocumentName(const QString &name);
-    virtual void SetCorrectDepthEnabled(bool enabled);
-    virtual void ShowInformation(const QString &text);
-    virtual void ShowError(const QString &text);
-    virtual TModalResult ShowConfirmation(const QString &text, TMsgDlgButtons buttons);
-
-    // The host of a window made without one: no other windows, no ribbon, no docks.
-    static TSoundingFormHost &Standalone();
+    virtual TGefFileType GefVariant() const = 0;
+    // Whether a window's close asks to save and writes its files; a window that may not
+    // (nothing to ask with) just closes.
+    virtual bool SavesAtClose() const = 0;
+    virtual void SetStatusText(const QString &text) = 0;
+    virtual void SetDocumentName(const QString &name) = 0;
+    virtual void SetCorrectDepthEnabled(bool enabled) = 0;
+    virtual void ShowInformation(const QString &text) = 0;
+    virtual void ShowError(const QString &text) = 0;
+    virtual TModalResult ShowConfirmation(const QString &text, TMsgDlgButtons buttons) = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "editor/DataEditor.h"
 #include "editor/HeaderEditor.h"
+#include "editor/StandaloneHost.h"
 
 #include "model/MainWindowState.h"
 #include "platform/MemoryReuse.h"
@@ -96,6 +97,11 @@ bool IsGefExtension(const QFileInfo &file)
 TSoundingForm::TSoundingForm(TSoundingFormHost *host, QWidget *parent) : QMdiSubWindow(parent), FHost(host)
 {
     FormCreate();
+}
+
+TSoundingFormHost &TSoundingForm::Program() const
+{
+    return FHost ? *FHost : TStandaloneHost::Instance();
 }
 
 // The tests refer to the sounding and are freed first. The header editor lets go of

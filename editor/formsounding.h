@@ -102,8 +102,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
 
     TSoundingFormHost *Host() const { return FHost; }
     // What the window asks of the program (plot type, logo, status, messages): its
-    // host, or the standalone host when it has none.
-    TSoundingFormHost &Program() const { return FHost ? *FHost : TSoundingFormHost::Standalone(); }
+    // host, or the stand-alone host (editor/StandaloneHost.h) when it has none.
+    TSoundingFormHost &Program() const;
 
     // The sounding shown; nullptr until one is given. Owned by the window.
     TCpt *fssounding() const { return F_Sounding.get(); }

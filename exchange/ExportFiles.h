@@ -1,7 +1,8 @@
 // What the table exports share: the data rows (one per length, each signal's value at
 // that length), which of them an export with a step takes, the number and date texts
 // of the files, the one way they are written (Windows-1252, CR LF, replaced only
-// when complete) and what a writer gives back instead of showing a message itself.
+// when complete) and what every writer of exchange gives back instead of showing a
+// message itself.
 #pragma once
 
 #include "model/SampleRows.h"
@@ -73,6 +74,8 @@ struct TWriteResult {
     {
         return {Failed, WriteFailureText(FileName, reason)};
     }
+    // The file could not be written, told in a text of the writer's own.
+    static TWriteResult FailureText(const QString &text) { return {Failed, text}; }
     // Nothing was written, for the reason the text gives.
     static TWriteResult Refusal(const QString &text) { return {Refused, text}; }
 

@@ -103,11 +103,12 @@ QImage JpgPageImage(const PageStore &store, int index)
     return image;
 }
 
-bool WriteJpgPages(const QString &FileName, const PageStore &store, const TPageProgress &progress,
-                   QString &failedFile, QString &reason)
+exportfiles::TWriteResult WriteJpgPages(const QString &FileName, const PageStore &store,
+                                        const TPageProgress &progress)
 {
+    using exportfiles::TWriteResult;
     if (store.PageCount() == 0)
-        return true;
+        return TWriteResult::Done();
     // Every page goes to a new file without a name until all are written: a failed or
     // killed export leaves the earlier series whole, never new pages beside old ones.
     std::vector<std::unique_ptr<SafeFileWriter>> pages;
@@ -117,6 +118,7 @@ bool WriteJpgPages(const QString &FileName, const PageStore &store, const TPageP
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "jpg");
+        QString reason;
         bool written = writer.write(JpgPageImage(store, index));
         if (!written) {
             reason = writer.errorString();
@@ -130,26 +132,23 @@ bool WriteJpgPages(const QString &FileName, const PageStore &store, const TPageP
         }
         if (progress)
             progress(index + 1);
-        if (!written) {
-            failedFile = pageFile;
-            return false;
-        }
+        if (!written)
+            return TWriteResult::Failure(pageFile, reason);
     }
     for (int index = 0; index < int(pages.size()); ++index) {
-        if (!pages[std::size_t(index)]->commit()) {
-            failedFile = JpgPageFileName(FileName, index + 1);
-            reason = pages[std::size_t(index)]->errorString();
-            return false;
-        }
+        if (!pages[std::size_t(index)]->commit())
+            return TWriteResult::Failure(JpgPageFileName(FileName, index + 1),
+                                         pages[std::size_t(index)]->errorString());
     }
     RemovePagesFrom(FileName, store.PageCount() + 1);
-    return true;
+    return TWriteResult::Done();
 }
 
-bool WritePdf(const QString &FileName, const PageStore &store, QString &reason)
+exportfiles::TWriteResult WritePdf(const QString &FileName, const PageStore &store)
 {
+    using exportfiles::TWriteResult;
     if (store.PageCount() == 0)
-        return true;
+        return TWriteResult::Done();
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -158,10 +157,8 @@ bool WritePdf(const QString &FileName, const PageStore &store, QString &reason)
         QPdfWriter writer(&buffer);
         writer.setPageLayout(PdfPageLayout(store));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            reason = QStringLiteral("The PDF document could not be started");
-            return false;
-        }
+        if (!painter.begin(&writer))
+            return TWriteResult::Failure(FileName, QStringLiteral("The PDF document could not be started"));
         const QRectF paper(0, 0, writer.width(), writer.height());
         for (int index = 0; index < store.PageCount(); ++index) {
             if (index > 0)
@@ -171,7 +168,10 @@ bool WritePdf(const QString &FileName, const PageStore &store, QString &reason)
         }
         painter.end();
     }
-    return textfile::writeBytes(FileName, bytes, &reason);
+    QString reason;
+    if (!textfile::writeBytes(FileName, bytes, &reason))
+        return TWriteResult::Failure(FileName, reason);
+    return TWriteResult::Done();
 }
 
 } // namespace sheetexport

@@ -15,6 +15,7 @@
 // Files are replaced only when complete; a failed write leaves the old file.
 #pragma once
 
+#include "exchange/ExportFiles.h"
 #include "platform/PageStore.h"
 
 #include <QImage>
@@ -51,13 +52,13 @@ QImage JpgPageImage(const PageStore &store, int index);
 // A store without pages writes nothing and succeeds. The series is written as a whole:
 // the pages are made aside and take their places only when all are written, and the
 // pages of an earlier, longer series beyond the new last page are removed. Stops at the
-// first page that cannot be written: False with the file and the reason, and the
-// folder holds what it held before.
-bool WriteJpgPages(const QString &FileName, const PageStore &store, const TPageProgress &progress,
-                   QString &failedFile, QString &reason);
+// first page that cannot be written: a failure naming that page's file and the reason,
+// and the folder holds what it held before.
+exportfiles::TWriteResult WriteJpgPages(const QString &FileName, const PageStore &store,
+                                        const TPageProgress &progress);
 
 // Writes the store's pages as one PDF document. A store without pages writes nothing
-// and succeeds. False with the reason when the file cannot be written.
-bool WritePdf(const QString &FileName, const PageStore &store, QString &reason);
+// and succeeds. A failure naming the file and the reason when it cannot be written.
+exportfiles::TWriteResult WritePdf(const QString &FileName, const PageStore &store);
 
 } // namespace sheetexport

@@ -164,9 +164,11 @@ QStringList UxoDataLinesSensys(const TSignal *ASignal, const QString &XOff, int 
     return lines;
 }
 
-void WriteUXO_File(const QString &AFileName, const QStringList &ALines)
+exportfiles::TWriteResult WriteUXO_File(const QString &AFileName, const QStringList &ALines)
 {
     QString reason;
     if (!textfile::writeLines(AFileName, ALines, &reason))
-        throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(AFileName, reason).toStdString());
+        return exportfiles::TWriteResult::FailureText(
+            QStringLiteral("Cannot write %1: %2").arg(AFileName, reason));
+    return exportfiles::TWriteResult::Done();
 }

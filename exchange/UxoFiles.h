@@ -15,6 +15,7 @@
 // safe-write wrapper.
 #pragma once
 
+#include "exchange/ExportFiles.h"
 #include "model/sounding.h"
 
 #include <QString>
@@ -50,6 +51,6 @@ QStringList UxoDataLinesVallon(const TSignal *ASignal, const QString &XOff, cons
 QStringList UxoDataLinesSensys(const TSignal *ASignal, const QString &XOff, int Track, const QString &YOff);
 
 // Replaces the file by these lines (a header followed by the data lines of every
-// sounding) in one safe write. Throws EInOutError naming the file when it cannot be
-// written; the old file then stays as it was and nothing is left beside it.
-void WriteUXO_File(const QString &AFileName, const QStringList &ALines);
+// sounding) in one safe write. When it cannot be written, a failure "Cannot write
+// <file>: <reason>"; the old file then stays as it was and nothing is left beside it.
+exportfiles::TWriteResult WriteUXO_File(const QString &AFileName, const QStringList &ALines);

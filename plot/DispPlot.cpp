@@ -262,31 +262,32 @@ void TPPDPlot::PlotCurvePoint(double X, double Y, PageCanvas &ACanvas)
     lineTo(ACanvas, clampToGraph(XOfTime(X)), y);
 }
 
-void TPPDPlot::PlotQcPoint(double X, double Y, PageCanvas &ACanvas)
+std::optional<double> TPPDPlot::QcPointHeight(double X, double Y, PageCanvas &ACanvas) const
 {
     setCurvePen(ACanvas, 2, clBlue);
     const double y = YOfConeResistance(Y);
     if (X == 0) {
         moveTo(ACanvas, GraphLeft, y);
-        return;
+        return std::nullopt;
     }
     if (!insideAxis(y))
-        return;
-    lineTo(ACanvas, clampToGraph(XOfTime(X)), y);
+        return std::nullopt;
+    return y;
+}
+
+void TPPDPlot::PlotQcPoint(double X, double Y, PageCanvas &ACanvas)
+{
+    if (const std::optional<double> y = QcPointHeight(X, Y, ACanvas))
+        lineTo(ACanvas, clampToGraph(XOfTime(X)), *y);
 }
 
 void TPPDPlot::PlotQcPoint(double X, double Y, PageCanvas &ACanvas, TDotLine &ADotLine)
 {
-    setCurvePen(ACanvas, 2, clBlue);
-    const double y = YOfConeResistance(Y);
-    if (X == 0) {
-        moveTo(ACanvas, GraphLeft, y);
-        return;
-    }
-    if (!insideAxis(y))
+    const std::optional<double> y = QcPointHeight(X, Y, ACanvas);
+    if (!y)
         return;
     int ux, uy;
-    if (CmToUnits(clampToGraph(XOfTime(X)) + XOffcm, ux) && CmToUnits(y + YOffcm, uy))
+    if (CmToUnits(clampToGraph(XOfTime(X)) + XOffcm, ux) && CmToUnits(*y + YOffcm, uy))
         ADotLine.AddPoint(ux, uy);
 }
 

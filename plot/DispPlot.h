@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QString>
+#include <optional>
 
 class PageCanvas;
 class TDotLine;
@@ -111,4 +112,7 @@ class TPPDPlot
     void setCurvePen(PageCanvas &ACanvas, int Width, TColor Colour) const;
     void lineTo(PageCanvas &ACanvas, double x, double y) const;
     void moveTo(PageCanvas &ACanvas, double x, double y) const;
+    // The qc curve's pen set; a point at time 0 starts the curve at the axis's left edge.
+    // The height of a point to draw, none for such a start or a point off the axis.
+    std::optional<double> QcPointHeight(double X, double Y, PageCanvas &ACanvas) const;
 };

@@ -7,11 +7,11 @@
 #include "gefio/GefExport.h"
 #include "model/CPTUtilRouts.h"
 #include "model/MainWindowState.h"
-#include "model/MySysUtils.h"
 #include "model/sounding.h"
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "shell/ExportWriting.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -42,11 +42,13 @@ QList<const TCpt *> Soundings(const QList<TSoundingForm *> &windows)
     return soundings;
 }
 
-void WriteList(const QString &FileName, const QStringList &lines)
+exportfiles::TWriteResult WriteList(const QString &FileName, const QStringList &lines)
 {
     QString reason;
     if (!textfile::writeLines(FileName, lines, &reason))
-        throw EInOutError(QStringLiteral("Cannot write %1: %2").arg(FileName, reason).toStdString());
+        return exportfiles::TWriteResult::FailureText(
+            QStringLiteral("Cannot write %1: %2").arg(FileName, reason));
+    return exportfiles::TWriteResult::Done();
 }
 
 // Export coordinates and Bore plan: the first sounding's project name and `suffix`
@@ -60,7 +62,7 @@ void ExportList(const TCoordinateContext &context, const QString &title, const Q
     QString FileName;
     if (!context.Ask->ExportFileName(title, windows.first()->fssounding()->ProjectName + suffix, FileName))
         return;
-    WriteList(FileName, lines(Soundings(windows)));
+    exportwriting::Reported(WriteList(FileName, lines(Soundings(windows))));
 }
 
 // ------------------------------------------------------------------ UXO
@@ -140,7 +142,7 @@ QStringList UxoFileLines(const TUxoForm &form, const QList<TSoundingForm *> &win
 }
 
 // One file per checked component, each written whole in one go: a write that fails
-// (a full disk) leaves the file that was there.
+// (a full disk) leaves the file that was there, is shown, and ends the export.
 void WriteUxoFiles(const TUxoForm &form, const QList<TSoundingForm *> &windows, TUxoVariant variant,
                    const QString &base)
 {
@@ -150,8 +152,10 @@ void WriteUxoFiles(const TUxoForm &form, const QList<TSoundingForm *> &windows, 
     for (const TUxoComponent &component : UxoComponents) {
         if (!(form.*component.Box)->isChecked())
             continue;
-        WriteUXO_File(base + QLatin1String(component.Suffix),
-                      UxoFileLines(form, windows, variant, component, CptNumbers));
+        if (!exportwriting::Reported(
+                WriteUXO_File(base + QLatin1String(component.Suffix),
+                              UxoFileLines(form, windows, variant, component, CptNumbers))))
+            return;
     }
 }
 

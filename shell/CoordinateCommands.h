@@ -5,8 +5,10 @@
 //
 // The handlers take what they need of the main window as a TCoordinateContext and ask
 // the user through TCoordinateQuestions: the main window answers with its dialogs,
-// tests from a script. None shows a status text or a message of its own; a file that
-// cannot be read or written throws, and the command guard shows it. The UXO exports
+// tests from a script. None shows a status text; a coordinate list that cannot be read
+// throws, and the command guard shows it; a file that cannot be written is shown as an
+// error "Cannot write <file>: <reason>" (the UXO export then writes no further
+// component). The UXO exports
 // refuse, before they ask anything, when no open sounding has a sample, with the
 // reason the GEF writers give.
 #pragma once

@@ -8,6 +8,7 @@
 #include "platform/Translation.h"
 #include "platform/widgets/ProgressForm.h"
 #include "shell/FormMainWindow.h"
+#include "shell/NewSounding.h"
 #include "shell/OpenFiles.h"
 
 #include <QDir>
@@ -23,15 +24,7 @@ namespace excelimport
 {
 QString ProposedFileName(const QString &Workbook, rtl::TDateTime Now)
 {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
-    rtl::DecodeDateTime(Now, year, month, day, hour, minute, second, msec);
-    const QString name = QStringLiteral("ExcelCPT %1-%2-%3 %4h%5m%6s.GEF")
-                             .arg(year)
-                             .arg(month)
-                             .arg(day)
-                             .arg(hour)
-                             .arg(minute)
-                             .arg(second);
+    const QString name = QStringLiteral("ExcelCPT ") + MadeAtText(Now) + QStringLiteral(".GEF");
     return QDir(QFileInfo(Workbook).absolutePath()).filePath(name);
 }
 } // namespace excelimport

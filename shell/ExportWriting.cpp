@@ -62,24 +62,19 @@ bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form)
     progress.ProgressBar1->setRange(0, pages.PageCount());
     progress.ProgressBar1->setValue(0);
     progress.show();
-    QString failedFile;
-    QString reason;
-    const bool written = sheetexport::WriteJpgPages(
-        Filename, pages, [&](int done) { progress.ProgressBar1->setValue(done); }, failedFile, reason);
+    const exportfiles::TWriteResult written =
+        sheetexport::WriteJpgPages(Filename, pages, [&](int done) { progress.ProgressBar1->setValue(done); });
     progress.close();
-    if (!written)
-        return Reported(exportfiles::TWriteResult::Failure(failedFile, reason));
-    return true;
+    return Reported(written);
 }
 
 bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form)
 {
     if (!exportfiles::HasSamples(*form.fssounding()))
         return Reported(exportfiles::NoSamplesFailure(FileName));
-    QString reason;
     const TBusyRun busy(owner, QFileInfo(FileName).fileName());
-    if (!sheetexport::WritePdf(FileName, form.PrintPreview1->Store(), reason))
-        return Reported(exportfiles::TWriteResult::Failure(FileName, reason));
+    if (!Reported(sheetexport::WritePdf(FileName, form.PrintPreview1->Store())))
+        return false;
     if (form.DissipationList.empty())
         return true;
     {
@@ -89,10 +84,8 @@ bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form)
         form.PageControl_Charts_data->setCurrentWidget(form.TabSheet_PPDChart);
     }
     form.drawDispGraph();
-    const QString dissipationFile = sheetexport::DissipationPdfFileName(FileName);
-    if (!sheetexport::WritePdf(dissipationFile, form.DissipationPrintPreview->Store(), reason))
-        return Reported(exportfiles::TWriteResult::Failure(dissipationFile, reason));
-    return true;
+    return Reported(sheetexport::WritePdf(sheetexport::DissipationPdfFileName(FileName),
+                                          form.DissipationPrintPreview->Store()));
 }
 
 namespace

@@ -13,17 +13,22 @@
 
 using i18n::_;
 
-QString ManualSoundingFileName(const QString &ProjectDir, rtl::TDateTime Now)
+QString MadeAtText(rtl::TDateTime Now)
 {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
     rtl::DecodeDateTime(Now, year, month, day, hour, minute, second, msec);
-    return ProjectDir + QStringLiteral("/Manualcpt %1-%2-%3 %4h%5m%6s.GEF")
-                            .arg(year)
-                            .arg(month)
-                            .arg(day)
-                            .arg(hour)
-                            .arg(minute)
-                            .arg(second);
+    return QStringLiteral("%1-%2-%3 %4h%5m%6s")
+        .arg(year)
+        .arg(month)
+        .arg(day)
+        .arg(hour)
+        .arg(minute)
+        .arg(second);
+}
+
+QString ManualSoundingFileName(const QString &ProjectDir, rtl::TDateTime Now)
+{
+    return ProjectDir + QStringLiteral("/Manualcpt ") + MadeAtText(Now) + QStringLiteral(".GEF");
 }
 
 std::unique_ptr<TCpt> MakeManualSounding(const TNewCptForm &Entries, const QString &FileName)

@@ -11,7 +11,11 @@ class TCpt;
 class TMainWindow;
 class TNewCptForm;
 
-// ProjectDir + "/Manualcpt 2024-3-7 9h5m2s.GEF": the numbers without leading zeros.
+// The moment a sounding is made in the program, as the names proposed for it carry it:
+// "2024-3-7 9h5m2s", the numbers without leading zeros.
+QString MadeAtText(rtl::TDateTime Now);
+
+// ProjectDir + "/Manualcpt " + MadeAtText + ".GEF".
 QString ManualSoundingFileName(const QString &ProjectDir, rtl::TDateTime Now);
 
 // The sounding of the dialog's entries under FileName: length and the chosen signals

@@ -1,6 +1,7 @@
 // "Change for all files opened..": one header value into every open sounding, the
 // red "Change" buttons, and the test variables written per sounding.
 #include "RecordingHost.h"
+#include "ShownTexts.h"
 #include "SoundingFormFixture.h"
 
 #include "editor/ColorBtn.h"
@@ -110,13 +111,12 @@ TEST_F(ChangeForAllFormTest, OpensOnTheActiveWindowsValuesWithNoRedButton)
     CptA().MT20 = true;
 
     auto form = Open();
-    EXPECT_EQ(form->windowTitle(), "Change for all files opened..");
     EXPECT_EQ(form->ProjectNameEdit->text(), "Harbour");
     EXPECT_EQ(form->JobNumberEdit->text(), "P-12");
-    EXPECT_EQ(form->ZIDComboBox->currentText(), "TAW");
-    EXPECT_EQ(form->ZIDComboBox->itemText(0), "Own reference level");
+    // The own level is the first item, the others follow in their order.
+    EXPECT_EQ(form->ZIDComboBox->currentIndex(), int(TAW) + 1);
     EXPECT_EQ(form->OwnReferenceEdit->text(), "own zid");
-    EXPECT_EQ(form->CoordinateComboBox->currentText(), "UTM-3N");
+    EXPECT_EQ(form->CoordinateComboBox->currentIndex(), int(UTM3N));
     EXPECT_EQ(form->MethHorPosComboBox->currentIndex(), int(LRG2));
     EXPECT_EQ(form->StopCriteriaComboBox->currentIndex(), 2);
     EXPECT_EQ(form->MaxPushForceEdit->text(), "200");
@@ -124,13 +124,47 @@ TEST_F(ChangeForAllFormTest, OpensOnTheActiveWindowsValuesWithNoRedButton)
     EXPECT_TRUE(form->CorUsedCheckBox->isChecked());
     EXPECT_FALSE(form->InitDialog);
     EXPECT_TRUE(RedButtons(*form).isEmpty());
-    EXPECT_EQ(form->findChildren<TColorBtn *>().size(), 23);
 
     // The variables page: one row per window, pre-drill first.
     EXPECT_EQ(form->VariableDataTabControl->currentIndex(), TChangeForAllForm::vtPreDrill);
     ASSERT_EQ(form->StringGrid->rowCount(), 2);
     EXPECT_EQ(Cell(*form, 0, 0), "P-12, S01");
     EXPECT_EQ(Cell(*form, 1, 0), "P-13, S02");
+}
+
+TEST_F(ChangeForAllFormTest, EveryCaptionIsWholeAndInTheProgramLanguage)
+{
+    shown_texts::ExpectCaptionsIn(QStringLiteral("de"), [this] { return shown_texts::ShownTexts(*Open()); });
+}
+
+// Every "Change" button writes its field into every window: editing nothing and
+// pressing them all leaves the second window with the active one's header.
+TEST_F(ChangeForAllFormTest, EveryChangeButtonWritesIntoEveryWindow)
+{
+    CptA().ProjectName = "Harbour";
+    CptA().Location = "Quay";
+    CptA().Operator = "J. Smith";
+    CptA().CPT_Unit_name = "Rig 7";
+    CptA().XYIDSystemCode = UTM3N;
+    CptA().Zid = TAW;
+    CptA().CapacityOfTheRig = 200;
+    CptA().MT20 = true;
+    auto form = Open();
+    const QList<TColorBtn *> buttons = form->findChildren<TColorBtn *>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (TColorBtn *button : buttons)
+        if (button != form->ChangeVariableData2Button)
+            button->click();
+    EXPECT_EQ(CptB().ProjectName, "Harbour");
+    EXPECT_EQ(CptB().JobNumber, "P-12");
+    EXPECT_EQ(CptB().Location, "Quay");
+    EXPECT_EQ(CptB().Operator, "J. Smith");
+    EXPECT_EQ(CptB().CPT_Unit_name, "Rig 7");
+    EXPECT_EQ(CptB().XYIDSystemCode, UTM3N);
+    EXPECT_EQ(CptB().Zid, TAW);
+    EXPECT_EQ(CptB().CapacityOfTheRig, 200);
+    EXPECT_TRUE(CptB().MT20);
+    EXPECT_TRUE(RedButtons(*form).isEmpty());
 }
 
 TEST_F(ChangeForAllFormTest, ProjectNameGoesIntoEveryWindowWhichIsRedrawnAndTheButtonTurnsBack)

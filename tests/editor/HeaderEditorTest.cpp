@@ -1,10 +1,14 @@
 // The header editor: what it shows of a sounding, what it writes back of the user's
 // changes (and only of those), and how it follows the sounding windows.
 #include "RecordingHost.h"
+#include "ShownTexts.h"
 #include "SoundingFormFixture.h"
 
 #include "editor/HeaderEditor.h"
+#include "editor/HeaderItems.h"
+#include "editor/HeaderRows.h"
 #include "model/factors.h"
+#include "platform/Translation.h"
 #include "platform/widgets/StringGrid.h"
 #include "shell/DialogAnswers.h"
 
@@ -241,26 +245,68 @@ TEST_F(HeaderEditorTest, InitCPTInfoSetsTheBoxesAndCaptions)
     EXPECT_EQ(Form->KaderAanleveringComboBox->currentText(), "Rechtsgrond waterwet");
 }
 
+// The grids show the rows of their tables and the boxes their item lists, each caption
+// and item in the program language.
 TEST_F(HeaderEditorTest, TheGridsAndItemListsAreThoseOfTheTables)
 {
-    EXPECT_EQ(Form->windowTitle(), "Information on project and Cone Penetration Test ");
-    EXPECT_EQ(Form->HeaderStringGrid->RowCount(), 27);
-    EXPECT_EQ(Form->ScaleStringGrid->RowCount(), 25);
-    EXPECT_EQ(Form->ScaleStringGrid->ColCount(), 4);
-    EXPECT_EQ(Form->BroStringGrid->RowCount(), 31);
-    EXPECT_EQ(InfoCaption(26), "Filter loc. pore pressure");
-    EXPECT_EQ(Form->BroStringGrid->Cells(0, 4), QString::fromUtf8("Name of\u00A0CPT penetrometer rig"));
-    EXPECT_EQ(Form->BroStringGrid->Cells(0, 30), "Date investigation");
-    EXPECT_EQ(Form->ScaleStringGrid->Cells(0, 5), "v;z, -v;z'");
-    EXPECT_EQ(Form->ScaleStringGrid->Cells(0, 17), "Magnatic XYZ");
-    EXPECT_EQ(Form->ScaleStringGrid->Cells(0, 23), "Permitivity");
-    EXPECT_EQ(Form->ScaleStringGrid->Cells(1, 21), QString::fromUtf8("\u00B0C"));
-    EXPECT_EQ(Form->MethVerPosComboBox->count(), 11);
-    EXPECT_EQ(Form->MethHorPosComboBox->itemText(7), "LTA2 tachymetrie 10 tot 50 cm");
-    EXPECT_EQ(Form->KaderInwinningComboBox->itemText(5), "Controle onderzoek");
-    EXPECT_EQ(Form->StopCriteriaComboBox->itemText(9), "Other, namely:");
-    EXPECT_EQ(Form->Bro1PageLMDPageControl->tabText(2), "Extra GEF");
-    EXPECT_EQ(Form->ChangeAllScaleButton->text(), "Scale for all");
+    // The BRO framework boxes hold the texts the files carry, in every language.
+    const auto itemTexts = [](const QComboBox *box) {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    };
+    const QStringList delivery = itemTexts(Form->KaderAanleveringComboBox);
+    const QStringList acquisition = itemTexts(Form->KaderInwinningComboBox);
+    ASSERT_FALSE(delivery.isEmpty());
+    ASSERT_FALSE(acquisition.isEmpty());
+    for (const char *language : {"en", "de"}) {
+        i18n::UseLanguage(QString::fromLatin1(language));
+        Form->TranslateTexts();
+        const std::pair<TStringGrid *, std::vector<THeaderRow>> grids[] = {
+            {Form->HeaderStringGrid, HeaderInfoRows(*Form)}, {Form->BroStringGrid, HeaderBroRows(*Form)}};
+        for (const auto &[grid, rows] : grids) {
+            ASSERT_EQ(grid->RowCount(), int(rows.size()) + 1) << language;
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                EXPECT_EQ(grid->Cells(0, int(i) + 1), i18n::_(rows[i].Caption)) << language << " row " << i;
+        }
+        // A heading, the table's rows and the row of the button that sets every window.
+        ASSERT_EQ(Form->ScaleStringGrid->RowCount(), int(HeaderScaleRows.size()) + 2);
+        for (std::size_t i = 0; i < HeaderScaleRows.size(); ++i) {
+            const TScaleRow &row = HeaderScaleRows[i];
+            const QString caption = QString::fromUtf8(row.Caption);
+            EXPECT_EQ(Form->ScaleStringGrid->Cells(0, int(i) + 1),
+                      row.Translated ? i18n::_(caption) : caption);
+            EXPECT_EQ(Form->ScaleStringGrid->Cells(1, int(i) + 1), QString::fromUtf8(row.Unit));
+        }
+        const std::pair<QComboBox *, const QStringList *> boxes[] = {
+            {Form->CoorSysComboBox, &header_items::CoordinateSystems},
+            {Form->StopCriteriaComboBox, &header_items::StopCriteria},
+            {Form->ApplicationClassComboBox, &header_items::ApplicationClasses},
+            {Form->Type_CPT_rigComboBox, &header_items::RigTypes},
+            {Form->ReactionForceComboBox, &header_items::ReactionForces},
+            {Form->MethVerPosComboBox, &header_items::VerticalMethods},
+            {Form->MethHorPosComboBox, &header_items::HorizontalMethods},
+        };
+        for (const auto &[box, items] : boxes) {
+            ASSERT_EQ(box->count(), items->size()) << box->objectName().toStdString();
+            for (int i = 0; i < box->count(); ++i)
+                EXPECT_EQ(box->itemText(i), i18n::_(items->at(i))) << box->objectName().toStdString();
+        }
+        EXPECT_EQ(itemTexts(Form->KaderAanleveringComboBox), delivery) << language;
+        EXPECT_EQ(itemTexts(Form->KaderInwinningComboBox), acquisition) << language;
+    }
+    i18n::UseLanguage(QStringLiteral("en"));
+    Form->TranslateTexts();
+}
+
+TEST_F(HeaderEditorTest, EveryCaptionIsWholeAndInTheProgramLanguage)
+{
+    shown_texts::ExpectCaptionsIn(QStringLiteral("de"), [this] {
+        Form->TranslateTexts();
+        return shown_texts::ShownTexts(*Form);
+    });
+    Form->TranslateTexts();
 }
 
 // ------------------------------------------------------------------- writing back

@@ -1,15 +1,16 @@
 // A main window for sounding windows under test: it lists the windows the test gives it
-// and records what the windows show in the ribbon.
+// and records what the windows show in the ribbon. What the program says to the
+// windows is the test's program-wide state, as for a window without the main window.
 #pragma once
 
-#include "editor/SoundingFormHost.h"
+#include "editor/StandaloneHost.h"
 #include "model/SettingsXML.h"
 
 #include <QStringList>
 #include <array>
 #include <optional>
 
-class TRecordingHost : public TSoundingFormHost
+class TRecordingHost : public TStandaloneHost
 {
   public:
     QList<TSoundingForm *> Forms;

@@ -1,6 +1,7 @@
 // What the user does on a sounding window itself: the previews' popup menus and zoom,
 // project files dropped on the sheet preview, the Alt + left-drag rectangle, the remark
 // dialog started from the popup, and pasting the columns of another GEF file.
+#include "RecordingHost.h"
 #include "SoundingFormFixture.h"
 
 #include "editor/ProjectView.h"
@@ -32,21 +33,14 @@ namespace
 
 // A main window that lists the windows a test gives it, the first as the active one,
 // and records the files it is asked to open and the zoom caption.
-class TPreviewHost : public TSoundingFormHost
+class TPreviewHost : public TRecordingHost
 {
   public:
-    QList<TSoundingForm *> Forms;
     QStringList Opened;
     QString ZoomCaption;
 
-    QList<TSoundingForm *> SoundingForms() const override { return Forms; }
-    TSoundingForm *ActiveSoundingForm() const override { return Forms.value(0); }
-    void ShowSettings(const TSettings &) override {}
-    void SetSignalBoxItems(const QStringList &) override {}
-    void SetSignalBoxText(int, const QString &) override {}
     void OpenCPTFile(const QString &AFile) override { Opened << AFile; }
     void SetZoomCaption(const QString &caption) override { ZoomCaption = caption; }
-    void ShowInLeftDockPanel(TDockClient *) override {}
 };
 
 // Counts the redraws of the sheets; draws nothing.

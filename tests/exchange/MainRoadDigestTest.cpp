@@ -167,8 +167,8 @@ TEST_F(MainRoadDigest, RoadSheetsAndPdfOfAzz158AsRecorded)
                      CommandDigest(*RecordingPaintDevice::record(store, page));
 
     const QString pdf = dir.filePath(QStringLiteral("AZZ158.pdf"));
-    QString reason;
-    ASSERT_TRUE(sheetexport::WritePdf(pdf, store, reason)) << reason.toStdString();
+    const exportfiles::TWriteResult written = sheetexport::WritePdf(pdf, store);
+    ASSERT_TRUE(written) << written.Message.toStdString();
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList pdfLines = PdfPageDigests(file.readAll());

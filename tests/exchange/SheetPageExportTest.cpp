@@ -71,6 +71,17 @@ std::vector<QSizeF> MediaBoxes(const QByteArray &pdf)
     return boxes;
 }
 
+// A failed write, told as "File could not be saved", the file, and a reason of its own.
+void ExpectFailureNaming(const exportfiles::TWriteResult &result, const QString &file)
+{
+    EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed);
+    const QStringList lines = result.Message.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << result.Message.toStdString();
+    EXPECT_EQ(lines[0], "File could not be saved");
+    EXPECT_EQ(lines[1], file);
+    EXPECT_FALSE(lines[2].isEmpty());
+}
+
 class SheetPageExportTest : public ::testing::Test
 {
   protected:
@@ -109,9 +120,7 @@ TEST_F(SheetPageExportTest, OneJpegPerPortraitPage)
     PageStore store;
     Fill(store, 3);
     std::vector<int> progress;
-    QString failedFile, reason;
-    ASSERT_TRUE(WriteJpgPages(
-        InFolder("S1.JPG"), store, [&](int done) { progress.push_back(done); }, failedFile, reason));
+    ASSERT_TRUE(WriteJpgPages(InFolder("S1.JPG"), store, [&](int done) { progress.push_back(done); }));
     EXPECT_EQ(progress, (std::vector<int>{1, 2, 3}));
     for (const char *name : {"S1-1.jpg", "S1-2.jpg", "S1-3.jpg"}) {
         QImageReader reader(InFolder(name));
@@ -134,8 +143,7 @@ TEST_F(SheetPageExportTest, LandscapePagesGiveLandscapeImages)
 {
     PageStore store;
     Fill(store, 1, pA3, poLandscape);
-    QString failedFile, reason;
-    ASSERT_TRUE(WriteJpgPages(InFolder("S1.JPG"), store, {}, failedFile, reason));
+    ASSERT_TRUE(WriteJpgPages(InFolder("S1.JPG"), store, {}));
     EXPECT_EQ(QImageReader(InFolder("S1-1.jpg")).size(), QSize(2770, 1900));
 }
 
@@ -143,10 +151,8 @@ TEST_F(SheetPageExportTest, NoPagesNoFile)
 {
     PageStore store;
     int reported = 0;
-    QString failedFile, reason;
-    EXPECT_TRUE(WriteJpgPages(
-        InFolder("S1.JPG"), store, [&](int) { ++reported; }, failedFile, reason));
-    EXPECT_TRUE(WritePdf(InFolder("S1.pdf"), store, reason));
+    EXPECT_TRUE(WriteJpgPages(InFolder("S1.JPG"), store, [&](int) { ++reported; }));
+    EXPECT_TRUE(WritePdf(InFolder("S1.pdf"), store));
     EXPECT_EQ(reported, 0);
     EXPECT_TRUE(QDir(Folder.path()).isEmpty());
 }
@@ -173,11 +179,8 @@ TEST_F(SheetPageExportTest, JpegThatCannotBeWrittenNamesItsFile)
 {
     PageStore store;
     Fill(store, 2);
-    QString failedFile, reason;
-    const QString target = InFolder("missing/S1.JPG");
-    EXPECT_FALSE(WriteJpgPages(target, store, {}, failedFile, reason));
-    EXPECT_EQ(failedFile, InFolder("missing/S1-1.jpg"));
-    EXPECT_FALSE(reason.isEmpty());
+    // The first page's file is named.
+    ExpectFailureNaming(WriteJpgPages(InFolder("missing/S1.JPG"), store, {}), InFolder("missing/S1-1.jpg"));
 }
 
 TEST_F(SheetPageExportTest, PdfPagesOnThePreviewsPaper)
@@ -198,8 +201,8 @@ TEST_F(SheetPageExportTest, PdfPagesOnThePreviewsPaper)
         PageStore store;
         Fill(store, c.pages, c.paper, c.orientation);
         const QString file = InFolder(QStringLiteral("S%1.pdf").arg(c.pages));
-        QString reason;
-        ASSERT_TRUE(WritePdf(file, store, reason)) << reason.toStdString();
+        const exportfiles::TWriteResult result = WritePdf(file, store);
+        ASSERT_TRUE(result) << result.Message.toStdString();
         const std::vector<QSizeF> boxes = MediaBoxes(Bytes(file));
         ASSERT_EQ(int(boxes.size()), c.pages);
         for (const QSizeF &box : boxes) {
@@ -218,8 +221,7 @@ TEST_F(SheetPageExportTest, PdfKeepsTextAsTextInCompressedContents)
     PageStore store;
     Fill(store, 2);
     const QString file = InFolder("S1.pdf");
-    QString reason;
-    ASSERT_TRUE(WritePdf(file, store, reason));
+    ASSERT_TRUE(WritePdf(file, store));
     const QString text = poppler::Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Sheet page 1"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Sheet page 2"))) << text.toStdString();
@@ -244,9 +246,7 @@ TEST_F(SheetPageExportTest, PdfThatCannotBeWrittenKeepsTheOldFile)
 {
     PageStore store;
     Fill(store, 1);
-    QString reason;
-    EXPECT_FALSE(WritePdf(InFolder("missing/S1.pdf"), store, reason));
-    EXPECT_FALSE(reason.isEmpty());
+    ExpectFailureNaming(WritePdf(InFolder("missing/S1.pdf"), store), InFolder("missing/S1.pdf"));
     EXPECT_FALSE(QFileInfo::exists(InFolder("missing")));
 }
 
@@ -293,17 +293,13 @@ TEST_F(JpgSeriesTest, FullDiskAtPageFourLeavesTheEarlierSeries)
     PageStore store;
     Fill(store, 5);
     std::optional<failing_disk::FileSizeLimit> full;
-    QString failedFile, reason;
-    EXPECT_FALSE(WriteJpgPages(
-        InFolder("S1.JPG"), store,
-        [&](int done) {
-            if (done == 3)
-                full.emplace();
-        },
-        failedFile, reason));
+    const exportfiles::TWriteResult result = WriteJpgPages(InFolder("S1.JPG"), store, [&](int done) {
+        if (done == 3)
+            full.emplace();
+    });
     full.reset();
-    EXPECT_EQ(failedFile, InFolder("S1-4.jpg"));
-    EXPECT_EQ(reason, qt_error_string(EFBIG));
+    EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed);
+    EXPECT_EQ(result.Message, exportfiles::WriteFailureText(InFolder("S1-4.jpg"), qt_error_string(EFBIG)));
     ExpectEarlierSeries();
 }
 
@@ -316,14 +312,10 @@ TEST_F(JpgSeriesTest, KilledPartWayLeavesTheEarlierSeries)
     if (child == 0) {
         // A child that hangs ends instead of holding the test.
         alarm(60);
-        QString failedFile, reason;
-        WriteJpgPages(
-            InFolder("S1.JPG"), store,
-            [](int done) {
-                if (done == 4)
-                    raise(SIGKILL);
-            },
-            failedFile, reason);
+        WriteJpgPages(InFolder("S1.JPG"), store, [](int done) {
+            if (done == 4)
+                raise(SIGKILL);
+        });
         _exit(0);
     }
     int status = 0;
@@ -336,8 +328,7 @@ TEST_F(JpgSeriesTest, ShorterSeriesReplacesTheLongerOneWhole)
 {
     PageStore store;
     Fill(store, 3);
-    QString failedFile, reason;
-    ASSERT_TRUE(WriteJpgPages(InFolder("S1.JPG"), store, {}, failedFile, reason));
+    ASSERT_TRUE(WriteJpgPages(InFolder("S1.JPG"), store, {}));
     EXPECT_EQ(Names(),
               QStringList({"S1-1.jpg", "S1-2.jpg", "S1-3.jpg", "S1-7.txt", "S1-notes.jpg", "S10-1.jpg"}));
     for (const char *name : {"S1-1.jpg", "S1-2.jpg", "S1-3.jpg"})

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace
@@ -77,7 +78,7 @@ const QByteArray VallonHeader = "[001]\tDateiKennung\tUXO100\r\n"
 TEST_F(UxoFilesTest, VallonHeaderByteForByte)
 {
     const QString file = Path("a.magZ.uxo");
-    WriteUXO_File(file, UxoHeaderLinesVallon(Sounding));
+    ASSERT_TRUE(WriteUXO_File(file, UxoHeaderLinesVallon(Sounding)));
     EXPECT_EQ(FileBytes(file), VallonHeader);
     EXPECT_EQ(FileLines(file).size(), 35);
 }
@@ -85,7 +86,8 @@ TEST_F(UxoFilesTest, VallonHeaderByteForByte)
 TEST_F(UxoFilesTest, SensysHeaderListsEveryCptNumber)
 {
     const QString file = Path("a.magZ.uxo");
-    WriteUXO_File(file, UxoHeaderLinesSensys(Sounding, {QStringLiteral("S12"), QStringLiteral("S13")}));
+    ASSERT_TRUE(
+        WriteUXO_File(file, UxoHeaderLinesSensys(Sounding, {QStringLiteral("S12"), QStringLiteral("S13")})));
     const QByteArray expected = "[001]UXO100\r\n"
                                 "[002]Projektbezeichnung\tP1\r\n"
                                 "[003]\r\n[004]\r\n"
@@ -196,20 +198,24 @@ TEST_F(UxoFilesTest, AFileIsReplacedWhole)
     ASSERT_TRUE(textfile::writeText(file, QStringLiteral("old contents\r\n")));
     const TSignal &signal = AddSignal(Sounding, TSignalIdent::MagZ, {0.02}, {12345.678});
     for (int run = 0; run < 2; ++run) {
-        WriteUXO_File(file, UxoHeaderLinesVallon(Sounding) +
-                                UxoDataLinesVallon(&signal, "1,500", "S12", "0") +
-                                UxoDataLinesVallon(&signal, "0", "S13", "0"));
+        ASSERT_TRUE(WriteUXO_File(file, UxoHeaderLinesVallon(Sounding) +
+                                            UxoDataLinesVallon(&signal, "1,500", "S12", "0") +
+                                            UxoDataLinesVallon(&signal, "0", "S13", "0")));
         EXPECT_EQ(FileBytes(file), VallonHeader + "[072]\t1,500\t0\t-0,020\t12345,68\tS12\t\t\t\t\t\t\r\n"
                                                   "[072]\t0\t0\t-0,020\t12345,68\tS13\t\t\t\t\t\t\r\n");
     }
 }
 
-TEST_F(UxoFilesTest, FileThatCannotBeWrittenThrowsAndKeepsWhatWasThere)
+TEST_F(UxoFilesTest, FileThatCannotBeWrittenFailsNamingItAndKeepsWhatWasThere)
 {
     const QString blocker = Path("plain-file");
     ASSERT_TRUE(textfile::writeText(blocker, QStringLiteral("x")));
     const QString target = blocker + QStringLiteral("/a.magZ.uxo");
-    EXPECT_THROW(WriteUXO_File(target, UxoHeaderLinesVallon(Sounding)), EInOutError);
+    const exportfiles::TWriteResult result = WriteUXO_File(target, UxoHeaderLinesVallon(Sounding));
+    EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed);
+    QString reason;
+    ASSERT_FALSE(textfile::writeLines(target, {QStringLiteral("x")}, &reason));
+    EXPECT_EQ(result.Message, QStringLiteral("Cannot write %1: %2").arg(target, reason));
     EXPECT_EQ(FileBytes(blocker), QByteArray("x"));
 }
 
@@ -223,7 +229,9 @@ TEST_F(UxoFilesTest, NearlyFullDiskKeepsTheOldFileAndLeavesNothingBeside)
         // Room for the header, not for the whole file.
         const failing_disk::FileSizeLimit nearlyFull(
             rlim_t(textfile::toCp1252(lines.join("\r\n")).size() - 40));
-        EXPECT_THROW(WriteUXO_File(file, lines), EInOutError);
+        const exportfiles::TWriteResult result = WriteUXO_File(file, lines);
+        EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed);
+        EXPECT_EQ(result.Message, QStringLiteral("Cannot write %1: %2").arg(file, qt_error_string(EFBIG)));
     }
     EXPECT_EQ(FileBytes(file), QByteArray("old contents\r\n"));
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -1,5 +1,7 @@
-// The BRO-delivery GEF writers: whole files, the header lines a sounding's fields give,
-// the data block, the dissipation file and the failures of a save.
+// The BRO-delivery GEF writer where it differs from the standard one: the header lines
+// a sounding's fields give, the decimals of its variables, the child lines and the
+// columns it writes. What both writers do is tested over both in
+// GefExportBothWritersTest.cpp.
 #include "gefio/GefExport.h"
 
 #include "GefExportTestSounding.h"
@@ -48,38 +50,6 @@ class GefExportBroTest : public ::testing::Test
     QTemporaryDir dir;
     const QString path = dir.filePath("CPT01.GEF");
 };
-
-TEST_F(GefExportBroTest, WholeSoundingAndDissipationFile)
-{
-    AddLengthAndQc(0);
-    sounding.ChildFileNames->append("CPT01.D01");
-    TDissipationList tests;
-    tests.push_back(MakeTest(sounding, 5, "1"));
-    TExportGef exporter(state.GefFileType);
-    exporter.Write_my_GefFile(sounding, path, &tests);
-    exporter.Write_my_DispGefFile(*tests[0], sounding, dir.filePath("CPT01.D01"), path);
-
-    ExpectFixtureBytes(path, "gef_bro_length_qc_company_repaired_one_child.gef");
-    ExpectFixtureBytes(dir.filePath("CPT01.D01.GEF"), "gef_bro_dissipation_two_samples.gef");
-    // The save repaired the constants and the measurement variable 12.
-    EXPECT_EQ(state.ConstValues->CompanyName(), "ACME");
-    EXPECT_EQ(state.ConstValues->CompanyNumber(), "Company number");
-    EXPECT_EQ(state.ConstValues->LandCode(), "31");
-    EXPECT_DOUBLE_EQ(sounding.factors->MeasureVar12, 4);
-    EXPECT_FALSE(exporter.VoidRow);
-
-    // The lines that matter most, also named here.
-    const QStringList lines = ReadLines(path);
-    for (const char *line :
-         {"#PROJECTNAME= Unfortunately unknown", "#COMPANYID= ACME, Company number, 31",
-          "#MEASUREMENTTEXT= 6, ISO 22476-1 Application class 2, norm and class",
-          "#MEASUREMENTVAR= 3, 0.800, -, Net surface area quotient of cone tip",
-          "#MEASUREMENTVAR= 5, 80.00, mm, Cone distance to centre of friction casing",
-          "#MEASUREMENTVAR= 12, 4, -, electrical continue",
-          "#MEASUREMENTVAR= 16, 25.37, m, Penetration Length", "#REPORTDATAFORMAT= F6.3 F7.4",
-          "#MEASUREMENTTEXT= 100, Tarvane, V2.70", "0.0000 1.5000 "})
-        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
-}
 
 TEST_F(GefExportBroTest, HeaderLinesOfTheSoundingsFields)
 {
@@ -267,33 +237,6 @@ TEST_F(GefExportBroTest, DataStartingBelowZeroGetsARowAtZero)
               (QStringList{"0.000 -9999 -9999 ", "0.6000 1.5000 0.5900", "0.6200 2.2500 0.6100"}));
 }
 
-TEST_F(GefExportBroTest, EachValueStandsOnTheRowOfItsLength)
-{
-    using enum TSignalIdent;
-    // The first signal is qc (no length signal), fs misses its last two samples, the
-    // depth its last one, and the Geotech speed is stored though GEF has no quantity.
-    AddSignal(sounding, qc, true, {{0, 1}, {0.02, 2}, {0.04, 3}, {0.06, 4}});
-    AddSignal(sounding, fs, true, {{0, 0.1}, {0.02, 0.2}});
-    AddSignal(sounding, SoundingSpeed, true, {{0, 20}, {0.02, 21}, {0.04, 22}, {0.06, 23}});
-    AddSignal(sounding, Depth_Signal, true, {{0, 0}, {0.02, 0.0199}, {0.04, 0.0398}});
-    const QStringList lines = WriteLines();
-    EXPECT_EQ(
-        Starting(lines, "#COLUMNINFO= "),
-        (QStringList{"#COLUMNINFO= 1, m, penetration length, 1", "#COLUMNINFO= 2, MPa, qc, 2",
-                     "#COLUMNINFO= 3, MPa, fs, 3", "#COLUMNINFO= 4, , , 0", "#COLUMNINFO= 5, m, Depth, 11"}));
-    EXPECT_EQ(Starting(lines, "#COLUMN= "), QStringList{"#COLUMN= 5"});
-    EXPECT_EQ(Starting(lines, "#COLUMNVOID= "),
-              (QStringList{"#COLUMNVOID= 2, -9999.000000", "#COLUMNVOID= 3, -9999.000000",
-                           "#COLUMNVOID= 4, -9999.000000", "#COLUMNVOID= 5, -9999.000000"}));
-    EXPECT_EQ(Starting(lines, "#LASTSCAN= "), QStringList{"#LASTSCAN= 4"});
-    EXPECT_EQ(DataLines(lines), (QStringList{
-                                    "0.0000 1.0000 0.1000 20.0000 0.0000",
-                                    "0.0200 2.0000 0.2000 21.0000 0.0199",
-                                    "0.0400 3.0000 -9999 22.0000 0.0398",
-                                    "0.0600 4.0000 -9999 23.0000 -9999",
-                                }));
-}
-
 TEST_F(GefExportBroTest, SignalsThatBecomeColumns)
 {
     using enum TSignalIdent;
@@ -310,62 +253,6 @@ TEST_F(GefExportBroTest, SignalsThatBecomeColumns)
                            "#COLUMNINFO= 3, degrees, i_x, 9", "#COLUMNINFO= 4, degrees, i_res, 8",
                            "#COLUMNINFO= 5, nT, Magnetic field X, 31"}));
     EXPECT_EQ(DataLines(lines).first(), "0.0000 1.5000 1.0000 2.0000 6.0000 ");
-}
-
-TEST_F(GefExportBroTest, DissipationFileNamesTheCptFileWritten)
-{
-    AddLengthAndQc(0);
-    struct Case {
-        const char *soundingFile;
-        bool corrected;
-        const char *cptFile;
-    };
-    const Case cases[] = {
-        {"CPT01.GEF", false, "CPT01.GEF"},
-        {"CPT01.GEF", true, "CPT01.GEF.dc.GEF"},
-        {"X.012", true, "X.012.dc.GEF"},
-        {"X.012", false, "X.012.GEF"},
-    };
-    for (const Case &c : cases) {
-        QTemporaryDir folder;
-        sounding.DepthCorrected = c.corrected;
-        const QString soundingFile = folder.filePath(c.soundingFile);
-        const auto test = MakeTest(sounding, 5, "1");
-        TExportGef exporter(state.GefFileType);
-        exporter.Write_my_GefFile(sounding, soundingFile, nullptr);
-        exporter.Write_my_DispGefFile(*test, sounding, folder.filePath("T1.GEF"), soundingFile);
-        QStringList expectedFiles{c.cptFile, "T1.GEF"};
-        expectedFiles.sort();
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expectedFiles);
-        EXPECT_EQ(Starting(ReadLines(folder.filePath("T1.GEF")), "#PARENT= "),
-                  QStringList{QStringLiteral("#PARENT= %1, 5.00, m, penetration length, 1, # of test")
-                                  .arg(QLatin1String(c.cptFile))});
-    }
-}
-
-TEST_F(GefExportBroTest, FailedSavesKeepTheOldFile)
-{
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old bytes\r\n");
-    }
-    TExportGef exporter(state.GefFileType);
-    // No signal to take the rows from.
-    EXPECT_THROW(exporter.Write_my_GefFile(sounding, path, nullptr), EInOutError);
-    EXPECT_EQ(ReadBytes(path), "old bytes\r\n");
-
-    AddLengthAndQc(0);
-    const auto test = MakeTest(sounding, 5, "1");
-    {
-        ReadOnlyFolder readOnly(dir.path());
-        if (!readOnly.Active())
-            GTEST_SKIP() << "the folder cannot be made read-only here";
-        EXPECT_THROW(exporter.Write_my_GefFile(sounding, path, nullptr), EInOutError);
-        EXPECT_THROW(exporter.Write_my_DispGefFile(*test, sounding, dir.filePath("T1"), path), EInOutError);
-    }
-    EXPECT_EQ(ReadBytes(path), "old bytes\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CPT01.GEF"});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
-// The standard GEF writers through the GEF library: whole files, the columns and rows,
-// the values handed over, the dissipation file and the refusals of the library.
+// The standard GEF writer through the GEF library where it differs from the BRO one:
+// the variables and texts handed over, the length column, the BRO items, a dissipation
+// file of one sample or none, and the refusals of the library. What both writers do is
+// tested over both in GefExportBothWritersTest.cpp.
 #include "gefio/GefExport.h"
 
 #include "GefExportTestSounding.h"
@@ -46,36 +48,6 @@ class GefExportStandardTest : public ::testing::Test
     const QString path = dir.filePath("CPT01.GEF");
 };
 
-TEST_F(GefExportStandardTest, WholeSoundingAndDissipationFile)
-{
-    AddLengthAndQc(0.5);
-    sounding.ChildFileNames->append("CPT01.D01");
-    TDissipationList tests;
-    tests.push_back(MakeTest(sounding, 5, "1"));
-    TExportGef exporter(state.GefFileType);
-    exporter.WriteGefFile(sounding, path, &tests);
-    exporter.WriteDispGefFile(*tests[0], sounding, dir.filePath("CPT01.D01"), path);
-
-    ExpectFixtureBytes(path, "gef_standard_length_from_half_metre_qc_one_child.gef");
-    ExpectFixtureBytes(dir.filePath("CPT01.D01.GEF"), "gef_standard_dissipation_two_samples.gef");
-    EXPECT_TRUE(exporter.VoidRow);
-    EXPECT_EQ(state.ConstValues->CompanyNumber(), "Company number");
-    EXPECT_EQ(state.ConstValues->LandCode(), "31");
-    EXPECT_DOUBLE_EQ(sounding.factors->MeasureVar12, 4);
-
-    // The lines that matter most, also named here.
-    const QStringList lines = ReadLines(path);
-    for (const char *line :
-         {"#COLUMN= 2", "#LASTSCAN= 3", "#COLUMNINFO= 1, m, Penetration length, 1",
-          "#COLUMNVOID= 2, -9999.000000", "#XYID= 31000, 155000, 463000, 0, 0", "#ZID= 31000, 1.2340, 0.0001",
-          "#MEASUREMENTVAR= 16, 25.37, m, Penetration Length", "#REPORTCODE= GEF-CPT-Report, 1, 1, 0, -",
-          "#DATATYPE= int2"})
-        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line;
-    EXPECT_TRUE(Starting(lines, "#MEASUREMENTVAR= 14,").isEmpty());
-    EXPECT_EQ(DataLines(lines),
-              (QStringList{"0.0000e+00 -9.9990e+03 ", "5.0000e-01 1.5000e+00 ", "5.2000e-01 2.0000e+00 "}));
-}
-
 TEST_F(GefExportStandardTest, MeasurementVariables)
 {
     AddLengthAndQc(0);
@@ -97,30 +69,6 @@ TEST_F(GefExportStandardTest, MeasurementVariables)
         EXPECT_TRUE(vars.contains(QLatin1String(line))) << line;
     // Zero readings after 30 only when given.
     EXPECT_TRUE(Starting(vars, "#MEASUREMENTVAR= 31,").isEmpty());
-}
-
-TEST_F(GefExportStandardTest, EachValueStandsOnTheRowOfItsLength)
-{
-    using enum TSignalIdent;
-    AddSignal(sounding, qc, true, {{0, 1}, {0.02, 2}, {0.04, 3}, {0.06, 4}});
-    AddSignal(sounding, fs, true, {{0, 0.1}, {0.02, 0.2}});
-    // The Geotech speed has no GEF quantity: no column at all.
-    AddSignal(sounding, SoundingSpeed, true, {{0, 20}, {0.02, 21}, {0.04, 22}, {0.06, 23}});
-    AddSignal(sounding, Depth_Signal, true, {{0, 0}, {0.02, 0.0199}, {0.04, 0.0398}});
-    const QStringList lines = WriteLines();
-    EXPECT_EQ(Starting(lines, "#COLUMNINFO= "),
-              (QStringList{"#COLUMNINFO= 1, m, penetration length, 1", "#COLUMNINFO= 2, MPa, qc, 2",
-                           "#COLUMNINFO= 3, MPa, fs, 3", "#COLUMNINFO= 4, m, Depth, 11"}));
-    EXPECT_EQ(Starting(lines, "#COLUMN= "), QStringList{"#COLUMN= 4"});
-    EXPECT_EQ(Starting(lines, "#COLUMNVOID= "),
-              (QStringList{"#COLUMNVOID= 3, -9999.000000", "#COLUMNVOID= 4, -9999.000000"}));
-    EXPECT_EQ(Starting(lines, "#LASTSCAN= "), QStringList{"#LASTSCAN= 4"});
-    EXPECT_EQ(DataLines(lines), (QStringList{
-                                    "0.0000e+00 1.0000e+00 1.0000e-01 0.0000e+00 ",
-                                    "2.0000e-02 2.0000e+00 2.0000e-01 1.9900e-02 ",
-                                    "4.0000e-02 3.0000e+00 -9.9990e+03 3.9800e-02 ",
-                                    "6.0000e-02 4.0000e+00 -9.9990e+03 -9.9990e+03 ",
-                                }));
 }
 
 TEST_F(GefExportStandardTest, LengthColumnAnnouncedAsLength)
@@ -159,37 +107,10 @@ TEST_F(GefExportStandardTest, BroItemsWhenTheProgramWritesBro)
     EXPECT_TRUE(Starting(WriteLines(), "#MEASUREMENTTEXT= 10").filter("#MEASUREMENTTEXT= 105").isEmpty());
 }
 
-TEST_F(GefExportStandardTest, DissipationFiles)
+// A dissipation file of one sample, and of none.
+TEST_F(GefExportStandardTest, DissipationFileOfOneSampleAndOfNone)
 {
     AddLengthAndQc(0);
-    struct Case {
-        const char *soundingFile;
-        bool corrected;
-        const char *cptFile;
-    };
-    const Case cases[] = {
-        {"CPT01.GEF", false, "CPT01.GEF"},
-        {"CPT01.GEF", true, "CPT01.GEF.dc.GEF"},
-        // No ".dc" for another extension.
-        {"X.012", true, "X.012.GEF"},
-    };
-    for (const Case &c : cases) {
-        QTemporaryDir folder;
-        sounding.DepthCorrected = c.corrected;
-        const QString soundingFile = folder.filePath(c.soundingFile);
-        const auto test = MakeTest(sounding, 5, "1");
-        TExportGef exporter(state.GefFileType);
-        exporter.WriteGefFile(sounding, soundingFile, nullptr);
-        exporter.WriteDispGefFile(*test, sounding, folder.filePath("T1"), soundingFile);
-        QStringList expectedFiles{c.cptFile, "T1.GEF"};
-        expectedFiles.sort();
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), expectedFiles);
-        EXPECT_EQ(Starting(ReadLines(folder.filePath("T1.GEF")), "#PARENT= "),
-                  QStringList{QStringLiteral("#PARENT= %1, 5, m, penetration length, 1, # of test")
-                                  .arg(QLatin1String(c.cptFile))});
-    }
-
-    // One sample, and none.
     for (int samples : {1, 0}) {
         TDissipation test(&sounding);
         test.Depth = 3;
@@ -240,21 +161,10 @@ TEST_F(GefExportStandardTest, RefusedRecordsKeepTheOldFile)
     TExportGef exporter(state.GefFileType);
     EXPECT_THROW(exporter.WriteGefFile(sounding, path, nullptr), EInOutError);
     EXPECT_EQ(ReadBytes(path), "old bytes\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CPT01.GEF"});
     // The library's record was let go: the next save starts afresh.
     EXPECT_EQ(get_nr_scans(), -1);
-
     sounding.SignalList.resize(2);
-    const auto test = MakeTest(sounding, 5, "1");
-    {
-        ReadOnlyFolder readOnly(dir.path());
-        if (!readOnly.Active())
-            GTEST_SKIP() << "the folder cannot be made read-only here";
-        EXPECT_THROW(exporter.WriteGefFile(sounding, path, nullptr), EInOutError);
-        EXPECT_THROW(exporter.WriteDispGefFile(*test, sounding, dir.filePath("T1"), path), EInOutError);
-    }
-    EXPECT_EQ(ReadBytes(path), "old bytes\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CPT01.GEF"});
-
     EXPECT_TRUE(exporter.WriteGefFile(sounding, path, nullptr));
     EXPECT_TRUE(ReadBytes(path).startsWith("#GEFID= 1, 1, 0\r\n"));
 }

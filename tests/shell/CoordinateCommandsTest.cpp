@@ -320,9 +320,14 @@ TEST_F(CoordinateCommandsTest, CancelledOrFailedExportKeepsWhatWasThere)
     EXPECT_EQ(Ask.Asked, (std::vector<QString>{"export", "export"}));
 
     Ask.ExportAnswer = blocker + QStringLiteral("/list.csv");
-    EXPECT_THROW(ExportXYZActionExecute(Context()), EInOutError);
-    EXPECT_THROW(BorePlanActionExecute(Context()), EInOutError);
+    ExportXYZActionExecute(Context());
+    BorePlanActionExecute(Context());
     EXPECT_EQ(FileBytes(blocker), QByteArray("x"));
+    // Each failure is shown with the file and the system's reason.
+    QString reason;
+    ASSERT_FALSE(textfile::writeLines(Ask.ExportAnswer, {QStringLiteral("x")}, &reason));
+    const QString shown = QStringLiteral("Cannot write %1: %2").arg(Ask.ExportAnswer, reason);
+    EXPECT_EQ(State.texts(TScriptedMainWindow::MessageKind::Error), (std::vector<QString>{shown, shown}));
     EXPECT_EQ(rtl::FloatToStr(0.5), QStringLiteral("0.5"));
 }
 
@@ -469,14 +474,27 @@ TEST_F(CoordinateCommandsTest, CancelledUxoExportWritesNothing)
     EXPECT_TRUE(QDir(Folder.path()).entryList({"out*"}, QDir::Files).isEmpty());
 }
 
-TEST_F(CoordinateCommandsTest, UxoFileThatCannotBeWrittenThrows)
+TEST_F(CoordinateCommandsTest, UxoFileThatCannotBeWrittenIsShownAndEndsTheExport)
 {
-    Open(QStringLiteral("S12"), [](TCpt &cpt) { AddSamplesAt(cpt, TSignalIdent::MagZ, {{0.02, 1}}); });
+    Open(QStringLiteral("S12"), [](TCpt &cpt) {
+        AddSamplesAt(cpt, TSignalIdent::MagX, {{0.02, 1}});
+        AddSamplesAt(cpt, TSignalIdent::MagZ, {{0.02, 1}});
+    });
+    Ask.OnUxoForm = [](TUxoForm &form) {
+        form.MagXCheckBox->setChecked(true);
+        form.MagZCheckBox->setChecked(true);
+    };
     const QString blocker = InFolder(QStringLiteral("plain-file"));
     ASSERT_TRUE(textfile::writeText(blocker, QStringLiteral("x")));
     Ask.UxoAnswer = blocker + QStringLiteral("/out");
-    EXPECT_THROW(UXO_export_Vallon_ActionExecute(Context()), EInOutError);
+    UXO_export_Vallon_ActionExecute(Context());
     EXPECT_EQ(FileBytes(blocker), QByteArray("x"));
+    // The first component's file fails; the export tells it once and stops there.
+    const QString failed = Ask.UxoAnswer + QStringLiteral(".magX.uxo");
+    QString reason;
+    ASSERT_FALSE(textfile::writeLines(failed, {QStringLiteral("x")}, &reason));
+    EXPECT_EQ(State.texts(TScriptedMainWindow::MessageKind::Error),
+              std::vector<QString>{QStringLiteral("Cannot write %1: %2").arg(failed, reason)});
     EXPECT_EQ(rtl::FloatToStr(0.5), QStringLiteral("0.5"));
 }
 
@@ -494,8 +512,12 @@ TEST_F(CoordinateCommandsTest, UxoExportOnANearlyFullDiskKeepsTheOldFile)
     Ask.UxoAnswer = InFolder(QStringLiteral("out"));
     {
         const failing_disk::FileSizeLimit nearlyFull(rlim_t(header + 100));
-        EXPECT_THROW(UXO_export_Vallon_ActionExecute(Context()), EInOutError);
+        UXO_export_Vallon_ActionExecute(Context());
     }
+    const auto errors = State.texts(TScriptedMainWindow::MessageKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot write %1: ").arg(file)))
+        << errors[0].toStdString();
     EXPECT_EQ(FileBytes(file), QByteArray("old run\r\n"));
     EXPECT_EQ(QDir(Folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"out.magZ.uxo"});

@@ -181,6 +181,27 @@ TEST_F(ShellTest, StateMessagesGoThroughTheMessageLayer)
     EXPECT_EQ(Messages.Messages()[1].Type, msg::mtInformation);
 }
 
+// The sounding windows ask the main window itself, never the program-wide state.
+TEST_F(ShellTest, TheWindowsAreAnsweredFromTheMainWindowsOwnState)
+{
+    auto w = MakeWindow();
+    w->ProjectDir = QStringLiteral("/projects/harbour");
+    w->CompanyLogo = QStringLiteral("/projects/logo.bmp");
+    w->GefFileType = GEF_Bro;
+    w->SetPlotType(InternationalPlot);
+    w->SetOptionChecked(TMainOption::Preliminary, true);
+    const TSoundingFormHost &host = *w;
+    TMainWindowState *const programWide = MainWindow;
+    MainWindow = nullptr;
+    EXPECT_EQ(host.ProjectFolder(), "/projects/harbour");
+    EXPECT_EQ(host.CompanyLogoFile(), "/projects/logo.bmp");
+    EXPECT_EQ(host.GefVariant(), GEF_Bro);
+    EXPECT_EQ(host.PlotType(), InternationalPlot);
+    EXPECT_TRUE(host.OptionChecked(TMainOption::Preliminary));
+    EXPECT_TRUE(host.SavesAtClose());
+    MainWindow = programWide;
+}
+
 TEST_F(ShellTest, FileDialogsMatchAnyLetterCase)
 {
     auto w = MakeWindow();

@@ -1,6 +1,7 @@
 // Saving and closing sounding windows: the save questions of a window's own close, of
 // "Close all" and of closing the main window, what each answer writes, and Save as.
 #include "ShellFixture.h"
+#include "SoundingWindows.h"
 #include "support/FailingDisk.h"
 
 #include "editor/formsounding.h"
@@ -29,18 +30,6 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-void AddSamples(TCpt &cpt, TSignalIdent kind, double value)
-{
-    auto signal = std::make_unique<TSignal>();
-    signal->SignalIdent = kind;
-    signal->StoreInFile = true;
-    signal->ShortSignalUnitStr = "x";
-    cpt.IdentSet.set(kind);
-    TSignal *added = cpt.AddSignal(std::move(signal));
-    for (int i = 0; i <= 50; ++i)
-        added->AddSignalValueGef(value + 0.1 * i, i * 0.02, i * 0.02);
-}
-
 class SaveCommandsTest : public ShellTest
 {
   protected:
@@ -57,34 +46,20 @@ class SaveCommandsTest : public ShellTest
     TSoundingForm *AddWindow(TMainWindow &main, const QString &fileName)
     {
         WriteBytes(fileName, "field file\r\n");
-        auto *form = new TSoundingForm(&main);
-        main.MdiArea->addSubWindow(form);
-        form->show();
-        auto cpt = std::make_unique<TCpt>();
-        cpt->FileName = fileName;
-        cpt->DepthInterval_cm = 2;
-        AddSamples(*cpt, TSignalIdent::PenetrationLength_Signal, 0);
-        AddSamples(*cpt, TSignalIdent::qc, 5);
-        form->sounding(std::move(cpt));
-        return form;
+        return shell_test::AddSoundingWindow(
+            main, fileName, {{TSignalIdent::PenetrationLength_Signal, 0}, {TSignalIdent::qc, 5}});
     }
 
-    QStringList Questions() const
+    QStringList Texts(msg::TMsgDlgType type) const
     {
         QStringList texts;
         for (const msg::TMessage &m : Messages.Messages())
-            if (m.Type == msg::mtConfirmation)
+            if (m.Type == type)
                 texts << m.Text;
         return texts;
     }
-    QStringList Errors() const
-    {
-        QStringList texts;
-        for (const msg::TMessage &m : Messages.Messages())
-            if (m.Type == msg::mtError)
-                texts << m.Text;
-        return texts;
-    }
+    QStringList Questions() const { return Texts(msg::mtConfirmation); }
+    QStringList Errors() const { return Texts(msg::mtError); }
 
     QTemporaryDir FFolder;
 };

@@ -2,6 +2,7 @@
 // "&Paste CPT", and the zoom caption the sounding windows keep in the main window.
 #include "DialogAnswers.h"
 #include "ShellFixture.h"
+#include "SoundingWindows.h"
 
 #include "editor/formsounding.h"
 #include "platform/widgets/PrintPreview.h"
@@ -17,34 +18,13 @@
 namespace
 {
 
-void AddSamples(TCpt &cpt, TSignalIdent kind, double value)
-{
-    auto signal = std::make_unique<TSignal>();
-    signal->SignalIdent = kind;
-    signal->StoreInFile = true;
-    signal->ShortSignalUnitStr = "x";
-    cpt.IdentSet.set(kind);
-    TSignal *added = cpt.AddSignal(std::move(signal));
-    for (int i = 0; i <= 100; ++i)
-        added->AddSignalValueGef(value + 0.5 * (i % 5), i * 0.02, i * 0.02);
-}
-
 // A sounding with qc and the three magnetometer axes, the magnetometer sheet shown.
 TSoundingForm *AddMagnetometerWindow(TMainWindow &main, const QString &fileName)
 {
-    auto *form = new TSoundingForm(&main);
-    main.MdiArea->addSubWindow(form);
-    form->show();
-    auto cpt = std::make_unique<TCpt>();
-    cpt->FileName = fileName;
-    cpt->DepthInterval_cm = 2;
-    AddSamples(*cpt, TSignalIdent::PenetrationLength_Signal, 0);
-    AddSamples(*cpt, TSignalIdent::qc, 5);
-    AddSamples(*cpt, TSignalIdent::MagX, 40);
-    AddSamples(*cpt, TSignalIdent::MagY, -20);
-    AddSamples(*cpt, TSignalIdent::MagZ, 30);
-    form->Settings.MagnetoXYZplot = true;
-    form->sounding(std::move(cpt));
+    using enum TSignalIdent;
+    TSoundingForm *form = shell_test::AddSoundingWindow(
+        main, fileName, {{PenetrationLength_Signal, 0}, {qc, 5}, {MagX, 40}, {MagY, -20}, {MagZ, 30}},
+        [](TSoundingForm &window) { window.Settings.MagnetoXYZplot = true; });
     form->Settings.MagnetoXYZplot = true;
     return form;
 }
