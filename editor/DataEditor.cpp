@@ -66,8 +66,9 @@ TEditDataNewForm::TEditDataNewForm(QWidget *owner) : QDialog(owner)
 
 TEditDataNewForm::~TEditDataNewForm()
 {
-    // A long sounding's grid holds hundreds of megabytes of cells: emptied before the
-    // rest of the editor goes, they go back to the system.
+    // A long sounding's grid holds tens of megabytes (the table's place for each cell,
+    // the numbers behind them): emptied before the rest of the editor goes, they go
+    // back to the system.
     {
         const QSignalBlocker blocker(DataGridEdit);
         DataGridEdit->setRowCount(0);

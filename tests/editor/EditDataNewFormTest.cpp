@@ -225,6 +225,27 @@ TEST_F(EditDataNewFormTest, AVoidShowsAnEmptyCellAtItsLengthAndStaysAVoid)
     EXPECT_EQ(Cpt->getSignal(TSignalIdent::Rf)->ValueList.size(), 4u);
 }
 
+// A long sounding is no table of items: the grid shows its cells from numbers, and
+// only the current cell has an item, for an edit to begin in.
+TEST_F(EditDataNewFormTest, TheGridHoldsNoItemPerCell)
+{
+    Open(SmallSounding(300));
+    TStringGrid *grid = Editor->DataGridEdit;
+    ASSERT_EQ(grid->RowCount(), 301);
+    grid->setCurrentCell(4, 1);
+    int items = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        items += grid->verticalHeaderItem(row) != nullptr;
+        for (int col = 0; col < grid->columnCount(); ++col)
+            items += grid->item(row, col) != nullptr;
+    }
+    EXPECT_EQ(items, 1);
+    ASSERT_NE(grid->item(4, 1), nullptr);
+    EXPECT_EQ(grid->item(4, 1)->text(), "4.0100");
+    EXPECT_EQ(Cell(0, 300), "6.000");
+    EXPECT_EQ(Cell(2, 300), "299.0100");
+}
+
 TEST_F(EditDataNewFormTest, AnEmptySoundingShowsNoGrid)
 {
     Open(std::make_unique<TCpt>());
