@@ -46,6 +46,22 @@ QString ColumnCaption(const TSignal &Signal, TActivePressureUnit Unit, const QSt
     return i18n::dgettext(PlotLanguage, Signal.ShortSignalUnitStr);
 }
 
+std::unique_ptr<TCpt> GridSignalsCopy(const TCpt &Sounding)
+{
+    auto copy = std::make_unique<TCpt>();
+    for (std::size_t s = 0; s < Sounding.SignalList.size(); ++s) {
+        const TSignal &signal = *Sounding.SignalList[s];
+        if (s > 0 && !HasColumn(Sounding, signal))
+            continue;
+        std::unique_ptr<TSignal> kept = signal.clone();
+        // A copy of the list shares the positions, where the clone has copied them.
+        kept->ValueList = signal.ValueList;
+        copy->AddSignal(std::move(kept));
+        copy->IdentSet.set(signal.SignalIdent);
+    }
+    return copy;
+}
+
 std::vector<TSignalIdent> ShowSounding(TDataGridCells &Cells, const TCpt &Sounding, TActivePressureUnit Unit,
                                        const QString &PlotLanguage)
 {

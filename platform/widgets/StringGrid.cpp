@@ -185,7 +185,8 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
 
 TStringGrid::~TStringGrid()
 {
-    // The table deletes its items after this grid is gone; the store's item asks it.
+    // The table deletes its items only once this grid is gone: the current cell's item
+    // would reach into it then.
     FCellStore.reset();
     PlaceCurrentItem();
 }
@@ -220,7 +221,7 @@ QString TStringGrid::Cells(int col, int row) const
 void TStringGrid::SetCellSource(TCellSource source)
 {
     FCellSource = std::move(source);
-    // The grid's own delegate otherwise: an editable grid keeps its cells as items.
+    // The table's own delegate otherwise: a grid of items.
     if (FCellSource && !dynamic_cast<SourceCells *>(itemDelegate()))
         setItemDelegate(new SourceCells(this));
     viewport()->update();
