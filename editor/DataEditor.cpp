@@ -66,13 +66,15 @@ TEditDataNewForm::TEditDataNewForm(QWidget *owner) : QDialog(owner)
 
 TEditDataNewForm::~TEditDataNewForm()
 {
-    // A long sounding's grid holds hundreds of megabytes of cells: emptied before the
-    // rest of the editor goes, they go back to the system.
+    // A long sounding's grid and the copy kept for Reset hold tens of megabytes (the
+    // table's place for each cell, the numbers behind them, the samples): emptied
+    // before the rest of the editor goes, they go back to the system.
     {
         const QSignalBlocker blocker(DataGridEdit);
         DataGridEdit->setRowCount(0);
         DataGridEdit->setColumnCount(0);
     }
+    F_BackUpSounding.reset();
     GiveBackFreedMemory();
 }
 
@@ -250,7 +252,7 @@ bool TEditDataNewForm::HasColumn(const TCpt &ASounding, const TSignal &ASignal)
 void TEditDataNewForm::Init(TCpt *ASounding, TSettings *ASettings)
 {
     F_Sounding = ASounding;
-    F_BackUpSounding = ASounding->clone();
+    F_BackUpSounding = data_grid::GridSignalsCopy(*ASounding);
     F_Settings = ASettings;
     depthIntervalAdd = int(rtl::Round(ASounding->DepthInterval_cm));
     ActivePressureUnit =

@@ -42,7 +42,7 @@ class TEditDataNewForm : public QDialog
     ~TEditDataNewForm() override;
 
     // Binds the sounding (borrowed) and the settings whose plot language the captions
-    // take; keeps a copy of the sounding for Reset.
+    // take; keeps a copy of what the grid is made from for Reset.
     void Init(TCpt *ASounding, TSettings *ASettings);
     void drawData(const TCpt *ASounding);
     void RedrawDataUnitChange();

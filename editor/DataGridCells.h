@@ -1,13 +1,18 @@
 // The cells of the data editor's grid: column 0 holds the length of each row in metres,
 // columns 1 and up the signal values, row 0 the captions (columns and rows counted as
-// the grid counts them, with its headings). A cell made from a number keeps that
-// number beside its rounded text; while the text is unchanged, conversions and the
-// write-back take the number, so showing a value never rounds it.
+// the grid counts them, with its headings). The cells are kept as numbers in a store
+// the grid shows (TDataGridStore); a cell made from a number keeps that number beside
+// its rounded text; while the text is unchanged, conversions and the write-back take
+// the number, so showing a value never rounds it.
 #pragma once
+
+#include "editor/DataGridStore.h"
 
 #include <QString>
 
-class QTableWidgetItem;
+#include <memory>
+#include <vector>
+
 class TStringGrid;
 
 // A block of grid cells, (column, row) as the grid counts them.
@@ -26,26 +31,28 @@ bool StrictNumber(const QString &Text, double &Value);
 class TDataGridCells
 {
   public:
-    explicit TDataGridCells(TStringGrid *Grid) : FGrid(Grid) {}
+    // The grid's data cells and row headings from now on kept in a store of these cells.
+    explicit TDataGridCells(TStringGrid *Grid);
 
     TStringGrid *Grid() const { return FGrid; }
 
-    // A cell's text with the number it was made from.
-    void SetNumber(int Col, int Row, const QString &Text, double Value);
+    // All cells empty, a column per format (column 0 the lengths).
+    void Reset(std::vector<TDataGridStore::TNumberText> Formats);
+    // The cell shows the number in its column's format, or in the general form.
+    void SetValue(int Col, int Row, double Value);
+    void SetGeneral(int Col, int Row, double Value);
     // The number behind the cell while its text is unchanged, else its text read strictly.
     bool Number(int Col, int Row, double &Value) const;
-    // Copies text and the number behind it.
-    void Move(int FromCol, int FromRow, int ToCol, int ToRow);
+    // The cell shows no text.
+    bool IsEmpty(int Col, int Row) const;
+    // Copies a cell of the column to another row: text and the number behind it.
+    void Move(int Col, int FromRow, int ToRow);
     // The length in a row, by the strict conversion (EConvertError).
     double RowLength(int Row) const;
     // The last row from Row upwards whose cell in the column has text; 0 when none has.
     int LastFilledRow(int Col, int Row) const;
 
   private:
-    // The item behind a cell: a data cell, or in column 0 the row heading.
-    QTableWidgetItem *Item(int Col, int Row) const;
-    // The item of a data cell; none in column 0 and row 0.
-    QTableWidgetItem *DataItem(int Col, int Row) const;
-
     TStringGrid *FGrid;
+    std::shared_ptr<TDataGridStore> FStore;
 };

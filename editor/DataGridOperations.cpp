@@ -99,16 +99,16 @@ void MoveRowsDown(TDataGridCells &Cells, int First, int Count, double Step)
     grid->SetRowCount(grid->RowCount() + Count);
     for (int r = grid->RowCount() - 1; r >= First + Count; --r) {
         const double length = Cells.RowLength(r - Count) + Count * Step;
-        Cells.SetNumber(0, r, GeneralText(length), length);
+        Cells.SetGeneral(0, r, length);
         for (int c = 1; c < columns; ++c)
-            Cells.Move(c, r - Count, c, r);
+            Cells.Move(c, r - Count, r);
     }
 }
 
 // A row of zeros at Row with the given length.
 void ZeroRow(TDataGridCells &Cells, int Row, double Length)
 {
-    Cells.SetNumber(0, Row, GeneralText(Length), Length);
+    Cells.SetGeneral(0, Row, Length);
     for (int c = 1; c < Cells.Grid()->ColCount(); ++c)
         Cells.Grid()->SetCells(c, Row, QStringLiteral("0"));
 }
@@ -121,7 +121,7 @@ void MoveRowsUp(TDataGridCells &Cells, int First, int Count)
     const int rows = grid->RowCount();
     for (int c = 1; c < grid->ColCount(); ++c)
         for (int r = First; r <= rows - Count - 1; ++r)
-            Cells.Move(c, r + Count, c, r);
+            Cells.Move(c, r + Count, r);
     grid->SetRowCount(std::max(1, rows - Count));
 }
 
@@ -146,7 +146,7 @@ void AddSamplesAtEnd(TDataGridCells &Cells, int Count, double Step)
     grid->SetRowCount(oldRows + Count);
     for (int r = oldRows; r < oldRows + Count; ++r) {
         const double length = (r > 1 ? Cells.RowLength(r - 1) : 0) + Step;
-        Cells.SetNumber(0, r, GeneralText(length), length);
+        Cells.SetGeneral(0, r, length);
         for (int c = 1; c < columns; ++c)
             grid->SetCells(c, Cells.LastFilledRow(c, r - 1) + 1, QStringLiteral("0"));
     }

@@ -46,6 +46,22 @@ QString ColumnCaption(const TSignal &Signal, TActivePressureUnit Unit, const QSt
     return i18n::dgettext(PlotLanguage, Signal.ShortSignalUnitStr);
 }
 
+std::unique_ptr<TCpt> GridSignalsCopy(const TCpt &Sounding)
+{
+    auto copy = std::make_unique<TCpt>();
+    for (std::size_t s = 0; s < Sounding.SignalList.size(); ++s) {
+        const TSignal &signal = *Sounding.SignalList[s];
+        if (s > 0 && !HasColumn(Sounding, signal))
+            continue;
+        std::unique_ptr<TSignal> kept = signal.clone();
+        // A copy of the list shares the positions, where the clone has copied them.
+        kept->ValueList = signal.ValueList;
+        copy->AddSignal(std::move(kept));
+        copy->IdentSet.set(signal.SignalIdent);
+    }
+    return copy;
+}
+
 std::vector<TSignalIdent> ShowSounding(TDataGridCells &Cells, const TCpt &Sounding, TActivePressureUnit Unit,
                                        const QString &PlotLanguage)
 {
@@ -67,13 +83,19 @@ std::vector<TSignalIdent> ShowSounding(TDataGridCells &Cells, const TCpt &Soundi
                                              ? std::vector<TSampleRow>{}
                                              : SampleRowsByLength(columnSignals);
     const int rowCount = int(rows.size());
+    // The lengths with three decimals, each signal in its own format.
+    std::vector<TDataGridStore::TNumberText> formats{
+        [](double length) { return rtl::FloatToStrF(length, rtl::ffFixed, 6, 3, QLatin1Char('.')); }};
+    for (std::size_t s = 1; s < columnSignals.size(); ++s)
+        formats.push_back([format = columnSignals[s]->FormatId](double value) {
+            return MyFormatFloatToStrFixedDotSap(value, format);
+        });
+    Cells.Reset(std::move(formats));
     grid->SetColCount(int(columnSignals.size()));
     grid->SetRowCount(rowCount + 1);
     grid->SetCells(0, 0, i18n::dgettext(PlotLanguage, "Length"));
-    for (int r = 0; r < rowCount; ++r) {
-        const double length = rows[std::size_t(r)].Length;
-        Cells.SetNumber(0, r + 1, rtl::FloatToStrF(length, rtl::ffFixed, 6, 3, QLatin1Char('.')), length);
-    }
+    for (int r = 0; r < rowCount; ++r)
+        Cells.SetValue(0, r + 1, rows[std::size_t(r)].Length);
 
     std::vector<TSignalIdent> kinds;
     const bool kg = Unit == TActivePressureUnit::kg_cmcm;
@@ -85,10 +107,8 @@ std::vector<TSignalIdent> ShowSounding(TDataGridCells &Cells, const TCpt &Soundi
         const double factor = kg && IsPressureKind(signal->SignalIdent) ? KgPerCm2PerMPa : 1.0;
         for (int r = 0; r < rowCount; ++r) {
             const int sample = rows[std::size_t(r)].Samples[s];
-            if (sample < 0)
-                continue;
-            const double value = signal->ValueList[std::size_t(sample)].Value * factor;
-            Cells.SetNumber(col, r + 1, MyFormatFloatToStrFixedDotSap(value, signal->FormatId), value);
+            if (sample >= 0)
+                Cells.SetValue(col, r + 1, signal->ValueList[std::size_t(sample)].Value * factor);
         }
     }
     return kinds;
@@ -110,13 +130,12 @@ void ConvertPressures(TDataGridCells &Cells, const TCpt &Sounding, TActivePressu
         // Converted from the number behind each cell, not from its rounded text, so
         // switching back shows the value again; a void stays empty.
         for (int r = 1; r < grid->RowCount(); ++r) {
-            if (grid->Cells(col, r).isEmpty())
+            if (Cells.IsEmpty(col, r))
                 continue;
             double value = 0;
             if (!Cells.Number(col, r, value))
                 value = 0;
-            const double converted = value * factor;
-            Cells.SetNumber(col, r, MyFormatFloatToStrFixedDotSap(converted, signal->FormatId), converted);
+            Cells.SetValue(col, r, value * factor);
         }
     }
 }
@@ -141,7 +160,7 @@ void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows,
                 Sounding.PenetrationLength = last;
             const bool toMPa = IsPressureKind(signal->SignalIdent) && Unit == TActivePressureUnit::kg_cmcm;
             for (int r = 1; r <= rows; ++r) {
-                if (grid->Cells(col, r).isEmpty())
+                if (Cells.IsEmpty(col, r))
                     continue;
                 double value = 0;
                 double length = 0;

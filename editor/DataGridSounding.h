@@ -6,6 +6,7 @@
 #include "editor/DataGridCells.h"
 #include "model/sounding.h"
 
+#include <memory>
 #include <vector>
 
 enum class TActivePressureUnit { Mpa, kg_cmcm };
@@ -23,6 +24,11 @@ bool HasColumn(const TCpt &Sounding, const TSignal &Signal);
 // A column's caption: the signal's short caption with its unit in the plot language,
 // or for a pressure in kg/cm² the caption of that unit.
 QString ColumnCaption(const TSignal &Signal, TActivePressureUnit Unit, const QString &PlotLanguage);
+
+// What the grid is made from, for a reset: the first signal (which gives the rows)
+// and each column signal of the sounding, their samples shared with the sounding's
+// until either is changed. The other signals and the header stay out.
+std::unique_ptr<TCpt> GridSignalsCopy(const TCpt &Sounding);
 
 // The whole grid from a sounding with at least one signal: a row per length of the
 // first signal's samples (and of any column signal's own), a column per column signal.

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
@@ -47,11 +48,34 @@ class CornerPainter : public QObject
     const QString *FText;
 };
 
-// Shows the source's text in a cell that has no item of its own.
+// Shows the source's text in a cell that has no item of its own; with a cell store
+// such a cell is edited in the store.
 class SourceCells : public QStyledItemDelegate
 {
   public:
     explicit SourceCells(TStringGrid *grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (!InStore(index)) {
+            QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        const QByteArray property = editor->metaObject()->userProperty().name();
+        if (!property.isEmpty())
+            editor->setProperty(property, FGrid->SourceText(index.column() + 1, index.row() + 1));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (!InStore(index)) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        const QByteArray property = editor->metaObject()->userProperty().name();
+        if (!property.isEmpty())
+            FGrid->SetCells(index.column() + 1, index.row() + 1, editor->property(property).toString());
+    }
 
   protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
@@ -65,6 +89,12 @@ class SourceCells : public QStyledItemDelegate
     }
 
   private:
+    // A cell of the store without an item: the table would make one of its own.
+    bool InStore(const QModelIndex &index) const
+    {
+        return FGrid->CellStore() && FGrid->item(index.row(), index.column()) == nullptr;
+    }
+
     TStringGrid *FGrid;
 };
 
@@ -88,6 +118,38 @@ class SourceRowHeadings : public QHeaderView
 
 } // namespace
 
+// The current cell's item over a cell store: its text is the store's, and a text set on
+// it (an edit ended) goes into the store.
+class TStoreItem : public QTableWidgetItem
+{
+  public:
+    explicit TStoreItem(TStringGrid *grid) : FGrid(grid) {}
+    ~TStoreItem() override
+    {
+        if (FGrid->FCurrentItem == this)
+            FGrid->FCurrentItem = nullptr;
+    }
+
+    QVariant data(int role) const override
+    {
+        if (IsText(role) && tableWidget())
+            return FGrid->SourceText(column() + 1, row() + 1);
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant &value) override
+    {
+        if (IsText(role) && tableWidget())
+            FGrid->SetCells(column() + 1, row() + 1, value.toString());
+        else
+            QTableWidgetItem::setData(role, value);
+    }
+
+  private:
+    static bool IsText(int role) { return role == Qt::DisplayRole || role == Qt::EditRole; }
+    TStringGrid *FGrid;
+};
+
 TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
 {
     setVerticalHeader(new SourceRowHeadings(this));
@@ -101,6 +163,32 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
     SetColWidth(0, FFixedColWidth);
     if (auto *corner = findChild<QAbstractButton *>())
         new CornerPainter(corner, &FCorner);
+    // The store's rows follow the table's, however they come or go.
+    for (auto changing :
+         {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved})
+        connect(model(), changing, this, [this] { FRowsChanging = true; });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                FRowsChanging = false;
+                if (FCellStore)
+                    FCellStore->InsertRows(first + 1, last - first + 1);
+                PlaceCurrentItem();
+            });
+    connect(model(), &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                FRowsChanging = false;
+                if (FCellStore)
+                    FCellStore->RemoveRows(first + 1, last - first + 1);
+                PlaceCurrentItem();
+            });
+}
+
+TStringGrid::~TStringGrid()
+{
+    // The table deletes its items only once this grid is gone: the current cell's item
+    // would reach into it then.
+    FCellStore.reset();
+    PlaceCurrentItem();
 }
 
 void TStringGrid::SetColCount(int count)
@@ -133,11 +221,65 @@ QString TStringGrid::Cells(int col, int row) const
 void TStringGrid::SetCellSource(TCellSource source)
 {
     FCellSource = std::move(source);
-    // The grid's own delegate otherwise: an editable grid keeps its cells as items.
+    // The table's own delegate otherwise: a grid of items.
     if (FCellSource && !dynamic_cast<SourceCells *>(itemDelegate()))
         setItemDelegate(new SourceCells(this));
     viewport()->update();
     verticalHeader()->viewport()->update();
+}
+
+void TStringGrid::SetCellStore(std::shared_ptr<TCellStore> store)
+{
+    FCellStore = std::move(store);
+    if (FCellStore)
+        SetCellSource([cells = FCellStore](int col, int row) { return cells->Text(col, row); });
+    else
+        SetCellSource(nullptr);
+    PlaceCurrentItem();
+}
+
+void TStringGrid::StoreChanged()
+{
+    if (FRepaintPending)
+        return;
+    FRepaintPending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ShowStoreChanges(); }, Qt::QueuedConnection);
+}
+
+void TStringGrid::ShowStoreChanges()
+{
+    FRepaintPending = false;
+    viewport()->update();
+    verticalHeader()->viewport()->update();
+}
+
+void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The edit of the cell left ends first, in the item it began in.
+    QTableWidget::currentChanged(current, previous);
+    PlaceCurrentItem();
+}
+
+void TStringGrid::PlaceCurrentItem()
+{
+    if (FRowsChanging)
+        return;
+    const QModelIndex current = currentIndex();
+    const bool wanted = FCellStore && current.isValid();
+    if (QTableWidgetItem *placed = FCurrentItem) {
+        const int at = row(placed);
+        const int col = column(placed);
+        if (wanted && at == current.row() && col == current.column())
+            return;
+        if (at >= 0)
+            takeItem(at, col);
+        delete placed;
+    }
+    if (!wanted || item(current.row(), current.column()) != nullptr)
+        return;
+    FCurrentItem = new TStoreItem(this);
+    setItem(current.row(), current.column(), FCurrentItem);
 }
 
 QString TStringGrid::SourceText(int col, int row) const
@@ -188,9 +330,8 @@ void TStringGrid::keyboardSearch(const QString &search)
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
     const QModelIndex current = currentIndex();
-    if (FCellSource && event == QKeySequence::Copy && current.isValid() &&
-        item(current.row(), current.column()) == nullptr) {
-        QGuiApplication::clipboard()->setText(SourceText(current.column() + 1, current.row() + 1));
+    if (FCellSource && event == QKeySequence::Copy && current.isValid()) {
+        QGuiApplication::clipboard()->setText(Cells(current.column() + 1, current.row() + 1));
         event->accept();
         return;
     }
@@ -205,6 +346,11 @@ void TStringGrid::SetCells(int col, int row, const QString &text)
         FCorner = text;
         if (auto *corner = findChild<QAbstractButton *>())
             corner->update();
+        return;
+    }
+    if (FCellStore && row > 0) {
+        FCellStore->SetText(col, row, text);
+        StoreChanged();
         return;
     }
     if (row == 0 || col == 0) {

@@ -6,7 +6,9 @@
 //
 // A grid of many cells (a long sounding's samples) need not keep a text per cell:
 // a cell source gives the text of each cell that has none of its own when it is
-// shown or read, so only the cells in view are ever made into texts.
+// shown or read, so only the cells in view are ever made into texts. A grid that is
+// edited keeps its cells in a cell store instead: texts set on its cells, typed or
+// pasted, go into the store, and its rows come and go with the grid's.
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,12 +16,28 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <memory>
+
+// The cells of an edited grid, by (column, row) as TStringGrid::Cells counts them:
+// rows from 1, column 0 the row headings. It holds as many rows as the grid has
+// data rows.
+class TCellStore
+{
+  public:
+    virtual ~TCellStore() = default;
+    virtual QString Text(int col, int row) const = 0;
+    virtual void SetText(int col, int row, const QString &text) = 0;
+    // Count empty rows come in before Row; Count rows from Row on go.
+    virtual void InsertRows(int row, int count) = 0;
+    virtual void RemoveRows(int row, int count) = 0;
+};
 
 class TStringGrid : public QTableWidget
 {
     Q_OBJECT
   public:
     explicit TStringGrid(QWidget *parent = nullptr);
+    ~TStringGrid() override;
 
     // Counts with the fixed row and column; at least 1 each.
     int ColCount() const { return columnCount() + 1; }
@@ -39,6 +57,16 @@ class TStringGrid : public QTableWidget
     // The source's text of a cell without a text of its own, else an empty text.
     QString SourceText(int col, int row) const;
 
+    // The store of the data cells and row headings (the source of their texts, and
+    // where SetCells puts them); none: the grid keeps its own. The grid holds no item
+    // of its own for these cells, but for the current cell one that reads and writes
+    // the store, so that item() and editItem() reach it.
+    void SetCellStore(std::shared_ptr<TCellStore> store);
+    TCellStore *CellStore() const { return FCellStore.get(); }
+    // The store's texts were changed behind the grid: shows them once control is
+    // back in the event loop.
+    void StoreChanged();
+
     // Typing goes to the next cell of the current column whose text starts with what
     // was typed, as in any table; with a source, its texts are searched too.
     void keyboardSearch(const QString &search) override;
@@ -56,11 +84,23 @@ class TStringGrid : public QTableWidget
   protected:
     // Copy (Ctrl+C) takes the current cell's text, from the source too.
     void keyPressEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
   private:
+    friend class TStoreItem;
     QTableWidgetItem *HeaderItem(bool horizontal, int section);
+    // The item of the current cell that stands for the store's cell; the one before
+    // goes.
+    void PlaceCurrentItem();
+    void ShowStoreChanges();
     QString FCorner;
     TCellSource FCellSource;
+    std::shared_ptr<TCellStore> FCellStore;
+    // The current cell's item over the store, and whether rows are coming or going
+    // (no item is placed then: the table is between two states).
+    QTableWidgetItem *FCurrentItem = nullptr;
+    bool FRowsChanging = false;
+    bool FRepaintPending = false;
     // What was typed in a row, and since when.
     QString FTyped;
     QElapsedTimer FTypedAt;

@@ -197,6 +197,42 @@ TEST_F(EditDataNewFormTest, ResetAfterApplyRestoresTheBackupAndLaterApplyStillWr
     EXPECT_EQ(Cpt->getSignal(TSignalIdent::qc)->ValueList[1].Value, 2);
 }
 
+// Reset shows the grid as it was, whatever was applied since; the copy kept for it
+// holds only the signals the grid is made from.
+TEST_F(EditDataNewFormTest, ResetShowsTheGridAsItWasFromACopyOfTheShownSignals)
+{
+    auto cpt = SmallSounding(4);
+    AddCounted(AddSignal(*cpt, TSignalIdent::QcPlusFs, "qc+fs [MPa]", fi4_3, false), 4, 0.02, 7);
+    auto &qc = *cpt->getSignal(TSignalIdent::qc);
+    qc.ValueList.erase(qc.ValueList.begin() + 2); // no qc at 0.06 m
+    Open(std::move(cpt));
+    std::vector<QString> shown;
+    for (int row = 0; row < Editor->DataGridEdit->RowCount(); ++row)
+        for (int col = 0; col < Editor->DataGridEdit->ColCount(); ++col)
+            shown.push_back(Cell(col, row));
+    std::vector<TSignalIdent> kept;
+    for (const auto &signal : Editor->F_BackUpSounding->SignalList)
+        kept.push_back(signal->SignalIdent);
+    EXPECT_EQ(kept, (std::vector<TSignalIdent>{TSignalIdent::PenetrationLength_Signal, TSignalIdent::qc,
+                                               TSignalIdent::QcPlusFs}));
+
+    SetCell(1, 1, "42");
+    SetCell(0, 2, "0.05");
+    Editor->numberSampleDel = 1;
+    Editor->deleteSampleBeginButtonClick();
+    Editor->ApplyButtonClick();
+    Editor->ResetButtonClick();
+    std::vector<QString> reset;
+    for (int row = 0; row < Editor->DataGridEdit->RowCount(); ++row)
+        for (int col = 0; col < Editor->DataGridEdit->ColCount(); ++col)
+            reset.push_back(Cell(col, row));
+    EXPECT_EQ(reset, shown);
+    const TSignal *written = Cpt->getSignal(TSignalIdent::qc);
+    ASSERT_EQ(written->ValueList.size(), 3u);
+    EXPECT_EQ(written->ValueList[0].Value, 1);
+    EXPECT_DOUBLE_EQ(written->ValueList[2].Length, 0.08);
+}
+
 TEST_F(EditDataNewFormTest, FilterResetAfterApplyKeepsTheAppliedValues)
 {
     Open(SmallSounding(3));
@@ -223,6 +259,27 @@ TEST_F(EditDataNewFormTest, AVoidShowsAnEmptyCellAtItsLengthAndStaysAVoid)
     ASSERT_EQ(written->ValueList.size(), 3u);
     EXPECT_DOUBLE_EQ(written->ValueList[1].Length, 0.06);
     EXPECT_EQ(Cpt->getSignal(TSignalIdent::Rf)->ValueList.size(), 4u);
+}
+
+// A long sounding is no table of items: the grid shows its cells from numbers, and
+// only the current cell has an item, for an edit to begin in.
+TEST_F(EditDataNewFormTest, TheGridHoldsNoItemPerCell)
+{
+    Open(SmallSounding(300));
+    TStringGrid *grid = Editor->DataGridEdit;
+    ASSERT_EQ(grid->RowCount(), 301);
+    grid->setCurrentCell(4, 1);
+    int items = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        items += grid->verticalHeaderItem(row) != nullptr;
+        for (int col = 0; col < grid->columnCount(); ++col)
+            items += grid->item(row, col) != nullptr;
+    }
+    EXPECT_EQ(items, 1);
+    ASSERT_NE(grid->item(4, 1), nullptr);
+    EXPECT_EQ(grid->item(4, 1)->text(), "4.0100");
+    EXPECT_EQ(Cell(0, 300), "6.000");
+    EXPECT_EQ(Cell(2, 300), "299.0100");
 }
 
 TEST_F(EditDataNewFormTest, AnEmptySoundingShowsNoGrid)

@@ -6,6 +6,10 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -159,4 +163,124 @@ TEST(StringGrid, TypingFindsCellsFromASourceAsCellsOfText)
         EXPECT_EQ(sourced.currentRow(), kept.currentRow()) << step.Typed;
         EXPECT_EQ(sourced.currentColumn(), kept.currentColumn()) << step.Typed;
     }
+}
+
+namespace
+{
+
+// A store of texts by (column, row), rows kept in order.
+class TextStore : public TCellStore
+{
+  public:
+    explicit TextStore(int columns) : Columns(columns) {}
+    QString Text(int col, int row) const override
+    {
+        return col < Columns && row >= 1 && row <= int(Rows.size()) ? Rows[std::size_t(row - 1)][col]
+                                                                    : QString();
+    }
+    void SetText(int col, int row, const QString &text) override
+    {
+        if (col < Columns && row >= 1 && row <= int(Rows.size()))
+            Rows[std::size_t(row - 1)][col] = text;
+    }
+    void InsertRows(int row, int count) override
+    {
+        Rows.insert(Rows.begin() + (row - 1), std::size_t(count), QStringList(Columns));
+    }
+    void RemoveRows(int row, int count) override
+    {
+        Rows.erase(Rows.begin() + (row - 1), Rows.begin() + (row - 1 + count));
+    }
+    int Columns;
+    std::vector<QStringList> Rows;
+};
+
+} // namespace
+
+// An edited grid over a store: texts set, typed and copied are the store's, its rows
+// come and go with the grid's, and only the current cell has an item, one that reads
+// and writes the store.
+TEST(StringGrid, ACellStoreHoldsTheTextsSetTypedAndCopied)
+{
+    TStringGrid grid;
+    grid.setEditTriggers(QAbstractItemView::AllEditTriggers);
+    auto store = std::make_shared<TextStore>(3);
+    grid.SetCellStore(store);
+    EXPECT_EQ(grid.CellStore(), store.get());
+    grid.SetColCount(3);
+    grid.SetRowCount(5);
+    ASSERT_EQ(store->Rows.size(), 4u);
+    grid.SetCells(0, 0, "Length");
+    grid.SetCells(1, 0, "qc");
+    for (int row = 1; row < 5; ++row) {
+        grid.SetCells(0, row, QString::number(row));
+        grid.SetCells(1, row, QStringLiteral("a%1").arg(row));
+    }
+    EXPECT_EQ(store->Rows[1][0], "2");
+    EXPECT_EQ(store->Rows[2][1], "a3");
+    EXPECT_EQ(grid.Cells(0, 0), "Length");
+    EXPECT_EQ(grid.Cells(1, 0), "qc");
+    EXPECT_EQ(grid.Cells(0, 3), "3");
+    EXPECT_EQ(grid.Cells(1, 4), "a4");
+    EXPECT_EQ(grid.verticalHeaderItem(0), nullptr);
+    EXPECT_EQ(grid.item(0, 0), nullptr);
+
+    // Rows go and come at the end and in the middle.
+    grid.removeRow(1);
+    ASSERT_EQ(store->Rows.size(), 3u);
+    EXPECT_EQ(grid.Cells(1, 2), "a3");
+    grid.insertRow(0);
+    EXPECT_EQ(grid.Cells(1, 1), "");
+    EXPECT_EQ(grid.Cells(1, 2), "a1");
+    grid.SetRowCount(3);
+    ASSERT_EQ(store->Rows.size(), 2u);
+    EXPECT_EQ(grid.Cells(1, 2), "a1");
+
+    // The current cell's item stands for the store's cell.
+    grid.setCurrentCell(1, 0);
+    QTableWidgetItem *current = grid.item(1, 0);
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(), "a1");
+    current->setText("typed");
+    EXPECT_EQ(store->Rows[1][1], "typed");
+    grid.SetCells(1, 2, "set");
+    EXPECT_EQ(current->text(), "set");
+    grid.setCurrentCell(0, 1);
+    EXPECT_EQ(grid.item(1, 0), nullptr);
+    ASSERT_NE(grid.item(0, 1), nullptr);
+    int items = 0;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int col = 0; col < grid.columnCount(); ++col)
+            items += grid.item(row, col) != nullptr;
+    EXPECT_EQ(items, 1);
+
+    // An edit ends in the store, in the current cell and in any other.
+    grid.SetCells(2, 1, "b1");
+    grid.SetCells(2, 2, "b2");
+    grid.show();
+    for (const QModelIndex &at : {grid.model()->index(0, 1), grid.model()->index(1, 1)}) {
+        grid.edit(at);
+        QLineEdit *editor = nullptr;
+        for (QLineEdit *any : grid.viewport()->findChildren<QLineEdit *>())
+            if (any->isVisible())
+                editor = any;
+        ASSERT_NE(editor, nullptr) << at.row();
+        EXPECT_EQ(editor->text(), grid.Cells(2, at.row() + 1));
+        editor->setText(QStringLiteral("edit %1").arg(at.row()));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(store->Rows[std::size_t(at.row())][2], QStringLiteral("edit %1").arg(at.row()));
+    }
+
+    // Copied: the store's text of the current cell.
+    QGuiApplication::clipboard()->clear();
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(&grid, &copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "edit 0");
+
+    grid.SetCellStore(nullptr);
+    EXPECT_EQ(grid.CellStore(), nullptr);
+    EXPECT_EQ(grid.item(0, 1), nullptr);
+    EXPECT_EQ(grid.Cells(1, 1), "");
 }
