@@ -150,8 +150,9 @@ TEST_F(ChangeForAllFormTest, EveryChangeButtonWritesIntoEveryWindow)
     CptA().CapacityOfTheRig = 200;
     CptA().MT20 = true;
     auto form = Open();
+    // One button per field that can be changed for all: a button lost is a field lost.
     const QList<TColorBtn *> buttons = form->findChildren<TColorBtn *>();
-    ASSERT_FALSE(buttons.isEmpty());
+    ASSERT_EQ(buttons.size(), 23);
     for (TColorBtn *button : buttons)
         if (button != form->ChangeVariableData2Button)
             button->click();

@@ -300,6 +300,25 @@ TEST_F(HeaderEditorTest, TheGridsAndItemListsAreThoseOfTheTables)
     Form->TranslateTexts();
 }
 
+// The tables themselves: a row dropped from one is a field the user can no longer
+// fill, and a few captions are spelled as the files and sheets of other programs
+// show them (the non-breaking space, "Magnatic", "Permitivity"), which a tidy-up
+// must not correct.
+TEST_F(HeaderEditorTest, TheTablesKeepEveryRowAndTheirOwnSpellings)
+{
+    EXPECT_EQ(Form->HeaderStringGrid->RowCount(), 27);
+    EXPECT_EQ(Form->ScaleStringGrid->RowCount(), 25);
+    EXPECT_EQ(Form->ScaleStringGrid->ColCount(), 4);
+    EXPECT_EQ(Form->BroStringGrid->RowCount(), 31);
+    EXPECT_EQ(Form->MethVerPosComboBox->count(), 11);
+    EXPECT_EQ(Form->BroStringGrid->Cells(0, 4), QString::fromUtf8("Name of\u00A0CPT penetrometer rig"));
+    EXPECT_EQ(Form->ScaleStringGrid->Cells(0, 5), "v;z, -v;z'");
+    EXPECT_EQ(Form->ScaleStringGrid->Cells(0, 17), "Magnatic XYZ");
+    EXPECT_EQ(Form->ScaleStringGrid->Cells(0, 23), "Permitivity");
+    EXPECT_EQ(Form->ScaleStringGrid->Cells(1, 21), QString::fromUtf8("\u00B0C"));
+    EXPECT_EQ(Form->MethHorPosComboBox->itemText(7), "LTA2 tachymetrie 10 tot 50 cm");
+}
+
 TEST_F(HeaderEditorTest, EveryCaptionIsWholeAndInTheProgramLanguage)
 {
     shown_texts::ExpectCaptionsIn(QStringLiteral("de"), [this] {
