@@ -91,7 +91,7 @@ void TSoundingForm::drawGraph()
         SelectFirstSheetTabs();
     if (!F_Bound)
         return;
-    F_Sounding->CalculateDerived();
+    F_Sounding->CalculateDerivedWhenChanged();
 
     // A logo file that cannot be read leaves the sheets without a logo; the paper is
     // the settings' all the same.
@@ -158,7 +158,7 @@ void TSoundingForm::drawGraph2()
     PlacePageButtons();
     if (PrintPreviewTabControl->count() > 0)
         SelectFirstSheetTabs();
-    F_Sounding->CalculateDerived();
+    F_Sounding->CalculateDerivedWhenChanged();
     bool unreadable = false;
     const QImage logo = LoadLogo(unreadable);
     if (unreadable)

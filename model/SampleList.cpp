@@ -1,5 +1,6 @@
 #include "model/SampleList.h"
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -41,8 +42,15 @@ void TSampleList::checkIndex(std::size_t i) const
         throw std::out_of_range("sample index out of range");
 }
 
+std::uint64_t TSampleList::NewContentVersion()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void TSampleList::swap(TSampleList &other) noexcept
 {
+    std::swap(version, other.version);
     positions.swap(other.positions);
     values.swap(other.values);
     realValues.swap(other.realValues);
@@ -78,6 +86,7 @@ void TSampleList::reserve(std::size_t count)
 
 void TSampleList::clear()
 {
+    changed();
     if (positions.use_count() > 1)
         positions = std::make_shared<TPositions>();
     else
@@ -91,6 +100,7 @@ void TSampleList::clear()
 
 void TSampleList::resize(std::size_t count)
 {
+    changed();
     if (count == size())
         return;
     ownPositions();
@@ -104,6 +114,7 @@ void TSampleList::resize(std::size_t count)
 
 TSampleList::iterator TSampleList::erase(const_iterator first, const_iterator last)
 {
+    changed();
     const std::size_t from = first.position(), to = last.position();
     if (from < to) {
         ownPositions();
@@ -137,6 +148,7 @@ template <class T> void compact(std::vector<T> &column, const std::vector<bool> 
 void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t ALimit, double ASrcvalue1,
                                       double ASrcvalue2)
 {
+    changed();
     const std::size_t count = size();
     if (ALimit <= count)
         return;
@@ -169,6 +181,7 @@ void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
                                  const std::vector<std::uint32_t> &rowsOf,
                                  const std::vector<double> &readings, std::size_t count)
 {
+    changed();
     const std::size_t before = size();
     const std::size_t after = before + count;
     // Rising row numbers as many as the rows are every row, in order.
@@ -202,6 +215,7 @@ void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
 
 void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
 {
+    changed();
     std::size_t first = 0;
     while (first < size() && !flags[first])
         ++first;
@@ -218,6 +232,7 @@ void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
 
 void TSampleList::insertAt(std::size_t at, const TValueRecord &sample)
 {
+    changed();
     const std::size_t count = size();
     ownPositions();
     positions->insert(positions->begin() + std::ptrdiff_t(at), TPosition{sample.Length, sample.Depth});

@@ -359,6 +359,7 @@ class TSampleList
     void resize(std::size_t count);
     void push_back(const TValueRecord &sample)
     {
+        changed();
         const std::size_t count = size();
         if (positions.use_count() > 1) [[unlikely]]
             ownPositions();
@@ -434,18 +435,21 @@ class TSampleList
     // Value in every sample from now on. The caller writes every sample's value.
     double *ComputedValues()
     {
+        changed();
         release(realValues);
         return values.data();
     }
     // Srcvalue1 respectively Srcvalue2 of every sample for writing (0 where unset).
     double *Sources1()
     {
+        changed();
         if (sources1.empty())
             materializeOptional(sources1);
         return sources1.data();
     }
     double *Sources2()
     {
+        changed();
         if (sources2.empty())
             materializeOptional(sources2);
         return sources2.data();
@@ -453,13 +457,18 @@ class TSampleList
     // Sets every sample's Depth to depthOf(its Length), in order.
     template <class DepthOf> void SetDepthsByLength(DepthOf depthOf)
     {
+        changed();
         ownPositions();
         for (TPosition &at : *positions)
             at.Depth = depthOf(at.Length);
     }
     // Takes the source's positions as its own: the caller knows that they are what
     // this list's would be (the same count of samples at the same places).
-    void TakePositionsOf(const TSampleList &source) { positions = source.positions; }
+    void TakePositionsOf(const TSampleList &source)
+    {
+        changed();
+        positions = source.positions;
+    }
 
     // Where the positions and the values are kept: a list refilled or grown past its
     // capacity, or whose shared positions it changed, is kept elsewhere (as a vector's
@@ -472,6 +481,18 @@ class TSampleList
     // Shares the positions of the other list when they are equal bit for bit; True
     // when they are shared now.
     bool SharePositionsWith(const TSampleList &other);
+
+    // What the list holds, as a number: two lists (this one at two moments, or a list
+    // and its copy) with the same version hold the same samples. Any change of a
+    // sample, or a sample added or removed, gives the list a new version; a column
+    // handed out for writing counts as changed when it is handed out, so it is
+    // written before the version is asked for again. Never 0.
+    std::uint64_t ContentVersion() const
+    {
+        if (version == 0)
+            version = NewContentVersion();
+        return version;
+    }
 
     // --- the proxies' access -------------------------------------------------------
     template <samplelist::TField F> double get(std::size_t i) const
@@ -492,6 +513,7 @@ class TSampleList
     {
         using samplelist::SameBits;
         using samplelist::TField;
+        changed();
         if constexpr (F == TField::Length || F == TField::Depth) {
             TPosition &at = (*positions)[i];
             double &slot = F == TField::Length ? at.Length : at.Depth;
@@ -526,6 +548,7 @@ class TSampleList
     }
     void setValues(std::size_t i, double value, double realValue)
     {
+        changed();
         if (realValues.empty() && !samplelist::SameBits(value, realValue))
             materializeRealValues();
         values[i] = value;
@@ -572,6 +595,9 @@ class TSampleList
     // Makes the position column this list's own before it changes.
     void ownPositions();
     void insertAt(std::size_t at, const TValueRecord &sample);
+    // The samples are about to change: the next ContentVersion is a new one.
+    void changed() { version = 0; }
+    static std::uint64_t NewContentVersion();
 
     std::shared_ptr<TPositions> positions = std::make_shared<TPositions>();
     std::vector<double> values;
@@ -581,4 +607,6 @@ class TSampleList
     std::vector<double> times;
     std::vector<double> sources1;
     std::vector<double> sources2;
+    // 0: not asked for since the last change. Copied with the samples.
+    mutable std::uint64_t version = 0;
 };

@@ -1,6 +1,7 @@
 #include "model/sounding.h"
 
 #include "model/ConstValues.h"
+#include "model/DerivedInputs.h"
 #include "model/factors.h"
 
 #include <utility>
@@ -175,6 +176,12 @@ TCpt::TCpt()
 TCpt::TCpt(TCpt &&) noexcept = default;
 TCpt &TCpt::operator=(TCpt &&) noexcept = default;
 TCpt::~TCpt() = default;
+
+void TCpt::CalculateDerivedWhenChanged()
+{
+    if (!FDerivedInputs || !(*FDerivedInputs == TDerivedInputs(*this)))
+        CalculateDerived();
+}
 
 TSignal *TCpt::getSignal(TSignalIdent ASignalIdent) const
 {
