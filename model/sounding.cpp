@@ -149,9 +149,9 @@ std::unique_ptr<TSignal> TSignal::clone() const
     copy->ZeroPointAfterEngUnit = ZeroPointAfterEngUnit;
     copy->Color = Color;
     copy->CalcValue = CalcValue;
-    copy->ValueList.reserve(ValueList.size());
-    for (const auto sample : ValueList)
-        copy->ValueList.push_back(sample.clone());
+    // The list as a whole: it shares its samples with this signal's until one of the
+    // two changes them (a depth-corrected copy changes its depths alone).
+    copy->ValueList = ValueList;
     return copy;
 }
 
