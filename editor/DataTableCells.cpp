@@ -2,22 +2,7 @@
 
 #include "model/MySysUtils.h"
 
-namespace
-{
-
-// True when every sample of the signal lies at the very length of the reference's
-// sample of the same index: such a signal fills rows 0, 1, ... of the reference's rows.
-bool AlongReference(const TSampleList &samples, const TSampleList &reference)
-{
-    if (samples.size() > reference.size())
-        return false;
-    for (std::size_t k = 0; k < samples.size(); ++k)
-        if (!(samples[k].Length == reference[k].Length))
-            return false;
-    return true;
-}
-
-} // namespace
+#include <algorithm>
 
 TDataTableCells::TDataTableCells(const std::vector<const TSignal *> &shown)
 {
@@ -25,12 +10,40 @@ TDataTableCells::TDataTableCells(const std::vector<const TSignal *> &shown)
     // A table without lengths has no rows.
     if (FSamples.empty() || FSamples.front().empty())
         return;
-    for (const TSampleList &samples : FSamples)
-        if (!AlongReference(samples, FSamples.front())) {
-            TakeRows(SampleRowsByLength(shown));
-            return;
+    // Where every sample of every signal finds its row among the first signal's
+    // samples (voids leave gaps, none adds a row), the rows are the first signal's
+    // samples and each value column needs only the sample of each row.
+    const std::size_t rows = FSamples.front().size();
+    const std::size_t columns = FSamples.size() - 1;
+    bool alongFirst = true;
+    for (std::size_t c = 1; c <= columns && alongFirst; ++c) {
+        const std::vector<int> at = SamplesAtSameLength(*shown.front(), *shown[c]);
+        const auto placed = std::size_t(std::count_if(at.begin(), at.end(), [](int k) { return k >= 0; }));
+        if (placed != FSamples[c].size()) {
+            alongFirst = false;
+            break;
         }
-    FRows = FSamples.front().size();
+        bool sameIndex = true;
+        for (std::size_t r = 0; r < rows && sameIndex; ++r)
+            sameIndex = at[r] == (r < FSamples[c].size() ? int(r) : -1);
+        if (sameIndex && FSampleOf.empty())
+            continue;
+        // The columns before, which stood at their rows' indexes, say so too.
+        if (FSampleOf.empty()) {
+            FSampleOf.resize(rows * columns);
+            for (std::size_t before = 1; before < c; ++before)
+                for (std::size_t r = 0; r < rows; ++r)
+                    FSampleOf[r * columns + before - 1] = r < FSamples[before].size() ? std::int32_t(r) : -1;
+        }
+        for (std::size_t r = 0; r < rows; ++r)
+            FSampleOf[r * columns + c - 1] = at[r];
+    }
+    if (!alongFirst) {
+        FSampleOf.clear();
+        TakeRows(SampleRowsByLength(shown));
+        return;
+    }
+    FRows = rows;
 }
 
 TDataTableCells::TDataTableCells(const std::vector<const TSignal *> &shown,
@@ -72,7 +85,8 @@ QString TDataTableCells::Text(int col, int row) const
         return MyFormatFloatToStrFixedDotSap(alongFirst ? double(FSamples.front()[r].Length) : FLengths[r],
                                              fi4_3);
     const std::size_t c = std::size_t(col);
-    const std::int64_t sample = alongFirst ? std::int64_t(r) : FSampleOf[r * (FSamples.size() - 1) + c - 1];
+    const std::int64_t sample =
+        FSampleOf.empty() ? std::int64_t(r) : FSampleOf[r * (FSamples.size() - 1) + c - 1];
     const TSampleList &samples = FSamples[c];
     if (sample < 0 || std::size_t(sample) >= samples.size())
         return QString();

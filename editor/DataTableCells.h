@@ -17,10 +17,10 @@ class TDataTableCells
 {
   public:
     // `shown[0]` gives each row its length; column c (from 1) holds the samples of
-    // `shown[c]`. The rows are those of SampleRowsByLength; where every signal stands
-    // at the lengths of `shown[0]` sample by sample (the usual case), row r holds
-    // sample r of each and no rows need to be gathered. No rows when `shown[0]` has no
-    // samples.
+    // `shown[c]`. The rows are those of SampleRowsByLength; where every sample of the
+    // others finds its row among the samples of `shown[0]` (the usual case, voids
+    // leaving gaps), row r is sample r of `shown[0]` and no rows need to be gathered.
+    // No rows when `shown[0]` has no samples.
     explicit TDataTableCells(const std::vector<const TSignal *> &shown);
     // The same with the rows given: column c holds the samples of `shown[c]` in `rows`.
     TDataTableCells(const std::vector<const TSignal *> &shown, const std::vector<TSampleRow> &rows);
@@ -39,8 +39,9 @@ class TDataTableCells
     std::vector<TSampleList> FSamples;
     std::vector<TFormatId> FFormats;
     std::size_t FRows = 0;
-    // Both empty when row r holds sample r of every signal. Otherwise each row's
-    // length and, row after row, the sample of each value column (-1: none).
+    // Each row's length; empty when row r is sample r of `shown[0]`.
     std::vector<double> FLengths;
+    // Row after row, the sample of each value column (-1: none); empty when row r
+    // holds sample r of every signal.
     std::vector<std::int32_t> FSampleOf;
 };
