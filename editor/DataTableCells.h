@@ -1,8 +1,9 @@
 // The cells of a sounding window's Data tab: the values of the shown signals at each
-// row's length, copied when the table is filled and made into texts only when a cell
-// is shown or read, each value in its signal's format and each length with three
-// decimals. A table of a long sounding thus holds numbers, not millions of texts, and
-// shows what the sounding held when it was filled, as a table of texts would.
+// row's length, made into texts only when a cell is shown or read, each value in its
+// signal's format and each length with three decimals. A table of a long sounding thus
+// holds no texts, and shows what the sounding held when it was filled, as a table of
+// texts would: it keeps copies of the signals' sample lists, which share the samples
+// with the sounding until the sounding changes them.
 #pragma once
 
 #include "model/SampleRows.h"
@@ -16,20 +17,31 @@ class TDataTableCells
 {
   public:
     // `shown[0]` gives each row its length; column c (from 1) holds the samples of
-    // `shown[c]` in `rows`.
+    // `shown[c]`. The rows are those of SampleRowsByLength; where every sample of the
+    // others finds its row among the samples of `shown[0]` (the usual case, voids
+    // leaving gaps), row r is sample r of `shown[0]` and no rows need to be gathered.
+    // No rows when `shown[0]` has no samples.
+    explicit TDataTableCells(const std::vector<const TSignal *> &shown);
+    // The same with the rows given: column c holds the samples of `shown[c]` in `rows`.
     TDataTableCells(const std::vector<const TSignal *> &shown, const std::vector<TSampleRow> &rows);
 
-    int Rows() const { return int(FLengths.size()); }
+    int Rows() const { return int(FRows); }
     // Column 0 the length, column c the value of the c-th shown signal after the
     // first; rows from 1. Empty where the signal has no sample at the row's length,
     // and outside the table.
     QString Text(int col, int row) const;
 
   private:
-    std::size_t FValueColumns = 0;
-    std::vector<double> FLengths;
-    // Row after row, FValueColumns values each; FPresent says which stand for a sample.
-    std::vector<double> FValues;
-    std::vector<std::uint8_t> FPresent;
+    void TakeSignals(const std::vector<const TSignal *> &shown);
+    void TakeRows(const std::vector<TSampleRow> &rows);
+
+    // The sample lists of the shown signals, `shown[0]` first.
+    std::vector<TSampleList> FSamples;
     std::vector<TFormatId> FFormats;
+    std::size_t FRows = 0;
+    // Each row's length; empty when row r is sample r of `shown[0]`.
+    std::vector<double> FLengths;
+    // Row after row, the sample of each value column (-1: none); empty when row r
+    // holds sample r of every signal.
+    std::vector<std::int32_t> FSampleOf;
 };

@@ -3,7 +3,6 @@
 #include "editor/formsounding.h"
 
 #include "editor/DataTableCells.h"
-#include "model/SampleRows.h"
 
 #include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
@@ -91,7 +90,7 @@ void TSoundingForm::drawGraph()
         SelectFirstSheetTabs();
     if (!F_Bound)
         return;
-    F_Sounding->CalculateDerived();
+    F_Sounding->CalculateDerivedWhenChanged();
 
     // A logo file that cannot be read leaves the sheets without a logo; the paper is
     // the settings' all the same.
@@ -158,7 +157,7 @@ void TSoundingForm::drawGraph2()
     PlacePageButtons();
     if (PrintPreviewTabControl->count() > 0)
         SelectFirstSheetTabs();
-    F_Sounding->CalculateDerived();
+    F_Sounding->CalculateDerivedWhenChanged();
     bool unreadable = false;
     const QImage logo = LoadLogo(unreadable);
     if (unreadable)
@@ -254,11 +253,9 @@ void TSoundingForm::drawData()
         return signal.StoreInFile && signal.SignalIdent != TSignalIdent::PenetrationLength_Signal &&
                signal.SignalIdent != TSignalIdent::i_res;
     });
-    const TSignal *reference = shown.front();
     // The cells keep the values and make their texts when shown: a table of texts
     // took a long sounding's 4 million cells a minute and most of a gigabyte.
-    const auto cells = std::make_shared<const TDataTableCells>(
-        shown, reference->ValueList.empty() ? std::vector<TSampleRow>{} : SampleRowsByLength(shown));
+    const auto cells = std::make_shared<const TDataTableCells>(shown);
     const int rowCount = cells->Rows();
     // The rows go first and come last, the columns are set in between: the table
     // keeps its cells row after row, and a column added or removed beside rows

@@ -20,6 +20,8 @@ class TConstValues
     // UXO switch and the company fields alone, and dates the BRO defaults now.
     void Reset();
 
+    bool operator==(const TConstValues &) const = default;
+
     const QString &CompanyName() const { return f_CompanyName; }
     void setCompanyName(const QString &value) { f_CompanyName = value; }
     const QString &CompanyNumber() const { return f_CompanyNumber; }

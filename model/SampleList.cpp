@@ -1,5 +1,6 @@
 #include "model/SampleList.h"
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -41,26 +42,36 @@ void TSampleList::checkIndex(std::size_t i) const
         throw std::out_of_range("sample index out of range");
 }
 
+std::uint64_t TSampleList::NewContentVersion()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void TSampleList::swap(TSampleList &other) noexcept
 {
+    std::swap(version, other.version);
     positions.swap(other.positions);
-    values.swap(other.values);
-    realValues.swap(other.realValues);
-    times.swap(other.times);
-    sources1.swap(other.sources1);
-    sources2.swap(other.sources2);
+    columns.swap(other.columns);
 }
 
 void TSampleList::materializeOptional(std::vector<double> &column, std::size_t count)
 {
-    column.reserve(std::max(values.capacity(), count + 1));
+    column.reserve(std::max(columns->values.capacity(), count + 1));
     column.assign(count, 0.0);
 }
 
 void TSampleList::materializeRealValues()
 {
-    realValues.reserve(values.capacity());
-    realValues.assign(values.begin(), values.end());
+    TColumns &c = *columns;
+    c.realValues.reserve(c.values.capacity());
+    c.realValues.assign(c.values.begin(), c.values.end());
+}
+
+void TSampleList::ownColumns()
+{
+    if (columns.use_count() > 1)
+        columns = std::make_shared<TColumns>(*columns);
 }
 
 void TSampleList::ownPositions()
@@ -73,46 +84,52 @@ void TSampleList::reserve(std::size_t count)
 {
     ownPositions();
     positions->reserve(count);
-    values.reserve(count);
+    // Room for more samples is a change of the columns too: a list that shares them
+    // must not see them move.
+    if (columns.use_count() > 1)
+        ownColumns();
+    columns->values.reserve(count);
 }
 
 void TSampleList::clear()
 {
+    changed();
     if (positions.use_count() > 1)
         positions = std::make_shared<TPositions>();
     else
         TPositions().swap(*positions);
-    release(values);
-    release(realValues);
-    release(times);
-    release(sources1);
-    release(sources2);
+    if (columns.use_count() > 1)
+        columns = std::make_shared<TColumns>();
+    else
+        *columns = TColumns();
 }
 
 void TSampleList::resize(std::size_t count)
 {
     if (count == size())
         return;
+    TColumns &c = changeColumns();
     ownPositions();
     positions->resize(count, TPosition{0, 0});
-    values.resize(count, 0.0);
-    resizeOptional(realValues, count);
-    resizeOptional(times, count);
-    resizeOptional(sources1, count);
-    resizeOptional(sources2, count);
+    c.values.resize(count, 0.0);
+    resizeOptional(c.realValues, count);
+    resizeOptional(c.times, count);
+    resizeOptional(c.sources1, count);
+    resizeOptional(c.sources2, count);
 }
 
 TSampleList::iterator TSampleList::erase(const_iterator first, const_iterator last)
 {
     const std::size_t from = first.position(), to = last.position();
     if (from < to) {
+        TColumns &c = changeColumns();
         ownPositions();
         positions->erase(positions->begin() + std::ptrdiff_t(from), positions->begin() + std::ptrdiff_t(to));
-        values.erase(values.begin() + std::ptrdiff_t(from), values.begin() + std::ptrdiff_t(to));
-        eraseOptional(realValues, from, to);
-        eraseOptional(times, from, to);
-        eraseOptional(sources1, from, to);
-        eraseOptional(sources2, from, to);
+        c.values.erase(c.values.begin() + std::ptrdiff_t(from), c.values.begin() + std::ptrdiff_t(to));
+        eraseOptional(c.realValues, from, to);
+        eraseOptional(c.times, from, to);
+        eraseOptional(c.sources1, from, to);
+        eraseOptional(c.sources2, from, to);
     }
     return {this, from};
 }
@@ -137,6 +154,7 @@ template <class T> void compact(std::vector<T> &column, const std::vector<bool> 
 void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t ALimit, double ASrcvalue1,
                                       double ASrcvalue2)
 {
+    TColumns &c = changeColumns();
     const std::size_t count = size();
     if (ALimit <= count)
         return;
@@ -147,11 +165,11 @@ void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t
         positions->insert(positions->end(), AReference.positions->begin() + std::ptrdiff_t(count),
                           AReference.positions->begin() + std::ptrdiff_t(ALimit));
     }
-    values.resize(ALimit, 0.0);
-    if (!realValues.empty())
-        realValues.resize(ALimit, 0.0);
-    if (!times.empty())
-        times.resize(ALimit, 0.0);
+    c.values.resize(ALimit, 0.0);
+    if (!c.realValues.empty())
+        c.realValues.resize(ALimit, 0.0);
+    if (!c.times.empty())
+        c.times.resize(ALimit, 0.0);
     const auto appendReadings = [&](std::vector<double> &column, double value) {
         if (column.empty() && SameBits(value, 0.0))
             return;
@@ -161,14 +179,15 @@ void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t
         }
         column.resize(ALimit, value);
     };
-    appendReadings(sources1, ASrcvalue1);
-    appendReadings(sources2, ASrcvalue2);
+    appendReadings(c.sources1, ASrcvalue1);
+    appendReadings(c.sources2, ASrcvalue2);
 }
 
 void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
                                  const std::vector<std::uint32_t> &rowsOf,
                                  const std::vector<double> &readings, std::size_t count)
 {
+    TColumns &c = changeColumns();
     const std::size_t before = size();
     const std::size_t after = before + count;
     // Rising row numbers as many as the rows are every row, in order.
@@ -183,21 +202,21 @@ void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
             for (std::size_t k = 0; k < count; ++k)
                 positions->push_back((*rows)[rowsOf[k]]);
     }
-    values.resize(after, 0.0);
-    if (!realValues.empty())
-        realValues.resize(after, 0.0);
-    if (!times.empty())
-        times.resize(after, 0.0);
-    if (!sources2.empty())
-        sources2.resize(after, 0.0);
+    c.values.resize(after, 0.0);
+    if (!c.realValues.empty())
+        c.realValues.resize(after, 0.0);
+    if (!c.times.empty())
+        c.times.resize(after, 0.0);
+    if (!c.sources2.empty())
+        c.sources2.resize(after, 0.0);
     const auto first = readings.begin(), last = readings.begin() + std::ptrdiff_t(count);
-    if (sources1.empty()) {
+    if (c.sources1.empty()) {
         if (std::all_of(first, last, [](double reading) { return SameBits(reading, 0.0); }))
             return;
-        sources1.reserve(after);
-        sources1.assign(before, 0.0);
+        c.sources1.reserve(after);
+        c.sources1.assign(before, 0.0);
     }
-    sources1.insert(sources1.end(), first, last);
+    c.sources1.insert(c.sources1.end(), first, last);
 }
 
 void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
@@ -207,29 +226,31 @@ void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
         ++first;
     if (first == size())
         return;
+    TColumns &c = changeColumns();
     ownPositions();
     compact(*positions, flags, first);
-    compact(values, flags, first);
-    compact(realValues, flags, first);
-    compact(times, flags, first);
-    compact(sources1, flags, first);
-    compact(sources2, flags, first);
+    compact(c.values, flags, first);
+    compact(c.realValues, flags, first);
+    compact(c.times, flags, first);
+    compact(c.sources1, flags, first);
+    compact(c.sources2, flags, first);
 }
 
 void TSampleList::insertAt(std::size_t at, const TValueRecord &sample)
 {
+    TColumns &c = changeColumns();
     const std::size_t count = size();
     ownPositions();
     positions->insert(positions->begin() + std::ptrdiff_t(at), TPosition{sample.Length, sample.Depth});
-    const bool ownRealValue = !realValues.empty() || !SameBits(sample.RealValue, sample.Value);
-    if (realValues.empty() && ownRealValue)
+    const bool ownRealValue = !c.realValues.empty() || !SameBits(sample.RealValue, sample.Value);
+    if (c.realValues.empty() && ownRealValue)
         materializeRealValues();
     if (ownRealValue)
-        realValues.insert(realValues.begin() + std::ptrdiff_t(at), sample.RealValue);
-    values.insert(values.begin() + std::ptrdiff_t(at), sample.Value);
-    insertOptional(times, count, at, sample.Time);
-    insertOptional(sources1, count, at, sample.Srcvalue1);
-    insertOptional(sources2, count, at, sample.Srcvalue2);
+        c.realValues.insert(c.realValues.begin() + std::ptrdiff_t(at), sample.RealValue);
+    c.values.insert(c.values.begin() + std::ptrdiff_t(at), sample.Value);
+    insertOptional(c.times, count, at, sample.Time);
+    insertOptional(c.sources1, count, at, sample.Srcvalue1);
+    insertOptional(c.sources2, count, at, sample.Srcvalue2);
 }
 
 TValueRecord TSampleList::record(std::size_t i) const
@@ -240,7 +261,7 @@ TValueRecord TSampleList::record(std::size_t i) const
     sample.Srcvalue1 = get<samplelist::TField::Srcvalue1>(i);
     sample.Srcvalue2 = get<samplelist::TField::Srcvalue2>(i);
     sample.RealValue = get<samplelist::TField::RealValue>(i);
-    sample.Value = values[i];
+    sample.Value = columns->values[i];
     sample.Depth = (*positions)[i].Depth;
     return sample;
 }

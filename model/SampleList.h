@@ -4,7 +4,9 @@
 // - Length and Depth are one column shared (copy on write) by the signals whose
 //   positions are equal bit for bit (the derived signals are placed along qc);
 // - RealValue has a column only once it differs from Value in some sample;
-// - Time, Srcvalue1 and Srcvalue2 have a column only once one of them is not 0.
+// - Time, Srcvalue1 and Srcvalue2 have a column only once one of them is not 0;
+// - a copy of a list shares its columns with it (copy on write): the sounding
+//   window's depth-corrected copy of a sounding changes the depths alone.
 // Reads and writes keep the syntax of a record: `List[i].Value = x`. An element is
 // a proxy; a whole sample as a value is a TValueRecord.
 #pragma once
@@ -352,31 +354,32 @@ class TSampleList
     }
     void swap(TSampleList &other) noexcept;
 
-    std::size_t size() const { return values.size(); }
-    bool empty() const { return values.empty(); }
+    std::size_t size() const { return columns->values.size(); }
+    bool empty() const { return columns->values.empty(); }
     void reserve(std::size_t count);
     void clear();
     void resize(std::size_t count);
     void push_back(const TValueRecord &sample)
     {
+        TColumns &c = changeColumns();
         const std::size_t count = size();
         if (positions.use_count() > 1) [[unlikely]]
             ownPositions();
         positions->push_back({sample.Length, sample.Depth});
         // Before the first sample an empty column is no sign of RealValue equal to Value.
         const bool ownRealValue =
-            !realValues.empty() || !samplelist::SameBits(sample.RealValue, sample.Value);
-        if (realValues.empty() && ownRealValue) [[unlikely]]
+            !c.realValues.empty() || !samplelist::SameBits(sample.RealValue, sample.Value);
+        if (c.realValues.empty() && ownRealValue) [[unlikely]]
             materializeRealValues();
         if (ownRealValue)
-            realValues.push_back(sample.RealValue);
-        values.push_back(sample.Value);
-        if (!times.empty() || !samplelist::SameBits(sample.Time, 0.0))
-            appendOptional(times, count, sample.Time);
-        if (!sources1.empty() || !samplelist::SameBits(sample.Srcvalue1, 0.0))
-            appendOptional(sources1, count, sample.Srcvalue1);
-        if (!sources2.empty() || !samplelist::SameBits(sample.Srcvalue2, 0.0))
-            appendOptional(sources2, count, sample.Srcvalue2);
+            c.realValues.push_back(sample.RealValue);
+        c.values.push_back(sample.Value);
+        if (!c.times.empty() || !samplelist::SameBits(sample.Time, 0.0))
+            appendOptional(c.times, count, sample.Time);
+        if (!c.sources1.empty() || !samplelist::SameBits(sample.Srcvalue1, 0.0))
+            appendOptional(c.sources1, count, sample.Srcvalue1);
+        if (!c.sources2.empty() || !samplelist::SameBits(sample.Srcvalue2, 0.0))
+            appendOptional(c.sources2, count, sample.Srcvalue2);
     }
     reference emplace_back(double ASrcvalue1, double ASrcvalue2, double ALength, double ADepth)
     {
@@ -429,49 +432,69 @@ class TSampleList
 
     // --- whole columns, for the passes that go through every sample ---------------
     // Value of every sample.
-    const double *Values() const { return values.data(); }
+    const double *Values() const { return columns->values.data(); }
     // Value of every sample for writing the computed value of each: RealValue follows
     // Value in every sample from now on. The caller writes every sample's value.
     double *ComputedValues()
     {
-        release(realValues);
-        return values.data();
+        TColumns &c = changeColumns();
+        release(c.realValues);
+        return c.values.data();
     }
     // Srcvalue1 respectively Srcvalue2 of every sample for writing (0 where unset).
     double *Sources1()
     {
-        if (sources1.empty())
-            materializeOptional(sources1);
-        return sources1.data();
+        TColumns &c = changeColumns();
+        if (c.sources1.empty())
+            materializeOptional(c.sources1);
+        return c.sources1.data();
     }
     double *Sources2()
     {
-        if (sources2.empty())
-            materializeOptional(sources2);
-        return sources2.data();
+        TColumns &c = changeColumns();
+        if (c.sources2.empty())
+            materializeOptional(c.sources2);
+        return c.sources2.data();
     }
     // Sets every sample's Depth to depthOf(its Length), in order.
     template <class DepthOf> void SetDepthsByLength(DepthOf depthOf)
     {
+        changed();
         ownPositions();
         for (TPosition &at : *positions)
             at.Depth = depthOf(at.Length);
     }
     // Takes the source's positions as its own: the caller knows that they are what
     // this list's would be (the same count of samples at the same places).
-    void TakePositionsOf(const TSampleList &source) { positions = source.positions; }
+    void TakePositionsOf(const TSampleList &source)
+    {
+        changed();
+        positions = source.positions;
+    }
 
     // Where the positions and the values are kept: a list refilled or grown past its
     // capacity, or whose shared positions it changed, is kept elsewhere (as a vector's
     // data()). Caches of what a list holds key on it with the count.
     std::pair<const void *, const double *> StorageIdentity() const
     {
-        return {positions->data(), values.data()};
+        return {positions->data(), columns->values.data()};
     }
 
     // Shares the positions of the other list when they are equal bit for bit; True
     // when they are shared now.
     bool SharePositionsWith(const TSampleList &other);
+
+    // What the list holds, as a number: two lists (this one at two moments, or a list
+    // and its copy) with the same version hold the same samples. Any change of a
+    // sample, or a sample added or removed, gives the list a new version; a column
+    // handed out for writing counts as changed when it is handed out, so it is
+    // written before the version is asked for again. Never 0.
+    std::uint64_t ContentVersion() const
+    {
+        if (version == 0)
+            version = NewContentVersion();
+        return version;
+    }
 
     // --- the proxies' access -------------------------------------------------------
     template <samplelist::TField F> double get(std::size_t i) const
@@ -482,9 +505,9 @@ class TSampleList
         else if constexpr (F == TField::Depth)
             return (*positions)[i].Depth;
         else if constexpr (F == TField::Value)
-            return values[i];
+            return columns->values[i];
         else if constexpr (F == TField::RealValue)
-            return realValues.empty() ? values[i] : realValues[i];
+            return columns->realValues.empty() ? columns->values[i] : columns->realValues[i];
         else
             return optional<F>().empty() ? 0.0 : optional<F>()[i];
     }
@@ -493,6 +516,7 @@ class TSampleList
         using samplelist::SameBits;
         using samplelist::TField;
         if constexpr (F == TField::Length || F == TField::Depth) {
+            changed();
             TPosition &at = (*positions)[i];
             double &slot = F == TField::Length ? at.Length : at.Depth;
             if (positions.use_count() > 1) {
@@ -504,17 +528,20 @@ class TSampleList
             }
             slot = value;
         } else if constexpr (F == TField::Value) {
-            if (realValues.empty() && !SameBits(values[i], value))
+            TColumns &c = changeColumns();
+            if (c.realValues.empty() && !SameBits(c.values[i], value))
                 materializeRealValues();
-            values[i] = value;
+            c.values[i] = value;
         } else if constexpr (F == TField::RealValue) {
-            if (realValues.empty()) {
-                if (SameBits(values[i], value))
+            TColumns &c = changeColumns();
+            if (c.realValues.empty()) {
+                if (SameBits(c.values[i], value))
                     return;
                 materializeRealValues();
             }
-            realValues[i] = value;
+            c.realValues[i] = value;
         } else {
+            changeColumns();
             std::vector<double> &column = optional<F>();
             if (column.empty()) [[unlikely]] {
                 if (SameBits(value, 0.0))
@@ -526,11 +553,12 @@ class TSampleList
     }
     void setValues(std::size_t i, double value, double realValue)
     {
-        if (realValues.empty() && !samplelist::SameBits(value, realValue))
+        TColumns &c = changeColumns();
+        if (c.realValues.empty() && !samplelist::SameBits(value, realValue))
             materializeRealValues();
-        values[i] = value;
-        if (!realValues.empty())
-            realValues[i] = realValue;
+        c.values[i] = value;
+        if (!c.realValues.empty())
+            c.realValues[i] = realValue;
     }
     TValueRecord record(std::size_t i) const;
     void setRecord(std::size_t i, const TValueRecord &sample);
@@ -540,12 +568,13 @@ class TSampleList
     {
         using samplelist::TField;
         if constexpr (F == TField::Time)
-            return times;
+            return columns->times;
         else if constexpr (F == TField::Srcvalue1)
-            return sources1;
+            return columns->sources1;
         else
-            return sources2;
+            return columns->sources2;
     }
+    // Of columns this list owns (changeColumns before).
     template <samplelist::TField F> std::vector<double> &optional()
     {
         return const_cast<std::vector<double> &>(std::as_const(*this).optional<F>());
@@ -572,13 +601,33 @@ class TSampleList
     // Makes the position column this list's own before it changes.
     void ownPositions();
     void insertAt(std::size_t at, const TValueRecord &sample);
+    // The samples are about to change: the next ContentVersion is a new one.
+    void changed() { version = 0; }
+    // The same, for a change of the values: the columns become this list's own first.
+    struct TColumns;
+    TColumns &changeColumns()
+    {
+        changed();
+        if (columns.use_count() > 1) [[unlikely]]
+            ownColumns();
+        return *columns;
+    }
+    void ownColumns();
+    static std::uint64_t NewContentVersion();
 
     std::shared_ptr<TPositions> positions = std::make_shared<TPositions>();
-    std::vector<double> values;
-    // Empty: RealValue equals Value in every sample.
-    std::vector<double> realValues;
-    // Empty: the field is 0 in every sample.
-    std::vector<double> times;
-    std::vector<double> sources1;
-    std::vector<double> sources2;
+    // Value, RealValue, Time, Srcvalue1 and Srcvalue2 of every sample.
+    struct TColumns {
+        std::vector<double> values;
+        // Empty: RealValue equals Value in every sample.
+        std::vector<double> realValues;
+        // Empty: the field is 0 in every sample.
+        std::vector<double> times;
+        std::vector<double> sources1;
+        std::vector<double> sources2;
+    };
+    // Shared with the copies of this list until one of them changes a value.
+    std::shared_ptr<TColumns> columns = std::make_shared<TColumns>();
+    // 0: not asked for since the last change. Copied with the samples.
+    mutable std::uint64_t version = 0;
 };

@@ -15,6 +15,8 @@ class TFactors
     int getTipCm() const;
     int getSleeveCm() const;
 
+    bool operator==(const TFactors &) const = default;
+
     double MeasureVar1 = 0;
     double MeasureVar2 = 0;
     double MeasureVar3 = 0;

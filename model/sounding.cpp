@@ -1,6 +1,7 @@
 #include "model/sounding.h"
 
 #include "model/ConstValues.h"
+#include "model/DerivedInputs.h"
 #include "model/factors.h"
 
 #include <utility>
@@ -148,9 +149,9 @@ std::unique_ptr<TSignal> TSignal::clone() const
     copy->ZeroPointAfterEngUnit = ZeroPointAfterEngUnit;
     copy->Color = Color;
     copy->CalcValue = CalcValue;
-    copy->ValueList.reserve(ValueList.size());
-    for (const auto sample : ValueList)
-        copy->ValueList.push_back(sample.clone());
+    // The list as a whole: it shares its samples with this signal's until one of the
+    // two changes them (a depth-corrected copy changes its depths alone).
+    copy->ValueList = ValueList;
     return copy;
 }
 
@@ -175,6 +176,12 @@ TCpt::TCpt()
 TCpt::TCpt(TCpt &&) noexcept = default;
 TCpt &TCpt::operator=(TCpt &&) noexcept = default;
 TCpt::~TCpt() = default;
+
+void TCpt::CalculateDerivedWhenChanged()
+{
+    if (!FDerivedInputs || !(*FDerivedInputs == TDerivedInputs(*this)))
+        CalculateDerived();
+}
 
 TSignal *TCpt::getSignal(TSignalIdent ASignalIdent) const
 {

@@ -20,6 +20,7 @@
 #include <vector>
 
 class TConstValues;
+class TDerivedInputs;
 class TFactors;
 
 // Vertical reference of the levels of a sounding.
@@ -348,6 +349,11 @@ class TCpt
     // values, speed, magnetometer results, fs from a total-force channel) in list
     // order, from the other signals at the same sample index. Never fails.
     void CalculateDerived();
+    // CalculateDerived, unless nothing the derived signals are computed from has
+    // changed since they were last computed: a window asks for them at every redraw,
+    // and most redraws (a plot flag, a tab, the binding right after the open) change
+    // nothing they read.
+    void CalculateDerivedWhenChanged();
     // qc averaged over the sleeve length around Sample (indexes clamped to the signal);
     // the friction ratio divides by it.
     double CalcAvgQc(int Sample) const;
@@ -457,6 +463,8 @@ class TCpt
     QString LocalGrid_Y_Offset;
 
   private:
+    // What the last CalculateDerived computed from; null before the first.
+    std::unique_ptr<TDerivedInputs> FDerivedInputs;
     // The half-width h of CalcAvgQc's window (2h + 1 samples), from MeasureVar5.
     std::int64_t AvgQcHalfWidth() const;
     // The averages of qc that CalcAvgQc takes.

@@ -18,6 +18,7 @@
 // it done.
 #include "model/sounding.h"
 
+#include "model/DerivedInputs.h"
 #include "model/MainWindowState.h"
 #include "model/ModelError.h"
 #include "model/SampleRows.h"
@@ -704,4 +705,5 @@ void TCpt::CalculateDerived()
         // signal's, the two share them again.
         SharePositions(*signal);
     }
+    FDerivedInputs = std::make_unique<TDerivedInputs>(*this);
 }

@@ -51,6 +51,56 @@ TEST(DataTableCells, TheValuesAreThoseOfTheFill)
     EXPECT_EQ(cells.Text(1, 1), "3.0");
 }
 
+// Gathering the rows itself, the table shows what it shows with the rows of
+// SampleRowsByLength: at the reference's lengths sample by sample (all, or only the
+// first of them), with a void, with lengths the reference lacks.
+TEST(DataTableCells, RowsOfItsOwnAreTheRowsByLength)
+{
+    using TSamples = std::initializer_list<std::pair<double, double>>;
+    const TSamples along = {{0.02, 1}, {0.04, 2}, {0.06, 3}};
+    const struct {
+        const char *Name;
+        TSamples Qc, Fs;
+    } cases[] = {
+        {"every sample at the reference's lengths", along, {{0.02, 0.1}, {0.04, 0.2}, {0.06, 0.3}}},
+        {"the first samples only", along, {{0.02, 0.1}, {0.04, 0.2}}},
+        {"a void", along, {{0.02, 0.1}, {0.06, 0.3}}},
+        {"lengths the reference lacks", along, {{0.02, 0.1}, {0.05, 0.2}, {0.08, 0.3}}},
+        {"more samples than the reference", {{0.02, 1}}, {{0.02, 0.1}, {0.04, 0.2}}},
+    };
+    for (const auto &c : cases) {
+        const auto length = MakeSignal(fi4_2, {{0.02, 0.02}, {0.04, 0.04}, {0.06, 0.06}});
+        const auto qc = MakeSignal(fi4_3, c.Qc);
+        const auto fs = MakeSignal(fi4_4, c.Fs);
+        const std::vector<const TSignal *> shown{length.get(), qc.get(), fs.get()};
+        const TDataTableCells own(shown);
+        const TDataTableCells given(shown, SampleRowsByLength(shown));
+        ASSERT_EQ(own.Rows(), given.Rows()) << c.Name;
+        for (int row = 0; row <= given.Rows() + 1; ++row)
+            for (int col = -1; col <= 3; ++col)
+                EXPECT_EQ(own.Text(col, row), given.Text(col, row)) << c.Name << ": " << col << ", " << row;
+    }
+    // Without lengths, no rows.
+    const auto none = MakeSignal(fi4_2, {});
+    const auto qc = MakeSignal(fi4_3, along);
+    EXPECT_EQ(TDataTableCells(std::vector<const TSignal *>{none.get(), qc.get()}).Rows(), 0);
+}
+
+// The sounding changed after the fill, sample by sample or a whole column at once:
+// the table keeps what it was filled with.
+TEST(DataTableCells, TheValuesStayThoseOfTheFillWhateverChangesThem)
+{
+    const auto length = MakeSignal(fi4_2, {{0.02, 0.02}, {0.04, 0.04}});
+    const auto qc = MakeSignal(fi4_1, {{0.02, 3}, {0.04, 5}});
+    const TDataTableCells cells(std::vector<const TSignal *>{length.get(), qc.get()});
+    qc->ValueList[0].Value = 4;
+    qc->ValueList.ComputedValues()[1] = 6;
+    length->ValueList[1].Length = 0.05;
+    EXPECT_EQ(cells.Text(1, 1), "3.0");
+    EXPECT_EQ(cells.Text(1, 2), "5.0");
+    EXPECT_EQ(cells.Text(0, 2), "0.040");
+}
+
 TEST(DataTableCells, NoRows)
 {
     const auto length = MakeSignal(fi4_2, {});

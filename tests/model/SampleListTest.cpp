@@ -10,7 +10,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <random>
 #include <utility>
@@ -123,6 +125,18 @@ TEST(SampleList, BehavesAsAListOfRecordsUnderEveryOperation)
         // A copy made along the way: changes to the list must not reach it.
         TPlain plainCopy;
         TSampleList copy;
+        // The samples each content version stood for: a version seen again must stand
+        // for the same samples.
+        std::map<std::uint64_t, TPlain> versions;
+        const auto expectVersionHolds = [&](const TSampleList &l, const TPlain &p, const std::string &step) {
+            const std::uint64_t version = l.ContentVersion();
+            EXPECT_NE(version, 0u) << step;
+            EXPECT_EQ(l.ContentVersion(), version) << step;
+            if (const auto seen = versions.find(version); seen != versions.end())
+                ExpectSame(seen->second, l, step + " (an earlier holder of its version)");
+            else
+                versions.emplace(version, p);
+        };
         for (int step = 0; step < 300; ++step) {
             const std::string name = "seed " + std::to_string(seed) + " step " + std::to_string(step);
             const std::size_t op = values.pick(12);
@@ -210,6 +224,8 @@ TEST(SampleList, BehavesAsAListOfRecordsUnderEveryOperation)
             }
             ExpectSame(plain, list, name);
             ExpectSame(plainCopy, copy, name + " (copy)");
+            expectVersionHolds(list, plain, name);
+            expectVersionHolds(copy, plainCopy, name + " (copy)");
             if (HasFatalFailure() || HasFailure())
                 return;
         }
@@ -241,6 +257,43 @@ TEST(SampleList, SharesPositionsOnlyWhenEqualAndCopiesThemBeforeAChange)
     EXPECT_EQ(first.size(), 5u);
     EXPECT_EQ(third.size(), 6u);
     EXPECT_EQ(third[5].Length, 9);
+}
+
+// Reads keep the content version; every way of writing gives a new one, also when
+// the columns are written whole.
+TEST(SampleList, EveryWriteGivesANewContentVersion)
+{
+    TSampleList list;
+    for (int i = 0; i < 4; ++i)
+        list.push_back(TValueRecord(i, 0, 0.02 * i, 0.02 * i));
+    TSampleList other = list;
+    const std::vector<std::pair<const char *, std::function<void()>>> writes = {
+        {"Value", [&] { list[1].Value = 5; }},
+        {"Depth of shared positions", [&] { list[2].Depth = 1; }},
+        {"SetComputed", [&] { list[0].SetComputed(2); }},
+        {"ComputedValues", [&] { list.ComputedValues()[3] = 7; }},
+        {"Sources1", [&] { list.Sources1()[0] = 1; }},
+        {"Sources2", [&] { list.Sources2()[0] = 1; }},
+        {"SetDepthsByLength", [&] { list.SetDepthsByLength([](double length) { return length / 2; }); }},
+        {"TakePositionsOf", [&] { list.TakePositionsOf(other); }},
+        {"sample assigned", [&] { list[0] = list[1]; }},
+        {"erase", [&] { list.erase(list.begin()); }},
+        {"push_back", [&] { list.push_back(TValueRecord(1, 1, 1, 1)); }},
+        {"resize", [&] { list.resize(2); }},
+        {"clear", [&] { list.clear(); }},
+    };
+    for (const auto &[name, write] : writes) {
+        const std::uint64_t before = list.ContentVersion();
+        double sum = 0;
+        for (const TValueRecord &sample : std::as_const(list))
+            sum += sample.Value + sample.Depth;
+        EXPECT_EQ(list.ContentVersion(), before) << name << " " << sum;
+        write();
+        EXPECT_NE(list.ContentVersion(), before) << name;
+    }
+    // A copy holds what the list held, under its version.
+    const TSampleList copy = list;
+    EXPECT_EQ(copy.ContentVersion(), list.ContentVersion());
 }
 
 TEST(SampleList, ValueAndRealValueStayApartOnceTheyDiffer)
