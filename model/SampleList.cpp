@@ -1,5 +1,6 @@
 #include "model/SampleList.h"
 
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -35,6 +36,13 @@ void resizeOptional(TColumn &column, std::size_t count)
 
 } // namespace
 
+std::uint64_t samplelist::TStorageGeneration::next()
+{
+    // The next stamp to give, for the whole run: never one given before.
+    static std::atomic<std::uint64_t> Next{1};
+    return Next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void TSampleList::checkIndex(std::size_t i) const
 {
     if (i >= size())
@@ -49,6 +57,7 @@ void TSampleList::swap(TSampleList &other) noexcept
     times.swap(other.times);
     sources1.swap(other.sources1);
     sources2.swap(other.sources2);
+    generation.swap(other.generation);
 }
 
 void TSampleList::materializeOptional(std::vector<double> &column, std::size_t count)
@@ -65,8 +74,10 @@ void TSampleList::materializeRealValues()
 
 void TSampleList::ownPositions()
 {
-    if (positions.use_count() > 1)
+    if (positions.use_count() > 1) {
         positions = std::make_shared<TPositions>(*positions);
+        generation.renew();
+    }
 }
 
 void TSampleList::reserve(std::size_t count)
@@ -74,6 +85,7 @@ void TSampleList::reserve(std::size_t count)
     ownPositions();
     positions->reserve(count);
     values.reserve(count);
+    generation.renew();
 }
 
 void TSampleList::clear()
@@ -87,6 +99,7 @@ void TSampleList::clear()
     release(times);
     release(sources1);
     release(sources2);
+    generation.renew();
 }
 
 void TSampleList::resize(std::size_t count)
@@ -100,6 +113,7 @@ void TSampleList::resize(std::size_t count)
     resizeOptional(times, count);
     resizeOptional(sources1, count);
     resizeOptional(sources2, count);
+    generation.renew();
 }
 
 TSampleList::iterator TSampleList::erase(const_iterator first, const_iterator last)
@@ -113,6 +127,7 @@ TSampleList::iterator TSampleList::erase(const_iterator first, const_iterator la
         eraseOptional(times, from, to);
         eraseOptional(sources1, from, to);
         eraseOptional(sources2, from, to);
+        generation.renew();
     }
     return {this, from};
 }
@@ -140,6 +155,7 @@ void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t
     const std::size_t count = size();
     if (ALimit <= count)
         return;
+    generation.renew();
     if (count == 0 && ALimit == AReference.size()) {
         positions = AReference.positions;
     } else {
@@ -171,6 +187,7 @@ void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
 {
     const std::size_t before = size();
     const std::size_t after = before + count;
+    generation.renew();
     // Rising row numbers as many as the rows are every row, in order.
     if (before == 0 && count == rows->size()) {
         positions = rows;
@@ -214,6 +231,7 @@ void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
     compact(times, flags, first);
     compact(sources1, flags, first);
     compact(sources2, flags, first);
+    generation.renew();
 }
 
 void TSampleList::insertAt(std::size_t at, const TValueRecord &sample)
@@ -230,6 +248,7 @@ void TSampleList::insertAt(std::size_t at, const TValueRecord &sample)
     insertOptional(times, count, at, sample.Time);
     insertOptional(sources1, count, at, sample.Srcvalue1);
     insertOptional(sources2, count, at, sample.Srcvalue2);
+    generation.renew();
 }
 
 TValueRecord TSampleList::record(std::size_t i) const
@@ -264,5 +283,6 @@ bool TSampleList::SharePositionsWith(const TSampleList &other)
         std::memcmp(positions->data(), other.positions->data(), positions->size() * sizeof(TPosition)) != 0)
         return false;
     positions = other.positions;
+    generation.renew();
     return true;
 }

@@ -254,6 +254,43 @@ template <class List> class TSampleRef
     std::size_t index;
 };
 
+// Names one filling of a list's storage: equal stamps, taken from one list at the
+// same count, mean the same samples (but for single fields written since). A stamp
+// is never given twice in a run, so a list refilled where another list's storage
+// was (or at its own old place) never shows an old one.
+class TStorageStamp
+{
+  public:
+    friend bool operator==(TStorageStamp, TStorageStamp) = default;
+    friend auto operator<=>(TStorageStamp, TStorageStamp) = default;
+
+  private:
+    friend class TStorageGeneration;
+    explicit TStorageStamp(std::uint64_t ANumber) : number(ANumber) {}
+    std::uint64_t number;
+};
+
+// The stamp a list holds: a new one when the list is made, copied or renewed; a
+// swap of two lists swaps them with the storage.
+class TStorageGeneration
+{
+  public:
+    TStorageGeneration() : number(next()) {}
+    TStorageGeneration(const TStorageGeneration &) : TStorageGeneration() {}
+    TStorageGeneration &operator=(const TStorageGeneration &)
+    {
+        renew();
+        return *this;
+    }
+    void renew() { number = next(); }
+    void swap(TStorageGeneration &other) noexcept { std::swap(number, other.number); }
+    TStorageStamp stamp() const { return TStorageStamp(number); }
+
+  private:
+    static std::uint64_t next();
+    std::uint64_t number;
+};
+
 template <class List> class TSampleIterator
 {
   public:
@@ -434,18 +471,21 @@ class TSampleList
     // Value in every sample from now on. The caller writes every sample's value.
     double *ComputedValues()
     {
+        generation.renew();
         release(realValues);
         return values.data();
     }
     // Srcvalue1 respectively Srcvalue2 of every sample for writing (0 where unset).
     double *Sources1()
     {
+        generation.renew();
         if (sources1.empty())
             materializeOptional(sources1);
         return sources1.data();
     }
     double *Sources2()
     {
+        generation.renew();
         if (sources2.empty())
             materializeOptional(sources2);
         return sources2.data();
@@ -454,20 +494,27 @@ class TSampleList
     template <class DepthOf> void SetDepthsByLength(DepthOf depthOf)
     {
         ownPositions();
+        generation.renew();
         for (TPosition &at : *positions)
             at.Depth = depthOf(at.Length);
     }
     // Takes the source's positions as its own: the caller knows that they are what
     // this list's would be (the same count of samples at the same places).
-    void TakePositionsOf(const TSampleList &source) { positions = source.positions; }
-
-    // Where the positions and the values are kept: a list refilled or grown past its
-    // capacity, or whose shared positions it changed, is kept elsewhere (as a vector's
-    // data()). Caches of what a list holds key on it with the count.
-    std::pair<const void *, const double *> StorageIdentity() const
+    void TakePositionsOf(const TSampleList &source)
     {
-        return {positions->data(), values.data()};
+        positions = source.positions;
+        generation.renew();
     }
+
+    // Names the storage the samples are kept in now, for caches of what the list
+    // holds, keyed on it with the count. Every change but appending a sample (which
+    // the count tells) and writing single fields takes a new one: a refill, an erase,
+    // an insert, a resize, positions unshared or taken from another list, a whole
+    // column handed out for writing.
+    samplelist::TStorageStamp StorageStamp() const { return generation.stamp(); }
+    // True when both lists hold one column of positions (shared): the same lengths
+    // and depths, without comparing them.
+    bool SamePositionsAs(const TSampleList &other) const { return positions == other.positions; }
 
     // Shares the positions of the other list when they are equal bit for bit; True
     // when they are shared now.
@@ -581,4 +628,5 @@ class TSampleList
     std::vector<double> times;
     std::vector<double> sources1;
     std::vector<double> sources2;
+    samplelist::TStorageGeneration generation;
 };

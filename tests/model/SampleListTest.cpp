@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
@@ -327,6 +328,98 @@ TEST(SampleList, LoopByReferenceWritesIntoTheList)
         sample.Depth = sample.Length - 0.01;
     for (std::size_t i = 0; i < list.size(); ++i)
         EXPECT_EQ(list[i].Depth, 0.02 * double(i) - 0.01) << i;
+}
+
+// A list with room for more than it holds, so that a refill stays where it is.
+TSampleList RoomyList(double value)
+{
+    TSampleList list;
+    list.reserve(16);
+    for (int i = 0; i < 4; ++i)
+        list.push_back(TValueRecord(value, 0, 0.02 * i, 0.02 * i));
+    return list;
+}
+
+// A cache of what a list holds keys on its storage stamp and count: every change
+// but an appended sample (the count tells) and a single field written takes a new
+// stamp, even where the storage stays at its place (an address would still match).
+TEST(SampleList, EveryChangeOfTheStorageTakesANewStamp)
+{
+    const struct {
+        const char *Name;
+        std::function<void(TSampleList &)> Change;
+    } Changes[] = {
+        {"refilled in place",
+         [](TSampleList &list) {
+             const double *before = list.Values();
+             list.erase(list.begin(), list.end());
+             for (int i = 0; i < 4; ++i)
+                 list.push_back(TValueRecord(9, 0, 0.02 * i, 0.02 * i));
+             ASSERT_EQ(list.Values(), before) << "the refill moved the samples";
+         }},
+        {"cleared", [](TSampleList &list) { list.clear(); }},
+        {"resized", [](TSampleList &list) { list.resize(2); }},
+        {"reserved", [](TSampleList &list) { list.reserve(64); }},
+        {"inserted into", [](TSampleList &list) { list.insert(list.begin(), TValueRecord(1, 2, 0, 0)); }},
+        {"flagged samples removed",
+         [](TSampleList &list) {
+             list.RemoveFlagged({false, true, false, false});
+         }},
+        {"positions taken", [](TSampleList &list) { list.TakePositionsOf(RoomyList(5)); }},
+        {"positions shared",
+         [](TSampleList &list) {
+             const TSampleList other = RoomyList(5);
+             ASSERT_TRUE(list.SharePositionsWith(other));
+         }},
+        {"shared positions unshared",
+         [](TSampleList &list) {
+             const TSampleList other = list;
+             list[1].Depth = 7;
+         }},
+        {"depths set",
+         [](TSampleList &list) { list.SetDepthsByLength([](double length) { return length; }); }},
+        {"values computed", [](TSampleList &list) { list.ComputedValues()[0] = 3; }},
+        {"readings appended",
+         [](TSampleList &list) {
+             list.AppendReadings(std::make_shared<TSampleList::TPositions>(TSampleList::TPositions{{1, 1}}),
+                                 {}, {2}, 1);
+         }},
+        {"assigned a copy", [](TSampleList &list) { list = TSampleList(list); }},
+    };
+    for (const auto &change : Changes) {
+        TSampleList list = RoomyList(1);
+        const auto stamp = list.StorageStamp();
+        change.Change(list);
+        EXPECT_NE(list.StorageStamp(), stamp) << change.Name;
+    }
+
+    TSampleList list = RoomyList(1);
+    const auto stamp = list.StorageStamp();
+    list.push_back(TValueRecord(1, 0, 1, 1));
+    list[0].Value = 4;
+    EXPECT_EQ(list.StorageStamp(), stamp) << "appending or writing a field renewed the stamp";
+    const TSampleList copy = list;
+    EXPECT_NE(copy.StorageStamp(), list.StorageStamp()) << "a copy names the same storage";
+    TSampleList other = RoomyList(2);
+    const auto otherStamp = other.StorageStamp();
+    list.swap(other);
+    EXPECT_EQ(list.StorageStamp(), otherStamp) << "the stamp stayed behind in a swap";
+    EXPECT_EQ(other.StorageStamp(), stamp);
+    const TSampleList moved = std::move(list);
+    EXPECT_EQ(moved.StorageStamp(), otherStamp) << "the stamp stayed behind in a move";
+}
+
+// Two lists hold the same positions only while they share the column.
+TEST(SampleList, SamePositionsOnlyWhileShared)
+{
+    TSampleList first = RoomyList(1);
+    TSampleList second = RoomyList(2);
+    EXPECT_FALSE(second.SamePositionsAs(first)) << "equal positions of their own";
+    ASSERT_TRUE(second.SharePositionsWith(first));
+    EXPECT_TRUE(second.SamePositionsAs(first));
+    second[0].Length = 5;
+    EXPECT_FALSE(second.SamePositionsAs(first));
+    EXPECT_FALSE(TSampleList().SamePositionsAs(TSampleList())) << "two empty lists";
 }
 
 } // namespace
