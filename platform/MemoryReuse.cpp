@@ -57,36 +57,37 @@ std::uintptr_t FreeTopStart()
 // and the heap's first blocks would otherwise fill the rest of a touched range page
 // by page (a first open of a sounding then takes about three times the CPU time).
 // What the C library adds to a block is measured, not assumed: when the free top
-// does not start at the boundary, the block is given back and one smaller or larger
-// by the miss is tried. False when the top could not be moved.
-bool AlignFreeTopToLargePage()
+// does not start at the boundary, the block is given back and one smaller by what
+// the library added is tried. Where the top cannot be moved it stays where it is
+// (only the first blocks lose their large page); the tests check that it moves.
+void AlignFreeTopToLargePage()
 {
     // Room for the smallest block the library hands out, below the boundary.
     constexpr std::uintptr_t SmallestBlock = 4 * sizeof(std::size_t);
     static void *kept = nullptr;
     if (kept != nullptr)
-        return true;
-    const std::uintptr_t from = FreeTopStart();
-    const std::uintptr_t boundary = (from + SmallestBlock + LargePage - 1) & ~(LargePage - 1);
-    if (boundary + LargePage > HeapEnd())
-        return false; // no room for a large page after the boundary
-    std::uintptr_t size = boundary - from;
+        return;
+    // What the library adds to a block of the size asked for, as last measured.
+    std::uintptr_t added = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::uintptr_t from = FreeTopStart();
+        const std::uintptr_t boundary = (from + added + SmallestBlock + LargePage - 1) & ~(LargePage - 1);
+        if (boundary + LargePage > HeapEnd())
+            return; // no room for a large page after the boundary
+        const std::uintptr_t size = boundary - from - added;
         void *block = std::malloc(size);
         if (block == nullptr)
-            return false;
+            return;
         const std::uintptr_t top = FreeTopStart();
         if (top == boundary) {
             kept = block;
-            return true;
+            return;
         }
         std::free(block);
-        // Served from elsewhere, or the top not back where it was: nothing to measure.
-        if (top <= from || FreeTopStart() != from || size + boundary <= top)
-            return false;
-        size = size + boundary - top;
+        if (top < from + size)
+            return; // served from elsewhere: nothing to measure
+        added = top - from - size;
     }
-    return false;
 }
 
 // Makes room for `bytes` more at the top of the heap now and asks the system to

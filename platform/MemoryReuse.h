@@ -8,11 +8,11 @@
 // room is marked for the system's large pages: the first touch of 2 MiB then costs
 // one fault instead of 512, which is most of what the program's start and a first
 // open spend on new memory; resident memory grows in steps of up to 2 MiB where the
-// heap is in use. A larger sounding is announced before it is opened: the heap then keeps as much
-// as it needs, and its larger blocks come from the heap too, so that its work
-// and the next open like it reuse the pages. Once something that held such a
-// sounding is closed, the program hands the memory back and keeps what it kept
-// at the start.
+// heap is in use. A larger sounding is announced before it is opened: the heap
+// then keeps as much as it needs, and its larger blocks come from the heap too, so
+// that its work and the next open like it reuse the pages. Once something that
+// held such a sounding is closed, the program hands the memory back and keeps what
+// it kept at the start.
 #pragma once
 
 #include <cstdint>
