@@ -34,6 +34,9 @@ function(tarvane_test)
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
   if(ARG_NO_QT)
+    # No Qt, so nothing to moc: a test that holds Qt's macros as text (a scanner's
+    # cases) must not be taken for a class.
+    set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${ARG_NAME} PRIVATE tarvane_test_main_plain)
   elseif(ARG_WIDGETS)
     target_link_libraries(${ARG_NAME} PRIVATE tarvane_test_main_widgets)

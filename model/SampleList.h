@@ -472,13 +472,9 @@ class TSampleList
         positions = source.positions;
     }
 
-    // Where the positions and the values are kept: a list refilled or grown past its
-    // capacity, or whose shared positions it changed, is kept elsewhere (as a vector's
-    // data()). Caches of what a list holds key on it with the count.
-    std::pair<const void *, const double *> StorageIdentity() const
-    {
-        return {positions->data(), columns->values.data()};
-    }
+    // True when both lists hold one column of positions (shared): the same lengths
+    // and depths, without comparing them.
+    bool SamePositionsAs(const TSampleList &other) const { return positions == other.positions; }
 
     // Shares the positions of the other list when they are equal bit for bit; True
     // when they are shared now.

@@ -59,12 +59,10 @@ class TLengthsAlongFirst
                 return count;
         }
         const TSampleList &samples = signal.ValueList;
-        const void *positions = samples.StorageIdentity().first;
         // Positions shared with another signal already compared are the same lengths:
         // the count is that signal's (while it still holds them).
         for (const auto &[known, count] : counts) {
-            if (known->ValueList.StorageIdentity().first == positions &&
-                known->ValueList.size() == samples.size())
+            if (known->ValueList.SamePositionsAs(samples))
                 return remember(signal, count);
         }
         const std::size_t common = std::min(samples.size(), firstLengths.size());

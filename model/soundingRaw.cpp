@@ -471,20 +471,26 @@ void TCpt::CorrectDepth(bool RawInclination)
         return between(before, *after, length);
     };
     // A depth depends on the length alone: the signals that share their positions
-    // share the corrected ones too, worked out once.
-    std::vector<std::pair<const void *, const TSampleList *>> corrected;
-    for (const auto &signal : SignalList) {
-        TSampleList &samples = signal->ValueList;
-        const void *before = samples.StorageIdentity().first;
-        const auto done = std::find_if(corrected.begin(), corrected.end(),
-                                       [before](const auto &known) { return known.first == before; });
-        if (done != corrected.end()) {
-            samples.TakePositionsOf(*done->second);
+    // share the corrected ones too, worked out once by the first of them. Who shares
+    // with whom is settled before any list changes (a corrected list has positions of
+    // its own).
+    const std::size_t count = SignalList.size();
+    std::vector<std::size_t> firstSharing(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TSampleList &samples = SignalList[i]->ValueList;
+        std::size_t first = 0;
+        while (first < i && !SignalList[first]->ValueList.SamePositionsAs(samples))
+            ++first;
+        firstSharing[i] = first;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        TSampleList &samples = SignalList[i]->ValueList;
+        if (firstSharing[i] != i) {
+            samples.TakePositionsOf(SignalList[firstSharing[i]]->ValueList);
             continue;
         }
         auto hint = profile.begin();
         samples.SetDepthsByLength([&](double length) { return depthOf(length, hint); });
-        corrected.emplace_back(before, &samples);
     }
 }
 

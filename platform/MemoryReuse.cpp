@@ -16,15 +16,14 @@
 namespace
 {
 
-// Blocks up to this size come from the heap instead of a mapping of their own,
-// which would be returned (and its pages lost) when freed. The C library's upper
-// limit on 64-bit systems.
-constexpr int HeapBlockLimit = 32 * 1024 * 1024;
-// Free memory at the top of the heap up to this size stays with the program.
-constexpr std::int64_t StartKeptMemory = 64 * 1024 * 1024;
+#if defined(__GLIBC__)
+// How many blocks the C library hands out as mappings of their own by default.
+constexpr int DefaultMappedBlocks = 65536;
 // The size of the system's large pages (transparent huge pages on x86-64).
 constexpr std::uintptr_t LargePage = 2 * 1024 * 1024;
+#endif
 
+// What the heap keeps now: the setting last made by the calls below.
 std::int64_t Kept = 0;
 
 // An eighth of the machine's memory: a sounding that needs more cannot be worked
@@ -41,62 +40,74 @@ std::int64_t MostToKeep()
 
 #if defined(__GLIBC__)
 
-// Where the heap's free top starts: it ends where the heap does.
+// Where the heap ends, and where its free top starts (the C library's "keepcost" is
+// the free memory at the top of the heap, which ends at the break).
+std::uintptr_t HeapEnd()
+{
+    return reinterpret_cast<std::uintptr_t>(sbrk(0));
+}
 std::uintptr_t FreeTopStart()
 {
-    return reinterpret_cast<std::uintptr_t>(sbrk(0)) - mallinfo2().keepcost;
+    return HeapEnd() - mallinfo2().keepcost;
 }
 
 // Moves the start of the free top up to a large-page boundary with a block that
-// stays allocated and is never touched (address space only, no memory): a large
-// page fills only a range in which no small page has been touched yet, and the
-// heap's next blocks would otherwise fill the rest of a touched range page by
-// page. The block's size is computed from the free top; when the C library serves
-// it from elsewhere (or merges freed blocks into the top first), it is given back
-// and tried again.
+// stays allocated and is never touched (address space only, no memory), once in a
+// run: a large page fills only a range in which no small page has been touched yet,
+// and the heap's first blocks would otherwise fill the rest of a touched range page
+// by page (a first open of a sounding then takes about three times the CPU time).
+// What the C library adds to a block is measured, not assumed: when the free top
+// does not start at the boundary, the block is given back and one smaller by what
+// the library added is tried. Where the top cannot be moved it stays where it is
+// (only the first blocks lose their large page); the tests check that it moves.
 void AlignFreeTopToLargePage()
 {
-    // The C library's block header, and its smallest block.
-    constexpr std::uintptr_t Header = sizeof(std::size_t);
+    // Room for the smallest block the library hands out, below the boundary.
     constexpr std::uintptr_t SmallestBlock = 4 * sizeof(std::size_t);
     static void *kept = nullptr;
     if (kept != nullptr)
         return;
+    // What the library adds to a block of the size asked for, as last measured.
+    std::uintptr_t added = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::uintptr_t from = FreeTopStart();
-        const std::uintptr_t boundary = (from + SmallestBlock + LargePage - 1) & ~(LargePage - 1);
-        if (boundary + LargePage > reinterpret_cast<std::uintptr_t>(sbrk(0)))
+        const std::uintptr_t boundary = (from + added + SmallestBlock + LargePage - 1) & ~(LargePage - 1);
+        if (boundary + LargePage > HeapEnd())
             return; // no room for a large page after the boundary
-        void *block = std::malloc(boundary - from - Header);
+        const std::uintptr_t size = boundary - from - added;
+        void *block = std::malloc(size);
         if (block == nullptr)
             return;
-        if (FreeTopStart() == boundary) {
+        const std::uintptr_t top = FreeTopStart();
+        if (top == boundary) {
             kept = block;
             return;
         }
         std::free(block);
+        if (top < from + size)
+            return; // served from elsewhere: nothing to measure
+        added = top - from - size;
     }
 }
 
 // Makes room for `bytes` more at the top of the heap now and asks the system to
-// fill that room with large pages as it is first touched. A first touch of a small
+// fill that room with large pages as it is first touched: a first touch of a small
 // page costs a fault each (on a virtual machine more than the work done in the page,
-// and the program's start fills tens of megabytes); a large page takes one fault
-// for 512 of them. The room is address space only: a page the program never touches
-// costs no memory. The heap's own settings decide how far it grows later; growth
-// past this room gets small pages again, until the next call.
+// and the program's start fills tens of megabytes); a large page takes one fault for
+// 512 of them. The room is address space only: a page the program never touches
+// costs no memory. Only a hint: where the heap cannot grow, or the system has no
+// large pages, nothing changes but the fault count.
 void GrowHeapInLargePages(std::int64_t bytes)
 {
     // The C library grows the heap by what a block needs plus this pad, and keeps
     // the pad when it hands freed memory back.
     mallopt(M_TOP_PAD, int(bytes));
-    const auto end = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
-    const std::uintptr_t endBefore = end();
+    const std::uintptr_t endBefore = HeapEnd();
     // A block just larger than the free top makes the heap grow by the pad; freed,
     // it joins the free top. Nothing but the block's header is touched.
     if (void *block = std::malloc(mallinfo2().keepcost + 4096))
         std::free(block);
-    const std::uintptr_t endAfter = end();
+    const std::uintptr_t endAfter = HeapEnd();
     if (endAfter <= endBefore)
         return; // the heap could not grow where it lies
     // Marked before the free top is moved to its boundary: the move writes the top's
@@ -109,6 +120,18 @@ void GrowHeapInLargePages(std::int64_t bytes)
     AlignFreeTopToLargePage();
 }
 
+// The settings of a typical sounding. Setting the two thresholds fixes them;
+// otherwise the library moves them as blocks come and go, and a freed sounding is
+// handed back all the same.
+void KeepWhatATypicalSoundingNeeds()
+{
+    mallopt(M_MMAP_THRESHOLD, HeapBlockLimit);
+    mallopt(M_MMAP_MAX, DefaultMappedBlocks);
+    mallopt(M_TRIM_THRESHOLD, int(StartKeptMemory));
+    mallopt(M_TOP_PAD, int(StartKeptMemory));
+    Kept = StartKeptMemory;
+}
+
 #endif
 
 } // namespace
@@ -116,12 +139,8 @@ void GrowHeapInLargePages(std::int64_t bytes)
 void KeepFreedMemoryForReuse()
 {
 #if defined(__GLIBC__)
-    // Setting them fixes both values; otherwise the library moves them as blocks
-    // come and go, and a freed sounding is handed back all the same.
-    mallopt(M_MMAP_THRESHOLD, HeapBlockLimit);
-    mallopt(M_TRIM_THRESHOLD, int(StartKeptMemory));
+    KeepWhatATypicalSoundingNeeds();
     GrowHeapInLargePages(StartKeptMemory);
-    Kept = StartKeptMemory;
 #endif
 }
 
@@ -149,6 +168,8 @@ void KeepFreedMemoryFor(std::int64_t bytes)
 void GiveBackFreedMemory()
 {
 #if defined(__GLIBC__)
+    if (Kept > StartKeptMemory)
+        KeepWhatATypicalSoundingNeeds();
     // Free pages between the blocks in use go back too, not only the free top.
     malloc_trim(std::size_t(StartKeptMemory));
 #endif

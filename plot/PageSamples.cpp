@@ -5,7 +5,6 @@
 
 #include <map>
 #include <tuple>
-#include <utility>
 
 namespace
 {
@@ -14,8 +13,9 @@ bool FindByDepth = true;
 } // namespace
 
 struct TPageSamplesScope::TEntries {
-    // A signal by its place and its samples' place and count, and the depth read.
-    using TKey = std::tuple<const TSignal *, std::pair<const void *, const double *>, std::size_t, bool>;
+    // A signal's samples by the version of what they hold (never given twice, so a
+    // list refilled where another was is counted anew), their count and the depth read.
+    using TKey = std::tuple<std::uint64_t, std::size_t, bool>;
     std::map<TKey, TSignalSampleCounts> BySignal;
 };
 
@@ -33,8 +33,7 @@ const TSignalSampleCounts *TPageSamplesScope::Counts(const TSignal &ASignal, boo
 {
     if (Running == nullptr || !FindByDepth)
         return nullptr;
-    const auto key =
-        std::make_tuple(&ASignal, ASignal.ValueList.StorageIdentity(), ASignal.ValueList.size(), UseDepth);
+    const auto key = std::make_tuple(ASignal.ValueList.ContentVersion(), ASignal.ValueList.size(), UseDepth);
     auto &entries = Running->FEntries->BySignal;
     if (const auto found = entries.find(key); found != entries.end())
         return &found->second;

@@ -280,6 +280,15 @@ TEST(SampleList, EveryWriteGivesANewContentVersion)
         {"erase", [&] { list.erase(list.begin()); }},
         {"push_back", [&] { list.push_back(TValueRecord(1, 1, 1, 1)); }},
         {"resize", [&] { list.resize(2); }},
+        // A cache keyed on where the samples are kept would take this for the old list.
+        {"refilled in place",
+         [&] {
+             const double *before = list.Values();
+             list.erase(list.begin(), list.end());
+             for (int i = 0; i < 4; ++i)
+                 list.push_back(TValueRecord(9, 0, 0.02 * i, 0.02 * i));
+             ASSERT_EQ(list.Values(), before) << "the refill moved the samples";
+         }},
         {"clear", [&] { list.clear(); }},
     };
     for (const auto &[name, write] : writes) {
@@ -380,6 +389,29 @@ TEST(SampleList, LoopByReferenceWritesIntoTheList)
         sample.Depth = sample.Length - 0.01;
     for (std::size_t i = 0; i < list.size(); ++i)
         EXPECT_EQ(list[i].Depth, 0.02 * double(i) - 0.01) << i;
+}
+
+// A list with room for more than it holds, so that a refill stays where it is.
+TSampleList RoomyList(double value)
+{
+    TSampleList list;
+    list.reserve(16);
+    for (int i = 0; i < 4; ++i)
+        list.push_back(TValueRecord(value, 0, 0.02 * i, 0.02 * i));
+    return list;
+}
+
+// Two lists hold the same positions only while they share the column.
+TEST(SampleList, SamePositionsOnlyWhileShared)
+{
+    TSampleList first = RoomyList(1);
+    TSampleList second = RoomyList(2);
+    EXPECT_FALSE(second.SamePositionsAs(first)) << "equal positions of their own";
+    ASSERT_TRUE(second.SharePositionsWith(first));
+    EXPECT_TRUE(second.SamePositionsAs(first));
+    second[0].Length = 5;
+    EXPECT_FALSE(second.SamePositionsAs(first));
+    EXPECT_FALSE(TSampleList().SamePositionsAs(TSampleList())) << "two empty lists";
 }
 
 } // namespace

@@ -120,3 +120,28 @@ TEST(PageSamplesTest, PagesAreThoseDrawnThroughEverySample)
         }
     }
 }
+
+// The counts of a signal whose samples were refilled while the scope lives are
+// made anew, even where the refill keeps the samples' place and count.
+TEST(PageSamplesTest, ASignalRefilledInPlaceIsCountedAnew)
+{
+    TSignal signal;
+    TSampleList &samples = signal.ValueList;
+    samples.reserve(8);
+    const auto fill = [&samples](double value) {
+        samples.erase(samples.begin(), samples.end());
+        for (int i = 0; i < 4; ++i)
+            samples.push_back(TValueRecord(0, 0, 0.02 * i, 0.02 * i));
+        for (auto &&sample : samples)
+            sample.SetComputed(value);
+    };
+    TPageSamplesScope scope;
+    fill(1.5);
+    const double *place = samples.Values();
+    ASSERT_NE(TPageSamplesScope::Counts(signal, true), nullptr);
+    EXPECT_EQ(TPageSamplesScope::Counts(signal, true)->Unplottable.back(), 0u);
+
+    fill(Huge);
+    ASSERT_EQ(samples.Values(), place) << "the refill moved the samples";
+    EXPECT_EQ(TPageSamplesScope::Counts(signal, true)->Unplottable.back(), 4u) << "the old counts were kept";
+}
