@@ -918,6 +918,24 @@ const StoredFlag kEveryPlotFlag[] = {
     {"Temperature", &TS::TemperaturePlot},
 };
 
+// The switches of the sheet and the dissipation plot, each under its own element.
+const StoredFlag kEverySwitch[] = {
+    {"Color", &TS::Color},
+    {"GridCM", &TS::Grid},
+    {"GridMM", &TS::GridMM},
+    {"DepthCorrected", &TS::DepthCorrected},
+    {"PlotPredrill", &TS::PlotPredrill},
+    {"PlotDoubleDepthAxis", &TS::PlotDoubleDepthAxis},
+    {"Waterlevel", &TS::Waterlevel},
+    {"Endvalues", &TS::EndValues},
+    {"Overlap", &TS::Overlap},
+    {"DispColor", &TS::DispColor},
+    {"DispUCalcVertical", &TS::DispUCalcVertical},
+    {"IncludeDispInPrint", &TS::IncludeDispInPrint},
+    {"UseCalcUi", &TS::UseCalcUi},
+    {"UseCalcUo", &TS::UseCalcUo},
+};
+
 // The text of the one element of that name in a written file; "missing" when there is
 // none, "twice" when there are more.
 QString elementText(const QByteArray &file, const char *name)
@@ -998,6 +1016,34 @@ TEST_F(SettingsXML, EachPlotFlagAloneComesBackAloneUnderItsOwnName)
         for (const StoredFlag &f : kEveryPlotFlag)
             EXPECT_EQ(read.*f.field, f.field == on.field)
                 << on.element << " written, " << f.element << " read";
+    }
+}
+
+TEST_F(SettingsXML, EachSwitchAloneComesBackAloneUnderItsOwnName)
+{
+    // Set alone against all others off, and alone off against all others on: a switch
+    // written from its neighbour's field shows in one of the two.
+    for (const bool alone : {true, false}) {
+        for (const StoredFlag &on : kEverySwitch) {
+            TSettings written;
+            for (const StoredFlag &f : kEverySwitch)
+                written.*f.field = f.field == on.field ? alone : !alone;
+            const QByteArray file = stored(written);
+            for (const StoredFlag &f : kEverySwitch)
+                EXPECT_EQ(elementText(file, f.element),
+                          written.*f.field ? QStringLiteral("True") : QStringLiteral("False"))
+                    << on.element << " set " << alone << ", " << f.element << " written";
+
+            const QString path = this->path("switch.xml");
+            written.exportXML(path, true);
+            TSettings read;
+            for (const StoredFlag &f : kEverySwitch)
+                read.*f.field = !(written.*f.field);
+            read.importXML(path, sounding.get());
+            for (const StoredFlag &f : kEverySwitch)
+                EXPECT_EQ(read.*f.field, written.*f.field)
+                    << on.element << " set " << alone << ", " << f.element << " read";
+        }
     }
 }
 
