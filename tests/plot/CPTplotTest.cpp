@@ -202,6 +202,14 @@ TEST_F(CPTplotTest, CurvePointsOnThePage)
          Scale::LeftTop,
          {{1, 5}, {2, 20}},
          {{{200, 250}, {1200, 350}}}},
+        {"Rf scale from 1 with full scale 5",
+         [](TCPTPlot &p) {
+             p.RightScaleTopFSValue = 5;
+             p.RightScaleTopFSStartValue = 1;
+         },
+         Scale::RightTop,
+         {{1, 3.5}, {2, 1}},
+         {{{1700, 250}, {1950, 350}}}},
         {"bottom-left curve runs along the right edge",
          noSetup,
          Scale::LeftBottom,
@@ -350,6 +358,24 @@ TEST_F(CPTplotTest, DashedBottomCurveCollectsClampedPoints)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().from, QPointF(200, 250));
     EXPECT_EQ(lines.back().to.x(), 1950);
+}
+
+TEST_F(CPTplotTest, DashedBottomCurveCountsFromTheScaleStart)
+{
+    plot.LeftScaleBottomFSValue = 0.5;
+    plot.LeftScaleBottomFSStartValue = 0.1;
+    const auto log = draw([&](PageCanvas &c) {
+        TDotLine dashes(c, clBlue, 2);
+        plot.FirstPointsForNewPlot();
+        plot.PlotLeftScaleBottomDotted(1, 0.35, c, dashes);
+        plot.PlotLeftScaleBottomDotted(2, 0.1, c, dashes);
+        dashes.Print();
+    });
+    // 0.35 lies half the full scale past the start, xL + 5; the start value itself on xL.
+    const auto lines = linesOf(*log);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().from, QPointF(700, 250));
+    EXPECT_EQ(lines.back().to, QPointF(200, 350));
 }
 
 TEST_F(CPTplotTest, SoilColumnColoursAndRunLabels)
