@@ -145,6 +145,29 @@ TEST_F(ExcelSheetTest, OneDataRowKeepsTheDefaultInterval)
     EXPECT_EQ(cpt.DepthInterval_cm, defaultInterval);
 }
 
+TEST_F(ExcelSheetTest, TheIntervalIsTheFirstStepToTheNearestCentimetre)
+{
+    // Steps between lengths in binary come out a hair short of the centimetres
+    // they are, 0.30 - 0.28 as 0.0199999...
+    struct Case {
+        double first, second, intervalCm;
+    };
+    for (const Case &c :
+         {Case{0.28, 0.30, 2}, Case{0.10, 0.15, 5}, Case{1.00, 1.02, 2}, Case{3.0, 3.1, 10}}) {
+        xlsx::TXlsxSheet sheet;
+        sheet.SetCell(1, 1, Num(c.first));
+        sheet.SetCell(1, 2, Num(1));
+        sheet.SetCell(2, 1, Num(c.second));
+        sheet.SetCell(2, 2, Num(2));
+        TCpt cpt;
+        TGefImport reader(QString(), &cpt);
+        TExcelSignals qcOnly;
+        qcOnly.qc = true;
+        ReadSignals(sheet, 1, 2, qcOnly, reader, cpt);
+        EXPECT_EQ(cpt.DepthInterval_cm, c.intervalCm) << c.first << " to " << c.second;
+    }
+}
+
 // The data sheet of the program's own export: Length, Depth and the signals' captions
 // in row 1; fs without a sample at the first length; data from row 2, the first length 0.
 xlsx::TXlsxSheet ExportedSheet()
