@@ -176,27 +176,58 @@ TSoundingForm *OpenSoundingWindow(const TMainWindow &main)
     return nullptr;
 }
 
-// The program's start (shell/ProgramEntry.cpp) without the splash, then the open
-// of the file through the Open command and the Data tab. Writes its figures into
-// the report file; exits 0 when both were painted.
+// A child's program: the program's start (shell/ProgramEntry.cpp) without the splash,
+// the user's answers for the file of the command line (argv[4]) and the paints
+// watched. argv[3] is the report file the child writes its figures into.
+class ChildProgram
+{
+  public:
+    ChildProgram(int &argc, char **argv)
+        : App(argc, argv), Windows(Options()), Answers(QString::fromLocal8Bit(argv[4]))
+    {
+        QApplication::setApplicationName(QStringLiteral("Tarvane"));
+        App.installEventFilter(&Watch);
+    }
+    TMainWindow &Main() { return Windows.MainWindow(); }
+    // The window would ask whether to save the sounding: once the figures are
+    // written, the child ends here.
+    [[noreturn]] static void End(int status)
+    {
+        std::fflush(nullptr);
+        _exit(status);
+    }
+
+  private:
+    static TMainWindowOptions Options()
+    {
+        TMainWindowOptions options;
+        options.ShowSplash = false;
+        return options;
+    }
+    // Before the application: the heap keeps freed memory as the program's start sets it.
+    struct HeapAsAtStart {
+        HeapAsAtStart() { KeepFreedMemoryForReuse(); }
+    } Heap;
+
+  public:
+    TGuardedApplication App;
+    TProgramWindows Windows;
+    UserAnswers Answers;
+    PaintWatch Watch;
+};
+
+// The open of the file through the Open command and the Data tab. Writes its figures
+// into the report file; exits 0 when both were painted.
 int Child(int argc, char **argv)
 {
     if (argc < 5)
         return 1;
     const char *report = argv[3];
-    const QString file = QString::fromLocal8Bit(argv[4]);
-    KeepFreedMemoryForReuse();
-    TGuardedApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvane"));
-    TMainWindowOptions options;
-    options.ShowSplash = false;
-    TProgramWindows windows(options);
-    TMainWindow &mainWindow = windows.MainWindow();
+    ChildProgram program(argc, argv);
+    TMainWindow &mainWindow = program.Main();
+    PaintWatch &watch = program.Watch;
 
     WindowFigures figures;
-    UserAnswers answers(file);
-    PaintWatch watch;
-    app.installEventFilter(&watch);
     double wallStart = 0, cpuStart = 0;
     const auto startClocks = [&] {
         wallStart = WallSeconds();
@@ -228,15 +259,12 @@ int Child(int argc, char **argv)
     });
     // A run that paints neither ends.
     QTimer::singleShot(600 * 1000, &mainWindow, [] { QApplication::exit(1); });
-    const int status = app.exec();
-    figures.unexpectedDialogs = answers.Unexpected;
+    const int status = program.App.exec();
+    figures.unexpectedDialogs = program.Answers.Unexpected;
     std::ofstream(report) << figures.openWall << ' ' << figures.openCpu << ' ' << figures.openPeakMB << ' '
                           << figures.dataWall << ' ' << figures.dataCpu << ' ' << figures.dataPeakMB << ' '
                           << figures.windowMB << ' ' << figures.unexpectedDialogs << '\n';
-    // The window would ask whether to save the sounding: the figures are written,
-    // the child ends here.
-    std::fflush(nullptr);
-    _exit(status);
+    ChildProgram::End(status);
 }
 
 // The file opened through the Open command as above; once its first sheet is painted,
@@ -246,19 +274,11 @@ int EditChild(int argc, char **argv)
     if (argc < 5)
         return 1;
     const char *report = argv[3];
-    const QString file = QString::fromLocal8Bit(argv[4]);
-    KeepFreedMemoryForReuse();
-    TGuardedApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvane"));
-    TMainWindowOptions options;
-    options.ShowSplash = false;
-    TProgramWindows windows(options);
-    TMainWindow &mainWindow = windows.MainWindow();
+    ChildProgram program(argc, argv);
+    TMainWindow &mainWindow = program.Main();
+    PaintWatch &watch = program.Watch;
 
     EditFigures figures;
-    UserAnswers answers(file);
-    PaintWatch watch;
-    app.installEventFilter(&watch);
     double wallStart = 0, cpuStart = 0, rssBefore = 0, rssBeforeOpen = 0;
     QPointer<TEditDataNewForm> editor;
     QPointer<TSoundingForm> window;
@@ -304,11 +324,10 @@ int EditChild(int argc, char **argv)
         mainWindow.Open->trigger();
     });
     QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
-    const int status = app.exec();
+    const int status = program.App.exec();
     std::ofstream(report) << figures.wall << ' ' << figures.cpu << ' ' << figures.addedMB << ' '
                           << figures.keptMB << ' ' << figures.closedMB << '\n';
-    std::fflush(nullptr);
-    _exit(status);
+    ChildProgram::End(status);
 }
 
 // ------------------------------------------------------------------ the parent
