@@ -58,6 +58,25 @@ bool isAscii(const QByteArray &bytes)
     return true;
 }
 
+// Whether the bytes are UTF-8 throughout, asked piece by piece: a Windows-1252 file
+// fails at its first accent, and no file costs a decoded copy of its size only to be
+// decoded again. A piece ends after a line feed, a byte no UTF-8 sequence holds, so
+// the pieces are valid exactly when the whole is.
+bool isUtf8(const QByteArray &bytes)
+{
+    constexpr qsizetype Piece = qsizetype(1) << 16;
+    for (qsizetype from = 0; from < bytes.size();) {
+        const qsizetype lineFeed = bytes.indexOf('\n', std::min(bytes.size() - 1, from + Piece));
+        const qsizetype to = lineFeed < 0 ? bytes.size() : lineFeed + 1;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString piece = utf8.decode(QByteArrayView(bytes).sliced(from, to - from));
+        if (utf8.hasError())
+            return false;
+        from = to;
+    }
+    return true;
+}
+
 bool isBom(const QByteArray &bytes)
 {
     return bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB && uchar(bytes[2]) == 0xBF;
@@ -97,11 +116,9 @@ QString fromUtf8OrCp1252(const QByteArray &bytes)
     // ASCII text reads the same in every one of them; Latin-1 is the quickest way.
     if (isAscii(bytes))
         return bytes.isEmpty() ? fromCp1252(bytes) : QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
     // Windows-1252 text with accents is almost never valid UTF-8 by chance.
-    if (!utf8.hasError())
-        return text;
+    if (isUtf8(bytes))
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless).decode(bytes);
     return fromCp1252(bytes);
 }
 

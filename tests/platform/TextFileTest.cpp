@@ -94,6 +94,26 @@ TEST(TextFileRead, FilesOfOthersAreUtf8OnlyWhenTheirBytesAreValidUtf8)
     for (const auto &c : cases)
         EXPECT_EQ(fromUtf8OrCp1252(c.bytes), c.text) << c.bytes.toHex().toStdString();
 
+    // Long texts are asked in pieces that end after a line feed: a sequence across
+    // the size of a piece, with no line feed near, is still one character, and a
+    // Windows-1252 accent far into valid UTF-8 still makes the whole Windows-1252.
+    const QByteArray shortLines = QByteArray("0123456789abcde\n").repeated(8192);
+    const QByteArray longLine = QByteArray(200000, 'x');
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } longCases[] = {
+        {shortLines + "\xC3\xA9" + shortLines,
+         QString::fromLatin1(shortLines) + QStringLiteral("é") + QString::fromLatin1(shortLines)},
+        {longLine + "\xE2\x82\xAC" + longLine,
+         QString::fromLatin1(longLine) + QStringLiteral("€") + QString::fromLatin1(longLine)},
+        {"\xC3\xA9" + shortLines + "\xE9",
+         QStringLiteral("Ã©") + QString::fromLatin1(shortLines) + QStringLiteral("é")},
+        {shortLines + "\n\xC3", QString::fromLatin1(shortLines) + QStringLiteral("\nÃ")},
+    };
+    for (const auto &c : longCases)
+        EXPECT_EQ(fromUtf8OrCp1252(c.bytes), c.text) << c.bytes.size();
+
     QTemporaryDir dir;
     const QString path = dir.filePath("utf8.gef");
     putBytes(path, "\xEF\xBB\xBF#MEASUREMENTTEXT= 3, \xC3\xA9\xC3\xA9n\r\n#EOH=\r\n");
