@@ -3,9 +3,9 @@
 // row headings, cell (0, 0) the corner, the counts including them.
 //
 // It keeps nothing per cell and nothing per row beyond what the view needs to lay out
-// rows of one height: the source is asked for the texts of the cells shown, read or
-// copied, each time, so a table of a million rows costs the grid no more than a table
-// of ten. Only the texts of row 0 (the corner and the column headings) are its own.
+// rows of one height (a few bytes in its row headings): the source is asked for the
+// texts of the cells shown, read or copied, each time. Only the texts of row 0 (the
+// corner and the column headings) are its own.
 #pragma once
 
 #include <QElapsedTimer>
