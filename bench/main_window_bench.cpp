@@ -16,6 +16,7 @@
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/ImportRfForm.h"
 #include "platform/widgets/PrintPreview.h"
+#include "platform/widgets/SourceGrid.h"
 #include "platform/widgets/StringGrid.h"
 #include "shell/FormMainWindow.h"
 #include "shell/ProgramEntry.h"
@@ -158,9 +159,10 @@ class PaintWatch : public QObject
                 preview->TotalPages() > 0)
                 // Once this paint is done.
                 QTimer::singleShot(0, this, std::exchange(SheetPainted, nullptr));
-        } else if (auto *grid = qobject_cast<TStringGrid *>(owner)) {
-            if (TablePainted && grid->objectName() == QLatin1String("DataGrid"))
+        } else if (auto *table = qobject_cast<TSourceGrid *>(owner)) {
+            if (TablePainted && table->objectName() == QLatin1String("DataGrid"))
                 QTimer::singleShot(0, this, std::exchange(TablePainted, nullptr));
+        } else if (auto *grid = qobject_cast<TStringGrid *>(owner)) {
             if (EditorPainted && grid->objectName() == QLatin1String("DataGridEdit"))
                 QTimer::singleShot(0, this, std::exchange(EditorPainted, nullptr));
         }

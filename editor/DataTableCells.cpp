@@ -12,36 +12,17 @@ TDataTableCells::TDataTableCells(const std::vector<const TSignal *> &shown)
         return;
     // Where every sample of every signal finds its row among the first signal's
     // samples (voids leave gaps, none adds a row), the rows are the first signal's
-    // samples and each value column needs only the sample of each row.
+    // samples and each value column needs only where its samples stand.
     const std::size_t rows = FSamples.front().size();
-    const std::size_t columns = FSamples.size() - 1;
-    bool alongFirst = true;
-    for (std::size_t c = 1; c <= columns && alongFirst; ++c) {
+    for (std::size_t c = 1; c < FSamples.size(); ++c) {
         const std::vector<int> at = SamplesAtSameLength(*shown.front(), *shown[c]);
         const auto placed = std::size_t(std::count_if(at.begin(), at.end(), [](int k) { return k >= 0; }));
         if (placed != FSamples[c].size()) {
-            alongFirst = false;
-            break;
+            FPlaces.clear();
+            TakeRows(SampleRowsByLength(shown));
+            return;
         }
-        bool sameIndex = true;
-        for (std::size_t r = 0; r < rows && sameIndex; ++r)
-            sameIndex = at[r] == (r < FSamples[c].size() ? int(r) : -1);
-        if (sameIndex && FSampleOf.empty())
-            continue;
-        // The columns before, which stood at their rows' indexes, say so too.
-        if (FSampleOf.empty()) {
-            FSampleOf.resize(rows * columns);
-            for (std::size_t before = 1; before < c; ++before)
-                for (std::size_t r = 0; r < rows; ++r)
-                    FSampleOf[r * columns + before - 1] = r < FSamples[before].size() ? std::int32_t(r) : -1;
-        }
-        for (std::size_t r = 0; r < rows; ++r)
-            FSampleOf[r * columns + c - 1] = at[r];
-    }
-    if (!alongFirst) {
-        FSampleOf.clear();
-        TakeRows(SampleRowsByLength(shown));
-        return;
+        FPlaces.push_back(PlacesOf(rows, [&at](std::size_t r) { return at[r]; }));
     }
     FRows = rows;
 }
@@ -64,15 +45,53 @@ void TDataTableCells::TakeSignals(const std::vector<const TSignal *> &shown)
 
 void TDataTableCells::TakeRows(const std::vector<TSampleRow> &rows)
 {
-    const std::size_t columns = FSamples.empty() ? 0 : FSamples.size() - 1;
     FRows = rows.size();
     FLengths.reserve(rows.size());
-    FSampleOf.reserve(rows.size() * columns);
-    for (const TSampleRow &row : rows) {
+    for (const TSampleRow &row : rows)
         FLengths.push_back(row.Length);
-        for (std::size_t c = 1; c <= columns; ++c)
-            FSampleOf.push_back(row.Samples[c]);
+    for (std::size_t c = 1; c < FSamples.size(); ++c)
+        FPlaces.push_back(PlacesOf(rows.size(), [&rows, c](std::size_t r) { return rows[r].Samples[c]; }));
+}
+
+template <typename SampleOf>
+TDataTableCells::TPlaces TDataTableCells::PlacesOf(std::size_t rows, SampleOf sampleOf)
+{
+    TPlaces places;
+    std::int64_t next = 0;
+    std::size_t lastPlaced = 0;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::int64_t sample = sampleOf(r);
+        if (sample == next) {
+            ++next;
+            lastPlaced = r;
+        } else if (sample < 0) {
+            places.Gaps.push_back(std::int32_t(r));
+        } else {
+            places.Gaps.clear();
+            places.SampleOf.reserve(rows);
+            for (std::size_t each = 0; each < rows; ++each)
+                places.SampleOf.push_back(std::int32_t(sampleOf(each)));
+            return places;
+        }
     }
+    // The rows after the last sample hold none without being told.
+    places.Placed = next;
+    while (!places.Gaps.empty() && (next == 0 || std::size_t(places.Gaps.back()) > lastPlaced))
+        places.Gaps.pop_back();
+    places.Gaps.shrink_to_fit();
+    return places;
+}
+
+std::int64_t TDataTableCells::SampleAt(std::size_t c, std::size_t r) const
+{
+    const TPlaces &places = FPlaces[c - 1];
+    if (!places.SampleOf.empty())
+        return places.SampleOf[r];
+    const auto gap = std::lower_bound(places.Gaps.begin(), places.Gaps.end(), std::int32_t(r));
+    if (gap != places.Gaps.end() && std::size_t(*gap) == r)
+        return -1;
+    const std::int64_t sample = std::int64_t(r) - (gap - places.Gaps.begin());
+    return sample < places.Placed ? sample : -1;
 }
 
 QString TDataTableCells::Text(int col, int row) const
@@ -85,8 +104,7 @@ QString TDataTableCells::Text(int col, int row) const
         return MyFormatFloatToStrFixedDotSap(alongFirst ? double(FSamples.front()[r].Length) : FLengths[r],
                                              fi4_3);
     const std::size_t c = std::size_t(col);
-    const std::int64_t sample =
-        FSampleOf.empty() ? std::int64_t(r) : FSampleOf[r * (FSamples.size() - 1) + c - 1];
+    const std::int64_t sample = SampleAt(c, r);
     const TSampleList &samples = FSamples[c];
     if (sample < 0 || std::size_t(sample) >= samples.size())
         return QString();

@@ -32,6 +32,22 @@ class TDataTableCells
     QString Text(int col, int row) const;
 
   private:
+    // Where a value column's samples stand among the rows (from 0). Samples fill the
+    // rows in their order but for a few voids, so the rows without a sample are
+    // kept rather than the sample of every row.
+    struct TPlaces {
+        // Ascending, up to the row of the last sample: row r holds sample r minus the
+        // number of gaps before it, if that is one of the samples placed.
+        std::vector<std::int32_t> Gaps;
+        std::int64_t Placed = 0;
+        // Where the samples do not stand in their order: each row's sample, -1 none.
+        std::vector<std::int32_t> SampleOf;
+    };
+    // `sampleOf(r)` the sample of row r or -1.
+    template <typename SampleOf> static TPlaces PlacesOf(std::size_t rows, SampleOf sampleOf);
+    // The sample of column c (from 1) in row r (from 0), -1 none.
+    std::int64_t SampleAt(std::size_t c, std::size_t r) const;
+
     void TakeSignals(const std::vector<const TSignal *> &shown);
     void TakeRows(const std::vector<TSampleRow> &rows);
 
@@ -41,7 +57,6 @@ class TDataTableCells
     std::size_t FRows = 0;
     // Each row's length; empty when row r is sample r of `shown[0]`.
     std::vector<double> FLengths;
-    // Row after row, the sample of each value column (-1: none); empty when row r
-    // holds sample r of every signal.
-    std::vector<std::int32_t> FSampleOf;
+    // Per value column (column c at c - 1).
+    std::vector<TPlaces> FPlaces;
 };

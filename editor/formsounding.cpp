@@ -11,7 +11,7 @@
 #include "platform/MemoryReuse.h"
 #include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
-#include "platform/widgets/StringGrid.h"
+#include "platform/widgets/SourceGrid.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -266,7 +266,7 @@ QWidget *TSoundingForm::CreateDataTab()
     EditButton = new QPushButton(_("Edit"), DataGroupBox);
     EditButton->setObjectName(QStringLiteral("EditButton"));
     connect(EditButton, &QPushButton::clicked, this, [this] { EditClick(); });
-    DataGrid = new TStringGrid(DataGroupBox);
+    DataGrid = new TSourceGrid(DataGroupBox);
     DataGrid->setObjectName(QStringLiteral("DataGrid"));
     inner->addWidget(EditButton, 0, Qt::AlignLeft);
     inner->addWidget(DataGrid, 1);

@@ -44,7 +44,7 @@ class QTabWidget;
 class QTimer;
 class TPrintPreview;
 class TEditDataNewForm;
-class TStringGrid;
+class TSourceGrid;
 
 // A company logo file that exists but cannot be read, where the drawing does not go
 // on without it.
@@ -149,7 +149,7 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     QPushButton *PlotDelButton;
     QGroupBox *DataGroupBox;
     QPushButton *EditButton;
-    TStringGrid *DataGrid;
+    TSourceGrid *DataGrid;
     QTabBar *DissipationTabControl;
     TPrintPreview *DissipationPrintPreview;
     // Built-in logo (used when the company logo file does not exist) and the

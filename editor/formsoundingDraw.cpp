@@ -10,7 +10,7 @@
 #include "platform/Translation.h"
 #include "platform/widgets/BusyRun.h"
 #include "platform/widgets/PrintPreview.h"
-#include "platform/widgets/StringGrid.h"
+#include "platform/widgets/SourceGrid.h"
 #include "plot/DispPlotRoutines.h"
 #include "plot/PlotPage.h"
 #include "plot/PlotRoutines.h"
@@ -254,15 +254,11 @@ void TSoundingForm::drawData()
                signal.SignalIdent != TSignalIdent::i_res;
     });
     // The cells keep the values and make their texts when shown: a table of texts
-    // took a long sounding's 4 million cells a minute and most of a gigabyte.
+    // took a long sounding's 4 million cells a minute and most of a gigabyte, and
+    // the grid holds nothing per cell.
     const auto cells = std::make_shared<const TDataTableCells>(shown);
     const int rowCount = cells->Rows();
-    // The rows go first and come last, the columns are set in between: the table
-    // keeps its cells row after row, and a column added or removed beside rows
-    // moves every cell once per row.
-    DataGrid->SetCellSource(nullptr);
-    DataGrid->clear();
-    DataGrid->SetRowCount(1);
+    DataGrid->Clear();
     DataGrid->SetColCount(int(shown.size()));
     DataGrid->SetRowCount(rowCount > 0 ? rowCount + 1 : 2);
     DataGrid->SetCells(0, 0, i18n::_("Length m").left(10));

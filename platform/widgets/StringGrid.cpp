@@ -1,13 +1,13 @@
 #include "platform/widgets/StringGrid.h"
 
+#include "platform/widgets/GridCorner.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
-#include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
@@ -15,38 +15,6 @@
 
 namespace
 {
-
-// Paints the corner button of the table as a heading with the corner text.
-class CornerPainter : public QObject
-{
-  public:
-    CornerPainter(QAbstractButton *button, const QString *text)
-        : QObject(button), FButton(button), FText(text)
-    {
-        button->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != FButton || event->type() != QEvent::Paint)
-            return false;
-        QStyleOptionHeader option;
-        option.initFrom(FButton);
-        option.state |= QStyle::State_Enabled;
-        option.rect = FButton->rect();
-        option.position = QStyleOptionHeader::OnlyOneSection;
-        option.text = *FText;
-        option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-        QPainter painter(FButton);
-        FButton->style()->drawControl(QStyle::CE_Header, &option, &painter, FButton);
-        return true;
-    }
-
-  private:
-    QAbstractButton *FButton;
-    const QString *FText;
-};
 
 // Shows the source's text in a cell that has no item of its own; with a cell store
 // such a cell is edited in the store.
@@ -162,7 +130,7 @@ TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     SetColWidth(0, FFixedColWidth);
     if (auto *corner = findChild<QAbstractButton *>())
-        new CornerPainter(corner, &FCorner);
+        new TGridCorner(corner, &FCorner);
     // The store's rows follow the table's, however they come or go.
     for (auto changing :
          {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved})

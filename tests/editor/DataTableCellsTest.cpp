@@ -86,6 +86,64 @@ TEST(DataTableCells, RowsOfItsOwnAreTheRowsByLength)
     EXPECT_EQ(TDataTableCells(std::vector<const TSignal *>{none.get(), qc.get()}).Rows(), 0);
 }
 
+// Voids at the start, in the middle, side by side and at the end of a column, and a
+// column without samples: each row shows its own length's value or nothing, whether
+// the table gathers its rows or is given them.
+TEST(DataTableCells, VoidsAnywhereLeaveOnlyTheirOwnCellsEmpty)
+{
+    const auto length = MakeSignal(fi4_2, {{0.02, 0.02},
+                                           {0.04, 0.04},
+                                           {0.06, 0.06},
+                                           {0.08, 0.08},
+                                           {0.10, 0.10},
+                                           {0.12, 0.12},
+                                           {0.14, 0.14},
+                                           {0.16, 0.16}});
+    const auto qc = MakeSignal(fi4_1, {{0.04, 1}, {0.06, 2}, {0.10, 3}, {0.12, 4}});
+    const auto fs = MakeSignal(fi4_1, {});
+    const auto u2 = MakeSignal(fi4_1, {{0.02, 5}, {0.16, 6}});
+    const auto rf = MakeSignal(fi4_1, {{0.02, 7}, {0.04, 8}, {0.06, 9}, {0.08, 10}, {0.10, 11}, {0.12, 12}});
+    const std::vector<const TSignal *> shown{length.get(), qc.get(), fs.get(), u2.get(), rf.get()};
+    // Row by row: qc, fs, u2, Rf.
+    const std::vector<std::vector<const char *>> expected = {
+        {"", "", "5.0", "7.0"},  {"1.0", "", "", "8.0"},  {"2.0", "", "", "9.0"}, {"", "", "", "10.0"},
+        {"3.0", "", "", "11.0"}, {"4.0", "", "", "12.0"}, {"", "", "", ""},       {"", "", "6.0", ""},
+    };
+    const TDataTableCells own(shown);
+    const TDataTableCells given(shown, SampleRowsByLength(shown));
+    for (const TDataTableCells *cells : {&own, &given}) {
+        ASSERT_EQ(cells->Rows(), 8);
+        for (int row = 1; row <= 8; ++row)
+            for (int col = 1; col <= 4; ++col)
+                EXPECT_EQ(cells->Text(col, row), expected[std::size_t(row - 1)][std::size_t(col - 1)])
+                    << (cells == &own ? "own" : "given") << ": " << col << ", " << row;
+        EXPECT_EQ(cells->Text(1, 9), "");
+    }
+}
+
+// Rows given with a column's samples out of their order (qc), or its last sample left
+// out (fs), show the samples the rows name.
+TEST(DataTableCells, GivenRowsNameTheSamplesShown)
+{
+    const auto length = MakeSignal(fi4_2, {{0.02, 0.02}, {0.04, 0.04}, {0.06, 0.06}});
+    const auto qc = MakeSignal(fi4_1, {{0.02, 1}, {0.04, 2}, {0.06, 3}});
+    const auto fs = MakeSignal(fi4_1, {{0.02, 4}, {0.04, 5}, {0.06, 6}});
+    const std::vector<const TSignal *> shown{length.get(), qc.get(), fs.get()};
+    const std::vector<TSampleRow> rows = {
+        {0.02, {0, 2, 0}}, {0.04, {1, 0, 1}}, {0.06, {2, -1, -1}}, {0.08, {-1, 1, -1}}};
+    const TDataTableCells cells(shown, rows);
+    ASSERT_EQ(cells.Rows(), 4);
+    const struct {
+        int Col, Row;
+        const char *Text;
+    } expected[] = {
+        {0, 4, "0.080"}, {1, 1, "3.0"}, {1, 2, "1.0"}, {1, 3, ""}, {1, 4, "2.0"},
+        {2, 1, "4.0"},   {2, 2, "5.0"}, {2, 3, ""},    {2, 4, ""},
+    };
+    for (const auto &cell : expected)
+        EXPECT_EQ(cells.Text(cell.Col, cell.Row), cell.Text) << cell.Col << ", " << cell.Row;
+}
+
 // The sounding changed after the fill, sample by sample or a whole column at once:
 // the table keeps what it was filled with.
 TEST(DataTableCells, TheValuesStayThoseOfTheFillWhateverChangesThem)

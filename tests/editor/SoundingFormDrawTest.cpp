@@ -6,7 +6,7 @@
 
 #include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
-#include "platform/widgets/StringGrid.h"
+#include "platform/widgets/SourceGrid.h"
 #include "support/RecordingPaintDevice.h"
 
 #include <QImage>
@@ -52,7 +52,7 @@ TEST_F(SoundingFormTest, DataTableHasOneColumnPerSignalStoredInFiles)
     TSoundingForm form;
     form.DataGrid->resize(815, 300);
     form.sounding(DataTableSounding(InFolder("x.GEF")));
-    const TStringGrid &grid = *form.DataGrid;
+    const TSourceGrid &grid = *form.DataGrid;
     ASSERT_EQ(grid.ColCount(), 2);
     ASSERT_EQ(grid.RowCount(), 3);
     EXPECT_EQ(grid.Cells(0, 0), "Length m");
@@ -407,7 +407,7 @@ TEST_F(SoundingFormTest, DataTableLeavesVoidCellsEmpty)
     cpt->CalculateDerived();
     TSoundingForm form;
     form.sounding(std::move(cpt));
-    const TStringGrid &grid = *form.DataGrid;
+    const TSourceGrid &grid = *form.DataGrid;
     // Length, qc, fs, Rf; 19 rows: the row of the void length is left out.
     ASSERT_EQ(grid.ColCount(), 4);
     ASSERT_EQ(grid.RowCount(), 20);

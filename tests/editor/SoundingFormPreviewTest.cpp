@@ -9,7 +9,7 @@
 #include "platform/Graphics.h"
 #include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
-#include "platform/widgets/StringGrid.h"
+#include "platform/widgets/SourceGrid.h"
 #include "shell/DialogAnswers.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 
 #include "gefio/gefimport.h"
 #include "platform/widgets/PrintPreview.h"
-#include "platform/widgets/StringGrid.h"
+#include "platform/widgets/SourceGrid.h"
 #include "plot/PlotRoutines.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "SoundingFormFixture.h"
 
 #include "platform/XmlFile.h"
-#include "platform/widgets/StringGrid.h"
+#include "platform/widgets/SourceGrid.h"
 
 #include <QFileDialog>
 #include <QMdiArea>
@@ -263,7 +263,7 @@ class RedrawingMainWindow : public TScriptedMainWindow
             Active->drawGraph();
             Active->drawData();
             BoundWhenRedrawn.push_back(Active->Bound());
-            GridRowsWhenRedrawn.push_back(Active->DataGrid->rowCount());
+            GridRowsWhenRedrawn.push_back(Active->DataGrid->RowCount() - 1);
         }
     }
     TSoundingForm *Active = nullptr;
@@ -282,7 +282,7 @@ TEST_F(SoundingFormTest, TheWaterBoxCommandDoesNotReenterABindingInProgress)
     EXPECT_EQ(state.BoundWhenRedrawn, std::vector<bool>{false});
     EXPECT_EQ(state.GridRowsWhenRedrawn, std::vector<int>{0});
     EXPECT_EQ(form.Settings.WaterCollapseIcon, wcCollapse);
-    EXPECT_GT(form.DataGrid->rowCount(), 0);
+    EXPECT_GT(form.DataGrid->RowCount(), 1);
 }
 
 TEST_F(SoundingFormTest, TheWindowIsBoundOnce)
