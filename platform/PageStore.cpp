@@ -1,8 +1,29 @@
 #include "platform/PageStore.h"
 
+#include <QByteArrayView>
 #include <QPainter>
 
-#include <utility>
+#include <optional>
+
+namespace
+{
+
+// zlib's fastest level. On a long sounding's pages it keeps 16 % of the data;
+// the default level keeps 14 % and takes three times as long.
+constexpr int PackLevel = 1;
+
+QByteArray Packed(QByteArrayView data)
+{
+    if (data.isEmpty())
+        return {};
+    QByteArray packed = qCompress(reinterpret_cast<const uchar *>(data.data()), data.size(), PackLevel);
+    // qCompress leaves room for the data as it was; giving it back shrinks the
+    // block where it stands.
+    packed.squeeze();
+    return packed;
+}
+
+} // namespace
 
 struct PageStore::Recorder {
     QPicture picture;
@@ -45,11 +66,11 @@ void PageStore::finishPage()
         return;
     canvas.Reset(nullptr);
     recorder->painter.end();
-    StoredPage page{std::move(recorder->picture), recorder->size, recorder->orientation};
-    images.PutBack(page.picture);
-    // Off-page drawing is legal; the page itself is the paper.
-    page.picture.setBoundingRect(QRect(QPoint(0, 0), page.size));
-    pages.push_back(std::move(page));
+    const QPicture &picture = recorder->picture;
+    const QByteArrayView recorded(picture.data(), qsizetype(picture.size()));
+    const std::optional<QByteArray> withImages = images.PutBack(recorded);
+    pages.push_back(
+        {Packed(withImages ? QByteArrayView(*withImages) : recorded), recorder->size, recorder->orientation});
     recorder.reset();
 }
 
@@ -81,11 +102,30 @@ void PageStore::Clear()
         images.Forget();
     }
     pages.clear();
+    shown = ShownPage();
+}
+
+QPicture PageStore::Page(int index) const
+{
+    const StoredPage &page = pages.at(std::size_t(index));
+    if (shown.index != index) {
+        // The page made back before goes first: no more than one page is
+        // unpacked at a time.
+        shown = ShownPage();
+        if (!page.packed.isEmpty()) {
+            const QByteArray data = qUncompress(page.packed);
+            shown.picture.setData(data.constData(), uint(data.size()));
+        }
+        // Off-page drawing is legal; the page itself is the paper.
+        shown.picture.setBoundingRect(QRect(QPoint(0, 0), page.size));
+        shown.index = index;
+    }
+    return shown.picture;
 }
 
 void PageStore::PaintPage(int index, QPainter &painter) const
 {
-    const QPicture &picture = Page(index);
+    const QPicture picture = Page(index);
     painter.save();
     // A picture scales itself by the resolution of the device it is played
     // on against its own; a page is in units whatever the device.

@@ -8,6 +8,11 @@
 // call whatever happened before (also after a drawing run failed halfway):
 // the pages drawn so far stay. Paper type and orientation are kept from one
 // document to the next.
+//
+// A finished page is kept deflated: a long sounding's curves make pages of
+// megabytes, each point two doubles. It is made back into a picture when it is
+// painted, printed or exported; the last page made back is kept, so the page on
+// screen repaints without it. A store is used from one thread.
 #pragma once
 
 #include "platform/PageCanvas.h"
@@ -53,9 +58,10 @@ class PageStore
 
     // Finished pages: while page n is open this reads n - 1.
     int PageCount() const { return int(pages.size()); }
-    // The recorded picture. Replay it through PaintPage: a picture played
-    // directly scales itself by the resolution of the device.
-    const QPicture &Page(int index) const { return pages.at(std::size_t(index)).picture; }
+    // The recorded picture, made back from the stored page. Replay it through
+    // PaintPage: a picture played directly scales itself by the resolution of
+    // the device.
+    QPicture Page(int index) const;
     // Size of a stored page, with the paper and orientation it was drawn on.
     QSize PageSize(int index) const { return pages.at(std::size_t(index)).size; }
     TPrinterOrientation PageOrientation(int index) const { return pages.at(std::size_t(index)).orientation; }
@@ -67,11 +73,17 @@ class PageStore
 
   private:
     struct StoredPage {
-        QPicture picture;
+        // The picture's data, deflated (qCompress), without spare capacity.
+        QByteArray packed;
         QSize size;
         TPrinterOrientation orientation;
     };
     struct Recorder;
+    // The page made back into a picture last; index -1: none.
+    struct ShownPage {
+        int index = -1;
+        QPicture picture;
+    };
 
     void openPage();
     void finishPage();
@@ -79,6 +91,7 @@ class PageStore
     TPaperType paperType = pA4;
     TPrinterOrientation orientation = poPortrait;
     std::vector<StoredPage> pages;
+    mutable ShownPage shown;
     std::unique_ptr<Recorder> recorder;
     // The logo is encoded once for all pages, not again on each.
     RecordedImages images;
