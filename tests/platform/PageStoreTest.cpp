@@ -101,17 +101,62 @@ void DrawCurve(PageCanvas &canvas, int points, unsigned seed)
     }
 }
 
+struct PageSpec {
+    const char *name;
+    TPrinterOrientation orientation;
+    DrawPage draw;
+};
+
+// A page of 260,000 points: 8.8 MB recorded, more than a document of a few
+// thousand scans makes, so the pages of its document are packed.
+PageSpec LongCurvePage(unsigned seed)
+{
+    return {"a curve of 260,000 points", poPortrait, [seed](PageCanvas &c) { DrawCurve(c, 260000, seed); }};
+}
+
+void Record(PageStore &store, const std::vector<PageSpec> &document)
+{
+    store.BeginDoc();
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        store.SetOrientation(document[i].orientation);
+        if (i > 0)
+            store.NewPage();
+        document[i].draw(store.Canvas());
+    }
+    store.EndDoc();
+}
+
+// Each page read once in order, then backwards and twice over: a page is never
+// another's, whichever was read before.
+void ExpectEveryPageAsDrawn(const PageStore &store, const std::vector<PageSpec> &document)
+{
+    ASSERT_EQ(store.PageCount(), int(document.size()));
+    std::vector<QByteArray> drawn;
+    for (const PageSpec &page : document)
+        drawn.push_back(DrawnDirectly(page.draw));
+    std::vector<int> order;
+    for (int i = 0; i < store.PageCount(); ++i)
+        order.push_back(i);
+    for (int i = store.PageCount() - 1; i >= 0; --i)
+        order.insert(order.end(), {i, i});
+    for (const int i : order) {
+        const PageSpec &spec = document[std::size_t(i)];
+        SCOPED_TRACE(testing::Message() << "page " << i + 1 << ": " << spec.name);
+        const QPicture page = store.Page(i);
+        EXPECT_EQ(Bytes(page), drawn[std::size_t(i)]);
+        const QSize paper = PageStore::PaperSize(pA4, spec.orientation);
+        EXPECT_EQ(store.PageSize(i), paper);
+        EXPECT_EQ(store.PageOrientation(i), spec.orientation);
+        EXPECT_EQ(page.boundingRect(), QRect(QPoint(0, 0), paper));
+    }
+}
+
 } // namespace
 
 TEST(PageStore, EveryPageReplaysTheDataItWasRecordedWith)
 {
     const QImage logo = Logo(120, 48, 3);
-    struct Case {
-        const char *name;
-        TPrinterOrientation orientation;
-        DrawPage draw;
-    };
-    const Case cases[] = {
+    const std::vector<PageSpec> pages = {
         {"nothing drawn", poPortrait, [](PageCanvas &) {}},
         {"a long curve", poPortrait, [](PageCanvas &c) { DrawCurve(c, 20000, 1); }},
         {"the logo, texts and a curve", poLandscape,
@@ -128,65 +173,45 @@ TEST(PageStore, EveryPageReplaysTheDataItWasRecordedWith)
          }},
         {"a short curve", poLandscape, [](PageCanvas &c) { DrawCurve(c, 50, 3); }},
     };
-    PageStore store;
-    store.SetOrientation(cases[0].orientation);
-    store.BeginDoc();
-    for (const Case &c : cases) {
-        if (&c != &cases[0]) {
-            store.SetOrientation(c.orientation);
-            store.NewPage();
-        }
-        c.draw(store.Canvas());
-    }
-    store.EndDoc();
-    ASSERT_EQ(store.PageCount(), int(std::size(cases)));
-
-    // Each page read once in order, then backwards and twice over: a page is
-    // never another's, whichever was read before.
-    std::vector<int> order;
-    for (int i = 0; i < store.PageCount(); ++i)
-        order.push_back(i);
-    for (int i = store.PageCount() - 1; i >= 0; --i)
-        order.insert(order.end(), {i, i});
-    for (const int i : order) {
-        const Case &c = cases[i];
-        SCOPED_TRACE(c.name);
-        const QPicture page = store.Page(i);
-        EXPECT_EQ(Bytes(page), DrawnDirectly(c.draw));
-        const QSize paper = PageStore::PaperSize(pA4, c.orientation);
-        EXPECT_EQ(store.PageSize(i), paper);
-        EXPECT_EQ(store.PageOrientation(i), c.orientation);
-        EXPECT_EQ(page.boundingRect(), QRect(QPoint(0, 0), paper));
+    // The pages as recorded, and packed: those before the long page are packed
+    // when it is finished, those after it as they are finished.
+    std::vector<PageSpec> longDocument = pages;
+    longDocument.push_back(LongCurvePage(4));
+    longDocument.insert(longDocument.end(), pages.begin(), pages.end());
+    for (const std::vector<PageSpec> &document : {pages, longDocument}) {
+        SCOPED_TRACE(testing::Message() << document.size() << " pages");
+        PageStore store;
+        Record(store, document);
+        ExpectEveryPageAsDrawn(store, document);
     }
 }
 
 TEST(PageStore, APictureReadKeepsItsPageWhenTheStoreMovesOn)
 {
+    const std::vector<PageSpec> document = {
+        LongCurvePage(5), {"a curve", poPortrait, [](PageCanvas &c) { DrawCurve(c, 500, 6); }}};
     PageStore store;
-    store.BeginDoc();
-    DrawCurve(store.Canvas(), 500, 4);
-    store.NewPage();
-    DrawCurve(store.Canvas(), 500, 5);
-    store.EndDoc();
+    Record(store, document);
     const QPicture first = store.Page(0);
     const QByteArray firstBytes = Bytes(first);
-    EXPECT_EQ(Bytes(store.Page(1)), DrawnDirectly([](PageCanvas &c) { DrawCurve(c, 500, 5); }));
+    EXPECT_EQ(Bytes(store.Page(1)), DrawnDirectly(document[1].draw));
     store.BeginDoc();
     store.Canvas().LineTo(10, 10);
     store.EndDoc();
     EXPECT_EQ(Bytes(first), firstBytes);
-    EXPECT_EQ(firstBytes, DrawnDirectly([](PageCanvas &c) { DrawCurve(c, 500, 4); }));
+    EXPECT_EQ(firstBytes, DrawnDirectly(document[0].draw));
 }
 
 TEST(PageStore, ANewDocumentShowsItsOwnPagesNotTheOldOnes)
 {
     const QImage logo = Logo(64, 20, 5);
     const QImage other = Logo(16, 16, 2);
+    const DrawPage line = [](PageCanvas &c) {
+        c.MoveTo(0, 0);
+        c.LineTo(100, 0);
+    };
     PageStore store;
-    store.BeginDoc();
-    store.Canvas().MoveTo(0, 0);
-    store.Canvas().LineTo(100, 0);
-    store.EndDoc();
+    Record(store, {{"a line", poPortrait, line}, LongCurvePage(7)});
     // Page 1 is read, and so made back into a picture.
     ASSERT_EQ(RecordingPaintDevice::record(store, 0)->lines().size(), 1u);
 
@@ -203,21 +228,23 @@ TEST(PageStore, ANewDocumentShowsItsOwnPagesNotTheOldOnes)
     store.EndDoc(); // after Clear, ends nothing
     EXPECT_EQ(store.PageCount(), 0);
 
-    const DrawPage draw = [&](PageCanvas &c) {
+    const DrawPage drawn = [&](PageCanvas &c) {
         c.MoveTo(0, 0);
         c.LineTo(0, 200);
         c.StretchDraw(20, 900, 320, 1025, other);
     };
-    store.BeginDoc();
-    draw(store.Canvas());
-    store.EndDoc();
-    ASSERT_EQ(store.PageCount(), 1);
-    EXPECT_EQ(Bytes(store.Page(0)), DrawnDirectly(draw));
-    const auto replayed = RecordingPaintDevice::record(store, 0);
-    ASSERT_EQ(replayed->lines().size(), 1u);
-    EXPECT_EQ(replayed->lines()[0].p2, QPointF(0, 200));
-    ASSERT_EQ(replayed->images().size(), 1u);
-    EXPECT_EQ(replayed->images()[0].imageSize, other.size());
+    for (const std::vector<PageSpec> &document :
+         {std::vector<PageSpec>{{"a line and an image", poPortrait, drawn}},
+          std::vector<PageSpec>{{"a line and an image", poPortrait, drawn}, LongCurvePage(7)}}) {
+        SCOPED_TRACE(testing::Message() << document.size() << " pages");
+        Record(store, document);
+        ExpectEveryPageAsDrawn(store, document);
+        const auto replayed = RecordingPaintDevice::record(store, 0);
+        ASSERT_EQ(replayed->lines().size(), 1u);
+        EXPECT_EQ(replayed->lines()[0].p2, QPointF(0, 200));
+        ASSERT_EQ(replayed->images().size(), 1u);
+        EXPECT_EQ(replayed->images()[0].imageSize, other.size());
+    }
 }
 
 TEST(PageStore, PaperTypeAndOrientationStayForTheNextDocument)
