@@ -8,11 +8,18 @@
 // call whatever happened before (also after a drawing run failed halfway):
 // the pages drawn so far stay. Paper type and orientation are kept from one
 // document to the next.
+//
+// A long sounding's curves make pages of megabytes, each point two doubles:
+// once a document's pages take more than a few megabytes, they are kept
+// deflated, and a page is made back into a picture when it is painted, printed
+// or exported; the last page made back is kept, so the page on screen repaints
+// without unpacking it again. A store is used from one thread.
 #pragma once
 
 #include "platform/PageCanvas.h"
 #include "platform/RecordedImages.h"
 
+#include <QByteArray>
 #include <QPicture>
 #include <QRectF>
 #include <QSize>
@@ -53,9 +60,10 @@ class PageStore
 
     // Finished pages: while page n is open this reads n - 1.
     int PageCount() const { return int(pages.size()); }
-    // The recorded picture. Replay it through PaintPage: a picture played
-    // directly scales itself by the resolution of the device.
-    const QPicture &Page(int index) const { return pages.at(std::size_t(index)).picture; }
+    // The recorded picture (made back from the page's data when packed).
+    // Replay it through PaintPage: a picture played directly scales itself by
+    // the resolution of the device.
+    QPicture Page(int index) const;
     // Size of a stored page, with the paper and orientation it was drawn on.
     QSize PageSize(int index) const { return pages.at(std::size_t(index)).size; }
     TPrinterOrientation PageOrientation(int index) const { return pages.at(std::size_t(index)).orientation; }
@@ -66,19 +74,31 @@ class PageStore
     void PaintPage(int index, QPainter &painter, const QRectF &target) const;
 
   private:
+    // A page is either its picture or, packed, the picture's data deflated
+    // (qCompress) without spare capacity.
     struct StoredPage {
         QPicture picture;
+        QByteArray packed;
         QSize size;
         TPrinterOrientation orientation;
     };
     struct Recorder;
+    // The page made back into a picture last; index -1: none.
+    struct ShownPage {
+        int index = -1;
+        QPicture picture;
+    };
 
     void openPage();
     void finishPage();
+    void packKeptPages();
 
     TPaperType paperType = pA4;
     TPrinterOrientation orientation = poPortrait;
     std::vector<StoredPage> pages;
+    // What the pages of the document take as recorded.
+    qsizetype documentBytes = 0;
+    mutable ShownPage shown;
     std::unique_ptr<Recorder> recorder;
     // The logo is encoded once for all pages, not again on each.
     RecordedImages images;

@@ -6,7 +6,6 @@
 #include <QRectF>
 
 #include <array>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -30,12 +29,12 @@ constexpr quint8 EndCode = 31;
 constexpr quint8 DrawImageCode = 18;
 constexpr quint8 LongRecord = 255;
 
-quint16 ReadUint16(const QByteArray &data, qsizetype at)
+quint16 ReadUint16(QByteArrayView data, qsizetype at)
 {
     return quint16((quint8(data[at]) << 8) | quint8(data[at + 1]));
 }
 
-quint32 ReadUint32(const QByteArray &data, qsizetype at)
+quint32 ReadUint32(QByteArrayView data, qsizetype at)
 {
     return (quint32(ReadUint16(data, at)) << 16) | ReadUint16(data, at + 2);
 }
@@ -57,7 +56,7 @@ struct Record {
     qsizetype length;
 };
 
-std::optional<Record> RecordAt(const QByteArray &data, qsizetype at)
+std::optional<Record> RecordAt(QByteArrayView data, qsizetype at)
 {
     if (at + 2 > data.size())
         return std::nullopt;
@@ -125,8 +124,9 @@ bool RecordedImages::Work()
             painter.drawImage(target, images.StandIn(probe));
             painter.drawLine(5, 5, 0, 0);
         }
-        return images.PutBack(viaStandIn) && direct.size() == viaStandIn.size() &&
-               std::memcmp(direct.data(), viaStandIn.data(), direct.size()) == 0;
+        const std::optional<QByteArray> putBack =
+            images.PutBack(QByteArrayView(viaStandIn.data(), qsizetype(viaStandIn.size())));
+        return putBack && *putBack == QByteArrayView(direct.data(), qsizetype(direct.size()));
     }();
     return work;
 }
@@ -156,33 +156,33 @@ QByteArray RecordedImages::EncodedImage(const QImage &image, int version)
     return encoded.back().bytes;
 }
 
-bool RecordedImages::PutBack(QPicture &picture)
+std::optional<QByteArray> RecordedImages::PutBack(QByteArrayView data)
 {
     std::vector<Drawn> page;
     page.swap(drawn);
     if (page.empty())
-        return true;
-    QByteArray data(picture.data(), qsizetype(picture.size()));
+        return std::nullopt;
     if (data.size() < BeginAt + 2 || !data.startsWith(Tag) || quint8(data[BeginAt]) != BeginCode)
-        return false;
+        return std::nullopt;
     const int version = ReadUint16(data, VersionAt);
     // Pictures before format 4 have no bounding rectangle in their begin record.
     if (version < 4)
-        return false;
+        return std::nullopt;
     // The begin record: the bounding rectangle (four 32-bit numbers) and the count.
     qsizetype at = BeginAt + 2 + 4 * 4 + 4;
     std::size_t next = 0;
-    QByteArray out = data.left(at);
+    QByteArray out;
     out.reserve(data.size() + 64 * 1024);
+    out.append(data.first(at));
     for (;;) {
         const std::optional<Record> record = RecordAt(data, at);
         if (!record)
-            return false;
+            return std::nullopt;
         const qsizetype end = record->contentsAt + record->length;
         bool replaced = false;
         if (record->code == DrawImageCode && next < page.size()) {
             // Contents: the target rectangle, the image, the source rectangle, the flags.
-            QByteArray contents = data.mid(record->contentsAt, record->length);
+            const QByteArray contents = data.sliced(record->contentsAt, record->length).toByteArray();
             QDataStream in(contents);
             in.setVersion(version);
             QRectF target;
@@ -197,7 +197,7 @@ bool RecordedImages::PutBack(QPicture &picture)
                 quint32 flags = 0;
                 in >> source >> flags;
                 if (in.status() != QDataStream::Ok)
-                    return false;
+                    return std::nullopt;
                 const QImage &image = page[k].image;
                 const QByteArray replacement = Serialised(version, target) + EncodedImage(image, version) +
                                                Serialised(version, QRectF(image.rect()), flags);
@@ -214,17 +214,16 @@ bool RecordedImages::PutBack(QPicture &picture)
             }
         }
         if (!replaced)
-            out.append(data.constData() + at, end - at);
+            out.append(data.sliced(at, end - at));
         at = end;
         if (record->code == EndCode)
             break;
     }
     if (at != data.size())
-        return false;
+        return std::nullopt;
     const quint16 checksum =
         Checksum(QByteArrayView(out.constData() + ChecksummedFrom, out.size() - ChecksummedFrom));
     out[ChecksumAt] = char(checksum >> 8);
     out[ChecksumAt + 1] = char(checksum & 0xFF);
-    picture.setData(out.constData(), uint(out.size()));
-    return true;
+    return out;
 }

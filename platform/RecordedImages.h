@@ -11,9 +11,8 @@
 #include <QByteArrayView>
 #include <QImage>
 
+#include <optional>
 #include <vector>
-
-class QPicture;
 
 class RecordedImages
 {
@@ -27,11 +26,12 @@ class RecordedImages
 
     // What to draw in the image's place on the page being recorded.
     QImage StandIn(const QImage &image);
-    // Puts the images back in place of their stand-ins in the finished picture of
-    // the page and forgets the page's stand-ins. A stand-in that was never
-    // recorded (an empty target) is passed over. False, with the picture left as
-    // it is, when its bytes are not laid out as expected.
-    bool PutBack(QPicture &picture);
+    // The data of the page's finished picture with the images back in place of
+    // their stand-ins, made from the data as recorded; forgets the page's
+    // stand-ins. A stand-in that was never recorded (an empty target) is passed
+    // over. Nothing when the page drew no image, or when the data is not laid out
+    // as expected: the page is then the data as recorded.
+    std::optional<QByteArray> PutBack(QByteArrayView data);
     // Forgets the stand-ins of a page that is dropped unfinished.
     void Forget() { drawn.clear(); }
 

@@ -5,12 +5,16 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace
@@ -47,6 +51,199 @@ TEST(PageStore, PagesAreCountedAsTheyAreFinished)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(store.PageSize(i), c.size);
         EXPECT_FALSE(store.Drawing());
+    }
+}
+
+namespace
+{
+
+using DrawPage = std::function<void(PageCanvas &)>;
+
+QByteArray Bytes(const QPicture &picture)
+{
+    return QByteArray(picture.data(), qsizetype(picture.size()));
+}
+
+// The data of a picture the page is drawn on directly, as drawing on a page of
+// the store does.
+QByteArray DrawnDirectly(const DrawPage &draw)
+{
+    QPicture direct;
+    {
+        QPainter painter(&direct);
+        PageCanvas canvas(&painter);
+        canvas.Reset(&painter);
+        draw(canvas);
+    }
+    return Bytes(direct);
+}
+
+QImage Logo(int width, int height, int seed)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * seed) & 0xFF, (y * 5 + seed) & 0xFF, (x ^ y) & 0xFF));
+    return image;
+}
+
+// A curve of many points that go up and down irregularly, as measured values
+// do: hundreds of kilobytes of coordinates.
+void DrawCurve(PageCanvas &canvas, int points, unsigned seed)
+{
+    unsigned random = seed;
+    int x = 1000;
+    canvas.MoveTo(x, 0);
+    for (int y = 1; y <= points; ++y) {
+        random = random * 1664525u + 1013904223u;
+        x = std::clamp(x + int(random >> 24) % 41 - 20, 200, 1900);
+        canvas.LineTo(x, y * 2900 / points);
+    }
+}
+
+struct PageSpec {
+    const char *name;
+    TPrinterOrientation orientation;
+    DrawPage draw;
+};
+
+// A page of 260,000 points: 8.8 MB recorded, more than a document of a few
+// thousand scans makes, so the pages of its document are packed.
+PageSpec LongCurvePage(unsigned seed)
+{
+    return {"a curve of 260,000 points", poPortrait, [seed](PageCanvas &c) { DrawCurve(c, 260000, seed); }};
+}
+
+void Record(PageStore &store, const std::vector<PageSpec> &document)
+{
+    store.BeginDoc();
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        store.SetOrientation(document[i].orientation);
+        if (i > 0)
+            store.NewPage();
+        document[i].draw(store.Canvas());
+    }
+    store.EndDoc();
+}
+
+// Each page read once in order, then backwards and twice over: a page is never
+// another's, whichever was read before.
+void ExpectEveryPageAsDrawn(const PageStore &store, const std::vector<PageSpec> &document)
+{
+    ASSERT_EQ(store.PageCount(), int(document.size()));
+    std::vector<QByteArray> drawn;
+    for (const PageSpec &page : document)
+        drawn.push_back(DrawnDirectly(page.draw));
+    std::vector<int> order;
+    for (int i = 0; i < store.PageCount(); ++i)
+        order.push_back(i);
+    for (int i = store.PageCount() - 1; i >= 0; --i)
+        order.insert(order.end(), {i, i});
+    for (const int i : order) {
+        const PageSpec &spec = document[std::size_t(i)];
+        SCOPED_TRACE(testing::Message() << "page " << i + 1 << ": " << spec.name);
+        const QPicture page = store.Page(i);
+        EXPECT_EQ(Bytes(page), drawn[std::size_t(i)]);
+        const QSize paper = PageStore::PaperSize(pA4, spec.orientation);
+        EXPECT_EQ(store.PageSize(i), paper);
+        EXPECT_EQ(store.PageOrientation(i), spec.orientation);
+        EXPECT_EQ(page.boundingRect(), QRect(QPoint(0, 0), paper));
+    }
+}
+
+} // namespace
+
+TEST(PageStore, EveryPageReplaysTheDataItWasRecordedWith)
+{
+    const QImage logo = Logo(120, 48, 3);
+    const std::vector<PageSpec> pages = {
+        {"nothing drawn", poPortrait, [](PageCanvas &) {}},
+        {"a long curve", poPortrait, [](PageCanvas &c) { DrawCurve(c, 20000, 1); }},
+        {"the logo, texts and a curve", poLandscape,
+         [&](PageCanvas &c) {
+             c.StretchDraw(100, 100, 700, 340, logo);
+             c.TextOut(50, 400, QStringLiteral("Sondering"));
+             DrawCurve(c, 3000, 2);
+         }},
+        {"the logo twice and another image", poPortrait,
+         [&](PageCanvas &c) {
+             c.StretchDraw(100, 100, 700, 340, logo);
+             c.StretchDraw(10, 10, 40, 90, Logo(9, 31, 11));
+             c.StretchDraw(1200, 2500, 1800, 2740, logo);
+         }},
+        {"a short curve", poLandscape, [](PageCanvas &c) { DrawCurve(c, 50, 3); }},
+    };
+    // The pages as recorded, and packed: those before the long page are packed
+    // when it is finished, those after it as they are finished.
+    std::vector<PageSpec> longDocument = pages;
+    longDocument.push_back(LongCurvePage(4));
+    longDocument.insert(longDocument.end(), pages.begin(), pages.end());
+    for (const std::vector<PageSpec> &document : {pages, longDocument}) {
+        SCOPED_TRACE(testing::Message() << document.size() << " pages");
+        PageStore store;
+        Record(store, document);
+        ExpectEveryPageAsDrawn(store, document);
+    }
+}
+
+TEST(PageStore, APictureReadKeepsItsPageWhenTheStoreMovesOn)
+{
+    const std::vector<PageSpec> document = {
+        LongCurvePage(5), {"a curve", poPortrait, [](PageCanvas &c) { DrawCurve(c, 500, 6); }}};
+    PageStore store;
+    Record(store, document);
+    const QPicture first = store.Page(0);
+    const QByteArray firstBytes = Bytes(first);
+    EXPECT_EQ(Bytes(store.Page(1)), DrawnDirectly(document[1].draw));
+    store.BeginDoc();
+    store.Canvas().LineTo(10, 10);
+    store.EndDoc();
+    EXPECT_EQ(Bytes(first), firstBytes);
+    EXPECT_EQ(firstBytes, DrawnDirectly(document[0].draw));
+}
+
+TEST(PageStore, ANewDocumentShowsItsOwnPagesNotTheOldOnes)
+{
+    const QImage logo = Logo(64, 20, 5);
+    const QImage other = Logo(16, 16, 2);
+    const DrawPage line = [](PageCanvas &c) {
+        c.MoveTo(0, 0);
+        c.LineTo(100, 0);
+    };
+    PageStore store;
+    Record(store, {{"a line", poPortrait, line}, LongCurvePage(7)});
+    // Page 1 is read, and so made back into a picture.
+    ASSERT_EQ(RecordingPaintDevice::record(store, 0)->lines().size(), 1u);
+
+    // Cleared in the middle of the next document, a stand-in drawn on its open
+    // page: nothing of it stays, neither the page nor its image.
+    store.BeginDoc();
+    store.Canvas().StretchDraw(10, 10, 330, 110, logo);
+    store.NewPage();
+    store.Canvas().StretchDraw(10, 10, 330, 110, logo);
+    store.Clear();
+    EXPECT_EQ(store.PageCount(), 0);
+    EXPECT_FALSE(store.Drawing());
+    EXPECT_THROW(store.Page(0), std::out_of_range);
+    store.EndDoc(); // after Clear, ends nothing
+    EXPECT_EQ(store.PageCount(), 0);
+
+    const DrawPage drawn = [&](PageCanvas &c) {
+        c.MoveTo(0, 0);
+        c.LineTo(0, 200);
+        c.StretchDraw(20, 900, 320, 1025, other);
+    };
+    for (const std::vector<PageSpec> &document :
+         {std::vector<PageSpec>{{"a line and an image", poPortrait, drawn}},
+          std::vector<PageSpec>{{"a line and an image", poPortrait, drawn}, LongCurvePage(7)}}) {
+        SCOPED_TRACE(testing::Message() << document.size() << " pages");
+        Record(store, document);
+        ExpectEveryPageAsDrawn(store, document);
+        const auto replayed = RecordingPaintDevice::record(store, 0);
+        ASSERT_EQ(replayed->lines().size(), 1u);
+        EXPECT_EQ(replayed->lines()[0].p2, QPointF(0, 200));
+        ASSERT_EQ(replayed->images().size(), 1u);
+        EXPECT_EQ(replayed->images()[0].imageSize, other.size());
     }
 }
 

@@ -52,8 +52,10 @@ DrawnPages draw(TCpt &cpt, TSettings settings, bool findByDepth)
     store.EndDoc();
     TPageSamplesScope::SetFindByDepth(true);
     DrawnPages drawn;
-    for (int i = 0; i < store.PageCount(); ++i)
-        drawn.Pages.emplace_back(store.Page(i).data(), qsizetype(store.Page(i).size()));
+    for (int i = 0; i < store.PageCount(); ++i) {
+        const QPicture page = store.Page(i);
+        drawn.Pages.emplace_back(page.data(), qsizetype(page.size()));
+    }
     drawn.LeftOut = UnplottableCount();
     return drawn;
 }
