@@ -177,8 +177,29 @@ TEST(SampleList, BehavesAsAListOfRecordsUnderEveryOperation)
                         kept.push_back(plain[k]);
                 plain = kept;
             } else if (op == 9) {
-                plainCopy = plain;
-                copy = list;
+                const std::size_t how = values.pick(4);
+                if (how == 1 && copy.size() >= n) {
+                    // The copy's values as the list's readings: shared when as many.
+                    const bool first = values.pick(2) == 0;
+                    for (std::size_t k = 0; k < n; ++k)
+                        (first ? plain[k].Srcvalue1 : plain[k].Srcvalue2) = plainCopy[k].Value;
+                    if (first)
+                        list.Sources1FromValuesOf(copy);
+                    else
+                        list.Sources2FromValuesOf(copy);
+                } else if (how == 2) {
+                    // Equal columns shared: nothing either holds changes, nor its version.
+                    const std::uint64_t listVersion = list.ContentVersion(),
+                                        copyVersion = copy.ContentVersion();
+                    TEqualColumns met;
+                    copy.ShareEqualColumns(met);
+                    list.ShareEqualColumns(met);
+                    EXPECT_EQ(list.ContentVersion(), listVersion) << name;
+                    EXPECT_EQ(copy.ContentVersion(), copyVersion) << name;
+                } else {
+                    plainCopy = plain;
+                    copy = list;
+                }
             } else if (op == 11) {
                 // The readings of a data block's column, on every row or on some, the
                 // last ones dropped as the sleeve's are; now and then into an empty list
