@@ -5,11 +5,12 @@
 //   positions are equal bit for bit (the derived signals are placed along qc);
 // - RealValue has a column only once it differs from Value in some sample;
 // - Time, Srcvalue1 and Srcvalue2 have a column only once one of them is not 0;
-// - each of the other columns is shared (copy on write) by the lists that hold it:
-//   a copy of a list (the sounding window's depth-corrected copy of a sounding
-//   changes the depths alone), a derived signal whose Srcvalue1 is its input's
-//   Value, two signals that hold the same numbers. A write copies the one column it
-//   changes, and a column written whole is made new instead of copied.
+// - Value, RealValue, Time, Srcvalue1 and Srcvalue2 are a column each, shared
+//   (copy on write) by the lists that hold the same numbers: a copy of a list (the
+//   sounding window's depth-corrected copy of a sounding changes the depths alone),
+//   a derived signal whose Srcvalue1 is its input's Value, a measured signal whose
+//   Value is its reading. A write copies the one column it changes, and a column
+//   written whole is made new instead of copied.
 // Reads and writes keep the syntax of a record: `List[i].Value = x`. An element is
 // a proxy; a whole sample as a value is a TValueRecord.
 #pragma once
@@ -461,7 +462,8 @@ class TSampleList
     void Sources2FromValuesOf(const TSampleList &input) { sourcesFromValuesOf(sources2, input); }
     // Each column of this list that holds what a column met before holds (the same
     // count, bit for bit) shares that column from now on; the others are remembered.
-    // What the list holds, and so its content version, stays the same.
+    // What the list holds, and so its content version, stays the same. Not while a
+    // column handed out for writing is still being written.
     void ShareEqualColumns(TEqualColumns &met);
     // The column of a field other than Length and Depth, for seeing what it shares
     // (empty where RealValue equals Value, or the field is 0, in every sample).

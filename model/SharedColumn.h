@@ -34,7 +34,8 @@ class TSharedColumn
         return *numbers;
     }
     // `count` numbers for a writer that writes every one of them: while another holds
-    // the column a new one is made instead of a copy, so what they hold is undefined.
+    // the column a new one is made instead of a copy, so what they hold before the
+    // writer writes them is left open.
     TNumbers &fresh(std::size_t count);
     // No numbers at all (what it held stays with those that share it).
     void release() { numbers = Nothing(); }
