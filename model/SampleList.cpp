@@ -9,29 +9,33 @@ using samplelist::SameBits;
 namespace
 {
 
-using TColumn = std::vector<double>;
+using TNumbers = TSharedColumn::TNumbers;
 
 // Inserts `value` into an optional column (empty: 0 everywhere) of `count` samples.
-void insertOptional(TColumn &column, std::size_t count, std::size_t at, double value)
+void insertOptional(TSharedColumn &column, std::size_t count, std::size_t at, double value)
 {
     if (column.empty()) {
         if (SameBits(value, 0.0))
             return;
-        column.assign(count, 0.0);
+        column.own().assign(count, 0.0);
     }
-    column.insert(column.begin() + std::ptrdiff_t(at), value);
+    TNumbers &numbers = column.own();
+    numbers.insert(numbers.begin() + std::ptrdiff_t(at), value);
 }
 
-void eraseOptional(TColumn &column, std::size_t first, std::size_t last)
+void eraseFrom(TSharedColumn &column, std::size_t first, std::size_t last)
 {
-    if (!column.empty())
-        column.erase(column.begin() + std::ptrdiff_t(first), column.begin() + std::ptrdiff_t(last));
+    if (column.empty())
+        return;
+    TNumbers &numbers = column.own();
+    numbers.erase(numbers.begin() + std::ptrdiff_t(first), numbers.begin() + std::ptrdiff_t(last));
 }
 
-void resizeOptional(TColumn &column, std::size_t count)
+// Of a column that may be empty (0 everywhere), with zeros past its end.
+void resizeOptional(TSharedColumn &column, std::size_t count)
 {
     if (!column.empty())
-        column.resize(count, 0.0);
+        column.own().resize(count, 0.0);
 }
 
 } // namespace
@@ -52,26 +56,59 @@ void TSampleList::swap(TSampleList &other) noexcept
 {
     std::swap(version, other.version);
     positions.swap(other.positions);
-    columns.swap(other.columns);
+    values.swap(other.values);
+    realValues.swap(other.realValues);
+    times.swap(other.times);
+    sources1.swap(other.sources1);
+    sources2.swap(other.sources2);
 }
 
-void TSampleList::materializeOptional(std::vector<double> &column, std::size_t count)
+void TSampleList::materializeOptional(TSharedColumn &column, std::size_t count)
 {
-    column.reserve(std::max(columns->values.capacity(), count + 1));
-    column.assign(count, 0.0);
+    TNumbers &numbers = column.own();
+    numbers.reserve(std::max(values.read().capacity(), count + 1));
+    numbers.assign(count, 0.0);
 }
 
 void TSampleList::materializeRealValues()
 {
-    TColumns &c = *columns;
-    c.realValues.reserve(c.values.capacity());
-    c.realValues.assign(c.values.begin(), c.values.end());
+    TNumbers &numbers = realValues.own();
+    numbers.reserve(values.read().capacity());
+    numbers.assign(values.read().begin(), values.read().end());
 }
 
-void TSampleList::ownColumns()
+void TSampleList::sourcesFromValuesOf(TSharedColumn &column, const TSampleList &input)
 {
-    if (columns.use_count() > 1)
-        columns = std::make_shared<TColumns>(*columns);
+    changed();
+    const std::size_t count = size();
+    if (input.size() == count) {
+        column.shareWith(input.values);
+        return;
+    }
+    std::copy_n(input.Values(), count, column.fresh(count).data());
+}
+
+void TSampleList::ShareEqualColumns(TEqualColumns &met)
+{
+    for (TSharedColumn *column : {&values, &realValues, &times, &sources1, &sources2})
+        met.share(*column);
+}
+
+const TSharedColumn &TSampleList::Column(samplelist::TField field) const
+{
+    using samplelist::TField;
+    switch (field) {
+    case TField::RealValue:
+        return realValues;
+    case TField::Time:
+        return times;
+    case TField::Srcvalue1:
+        return sources1;
+    case TField::Srcvalue2:
+        return sources2;
+    default:
+        return values;
+    }
 }
 
 void TSampleList::ownPositions()
@@ -84,11 +121,9 @@ void TSampleList::reserve(std::size_t count)
 {
     ownPositions();
     positions->reserve(count);
-    // Room for more samples is a change of the columns too: a list that shares them
-    // must not see them move.
-    if (columns.use_count() > 1)
-        ownColumns();
-    columns->values.reserve(count);
+    // Room for more samples is a change of the column too: a list that shares it must
+    // not see it move.
+    values.own().reserve(count);
 }
 
 void TSampleList::clear()
@@ -98,38 +133,31 @@ void TSampleList::clear()
         positions = std::make_shared<TPositions>();
     else
         TPositions().swap(*positions);
-    if (columns.use_count() > 1)
-        columns = std::make_shared<TColumns>();
-    else
-        *columns = TColumns();
+    for (TSharedColumn *column : {&values, &realValues, &times, &sources1, &sources2})
+        column->release();
 }
 
 void TSampleList::resize(std::size_t count)
 {
     if (count == size())
         return;
-    TColumns &c = changeColumns();
+    changed();
     ownPositions();
     positions->resize(count, TPosition{0, 0});
-    c.values.resize(count, 0.0);
-    resizeOptional(c.realValues, count);
-    resizeOptional(c.times, count);
-    resizeOptional(c.sources1, count);
-    resizeOptional(c.sources2, count);
+    values.own().resize(count, 0.0);
+    for (TSharedColumn *column : {&realValues, &times, &sources1, &sources2})
+        resizeOptional(*column, count);
 }
 
 TSampleList::iterator TSampleList::erase(const_iterator first, const_iterator last)
 {
     const std::size_t from = first.position(), to = last.position();
     if (from < to) {
-        TColumns &c = changeColumns();
+        changed();
         ownPositions();
         positions->erase(positions->begin() + std::ptrdiff_t(from), positions->begin() + std::ptrdiff_t(to));
-        c.values.erase(c.values.begin() + std::ptrdiff_t(from), c.values.begin() + std::ptrdiff_t(to));
-        eraseOptional(c.realValues, from, to);
-        eraseOptional(c.times, from, to);
-        eraseOptional(c.sources1, from, to);
-        eraseOptional(c.sources2, from, to);
+        for (TSharedColumn *column : {&values, &realValues, &times, &sources1, &sources2})
+            eraseFrom(*column, from, to);
     }
     return {this, from};
 }
@@ -139,8 +167,6 @@ namespace
 
 template <class T> void compact(std::vector<T> &column, const std::vector<bool> &flags, std::size_t first)
 {
-    if (column.empty())
-        return;
     std::size_t kept = first;
     for (std::size_t k = first; k < column.size(); ++k) {
         if (!flags[k])
@@ -149,12 +175,18 @@ template <class T> void compact(std::vector<T> &column, const std::vector<bool> 
     column.resize(kept);
 }
 
+void compact(TSharedColumn &column, const std::vector<bool> &flags, std::size_t first)
+{
+    if (!column.empty())
+        compact(column.own(), flags, first);
+}
+
 } // namespace
 
 void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t ALimit, double ASrcvalue1,
                                       double ASrcvalue2)
 {
-    TColumns &c = changeColumns();
+    changed();
     const std::size_t count = size();
     if (ALimit <= count)
         return;
@@ -165,29 +197,34 @@ void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t
         positions->insert(positions->end(), AReference.positions->begin() + std::ptrdiff_t(count),
                           AReference.positions->begin() + std::ptrdiff_t(ALimit));
     }
-    c.values.resize(ALimit, 0.0);
-    if (!c.realValues.empty())
-        c.realValues.resize(ALimit, 0.0);
-    if (!c.times.empty())
-        c.times.resize(ALimit, 0.0);
-    const auto appendReadings = [&](std::vector<double> &column, double value) {
+    values.own().resize(ALimit, 0.0);
+    resizeOptional(realValues, ALimit);
+    resizeOptional(times, ALimit);
+    const auto appendReadings = [&](TSharedColumn &column, double value) {
         if (column.empty() && SameBits(value, 0.0))
             return;
-        if (column.empty()) {
-            column.reserve(ALimit);
-            column.assign(count, 0.0);
+        TNumbers &numbers = column.own();
+        if (numbers.empty()) {
+            numbers.reserve(ALimit);
+            numbers.assign(count, 0.0);
         }
-        column.resize(ALimit, value);
+        numbers.resize(ALimit, value);
     };
-    appendReadings(c.sources1, ASrcvalue1);
-    appendReadings(c.sources2, ASrcvalue2);
+    // Placeholders give both the same reading: one column holds them.
+    if (sources1.empty() && sources2.empty() && SameBits(ASrcvalue1, ASrcvalue2)) {
+        appendReadings(sources1, ASrcvalue1);
+        sources2.shareWith(sources1);
+        return;
+    }
+    appendReadings(sources1, ASrcvalue1);
+    appendReadings(sources2, ASrcvalue2);
 }
 
 void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
                                  const std::vector<std::uint32_t> &rowsOf,
                                  const std::vector<double> &readings, std::size_t count)
 {
-    TColumns &c = changeColumns();
+    changed();
     const std::size_t before = size();
     const std::size_t after = before + count;
     // Rising row numbers as many as the rows are every row, in order.
@@ -202,21 +239,18 @@ void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
             for (std::size_t k = 0; k < count; ++k)
                 positions->push_back((*rows)[rowsOf[k]]);
     }
-    c.values.resize(after, 0.0);
-    if (!c.realValues.empty())
-        c.realValues.resize(after, 0.0);
-    if (!c.times.empty())
-        c.times.resize(after, 0.0);
-    if (!c.sources2.empty())
-        c.sources2.resize(after, 0.0);
+    values.own().resize(after, 0.0);
+    for (TSharedColumn *column : {&realValues, &times, &sources2})
+        resizeOptional(*column, after);
     const auto first = readings.begin(), last = readings.begin() + std::ptrdiff_t(count);
-    if (c.sources1.empty()) {
-        if (std::all_of(first, last, [](double reading) { return SameBits(reading, 0.0); }))
-            return;
-        c.sources1.reserve(after);
-        c.sources1.assign(before, 0.0);
+    if (sources1.empty() && std::all_of(first, last, [](double reading) { return SameBits(reading, 0.0); }))
+        return;
+    TNumbers &numbers = sources1.own();
+    if (numbers.empty()) {
+        numbers.reserve(after);
+        numbers.assign(before, 0.0);
     }
-    c.sources1.insert(c.sources1.end(), first, last);
+    numbers.insert(numbers.end(), first, last);
 }
 
 void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
@@ -226,31 +260,31 @@ void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
         ++first;
     if (first == size())
         return;
-    TColumns &c = changeColumns();
+    changed();
     ownPositions();
     compact(*positions, flags, first);
-    compact(c.values, flags, first);
-    compact(c.realValues, flags, first);
-    compact(c.times, flags, first);
-    compact(c.sources1, flags, first);
-    compact(c.sources2, flags, first);
+    for (TSharedColumn *column : {&values, &realValues, &times, &sources1, &sources2})
+        compact(*column, flags, first);
 }
 
 void TSampleList::insertAt(std::size_t at, const TValueRecord &sample)
 {
-    TColumns &c = changeColumns();
+    changed();
     const std::size_t count = size();
     ownPositions();
     positions->insert(positions->begin() + std::ptrdiff_t(at), TPosition{sample.Length, sample.Depth});
-    const bool ownRealValue = !c.realValues.empty() || !SameBits(sample.RealValue, sample.Value);
-    if (c.realValues.empty() && ownRealValue)
+    const bool ownRealValue = !realValues.empty() || !SameBits(sample.RealValue, sample.Value);
+    if (realValues.empty() && ownRealValue)
         materializeRealValues();
-    if (ownRealValue)
-        c.realValues.insert(c.realValues.begin() + std::ptrdiff_t(at), sample.RealValue);
-    c.values.insert(c.values.begin() + std::ptrdiff_t(at), sample.Value);
-    insertOptional(c.times, count, at, sample.Time);
-    insertOptional(c.sources1, count, at, sample.Srcvalue1);
-    insertOptional(c.sources2, count, at, sample.Srcvalue2);
+    if (ownRealValue) {
+        TNumbers &numbers = realValues.own();
+        numbers.insert(numbers.begin() + std::ptrdiff_t(at), sample.RealValue);
+    }
+    TNumbers &numbers = values.own();
+    numbers.insert(numbers.begin() + std::ptrdiff_t(at), sample.Value);
+    insertOptional(times, count, at, sample.Time);
+    insertOptional(sources1, count, at, sample.Srcvalue1);
+    insertOptional(sources2, count, at, sample.Srcvalue2);
 }
 
 TValueRecord TSampleList::record(std::size_t i) const
@@ -261,7 +295,7 @@ TValueRecord TSampleList::record(std::size_t i) const
     sample.Srcvalue1 = get<samplelist::TField::Srcvalue1>(i);
     sample.Srcvalue2 = get<samplelist::TField::Srcvalue2>(i);
     sample.RealValue = get<samplelist::TField::RealValue>(i);
-    sample.Value = columns->values[i];
+    sample.Value = values[i];
     sample.Depth = (*positions)[i].Depth;
     return sample;
 }

@@ -5,11 +5,17 @@
 //   positions are equal bit for bit (the derived signals are placed along qc);
 // - RealValue has a column only once it differs from Value in some sample;
 // - Time, Srcvalue1 and Srcvalue2 have a column only once one of them is not 0;
-// - a copy of a list shares its columns with it (copy on write): the sounding
-//   window's depth-corrected copy of a sounding changes the depths alone.
+// - Value, RealValue, Time, Srcvalue1 and Srcvalue2 are a column each, shared
+//   (copy on write) by the lists that hold the same numbers: a copy of a list (the
+//   sounding window's depth-corrected copy of a sounding changes the depths alone),
+//   a derived signal whose Srcvalue1 is its input's Value, a measured signal whose
+//   Value is its reading. A write copies the one column it changes, and a column
+//   written whole is made new instead of copied.
 // Reads and writes keep the syntax of a record: `List[i].Value = x`. An element is
 // a proxy; a whole sample as a value is a TValueRecord.
 #pragma once
+
+#include "model/SharedColumn.h"
 
 #include <algorithm>
 #include <bit>
@@ -354,32 +360,32 @@ class TSampleList
     }
     void swap(TSampleList &other) noexcept;
 
-    std::size_t size() const { return columns->values.size(); }
-    bool empty() const { return columns->values.empty(); }
+    std::size_t size() const { return values.size(); }
+    bool empty() const { return values.empty(); }
     void reserve(std::size_t count);
     void clear();
     void resize(std::size_t count);
     void push_back(const TValueRecord &sample)
     {
-        TColumns &c = changeColumns();
+        changed();
         const std::size_t count = size();
         if (positions.use_count() > 1) [[unlikely]]
             ownPositions();
         positions->push_back({sample.Length, sample.Depth});
         // Before the first sample an empty column is no sign of RealValue equal to Value.
         const bool ownRealValue =
-            !c.realValues.empty() || !samplelist::SameBits(sample.RealValue, sample.Value);
-        if (c.realValues.empty() && ownRealValue) [[unlikely]]
+            !realValues.empty() || !samplelist::SameBits(sample.RealValue, sample.Value);
+        if (realValues.empty() && ownRealValue) [[unlikely]]
             materializeRealValues();
         if (ownRealValue)
-            c.realValues.push_back(sample.RealValue);
-        c.values.push_back(sample.Value);
-        if (!c.times.empty() || !samplelist::SameBits(sample.Time, 0.0))
-            appendOptional(c.times, count, sample.Time);
-        if (!c.sources1.empty() || !samplelist::SameBits(sample.Srcvalue1, 0.0))
-            appendOptional(c.sources1, count, sample.Srcvalue1);
-        if (!c.sources2.empty() || !samplelist::SameBits(sample.Srcvalue2, 0.0))
-            appendOptional(c.sources2, count, sample.Srcvalue2);
+            realValues.own().push_back(sample.RealValue);
+        values.own().push_back(sample.Value);
+        if (!times.empty() || !samplelist::SameBits(sample.Time, 0.0))
+            appendOptional(times, count, sample.Time);
+        if (!sources1.empty() || !samplelist::SameBits(sample.Srcvalue1, 0.0))
+            appendOptional(sources1, count, sample.Srcvalue1);
+        if (!sources2.empty() || !samplelist::SameBits(sample.Srcvalue2, 0.0))
+            appendOptional(sources2, count, sample.Srcvalue2);
     }
     reference emplace_back(double ASrcvalue1, double ASrcvalue2, double ALength, double ADepth)
     {
@@ -432,30 +438,36 @@ class TSampleList
 
     // --- whole columns, for the passes that go through every sample ---------------
     // Value of every sample.
-    const double *Values() const { return columns->values.data(); }
+    const double *Values() const { return values.data(); }
     // Value of every sample for writing the computed value of each: RealValue follows
-    // Value in every sample from now on. The caller writes every sample's value.
+    // Value in every sample from now on. The caller writes every sample's value (what
+    // the column held is not kept).
     double *ComputedValues()
     {
-        TColumns &c = changeColumns();
-        release(c.realValues);
-        return c.values.data();
+        changed();
+        realValues.release();
+        return values.fresh(size()).data();
     }
     // Srcvalue1 respectively Srcvalue2 of every sample for writing (0 where unset).
-    double *Sources1()
-    {
-        TColumns &c = changeColumns();
-        if (c.sources1.empty())
-            materializeOptional(c.sources1);
-        return c.sources1.data();
-    }
-    double *Sources2()
-    {
-        TColumns &c = changeColumns();
-        if (c.sources2.empty())
-            materializeOptional(c.sources2);
-        return c.sources2.data();
-    }
+    double *Sources1() { return ownedSources(sources1); }
+    double *Sources2() { return ownedSources(sources2); }
+    // The same for a caller that writes every sample's: what the column held is not
+    // kept.
+    double *FillSources1() { return filledSources(sources1); }
+    double *FillSources2() { return filledSources(sources2); }
+    // Srcvalue1 respectively Srcvalue2 of every sample becomes the Value of the input's
+    // sample of the same index; the input holds at least as many samples. The column
+    // is the input's (shared) when the input holds as many.
+    void Sources1FromValuesOf(const TSampleList &input) { sourcesFromValuesOf(sources1, input); }
+    void Sources2FromValuesOf(const TSampleList &input) { sourcesFromValuesOf(sources2, input); }
+    // Each column of this list that holds what a column met before holds (the same
+    // count, bit for bit) shares that column from now on; the others are remembered.
+    // What the list holds, and so its content version, stays the same. Not while a
+    // column handed out for writing is still being written.
+    void ShareEqualColumns(TEqualColumns &met);
+    // The column of a field other than Length and Depth, for seeing what it shares
+    // (empty where RealValue equals Value, or the field is 0, in every sample).
+    const TSharedColumn &Column(samplelist::TField field) const;
     // Sets every sample's Depth to depthOf(its Length), in order.
     template <class DepthOf> void SetDepthsByLength(DepthOf depthOf)
     {
@@ -501,9 +513,9 @@ class TSampleList
         else if constexpr (F == TField::Depth)
             return (*positions)[i].Depth;
         else if constexpr (F == TField::Value)
-            return columns->values[i];
+            return values[i];
         else if constexpr (F == TField::RealValue)
-            return columns->realValues.empty() ? columns->values[i] : columns->realValues[i];
+            return realValues.empty() ? values[i] : realValues[i];
         else
             return optional<F>().empty() ? 0.0 : optional<F>()[i];
     }
@@ -524,74 +536,85 @@ class TSampleList
             }
             slot = value;
         } else if constexpr (F == TField::Value) {
-            TColumns &c = changeColumns();
-            if (c.realValues.empty() && !SameBits(c.values[i], value))
+            changed();
+            if (realValues.empty() && !SameBits(values[i], value))
                 materializeRealValues();
-            c.values[i] = value;
+            values.own()[i] = value;
         } else if constexpr (F == TField::RealValue) {
-            TColumns &c = changeColumns();
-            if (c.realValues.empty()) {
-                if (SameBits(c.values[i], value))
+            changed();
+            if (realValues.empty()) {
+                if (SameBits(values[i], value))
                     return;
                 materializeRealValues();
             }
-            c.realValues[i] = value;
+            realValues.own()[i] = value;
         } else {
-            changeColumns();
-            std::vector<double> &column = optional<F>();
+            changed();
+            TSharedColumn &column = optional<F>();
             if (column.empty()) [[unlikely]] {
                 if (SameBits(value, 0.0))
                     return;
                 materializeOptional(column);
             }
-            column[i] = value;
+            column.own()[i] = value;
         }
     }
     void setValues(std::size_t i, double value, double realValue)
     {
-        TColumns &c = changeColumns();
-        if (c.realValues.empty() && !samplelist::SameBits(value, realValue))
+        changed();
+        if (realValues.empty() && !samplelist::SameBits(value, realValue))
             materializeRealValues();
-        c.values[i] = value;
-        if (!c.realValues.empty())
-            c.realValues[i] = realValue;
+        values.own()[i] = value;
+        if (!realValues.empty())
+            realValues.own()[i] = realValue;
     }
     TValueRecord record(std::size_t i) const;
     void setRecord(std::size_t i, const TValueRecord &sample);
 
   private:
-    template <samplelist::TField F> const std::vector<double> &optional() const
+    template <samplelist::TField F> const TSharedColumn &optional() const
     {
         using samplelist::TField;
         if constexpr (F == TField::Time)
-            return columns->times;
+            return times;
         else if constexpr (F == TField::Srcvalue1)
-            return columns->sources1;
+            return sources1;
         else
-            return columns->sources2;
+            return sources2;
     }
-    // Of columns this list owns (changeColumns before).
-    template <samplelist::TField F> std::vector<double> &optional()
+    template <samplelist::TField F> TSharedColumn &optional()
     {
-        return const_cast<std::vector<double> &>(std::as_const(*this).optional<F>());
+        return const_cast<TSharedColumn &>(std::as_const(*this).optional<F>());
     }
 
-    void appendOptional(std::vector<double> &column, std::size_t count, double value)
+    void appendOptional(TSharedColumn &column, std::size_t count, double value)
     {
         if (column.empty()) [[unlikely]] {
             if (samplelist::SameBits(value, 0.0))
                 return;
             materializeOptional(column, count);
         }
-        column.push_back(value);
+        column.own().push_back(value);
     }
     // The rare steps of the writes and appends above, kept out of their way.
     // Gives an optional field a column of `count` zeros (all samples by default).
-    void materializeOptional(std::vector<double> &column, std::size_t count);
-    void materializeOptional(std::vector<double> &column) { materializeOptional(column, size()); }
+    void materializeOptional(TSharedColumn &column, std::size_t count);
+    void materializeOptional(TSharedColumn &column) { materializeOptional(column, size()); }
     // Gives RealValue a column of its own, equal to Value so far.
     void materializeRealValues();
-    static void release(std::vector<double> &column) { std::vector<double>().swap(column); }
+    double *ownedSources(TSharedColumn &column)
+    {
+        changed();
+        if (column.empty())
+            materializeOptional(column);
+        return column.own().data();
+    }
+    double *filledSources(TSharedColumn &column)
+    {
+        changed();
+        return column.fresh(size()).data();
+    }
+    void sourcesFromValuesOf(TSharedColumn &column, const TSampleList &input);
     // Throws std::out_of_range past the last sample.
     void checkIndex(std::size_t i) const;
     // Makes the position column this list's own before it changes.
@@ -599,31 +622,18 @@ class TSampleList
     void insertAt(std::size_t at, const TValueRecord &sample);
     // The samples are about to change: the next ContentVersion is a new one.
     void changed() { version = 0; }
-    // The same, for a change of the values: the columns become this list's own first.
-    struct TColumns;
-    TColumns &changeColumns()
-    {
-        changed();
-        if (columns.use_count() > 1) [[unlikely]]
-            ownColumns();
-        return *columns;
-    }
-    void ownColumns();
     static std::uint64_t NewContentVersion();
 
     std::shared_ptr<TPositions> positions = std::make_shared<TPositions>();
-    // Value, RealValue, Time, Srcvalue1 and Srcvalue2 of every sample.
-    struct TColumns {
-        std::vector<double> values;
-        // Empty: RealValue equals Value in every sample.
-        std::vector<double> realValues;
-        // Empty: the field is 0 in every sample.
-        std::vector<double> times;
-        std::vector<double> sources1;
-        std::vector<double> sources2;
-    };
-    // Shared with the copies of this list until one of them changes a value.
-    std::shared_ptr<TColumns> columns = std::make_shared<TColumns>();
+    // Value, RealValue, Time, Srcvalue1 and Srcvalue2 of every sample, each shared
+    // until written.
+    TSharedColumn values;
+    // Empty: RealValue equals Value in every sample.
+    TSharedColumn realValues;
+    // Empty: the field is 0 in every sample.
+    TSharedColumn times;
+    TSharedColumn sources1;
+    TSharedColumn sources2;
     // 0: not asked for since the last change. Copied with the samples.
     mutable std::uint64_t version = 0;
 };

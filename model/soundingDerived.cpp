@@ -233,8 +233,9 @@ void store(TSampleList::reference sample, double value)
     sample.SetComputed(value);
 }
 
-// The columns of a derived signal whose every sample gets both inputs and its value
-// written below, pass by pass over whole columns.
+// The columns of a derived signal whose every sample gets its value written below
+// and its inputs read (an input's rule may keep what a sample held), pass by pass
+// over whole columns.
 struct TWrittenColumns {
     double *Sources1;
     double *Sources2;
@@ -246,6 +247,24 @@ TWrittenColumns WrittenWhole(TSampleList &samples)
     double *sources1 = samples.Sources1();
     double *sources2 = samples.Sources2();
     return {sources1, sources2, samples.ComputedValues()};
+}
+
+// The inputs' values at every index are the derived signal's Srcvalue1 and Srcvalue2:
+// it shares their columns instead of holding copies. The values it computes from them
+// are written into a column of their own (ComputedValues), so the sources stay what
+// they are, also where an input is the derived signal itself.
+struct TSharedSources {
+    const double *Sources1;
+    const double *Sources2;
+};
+
+TSharedSources SourcesFromValuesOf(TSampleList &samples, const TSignal &first, const TSignal *second)
+{
+    samples.Sources1FromValuesOf(first.ValueList);
+    if (second)
+        samples.Sources2FromValuesOf(second->ValueList);
+    using samplelist::TField;
+    return {samples.Column(TField::Srcvalue1).data(), samples.Column(TField::Srcvalue2).data()};
 }
 
 // The common shape: s1 and s2 from two inputs, the result from them alone.
@@ -261,18 +280,15 @@ void computeFromTwo(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal &deri
     // occur and every rule reads the input's value.
     const TSignal *firstSignal = inputAtEveryIndex(firstInputs, count);
     const TSignal *secondSignal = inputAtEveryIndex(secondInputs, count);
-    // Every sample is stored below: the columns are written whole.
-    const auto [sources1, sources2, values] = WrittenWhole(samples);
     if (firstSignal && secondSignal) {
-        const double *firstValues = firstSignal->ValueList.Values();
-        const double *secondValues = secondSignal->ValueList.Values();
-        for (std::size_t k = 0; k < count; ++k) {
-            sources1[k] = firstValues[k];
-            sources2[k] = secondValues[k];
+        const auto [sources1, sources2] = SourcesFromValuesOf(samples, *firstSignal, secondSignal);
+        double *values = samples.ComputedValues();
+        for (std::size_t k = 0; k < count; ++k)
             values[k] = formula(sources1[k], sources2[k]);
-        }
         return;
     }
+    // Every sample is stored below: the columns are written whole.
+    const auto [sources1, sources2, values] = WrittenWhole(samples);
     TVoids voids(count);
     for (std::size_t k = 0; k < count; ++k) {
         const double length = samples[k].Length;
@@ -386,8 +402,10 @@ void correctedConeResistance(TDerivedPass &pass, TSignal &signal)
 
 void hydrostaticPressure(TDerivedPass &pass, TSignal &signal)
 {
-    for (auto &&sample : signal.ValueList)
-        store(sample, pass.Calc.calcm12(sample.Length, pass.WaterDepth));
+    TSampleList &samples = signal.ValueList;
+    double *values = samples.ComputedValues();
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        values[k] = pass.Calc.calcm12(samples[k].Length, pass.WaterDepth);
 }
 
 void totalSleeveFriction(TDerivedPass &pass, TSignal &signal)
@@ -435,12 +453,10 @@ void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
     for (std::size_t k = 0; k < count && rowAfterRow; ++k)
         rowAfterRow = rowOf[k] == int(k);
     if (rfSignal && rowAfterRow) {
-        const double *rfValues = rfSignal->ValueList.Values();
-        double *sources1 = samples.Sources1();
+        const double *sources1 = SourcesFromValuesOf(samples, *rfSignal, nullptr).Sources1;
         double *values = samples.ComputedValues();
         double stress = 0;
         for (std::size_t k = 0; k < count; ++k) {
-            sources1[k] = rfValues[k];
             const bool aboveWater = pass.WaterDepth > samples[k].Length;
             stress += pass.Calc.calcm18(sources1[k], aboveWater, pass.Cpt.DepthInterval_cm);
             values[k] = stress;
@@ -490,15 +506,11 @@ void frictionAngle(TDerivedPass &pass, TSignal &signal)
     const TSignal *effectiveSignal = inputAtEveryIndex(effective, count);
     const TSignal *classSignal = inputAtEveryIndex(soilClass, count);
     if (qcSignal && effectiveSignal && classSignal) {
-        const double *qcValues = qcSignal->ValueList.Values();
-        const double *effectiveValues = effectiveSignal->ValueList.Values();
+        const auto [sources1, sources2] = SourcesFromValuesOf(samples, *qcSignal, effectiveSignal);
         const double *classes = classSignal->ValueList.Values();
-        const auto [sources1, sources2, values] = WrittenWhole(samples);
-        for (std::size_t k = 0; k < count; ++k) {
-            sources1[k] = qcValues[k];
-            sources2[k] = effectiveValues[k];
+        double *values = samples.ComputedValues();
+        for (std::size_t k = 0; k < count; ++k)
             values[k] = pass.Calc.calcm26(sources1[k], sources2[k], classes[k]);
-        }
         return;
     }
     TVoids voids(samples.size());
@@ -527,13 +539,11 @@ void frictionRatio(TDerivedPass &pass, TSignal &signal)
     const TClampedWindowAverage qcWindow = pass.QcWindow();
     const std::size_t count = samples.size();
     if (const TSignal *fsSignal = inputAtEveryIndex(fs, count)) {
-        const double *fsValues = fsSignal->ValueList.Values();
-        double *sources1 = samples.Sources1();
+        const double *sources1 = SourcesFromValuesOf(samples, *fsSignal, nullptr).Sources1;
         double *values = samples.ComputedValues();
         for (std::size_t k = 0; k < count; ++k) {
             const int at = qcAt ? qcAt->at(k) : -1;
             const int centre = at >= 0 ? at : static_cast<int>(k);
-            sources1[k] = fsValues[k];
             values[k] = pass.Calc.calcm33(sources1[k], qcWindow.Average(centre, pass.QcHalfWidth));
         }
         return;
@@ -556,11 +566,11 @@ void soundingSpeed(TDerivedPass &pass, TSignal &signal)
     const TInputs time = signalsOfKind(pass.Cpt, I::SampleTime, signal, pass.Lengths);
     const std::size_t count = samples.size();
     if (const TSignal *timeSignal = inputAtEveryIndex(time, count)) {
-        const double *times = timeSignal->ValueList.Values();
-        const auto [sources1, sources2, values] = WrittenWhole(samples);
+        const double *sources1 = SourcesFromValuesOf(samples, *timeSignal, nullptr).Sources1;
+        double *sources2 = samples.FillSources2();
+        double *values = samples.ComputedValues();
         for (std::size_t k = 0; k < count; ++k) {
-            sources1[k] = times[k];
-            sources2[k] = k == 0 ? 0.0 : times[k - 1];
+            sources2[k] = k == 0 ? 0.0 : sources1[k - 1];
             values[k] = pass.Calc.calcm38(static_cast<int>(k), sources1[k], sources2[k],
                                           pass.Cpt.DepthInterval_cm, pass.MovingAverage);
         }
@@ -687,6 +697,12 @@ void TCpt::CalculateDerived()
                       [this] { return AvgQcWindow(); },
                       AvgQcHalfWidth(),
                       TLengthsAlongFirst(*this)};
+    // The columns of the signals passed so far: a column that holds what one of them
+    // holds shares it (a reading taken as the value, an input's values as the
+    // readings of a derived signal that lost samples to voids, placeholders no
+    // routine wrote). Shared as each signal is done, so that the copies are given
+    // back before the next signal makes its own.
+    TEqualColumns met;
     // In list order: a signal computed from another derived one finds it done.
     for (const auto &signal : SignalList) {
         const auto method = std::size_t(signal->CalcMethod);
@@ -702,6 +718,7 @@ void TCpt::CalculateDerived()
         // Removed voids give a signal positions of its own; where they equal another
         // signal's, the two share them again.
         SharePositions(*signal);
+        signal->ValueList.ShareEqualColumns(met);
     }
     FDerivedInputs = std::make_unique<TDerivedInputs>(*this);
 }

@@ -362,6 +362,47 @@ TEST_F(CalculateDerivedTest, FullSetFromConeFrictionAndPorePressure)
     }
 }
 
+// A derived signal computed from its inputs' values at every index holds them as its
+// readings without a copy, as a measured signal whose value is its reading holds one
+// column; an edit of an input leaves the derived signal as it was until it is computed
+// again. Sharing changes what no signal holds: nothing is computed again for it.
+TEST_F(CalculateDerivedTest, DerivedSignalsShareTheirInputsValuesUntilAnInputChanges)
+{
+    using samplelist::TField;
+    state.ConstValues->f_shiftfscm = 0;
+    TSignal *qc = addMeasured(cpt, I::qc, {10, 11, 12, 13, 14});
+    TSignal *u2 = addMeasured(cpt, I::u2, {0.1, 0.2, 0.3, 0.4, 0.5});
+    TTestImport(&cpt).CalcSignals();
+    const std::uint64_t qcVersion = qc->ValueList.ContentVersion();
+    cpt.CalculateDerived();
+    const TSignal *qt = cpt.getSignal(I::Qt);
+    ASSERT_TRUE(qt);
+    ASSERT_EQ(qt->ValueList.size(), 5u);
+    EXPECT_TRUE(qt->ValueList.Column(TField::Srcvalue1).sharedWith(qc->ValueList.Column(TField::Value)));
+    EXPECT_TRUE(qt->ValueList.Column(TField::Srcvalue2).sharedWith(u2->ValueList.Column(TField::Value)));
+    EXPECT_TRUE(qc->ValueList.Column(TField::Value).sharedWith(qc->ValueList.Column(TField::Srcvalue1)));
+    EXPECT_EQ(qc->ValueList.ContentVersion(), qcVersion);
+    std::vector<std::uint64_t> versions;
+    for (const auto &signal : cpt.SignalList)
+        versions.push_back(signal->ValueList.ContentVersion());
+    cpt.CalculateDerivedWhenChanged();
+    for (std::size_t s = 0; s < versions.size(); ++s)
+        EXPECT_EQ(cpt.SignalList[s]->ValueList.ContentVersion(), versions[s]) << s;
+
+    const double area = 1 - cpt.factors->MeasureVar3;
+    const double qtBefore = qt->ValueList[2].Value;
+    EXPECT_DOUBLE_EQ(qtBefore, 12 + area * 0.3);
+    qc->ValueList[2].Value = 20;
+    EXPECT_EQ(qc->ValueList[2].Srcvalue1, 12) << "the reading stays";
+    EXPECT_EQ(qt->ValueList[2].Srcvalue1, 12);
+    EXPECT_EQ(qt->ValueList[2].Value, qtBefore);
+    cpt.CalculateDerivedWhenChanged();
+    EXPECT_EQ(qt->ValueList[2].Srcvalue1, 20);
+    EXPECT_DOUBLE_EQ(qt->ValueList[2].Value, 20 + area * 0.3);
+    EXPECT_EQ(qt->ValueList[3].Srcvalue1, 13);
+    EXPECT_TRUE(qt->ValueList.Column(TField::Srcvalue1).sharedWith(qc->ValueList.Column(TField::Value)));
+}
+
 TEST_F(CalculateDerivedTest, MagnetometerResults)
 {
     cpt.Magnetometer = true;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -306,6 +308,39 @@ TEST_F(RawShiftsDepthTest, CorrectDepthWithALongerDepthSignal)
     addSignal(corrected, TSignalIdent::i_res, {60, 60});
     corrected.CorrectDepth();
     expectNear(depthsOf(*fs), {0, 0.001});
+}
+
+// The sounding window's depth-corrected copy changes depths alone: its signals keep
+// the sounding's value and reading columns without copies, and the signals that
+// shared their positions share the corrected ones, worked out once.
+TEST_F(RawShiftsDepthTest, ADepthCorrectedCopySharesAllButTheDepths)
+{
+    using samplelist::TField;
+    TSignal *qc = addSignal(cpt, TSignalIdent::qc, {1, 2, 3, 4});
+    TSignal *fs = addSignal(cpt, TSignalIdent::fs, {5, 6, 7, 8});
+    addSignal(cpt, TSignalIdent::i_res, {60, 60, 60, 60});
+    TSignal *shorter = addSignal(cpt, TSignalIdent::u2, {9, 10});
+    ASSERT_TRUE(fs->ValueList.SharePositionsWith(qc->ValueList));
+
+    const std::unique_ptr<TCpt> copy = cpt.clone();
+    copy->CorrectDepth();
+    const TSampleList &copiedQc = copy->SignalList[0]->ValueList;
+    const TSampleList &copiedFs = copy->SignalList[1]->ValueList;
+    const TSampleList &copiedShorter = copy->SignalList[3]->ValueList;
+    expectNear(depthsOf(*copy->SignalList[0]), {0, 0.005, 0.010, 0.015});
+    expectNear(depthsOf(*copy->SignalList[3]), {0, 0.005});
+    expectNear(depthsOf(*qc), {0, 0.01, 0.02, 0.03});
+    EXPECT_TRUE(copiedFs.SamePositionsAs(copiedQc));
+    EXPECT_FALSE(copiedQc.SamePositionsAs(qc->ValueList));
+    EXPECT_FALSE(copiedShorter.SamePositionsAs(copiedQc));
+    for (const TField field :
+         {TField::Value, TField::RealValue, TField::Time, TField::Srcvalue1, TField::Srcvalue2}) {
+        for (const auto &[original, copied] :
+             {std::pair{&qc->ValueList, &copiedQc}, std::pair{&shorter->ValueList, &copiedShorter}}) {
+            const TSharedColumn &column = original->Column(field);
+            EXPECT_TRUE(column.empty() || copied->Column(field).sharedWith(column)) << int(field);
+        }
+    }
 }
 
 TEST_F(RawShiftsDepthTest, CorrectDepthOfAnEmptySounding)

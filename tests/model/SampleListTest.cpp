@@ -177,8 +177,29 @@ TEST(SampleList, BehavesAsAListOfRecordsUnderEveryOperation)
                         kept.push_back(plain[k]);
                 plain = kept;
             } else if (op == 9) {
-                plainCopy = plain;
-                copy = list;
+                const std::size_t how = values.pick(4);
+                if (how == 1 && copy.size() >= n) {
+                    // The copy's values as the list's readings: shared when as many.
+                    const bool first = values.pick(2) == 0;
+                    for (std::size_t k = 0; k < n; ++k)
+                        (first ? plain[k].Srcvalue1 : plain[k].Srcvalue2) = plainCopy[k].Value;
+                    if (first)
+                        list.Sources1FromValuesOf(copy);
+                    else
+                        list.Sources2FromValuesOf(copy);
+                } else if (how == 2) {
+                    // Equal columns shared: nothing either holds changes, nor its version.
+                    const std::uint64_t listVersion = list.ContentVersion(),
+                                        copyVersion = copy.ContentVersion();
+                    TEqualColumns met;
+                    copy.ShareEqualColumns(met);
+                    list.ShareEqualColumns(met);
+                    EXPECT_EQ(list.ContentVersion(), listVersion) << name;
+                    EXPECT_EQ(copy.ContentVersion(), copyVersion) << name;
+                } else {
+                    plainCopy = plain;
+                    copy = list;
+                }
             } else if (op == 11) {
                 // The readings of a data block's column, on every row or on some, the
                 // last ones dropped as the sleeve's are; now and then into an empty list
@@ -412,6 +433,181 @@ TEST(SampleList, SamePositionsOnlyWhileShared)
     second[0].Length = 5;
     EXPECT_FALSE(second.SamePositionsAs(first));
     EXPECT_FALSE(TSampleList().SamePositionsAs(TSampleList())) << "two empty lists";
+}
+
+TPlain PlainOf(const TSampleList &list)
+{
+    return TPlain(list.begin(), list.end());
+}
+
+// Three lists that share columns: the input's values are the derived list's Srcvalue1
+// and Srcvalue2, and a copy of the derived list shares all of its columns.
+struct TSharingLists {
+    TSharingLists()
+    {
+        for (int i = 0; i < 6; ++i) {
+            TValueRecord sample(0, 0, 0.02 * i, 0.02 * i);
+            sample.Value = sample.RealValue = 10 + i;
+            sample.Time = i;
+            input.push_back(sample);
+            derived.push_back(TValueRecord(1, 1, 0.02 * i, 0.02 * i));
+        }
+        derived.Sources1FromValuesOf(input);
+        derived.Sources2FromValuesOf(input);
+        double *values = derived.ComputedValues();
+        for (std::size_t i = 0; i < derived.size(); ++i)
+            values[i] = 100.0 + double(i);
+        copy = derived;
+    }
+
+    TSampleList input, derived, copy;
+};
+
+// A write to a column that other lists share (the same column, or a copy's) changes
+// the written list alone, whatever kind of write it is; the lists it did not write
+// keep what they held and their content versions.
+TEST(SampleList, AWriteToASharedColumnLeavesTheOtherListsAsTheyWere)
+{
+    using samplelist::TField;
+    struct TWrite {
+        const char *name;
+        // The list written: 0 the input, 1 the derived list, 2 its copy.
+        int target;
+        std::function<void(TSampleList &)> write;
+    };
+    const std::vector<TWrite> writes = {
+        {"Value of the input", 0, [](TSampleList &l) { l[2].Value = -5; }},
+        {"RealValue of the input", 0, [](TSampleList &l) { l[2].RealValue = -5; }},
+        {"a whole sample of the input", 0, [](TSampleList &l) { l[1] = l[4]; }},
+        {"the input's values written whole", 0,
+         [](TSampleList &l) { std::fill_n(l.ComputedValues(), l.size(), 3.0); }},
+        {"Srcvalue1 of the derived list", 1, [](TSampleList &l) { l[3].Srcvalue1 = -1; }},
+        {"Srcvalue2 of the derived list", 1, [](TSampleList &l) { l[3].Srcvalue2 = -1; }},
+        {"Sources1 kept and written", 1, [](TSampleList &l) { l.Sources1()[0] = -2; }},
+        {"Sources2 written whole", 1, [](TSampleList &l) { std::fill_n(l.FillSources2(), l.size(), 4.0); }},
+        {"Value of the copy", 2, [](TSampleList &l) { l[0].SetComputed(-3); }},
+        {"Time of the copy", 2, [](TSampleList &l) { l[5].Time = 8; }},
+        {"resize smaller", 1, [](TSampleList &l) { l.resize(3); }},
+        {"resize larger", 0, [](TSampleList &l) { l.resize(9); }},
+        {"insert", 1, [](TSampleList &l) { l.insert(l.begin() + 2, TValueRecord(7, 8, 0.5, 0.5)); }},
+        {"push_back", 0, [](TSampleList &l) { l.push_back(TValueRecord(7, 8, 0.5, 0.5)); }},
+        {"erase", 1, [](TSampleList &l) { l.erase(l.begin() + 1, l.begin() + 3); }},
+        {"clear", 0, [](TSampleList &l) { l.clear(); }},
+        {"RemoveFlagged", 1,
+         [](TSampleList &l) {
+             l.RemoveFlagged({true, false, false, true, false, true});
+         }},
+        {"placeholders appended", 2,
+         [](TSampleList &l) {
+             TSampleList longer = l;
+             longer.push_back(TValueRecord(0, 0, 0.5, 0.5));
+             longer.push_back(TValueRecord(0, 0, 0.6, 0.6));
+             l.AppendAtPositionsOf(longer, 8, 2.0, 3.0);
+         }},
+        {"sources taken from another list", 1,
+         [](TSampleList &l) {
+             TSampleList other = l;
+             std::fill_n(other.ComputedValues(), other.size(), 6.0);
+             l.Sources1FromValuesOf(other);
+         }},
+    };
+    for (const auto &[name, target, write] : writes) {
+        SCOPED_TRACE(name);
+        TSharingLists lists;
+        TSampleList *const all[] = {&lists.input, &lists.derived, &lists.copy};
+        ASSERT_TRUE(lists.derived.Column(TField::Srcvalue1).sharedWith(lists.input.Column(TField::Value)));
+        ASSERT_TRUE(lists.derived.Column(TField::Srcvalue2).sharedWith(lists.input.Column(TField::Value)));
+        ASSERT_TRUE(lists.copy.Column(TField::Value).sharedWith(lists.derived.Column(TField::Value)));
+        std::vector<TPlain> before;
+        std::vector<std::uint64_t> versions;
+        for (const TSampleList *list : all) {
+            before.push_back(PlainOf(*list));
+            versions.push_back(list->ContentVersion());
+        }
+        // What the written list holds afterwards, worked out on a list that shares
+        // nothing.
+        TSampleList alone;
+        for (const TValueRecord &sample : before[std::size_t(target)])
+            alone.push_back(sample);
+        write(alone);
+
+        write(*all[target]);
+        for (int l = 0; l < 3; ++l) {
+            if (l == target) {
+                ExpectSame(PlainOf(alone), *all[l], "the written list");
+                EXPECT_NE(all[l]->ContentVersion(), versions[std::size_t(l)]);
+            } else {
+                ExpectSame(before[std::size_t(l)], *all[l], "list " + std::to_string(l));
+                EXPECT_EQ(all[l]->ContentVersion(), versions[std::size_t(l)]) << l;
+            }
+        }
+    }
+}
+
+// A write copies the one column it changes: the others stay shared.
+TEST(SampleList, AWriteToOneColumnKeepsTheOthersShared)
+{
+    using samplelist::TField;
+    TSharingLists lists;
+    lists.derived[2].Value = 0.5;
+    EXPECT_TRUE(lists.derived.Column(TField::Srcvalue1).sharedWith(lists.input.Column(TField::Value)));
+    EXPECT_TRUE(lists.derived.Column(TField::Srcvalue2).sharedWith(lists.input.Column(TField::Value)));
+    EXPECT_FALSE(lists.copy.Column(TField::Value).sharedWith(lists.derived.Column(TField::Value)));
+    lists.copy[1].Srcvalue1 = 0.25;
+    EXPECT_TRUE(lists.copy.Column(TField::Srcvalue2).sharedWith(lists.input.Column(TField::Value)));
+    EXPECT_FALSE(lists.copy.Column(TField::Srcvalue1).sharedWith(lists.input.Column(TField::Value)));
+    EXPECT_EQ(lists.input[1].Value, 11);
+    EXPECT_EQ(lists.derived[1].Srcvalue1, 11);
+}
+
+// Sources taken from a list with more samples are its first ones, copied.
+TEST(SampleList, SourcesFromALongerListAreItsFirstValues)
+{
+    using samplelist::TField;
+    TSharingLists lists;
+    TSampleList shorter;
+    for (int i = 0; i < 4; ++i)
+        shorter.push_back(TValueRecord(1, 1, 0.02 * i, 0.02 * i));
+    shorter.Sources2FromValuesOf(lists.input);
+    EXPECT_FALSE(shorter.Column(TField::Srcvalue2).sharedWith(lists.input.Column(TField::Value)));
+    for (std::size_t i = 0; i < shorter.size(); ++i) {
+        EXPECT_EQ(shorter[i].Srcvalue2, lists.input[i].Value) << i;
+        EXPECT_EQ(shorter[i].Srcvalue1, 1) << i;
+    }
+}
+
+// Sharing equal columns changes what no list holds: every content version stays, and
+// a later write still reaches only the written list.
+TEST(SampleList, SharingEqualColumnsKeepsWhatEachListHolds)
+{
+    using samplelist::TField;
+    TSampleList first, second;
+    for (int i = 0; i < 5; ++i) {
+        TValueRecord sample(2.0 * i, 1, 0.02 * i, 0.02 * i);
+        sample.Value = sample.RealValue = 2.0 * i;
+        first.push_back(sample);
+        // The second's values are the first's readings; its readings differ.
+        sample.Srcvalue1 = -sample.Srcvalue1;
+        second.push_back(sample);
+    }
+    const std::uint64_t firstVersion = first.ContentVersion(), secondVersion = second.ContentVersion();
+    const TPlain firstPlain = PlainOf(first), secondPlain = PlainOf(second);
+    TEqualColumns met;
+    first.ShareEqualColumns(met);
+    second.ShareEqualColumns(met);
+    EXPECT_TRUE(first.Column(TField::Value).sharedWith(first.Column(TField::Srcvalue1)));
+    EXPECT_TRUE(second.Column(TField::Value).sharedWith(first.Column(TField::Value)));
+    EXPECT_TRUE(second.Column(TField::Srcvalue2).sharedWith(first.Column(TField::Srcvalue2)));
+    EXPECT_FALSE(second.Column(TField::Srcvalue1).sharedWith(first.Column(TField::Srcvalue1)));
+    EXPECT_EQ(first.ContentVersion(), firstVersion);
+    EXPECT_EQ(second.ContentVersion(), secondVersion);
+    ExpectSame(firstPlain, first, "first");
+    ExpectSame(secondPlain, second, "second");
+
+    first[3].Value = 99;
+    EXPECT_EQ(first[3].Srcvalue1, 6);
+    EXPECT_EQ(second[3].Value, 6);
+    EXPECT_EQ(first[3].RealValue, 6);
 }
 
 } // namespace
