@@ -4,8 +4,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStringList>
@@ -200,36 +200,16 @@ void TSourceGrid::Clear()
 
 void TSourceGrid::keyboardSearch(const QString &search)
 {
-    // Qt's own search, on the texts of the cells: keys typed within the input interval
-    // make one text; a new text, or one key typed again, starts at the next row.
-    const int rows = FModel->rowCount();
-    if (rows == 0 || FModel->columnCount() == 0)
+    // Qt's own search reads the model's texts of every row: the source is asked only
+    // until a row matches.
+    if (FModel->columnCount() == 0)
         return;
     const QModelIndex current = currentIndex();
-    int row = current.isValid() ? current.row() : 0;
     const int col = current.isValid() ? current.column() : 0;
-    bool skipRow = false;
-    if (search.isEmpty() || !FTypedAt.isValid() ||
-        FTypedAt.restart() > QApplication::keyboardInputInterval()) {
-        if (!FTypedAt.isValid())
-            FTypedAt.start();
-        FTyped = search;
-        skipRow = current.isValid();
-    } else {
-        FTyped += search;
-    }
-    // One key typed again starts at the next row.
-    if (FTyped.size() > 1 && FTyped.count(FTyped.back()) == FTyped.size())
-        skipRow = true;
-    if (skipRow)
-        row = row < rows - 1 ? row + 1 : 0;
-    for (int step = 0; step < rows; ++step) {
-        const int at = (row + step) % rows;
-        if (FModel->SourceText(col + 1, at + 1).startsWith(FTyped, Qt::CaseInsensitive)) {
-            setCurrentIndex(FModel->index(at, col));
-            return;
-        }
-    }
+    const int row = FSearch.Next(search, current.isValid() ? current.row() : -1, FModel->rowCount(),
+                                 [&](int at) { return FModel->SourceText(col + 1, at + 1); });
+    if (row >= 0)
+        setCurrentIndex(FModel->index(row, col));
 }
 
 void TSourceGrid::keyPressEvent(QKeyEvent *event)

@@ -8,7 +8,8 @@
 // corner and the column headings) are its own.
 #pragma once
 
-#include <QElapsedTimer>
+#include "platform/widgets/TypedRowSearch.h"
+
 #include <QString>
 #include <QTableView>
 
@@ -63,8 +64,7 @@ class TSourceGrid : public QTableView
   private:
     TSourceGridModel *FModel;
     QString FCorner;
-    // What was typed in a row, and since when.
-    QString FTyped;
-    QElapsedTimer FTypedAt;
+    // Where typing goes: what was typed, and since when.
+    TTypedRowSearch FSearch;
     int FFixedColWidth = 64;
 };

@@ -3,8 +3,8 @@
 #include "platform/widgets/GridCorner.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaProperty>
@@ -263,36 +263,14 @@ void TStringGrid::keyboardSearch(const QString &search)
         QTableWidget::keyboardSearch(search);
         return;
     }
-    // Qt's own search, on the texts of the cells: keys typed within the input interval
-    // make one text; a new text, or one key typed again, starts at the next row.
-    if (rowCount() == 0 || columnCount() == 0)
+    if (columnCount() == 0)
         return;
     const QModelIndex current = currentIndex();
-    int row = current.isValid() ? current.row() : 0;
     const int col = current.isValid() ? current.column() : 0;
-    bool skipRow = false;
-    if (search.isEmpty() || !FTypedAt.isValid() ||
-        FTypedAt.restart() > QApplication::keyboardInputInterval()) {
-        if (!FTypedAt.isValid())
-            FTypedAt.start();
-        FTyped = search;
-        skipRow = current.isValid();
-    } else {
-        FTyped += search;
-    }
-    // One key typed again starts at the next row.
-    if (FTyped.size() > 1 && FTyped.count(FTyped.back()) == FTyped.size())
-        skipRow = true;
-    if (skipRow)
-        row = row < rowCount() - 1 ? row + 1 : 0;
-    const QString &sought = FTyped;
-    for (int step = 0; step < rowCount(); ++step) {
-        const int at = (row + step) % rowCount();
-        if (Cells(col + 1, at + 1).startsWith(sought, Qt::CaseInsensitive)) {
-            setCurrentCell(at, col);
-            return;
-        }
-    }
+    const int row = FSearch.Next(search, current.isValid() ? current.row() : -1, rowCount(),
+                                 [&](int at) { return Cells(col + 1, at + 1); });
+    if (row >= 0)
+        setCurrentCell(row, col);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)

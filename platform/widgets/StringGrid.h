@@ -11,7 +11,8 @@
 // pasted, go into the store, and its rows come and go with the grid's.
 #pragma once
 
-#include <QElapsedTimer>
+#include "platform/widgets/TypedRowSearch.h"
+
 #include <QStringList>
 #include <QTableWidget>
 
@@ -101,8 +102,7 @@ class TStringGrid : public QTableWidget
     QTableWidgetItem *FCurrentItem = nullptr;
     bool FRowsChanging = false;
     bool FRepaintPending = false;
-    // What was typed in a row, and since when.
-    QString FTyped;
-    QElapsedTimer FTypedAt;
+    // Where typing goes: what was typed, and since when.
+    TTypedRowSearch FSearch;
     int FFixedColWidth = 64;
 };
