@@ -238,6 +238,9 @@ void TSoundingForm::drawData()
 {
     if (!F_Bound)
         return;
+    // The table is filled again after the data changed (the data editor, the filter)
+    // before the sheets are drawn: the derived signals it shows follow the data first.
+    F_Sounding->CalculateDerivedWhenChanged();
     const TCpt *cpt = F_Sounding.get();
     if (cpt->SignalList.empty()) {
         DataGrid->hide();

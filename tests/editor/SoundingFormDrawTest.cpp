@@ -429,6 +429,43 @@ TEST_F(SoundingFormTest, DataTableLeavesVoidCellsEmpty)
     EXPECT_EQ(grid.Cells(1, row("1.220")), "2.100");
 }
 
+// The table shows the derived signals of the data it shows. The data editor writes into
+// the window's sounding and the table is filled again before the sheets are drawn
+// (which compute the derived signals): the friction ratio must not be the one of the
+// data before the edit.
+TEST_F(SoundingFormTest, DataTableShowsTheDerivedSignalsOfTheDataItShows)
+{
+    const auto read = [](bool doubleQc) {
+        auto cpt = std::make_unique<TCpt>();
+        TGefImport importer(QStringLiteral(TARVANE_TEST_DATA_DIR
+                                           "/gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef"),
+                            cpt.get());
+        EXPECT_TRUE(importer.my_GEF_import());
+        importer.CalcSignals();
+        cpt->Calculate();
+        if (doubleQc)
+            for (auto &&sample : cpt->getSignal(TSignalIdent::qc)->ValueList)
+                sample.SetComputed(2 * sample.Value);
+        cpt->CalculateDerived();
+        return cpt;
+    };
+    TSoundingForm edited;
+    edited.sounding(read(false));
+    for (auto &&sample : edited.fssounding()->getSignal(TSignalIdent::qc)->ValueList)
+        sample.SetComputed(2 * sample.Value);
+    edited.drawData();
+    TSoundingForm opened;
+    opened.sounding(read(true));
+
+    const TSourceGrid &grid = *edited.DataGrid;
+    ASSERT_EQ(grid.ColCount(), 4);
+    ASSERT_EQ(grid.RowCount(), opened.DataGrid->RowCount());
+    EXPECT_EQ(grid.Cells(3, 0), "Rf in %");
+    for (int r = 1; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            EXPECT_EQ(grid.Cells(c, r), opened.DataGrid->Cells(c, r)) << c << ", " << r;
+}
+
 } // namespace
 
 namespace
