@@ -1,6 +1,6 @@
 #include "platform/widgets/SourceGrid.h"
 
-#include "platform/widgets/GridCorner.h"
+#include "platform/widgets/GridHeadings.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
@@ -125,17 +125,7 @@ class TSourceGridModel : public QAbstractTableModel
 TSourceGrid::TSourceGrid(QWidget *parent) : QTableView(parent), FModel(new TSourceGridModel(this))
 {
     setModel(FModel);
-    verticalHeader()->setSectionsClickable(true);
-    verticalHeader()->setHighlightSections(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // Rows of one height: the view keeps no size of its own for each row.
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    SetColWidth(0, FFixedColWidth);
-    if (auto *corner = findChild<QAbstractButton *>())
-        new TGridCorner(corner, &FCorner);
+    grid_headings::SetUp(*this, &FCorner);
 }
 
 TSourceGrid::~TSourceGrid() = default;
@@ -225,26 +215,20 @@ void TSourceGrid::keyPressEvent(QKeyEvent *event)
 
 int TSourceGrid::DefaultColWidth() const
 {
-    return horizontalHeader()->defaultSectionSize();
+    return grid_headings::DefaultColWidth(*this);
 }
 
 void TSourceGrid::SetDefaultColWidth(int width)
 {
-    horizontalHeader()->setDefaultSectionSize(width);
-    for (int c = 0; c < FModel->columnCount(); ++c)
-        horizontalHeader()->resizeSection(c, width);
+    grid_headings::SetDefaultColWidth(*this, width);
 }
 
 int TSourceGrid::ColWidth(int col) const
 {
-    return col == 0 ? FFixedColWidth : columnWidth(col - 1);
+    return grid_headings::ColWidth(*this, col);
 }
 
 void TSourceGrid::SetColWidth(int col, int width)
 {
-    if (col == 0) {
-        FFixedColWidth = width;
-        verticalHeader()->setFixedWidth(width);
-    } else
-        setColumnWidth(col - 1, width);
+    grid_headings::SetColWidth(*this, col, width);
 }

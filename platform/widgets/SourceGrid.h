@@ -66,5 +66,4 @@ class TSourceGrid : public QTableView
     QString FCorner;
     // Where typing goes: what was typed, and since when.
     TTypedRowSearch FSearch;
-    int FFixedColWidth = 64;
 };

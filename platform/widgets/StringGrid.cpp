@@ -1,6 +1,6 @@
 #include "platform/widgets/StringGrid.h"
 
-#include "platform/widgets/GridCorner.h"
+#include "platform/widgets/GridHeadings.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -121,16 +121,7 @@ class TStoreItem : public QTableWidgetItem
 TStringGrid::TStringGrid(QWidget *parent) : QTableWidget(parent)
 {
     setVerticalHeader(new SourceRowHeadings(this));
-    verticalHeader()->setSectionsClickable(true);
-    verticalHeader()->setHighlightSections(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    SetColWidth(0, FFixedColWidth);
-    if (auto *corner = findChild<QAbstractButton *>())
-        new TGridCorner(corner, &FCorner);
+    grid_headings::SetUp(*this, &FCorner);
     // The store's rows follow the table's, however they come or go.
     for (auto changing :
          {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved})
@@ -323,26 +314,20 @@ void TStringGrid::SetCells(int col, int row, const QString &text)
 
 int TStringGrid::DefaultColWidth() const
 {
-    return horizontalHeader()->defaultSectionSize();
+    return grid_headings::DefaultColWidth(*this);
 }
 
 void TStringGrid::SetDefaultColWidth(int width)
 {
-    horizontalHeader()->setDefaultSectionSize(width);
-    for (int c = 0; c < columnCount(); ++c)
-        horizontalHeader()->resizeSection(c, width);
+    grid_headings::SetDefaultColWidth(*this, width);
 }
 
 int TStringGrid::ColWidth(int col) const
 {
-    return col == 0 ? FFixedColWidth : columnWidth(col - 1);
+    return grid_headings::ColWidth(*this, col);
 }
 
 void TStringGrid::SetColWidth(int col, int width)
 {
-    if (col == 0) {
-        FFixedColWidth = width;
-        verticalHeader()->setFixedWidth(width);
-    } else
-        setColumnWidth(col - 1, width);
+    grid_headings::SetColWidth(*this, col, width);
 }

@@ -104,5 +104,4 @@ class TStringGrid : public QTableWidget
     bool FRepaintPending = false;
     // Where typing goes: what was typed, and since when.
     TTypedRowSearch FSearch;
-    int FFixedColWidth = 64;
 };

@@ -1,0 +1,26 @@
+// The headings and column widths of a grid addressed as a string grid: row 0 is the
+// column headings, column 0 the row headings (the view's vertical header, kept at a
+// fixed width), cell (0, 0) the corner. The grid of texts and the Data tab's grid set
+// themselves up and keep their widths through these, so that both look and measure
+// alike.
+#pragma once
+
+class QString;
+class QTableView;
+
+namespace grid_headings
+{
+
+// Clickable row headings that follow the current row, headings aligned left, no
+// editing until the grid allows it, rows of one height, row headings 64 wide, and the
+// corner painted with the text `corner` points to (read at each paint).
+void SetUp(QTableView &grid, const QString *corner);
+
+// Width of the plain columns (new columns take it too).
+int DefaultColWidth(const QTableView &grid);
+void SetDefaultColWidth(QTableView &grid, int width);
+// Width of a column; column 0 is the row headings.
+int ColWidth(const QTableView &grid, int col);
+void SetColWidth(QTableView &grid, int col, int width);
+
+} // namespace grid_headings
