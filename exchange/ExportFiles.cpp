@@ -1,9 +1,9 @@
 #include "exchange/ExportFiles.h"
 
 #include "gefio/GefExport.h"
+#include "model/dissipation.h"
 #include "platform/RunTime.h"
 #include "platform/TextFile.h"
-#include "platform/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,11 +74,6 @@ QString DayMonthYearText(rtl::TDateTime date)
     int day = 0;
     rtl::DecodeDate(date, year, month, day);
     return QStringLiteral("%1.%2.%3").arg(day).arg(month).arg(year);
-}
-
-QString WriteFailureText(const QString &FileName, const QString &reason)
-{
-    return i18n::_("File could not be saved") + QLatin1Char('\n') + FileName + QLatin1Char('\n') + reason;
 }
 
 bool HasSamples(const TCpt &ASounding)

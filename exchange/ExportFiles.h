@@ -5,6 +5,7 @@
 // message itself.
 #pragma once
 
+#include "gefio/GefExport.h"
 #include "model/SampleRows.h"
 #include "model/sounding.h"
 
@@ -56,9 +57,6 @@ QString FixedText(double value, int decimals);
 // Day, month and year joined by ".", without leading zeros: "12.3.2021".
 QString DayMonthYearText(rtl::TDateTime date);
 
-// The message shown when an export file cannot be written.
-QString WriteFailureText(const QString &FileName, const QString &reason);
-
 // What a writer did. The writers show nothing: their caller (a command of the shell)
 // tells the user Message, as an error when the file could not be written, as a notice
 // when the writer refused to write it.
@@ -69,10 +67,11 @@ struct TWriteResult {
 
     // Written, or nothing was to be written.
     static TWriteResult Done() { return {}; }
-    // The file could not be written: WriteFailureText of the file and the reason.
+    // The file could not be written: FileNotSavedText of the file and the reason, as
+    // the GEF writers tell it.
     static TWriteResult Failure(const QString &FileName, const QString &reason)
     {
-        return {Failed, WriteFailureText(FileName, reason)};
+        return {Failed, FileNotSavedText(FileName, reason)};
     }
     // The file could not be written, told in a text of the writer's own.
     static TWriteResult FailureText(const QString &text) { return {Failed, text}; }

@@ -297,8 +297,21 @@ QString DispFileName(const QString &FileName)
 
 // --- What the writers share ---------------------------------------------------------------
 
+EFileNotWritten::EFileNotWritten(const QString &FileName, const QString &Reason)
+    : EInOutError(QStringLiteral("Cannot write %1: %2").arg(FileName, Reason).toStdString()),
+      F_FileName(FileName), F_Reason(Reason)
+{
+}
+
+QString FileNotSavedText(const QString &FileName, const QString &Reason)
+{
+    return _("File could not be saved") + QLatin1Char('\n') + FileName + QLatin1Char('\n') + Reason;
+}
+
 QString SaveFailureMessage(const std::exception &Failure)
 {
+    if (const auto *notWritten = dynamic_cast<const EFileNotWritten *>(&Failure))
+        return FileNotSavedText(notWritten->FileName(), notWritten->Reason());
     QString message = _("File could not be saved");
     if (dynamic_cast<const ENoSamplesToSave *>(&Failure))
         message += QLatin1Char('\n') + QString::fromUtf8(Failure.what());

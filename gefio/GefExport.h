@@ -33,8 +33,26 @@ class ENoSamplesToSave : public EInOutError
     using EInOutError::EInOutError;
 };
 
-// The error text of a failed save: "File could not be saved", with the reason on a
-// line of its own where the user can act on it.
+// A GEF file that could not be written: the file and the reason (the system's, or the
+// GEF library's when it refused the record), which the failed save names.
+class EFileNotWritten : public EInOutError
+{
+  public:
+    EFileNotWritten(const QString &FileName, const QString &Reason);
+    const QString &FileName() const { return F_FileName; }
+    const QString &Reason() const { return F_Reason; }
+
+  private:
+    QString F_FileName;
+    QString F_Reason;
+};
+
+// "File could not be saved", the file and the reason, each on a line of its own: how
+// every writer, GEF file or export, tells the user that a file was not written.
+QString FileNotSavedText(const QString &FileName, const QString &Reason);
+
+// The error text of a failed save: "File could not be saved", with the file and the
+// reason on lines of their own where the user can act on them.
 QString SaveFailureMessage(const std::exception &Failure);
 
 // Why a sounding without a single sample is not written, translated: the GEF writers

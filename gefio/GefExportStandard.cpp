@@ -1,7 +1,8 @@
 // GefExport: the standard writers. They fill the GEF library's one record through its C
 // interface and let the library write the file, which fixes the header order, the
 // number formats and the data layout. The record is used in one uninterrupted sequence
-// from init_gef to free_gef; texts cross as Windows-1252 bytes.
+// from init_gef to free_gef; header texts cross as Windows-1252 bytes, the file name as
+// the file system spells it.
 #include "gefio/GefExport.h"
 
 #include "gefio/GefExportShared.h"
@@ -12,6 +13,7 @@
 #include "platform/Translation.h"
 #include "sonvel/sonvel.h"
 
+#include <QFile>
 #include <algorithm>
 #include <cerrno>
 
@@ -52,10 +54,15 @@ class LibraryRecord
     LibraryRecord &operator=(const LibraryRecord &) = delete;
 };
 
+// The library's reason for what it refused last.
+QString LibraryReason(const QString &What)
+{
+    return What + QStringLiteral(": ") + QString::fromLatin1(get_last_error_text());
+}
+
 [[noreturn]] void LibraryFailure(const QString &What)
 {
-    throw EInOutError(
-        (What + QStringLiteral(": ") + QString::fromLatin1(get_last_error_text())).toStdString());
+    throw EInOutError(LibraryReason(What).toStdString());
 }
 
 void InitForEditing(int Columns, int Scans)
@@ -70,16 +77,17 @@ void WriteRecord(const QString &FileName)
 {
     const int level = get_error_level_all();
     if (level >= 1 && level <= 3)
-        LibraryFailure(QStringLiteral("The GEF library refused the record"));
+        throw EFileNotWritten(FileName, LibraryReason(QStringLiteral("The GEF library refused the record")));
     errno = 0;
-    if (!write_gef(Ansi(FileName))) {
+    // The name as the file system spells it, as every Qt writer does: the header
+    // texts' Windows-1252 would give "Zoë.gef" other bytes than the user typed.
+    if (!write_gef(QFile::encodeName(FileName).constData())) {
         // A full disk says so, as every other writer does; the library's own
         // "cannot be opened" would send the user looking for the wrong fault.
         const int reason = errno;
         if (reason != 0)
-            throw EInOutError(
-                QStringLiteral("Cannot write %1: %2").arg(FileName, qt_error_string(reason)).toStdString());
-        LibraryFailure(QStringLiteral("The GEF library could not write ") + FileName);
+            throw EFileNotWritten(FileName, qt_error_string(reason));
+        throw EFileNotWritten(FileName, LibraryReason(QStringLiteral("The GEF library could not write it")));
     }
 }
 

@@ -2,6 +2,7 @@
 // unit's one output file.
 #include "gefio/MyGEF_routines.h"
 
+#include "gefio/GefExport.h"
 #include "model/MySysUtils.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/TextFile.h"
@@ -39,7 +40,7 @@ void WriteLine(const QString &line)
     const QByteArray bytes = textfile::toCp1252(text) + "\r\n";
     SafeFileWriter &file = OpenFile();
     if (!file.write(bytes))
-        Fail(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        throw EFileNotWritten(file.fileName(), file.errorString());
 }
 
 void WriteKeyword(const char *keyword, const QString &fields)
@@ -71,7 +72,7 @@ void open_my_gef(const QString &filename)
     discard_my_gef();
     auto file = std::make_unique<SafeFileWriter>(filename);
     if (!file->open())
-        Fail(QStringLiteral("Cannot create %1: %2").arg(filename, file->errorString()));
+        throw EFileNotWritten(filename, file->errorString());
     AGEFFile = std::move(file);
     WriteKeyword("GEFID", QStringLiteral("1, 1, 0"));
 }
@@ -84,7 +85,7 @@ void close_my_gef()
     const QString name = file.fileName();
     AGEFFile.reset();
     if (!ok)
-        Fail(QStringLiteral("Cannot write %1: %2").arg(name, reason));
+        throw EFileNotWritten(name, reason);
 }
 
 void discard_my_gef()

@@ -58,6 +58,19 @@ TSaveAtClose AsSaveAnswer(TModalResult answer)
     }
 }
 
+// The plot settings go with a save, after the sounding's file: that file is what the
+// user asked for, so it is written even when the settings cannot be, and a settings
+// file that fails is told on its own, as closing a window tells it.
+void SavePlotSettings(TMainWindow &Main, TSoundingForm &Form)
+{
+    try {
+        Form.SaveSettings();
+    } catch (const std::exception &e) {
+        Main.ShowError(_("The plot settings could not be saved.") + QLatin1Char('\n') +
+                       QString::fromUtf8(e.what()));
+    }
+}
+
 void CloseHeaderEditor()
 {
     if (CPTHeaderDockForm)
@@ -100,12 +113,13 @@ void save2Click(TMainWindow &Main)
     if (!form)
         return;
     try {
-        form->SaveSettings();
         form->saveSounding();
-        Main.SetStatusText(_("GEF-file saved"));
     } catch (const std::exception &e) {
         Main.ShowError(SaveFailureMessage(e));
+        return;
     }
+    Main.SetStatusText(_("GEF-file saved"));
+    SavePlotSettings(Main, *form);
 }
 
 void SaveSoundingAs(TMainWindow &Main, TSoundingForm &Form, const QString &FileName, bool GefFilterChosen)
@@ -136,8 +150,8 @@ void SaveSoundingAs(TMainWindow &Main, TSoundingForm &Form, const QString &FileN
     }
     Form.setWindowTitle(name);
     Main.SetDocumentName(QFileInfo(name).fileName());
-    Form.SaveSettings();
     Main.SetStatusText(_("GEF-file saved"));
+    SavePlotSettings(Main, Form);
 }
 
 void saveas1Click(TMainWindow &Main)

@@ -8,14 +8,19 @@
 class TMainWindow;
 class TSoundingForm;
 
-// "Save": the active window's plot settings, sounding and dissipation tests.
+// "Save": the active window's sounding and dissipation tests, over the files they were
+// opened from, then its plot settings; "GEF-file saved" only once the files are
+// written. A failure names the file and the reason; settings that cannot be written
+// are told on their own and leave the save standing.
 void save2Click(TMainWindow &Main);
 // "Save as": the main window's save dialog, then SaveSoundingAs.
 void saveas1Click(TMainWindow &Main);
 // Writes the window's sounding under FileName. With the GEF filter chosen a name
 // without ".GEF" gets it; an ".AGS" name is written as AGS 3 (extension ".AGS"), a
 // ".GEF" name as GEF, after which the window and its plot settings follow the new
-// name. Any other name writes nothing.
+// name (settings that cannot be written are told on their own). Any other name
+// writes nothing. A GEF file that cannot be written raises, the window keeping its
+// name.
 void SaveSoundingAs(TMainWindow &Main, TSoundingForm &Form, const QString &FileName, bool GefFilterChosen);
 // "Save all": every window's sounding and plot settings, then "All saved".
 void saveall1Click(TMainWindow &Main);

@@ -299,7 +299,7 @@ TEST_F(JpgSeriesTest, FullDiskAtPageFourLeavesTheEarlierSeries)
     });
     full.reset();
     EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed);
-    EXPECT_EQ(result.Message, exportfiles::WriteFailureText(InFolder("S1-4.jpg"), qt_error_string(EFBIG)));
+    EXPECT_EQ(result.Message, FileNotSavedText(InFolder("S1-4.jpg"), qt_error_string(EFBIG)));
     ExpectEarlierSeries();
 }
 

@@ -1,8 +1,9 @@
 // Both GEF writers over one table: whole files against their fixtures, each value on
 // the row of its length, the dissipation file naming the CPT file written, the number
 // texts of the header read back as the values, the company a file names, a sounding
-// without samples refused before a file is written, and a folder that cannot be
-// written keeping the old file. Where the variants differ, the row says how.
+// without samples refused before a file is written, a folder that cannot be written
+// keeping the old file, names with accents and blanks as typed, and a failed write
+// naming the file and the reason. Where the variants differ, the row says how.
 #include "gefio/GefExport.h"
 
 #include "GefExportTestSounding.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <charconv>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -427,6 +430,88 @@ TEST_P(GefExportBothWritersTest, AFolderThatCannotBeWrittenKeepsTheOldFile)
             GTEST_SKIP() << "the folder cannot be made read-only here";
         EXPECT_THROW(WriteCpt(exporter, sounding, path), EInOutError);
         EXPECT_THROW(WriteTest(exporter, *test, dir.filePath(Row().TestFile), path), EInOutError);
+    }
+    EXPECT_EQ(ReadBytes(path), "old bytes\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CPT01.GEF"});
+}
+
+// A name is the user's, not a header text: the files are named as typed, with accents
+// and blanks, in a folder named so too, written over when they are there, and open
+// again by those names.
+TEST_P(GefExportBothWritersTest, NamesWithAccentsAndBlanksAsTypedInAnyFolder)
+{
+    AddLengthAndQc();
+    const struct {
+        const char *Folder;
+        const char *Sounding;
+        const char *Test;
+        const char *SoundingWritten;
+    } cases[] = {
+        {"Café", "Sondering Café Zuid één.gef", "Zoë één.D01", "Sondering Café Zuid één.gef"},
+        {"Café/Zoë std", "Zoë std2", "Zoë std2 diss.GEF", "Zoë std2.GEF"},
+        {"plain", "Zoë std2.gef", "T é.GEF", "Zoë std2.gef"},
+    };
+    for (const auto &c : cases) {
+        const QString folder = dir.filePath(QString::fromUtf8(c.Folder));
+        ASSERT_TRUE(QDir().mkpath(folder)) << c.Folder;
+        const QString soundingFile = folder + QLatin1Char('/') + QString::fromUtf8(c.Sounding);
+        const QString testFile = folder + QLatin1Char('/') + QString::fromUtf8(c.Test);
+        const QString written = folder + QLatin1Char('/') + QString::fromUtf8(c.SoundingWritten);
+        const QString testWritten = DispFileName(testFile);
+        const auto test = MakeTest(sounding, 5, "1");
+        // The second round writes over the first.
+        for (int round = 0; round < 2; ++round) {
+            TExportGef exporter(state.GefFileType);
+            WriteCpt(exporter, sounding, soundingFile);
+            WriteTest(exporter, *test, testFile, soundingFile);
+        }
+        QStringList expected{QFileInfo(written).fileName(), QFileInfo(testWritten).fileName()};
+        expected.sort();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected) << c.Folder;
+
+        TCpt reopened;
+        TGefImport importer(written, &reopened);
+        ASSERT_TRUE(importer.my_GEF_import()) << c.Sounding;
+        EXPECT_EQ(reopened.SignalList.front()->ValueList.size(), 2u) << c.Sounding;
+        TDissipation reopenedTest(&reopened);
+        importer.SetFileName(testWritten);
+        ASSERT_TRUE(importer.my_GEF_ImportDisp(&reopenedTest)) << c.Test;
+        EXPECT_EQ(reopenedTest.ValueList.size(), 2u) << c.Test;
+        // The test names the sounding's file, accents and all.
+        EXPECT_EQ(Starting(ReadLines(testWritten), "#PARENT= ").value(0).section(',', 0, 0),
+                  QStringLiteral("#PARENT= ") + QFileInfo(written).fileName())
+            << c.Test;
+    }
+}
+
+// A file that cannot be written (its folder is a file here, which root cannot pass
+// either) is named in the failure with the system's reason.
+TEST_P(GefExportBothWritersTest, AFailedWriteNamesTheFileAndTheReason)
+{
+    AddLengthAndQc();
+    WriteOldFile();
+    const QString cptFile = path + QStringLiteral("/Zoë.GEF");
+    const QString testFile = path + QStringLiteral("/Zoë D01.GEF");
+    const auto test = MakeTest(sounding, 5, "1");
+    TExportGef exporter(state.GefFileType);
+    const struct {
+        const char *What;
+        QString File;
+        std::function<void()> Write;
+    } cases[] = {
+        {"sounding", cptFile, [&] { WriteCpt(exporter, sounding, cptFile); }},
+        {"test", testFile, [&] { WriteTest(exporter, *test, testFile, cptFile); }},
+    };
+    for (const auto &c : cases) {
+        try {
+            c.Write();
+            ADD_FAILURE() << c.What << ": written";
+        } catch (const EFileNotWritten &e) {
+            EXPECT_EQ(e.FileName(), c.File) << c.What;
+            EXPECT_EQ(SaveFailureMessage(e), "File could not be saved\n" + c.File + "\n" + e.Reason())
+                << c.What;
+            EXPECT_EQ(e.Reason(), qt_error_string(ENOTDIR)) << c.What;
+        }
     }
     EXPECT_EQ(ReadBytes(path), "old bytes\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"CPT01.GEF"});

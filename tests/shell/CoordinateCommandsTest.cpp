@@ -344,6 +344,42 @@ void SetOffsets(TCpt &cpt, const char *x, const char *y)
 
 } // namespace
 
+// A name is the user's: each file is named as chosen, accents and blanks included,
+// in a folder named so too.
+TEST_F(CoordinateCommandsTest, FilesAreNamedAsChosenInAnyFolder)
+{
+    Open(QStringLiteral("Zoë"), [](TCpt &cpt) { AddSamplesAt(cpt, TSignalIdent::MagZ, {{0, 3}}); });
+    const QString folder = InFolder(QStringLiteral("Café Zuid"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char *What;
+        void (*Command)(const TCoordinateContext &);
+        QString TScriptedCoordinateQuestions::*Answer;
+        const char *Chosen;
+        const char *Written;
+    } cases[] = {
+        {"coordinates", &ExportXYZActionExecute, &TScriptedCoordinateQuestions::ExportAnswer, "Zoë één.csv",
+         "Zoë één.csv"},
+        {"bore plan", &BorePlanActionExecute, &TScriptedCoordinateQuestions::ExportAnswer, "Zoë één plan.csv",
+         "Zoë één plan.csv"},
+        {"UXO Vallon", &UXO_export_Vallon_ActionExecute, &TScriptedCoordinateQuestions::UxoAnswer,
+         "Zoë één V", "Zoë één V.magZ.uxo"},
+        {"UXO Sensys", &UXO_export_Sensys_ActionExecute, &TScriptedCoordinateQuestions::UxoAnswer,
+         "Zoë één S", "Zoë één S.magZ.uxo"},
+    };
+    for (const auto &c : cases) {
+        Ask.*c.Answer = folder + QLatin1Char('/') + QString::fromUtf8(c.Chosen);
+        c.Command(Context());
+        EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + QString::fromUtf8(c.Written))) << c.What;
+        EXPECT_TRUE(State.texts(TScriptedMainWindow::MessageKind::Error).empty()) << c.What;
+    }
+    QStringList written;
+    for (const auto &c : cases)
+        written << QString::fromUtf8(c.Written);
+    written.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), written);
+}
+
 TEST_F(CoordinateCommandsTest, VallonFillsTheGridFromTheSoundingsAndWritesTheirSamples)
 {
     Open(QStringLiteral("S12"), [](TCpt &cpt) {

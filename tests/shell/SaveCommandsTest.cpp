@@ -1,18 +1,24 @@
 // Saving and closing sounding windows: the save questions of a window's own close, of
 // "Close all" and of closing the main window, what each answer writes, and Save as.
+#include "DialogAnswers.h"
 #include "ShellFixture.h"
 #include "SoundingWindows.h"
 #include "support/FailingDisk.h"
 
 #include "editor/formsounding.h"
+#include "gefio/GefExport.h"
 #include "model/dissipation.h"
 #include "shell/SaveCommands.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <functional>
 
 namespace
 {
@@ -120,7 +126,8 @@ TEST_F(SaveCommandsTest, AGefFileThatCannotBeWrittenKeepsTheWindowOpen)
     ASSERT_TRUE(guard);
     EXPECT_EQ(form->SaveToGef, TSaveAtClose::Ask);
     ASSERT_NE(form->fssounding(), nullptr);
-    EXPECT_EQ(Errors(), QStringList({"File could not be saved"}));
+    EXPECT_EQ(Errors(),
+              QStringList({"File could not be saved\n" + Path("x.GEF") + "\n" + qt_error_string(EACCES)}));
     EXPECT_EQ(Bytes(Path("x.GEF")), "field file\r\n");
     form->SaveToGef = TSaveAtClose::No;
 }
@@ -311,6 +318,144 @@ TEST_F(SaveCommandsTest, SaveAsFollowsTheFilterAndTheExtension)
     SaveSoundingAs(*w, *form, Path("W.txt"), false);
     EXPECT_FALSE(QFileInfo::exists(Path("W.txt")));
     EXPECT_FALSE(QFileInfo::exists(Path("W.txt.GEF")));
+    form->SaveToGef = TSaveAtClose::No;
+}
+
+// A name is the user's: a sounding opened from an accented name in an accented folder
+// is saved over that very file (nothing is written beside it, the ORG copy and the
+// plot settings are named after it), Save as names its file as typed, and both open
+// again by those names; with either GEF kind.
+TEST_F(SaveCommandsTest, SaveWritesOverTheOpenedFileAndSaveAsNamesItAsTyped)
+{
+    const QByteArray field = Bytes(QStringLiteral(TARVANE_TEST_DATA_DIR) +
+                                   "/gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef");
+    ASSERT_FALSE(field.isEmpty());
+    // A saved file holds the friction ratio, whose import the reopening asks about:
+    // closed, the answer is No.
+    DialogAnswers rfQuestions{{}, "TImportRfForm"};
+    for (const TGefFileType kind : {GEFStandard, GEF_Bro}) {
+        SCOPED_TRACE(kind == GEF_Bro ? "BRO" : "standard");
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("Café"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString opened = folder + QStringLiteral("/Sondering Café Zuid één.gef");
+        const QString typed = folder + QStringLiteral("/Zoë std2.gef");
+        WriteBytes(opened, field);
+        auto w = MakeWindow();
+        w->GefFileType = kind;
+        w->OpenCPTFile(opened);
+        ASSERT_EQ(w->SoundingForms().size(), 1);
+        TSoundingForm *form = w->SoundingForms().first();
+        const int samples = form->fssounding()->GetSamplesCount();
+
+        save2Click(*w);
+        EXPECT_TRUE(Errors().isEmpty()) << Errors().join('|').toStdString();
+        EXPECT_EQ(w->StatusText(), "GEF-file saved");
+        EXPECT_NE(Bytes(opened), field);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({QFileInfo(opened).fileName()}));
+        // The untouched copy and the plot settings are named after the file as well.
+        EXPECT_EQ(Bytes(folder + QStringLiteral("/ORG/Sondering Café Zuid één.gef")), field);
+        EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/XML/Sondering Café Zuid één.gef.xml")));
+
+        SaveSoundingAs(*w, *form, typed, true);
+        EXPECT_EQ(w->StatusText(), "GEF-file saved");
+        QStringList both{QFileInfo(opened).fileName(), QFileInfo(typed).fileName()};
+        both.sort();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), both);
+        EXPECT_EQ(form->windowTitle(), typed);
+        form->SaveToGef = TSaveAtClose::No;
+
+        for (const QString &file : {opened, typed}) {
+            auto again = MakeWindow();
+            again->OpenCPTFile(file);
+            ASSERT_EQ(again->SoundingForms().size(), 1) << file.toStdString();
+            EXPECT_EQ(again->SoundingForms().first()->fssounding()->GetSamplesCount(), samples)
+                << file.toStdString();
+            again->SoundingForms().first()->SaveToGef = TSaveAtClose::No;
+        }
+    }
+}
+
+// Save and Save as into a folder the user may not write: the message names the file
+// and the system's reason under "File could not be saved", the file keeps its bytes
+// and no status says it was saved.
+TEST_F(SaveCommandsTest, AFailedSaveNamesTheFileAndTheReason)
+{
+    const QString folder = Path(QStringLiteral("Café"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString opened = folder + QStringLiteral("/Zoë.GEF");
+    const QString typed = folder + QStringLiteral("/Zoë std2.GEF");
+    auto w = MakeWindow();
+    TSoundingForm *form = AddWindow(*w, opened);
+    w->MdiArea->setActiveSubWindow(form);
+    const struct {
+        const char *What;
+        TGefFileType Kind;
+        QString File;
+        std::function<void()> Save;
+    } cases[] = {
+        {"Save", GEFStandard, opened, [&] { save2Click(*w); }},
+        {"Save, BRO", GEF_Bro, opened, [&] { save2Click(*w); }},
+        {"Save as", GEFStandard, typed,
+         [&] {
+             try {
+                 SaveSoundingAs(*w, *form, typed, true);
+             } catch (const std::exception &e) {
+                 w->ShowError(SaveFailureMessage(e));
+             }
+         }},
+    };
+    // Root meets the file system as nobody here, so the bits count.
+    QFile::setPermissions(FFolder.path(), QFile::Permissions(0x7777));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(opened, QFile::ReadOwner | QFile::ReadOther);
+    for (const auto &c : cases) {
+        Messages.Clear();
+        w->GefFileType = c.Kind;
+        w->SetStatusText(QStringLiteral("before"));
+        {
+            const failing_disk::FilesAsNobody nobody;
+            c.Save();
+        }
+        EXPECT_EQ(Errors(),
+                  QStringList({"File could not be saved\n" + c.File + "\n" + qt_error_string(EACCES)}))
+            << c.What;
+        EXPECT_EQ(w->StatusText(), "before") << c.What;
+        EXPECT_EQ(Bytes(opened), "field file\r\n") << c.What;
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"Zoë.GEF"})) << c.What;
+    }
+    EXPECT_EQ(form->windowTitle(), opened);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    form->SaveToGef = TSaveAtClose::No;
+}
+
+// The sounding's file is what the user asked for: plot settings that cannot be written
+// (their folder is a file here) are told on their own, after the file was written and
+// said so, with Save and Save as alike.
+TEST_F(SaveCommandsTest, SettingsThatCannotBeWrittenLeaveTheSaveStanding)
+{
+    auto w = MakeWindow();
+    TSoundingForm *form = AddWindow(*w, Path("S.GEF"));
+    w->MdiArea->setActiveSubWindow(form);
+    WriteBytes(Path("XML"), "a file where the settings folder goes\r\n");
+    const struct {
+        const char *What;
+        const char *File;
+        std::function<void()> Save;
+    } cases[] = {
+        {"Save", "S.GEF", [&] { save2Click(*w); }},
+        {"Save as", "Zoë.GEF", [&] { SaveSoundingAs(*w, *form, Path("Zoë.GEF"), true); }},
+    };
+    for (const auto &c : cases) {
+        Messages.Clear();
+        w->SetStatusText(QStringLiteral("before"));
+        c.Save();
+        EXPECT_TRUE(Bytes(Path(c.File)).startsWith("#GEFID")) << c.What;
+        EXPECT_EQ(w->StatusText(), "GEF-file saved") << c.What;
+        ASSERT_EQ(Errors().size(), 1) << c.What;
+        EXPECT_TRUE(Errors().front().startsWith("The plot settings could not be saved.\n"))
+            << Errors().front().toStdString();
+    }
     form->SaveToGef = TSaveAtClose::No;
 }
 
