@@ -87,6 +87,16 @@ TWriteResult NoSamplesFailure(const QString &FileName)
     return TWriteResult::Failure(FileName, NoSamplesToSaveText());
 }
 
+bool HasSamples(const TDissipation &ATest)
+{
+    return !ATest.ValueList.empty();
+}
+
+TWriteResult NoTestSamplesFailure(const QString &FileName)
+{
+    return TWriteResult::Failure(FileName, NoTestSamplesToSaveText());
+}
+
 TWriteResult WriteExportLines(const QString &FileName, const QStringList &lines)
 {
     QString reason;

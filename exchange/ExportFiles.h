@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+class TDissipation;
+
 namespace exportfiles
 {
 
@@ -84,10 +86,15 @@ struct TWriteResult {
 // Whether any signal of the sounding has a sample. One that has none (its only data
 // line could not be read) gives files of headings without data, which no export writes.
 bool HasSamples(const TCpt &ASounding);
+// Whether the dissipation test has a sample: one without gives a sheet or workbook of
+// headings only.
+bool HasSamples(const TDissipation &ATest);
 
 // The failure of an export of a sounding without samples: the reason the GEF writers
 // give, with the file that was not written.
 TWriteResult NoSamplesFailure(const QString &FileName);
+// The same for a dissipation test without samples.
+TWriteResult NoTestSamplesFailure(const QString &FileName);
 
 // Writes the lines, each ended by CR LF, in Windows-1252, replacing the file only when
 // every byte landed. On failure the old file stays.

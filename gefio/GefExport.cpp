@@ -323,6 +323,11 @@ QString NoSamplesToSaveText()
     return _("The sounding has no samples, so there is nothing to save.");
 }
 
+QString NoTestSamplesToSaveText()
+{
+    return _("The dissipation test has no samples, so there is nothing to save.");
+}
+
 namespace gefexport
 {
 

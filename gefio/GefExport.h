@@ -58,6 +58,8 @@ QString SaveFailureMessage(const std::exception &Failure);
 // Why a sounding without a single sample is not written, translated: the GEF writers
 // and every export give the user this one reason.
 QString NoSamplesToSaveText();
+// Why a dissipation test without a single sample is not exported, translated.
+QString NoTestSamplesToSaveText();
 
 // The dissipation tests of a sounding window, in the order of the sounding's
 // ChildFileNames; an empty entry stands for a test that could not be read.

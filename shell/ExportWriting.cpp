@@ -70,13 +70,20 @@ bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form)
 
 bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form)
 {
-    if (!exportfiles::HasSamples(*form.fssounding()))
-        return Reported(exportfiles::NoSamplesFailure(FileName));
     const TBusyRun busy(owner, QFileInfo(FileName).fileName());
-    if (!Reported(sheetexport::WritePdf(FileName, form.PrintPreview1->Store())))
+    // A dissipation test holds its data whatever the sounding holds: each document is
+    // refused only for a lack of samples of its own.
+    const bool soundingHasSamples = exportfiles::HasSamples(*form.fssounding());
+    if (!soundingHasSamples)
+        Reported(exportfiles::NoSamplesFailure(FileName));
+    else if (!Reported(sheetexport::WritePdf(FileName, form.PrintPreview1->Store())))
         return false;
     if (form.DissipationList.empty())
-        return true;
+        return soundingHasSamples;
+    const QString testsFileName = sheetexport::DissipationPdfFileName(FileName);
+    if (std::none_of(form.DissipationList.cbegin(), form.DissipationList.cend(),
+                     [](const auto &test) { return exportfiles::HasSamples(*test); }))
+        return Reported(exportfiles::NoTestSamplesFailure(testsFileName));
     {
         // Showing the tab is all that is wanted here: its change handler would redraw
         // the sheets too.
@@ -84,8 +91,8 @@ bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form)
         form.PageControl_Charts_data->setCurrentWidget(form.TabSheet_PPDChart);
     }
     form.drawDispGraph();
-    return Reported(sheetexport::WritePdf(sheetexport::DissipationPdfFileName(FileName),
-                                          form.DissipationPrintPreview->Store()));
+    return Reported(sheetexport::WritePdf(testsFileName, form.DissipationPrintPreview->Store())) &&
+           soundingHasSamples;
 }
 
 namespace
@@ -175,13 +182,14 @@ QStringList WriteDissipationWorkbooks(QWidget *owner, const TCpt &ASounding, TSo
         return QDir(folder).filePath(QFileInfo(test.DFileName).fileName() + QStringLiteral(".xlsx"));
     };
     QStringList written;
-    // The header sheets describe the sounding: one without a sample is refused once.
-    if (!form.DissipationList.empty() && !exportfiles::HasSamples(ASounding)) {
-        Reported(exportfiles::NoSamplesFailure(proposedFor(*form.DissipationList.front())));
-        return written;
-    }
     for (const auto &test : form.DissipationList) {
         const QString proposed = proposedFor(*test);
+        // A test holds its data whatever the sounding holds: only a test without a
+        // sample of its own is refused, before its name is asked.
+        if (!exportfiles::HasSamples(*test)) {
+            Reported(exportfiles::NoTestSamplesFailure(proposed));
+            continue;
+        }
         const QString fileName = AskWorkbookName(owner, proposed);
         if (fileName.isEmpty())
             continue;

@@ -4,7 +4,8 @@
 // these tell the user through the program-wide state why a file was not written (the
 // same texts as ever) and return whether it was. A sounding without a single sample is
 // never written: each export then shows the reason the GEF writers give and writes
-// nothing.
+// nothing. The dissipation exports ask that of the tests alone: a test holds its data
+// whatever the sounding holds.
 #pragma once
 
 #include "exchange/ExportFiles.h"
@@ -44,7 +45,9 @@ bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form);
 // The window's sheet preview as one PDF document FileName; when the window has
 // dissipation tests it then switches to its "Dissipation graph" tab, draws them and
 // writes their sheets as FileName with its extension replaced by ".DIS.PDF". The window
-// stays on that tab. True when every document was written.
+// stays on that tab. Each document is refused, with its reason, only when what it shows
+// has no sample: the sounding's when the sounding has none, the tests' when no test
+// has one. True when every document was written.
 bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form);
 
 // The sounding as an .xlsx workbook (header and data sheet) of the chosen signals
@@ -58,7 +61,8 @@ QString WriteWorkbook(QWidget *owner, const TCpt &ASounding, const TSignalSet &S
 
 // Each dissipation test of the window as a workbook of its own, the save dialog
 // proposing the test's file name + ".xlsx" in the sounding's folder; a cancelled
-// dialog skips that test. The header values come from ASounding; `chosen` (the kinds
+// dialog skips that test, and a test without samples is refused (its reason shown)
+// without a dialog. The header values come from ASounding; `chosen` (the kinds
 // the chooser preset) sizes the progress. Returns the files written, each shown by
 // ShowWorkbook.
 QStringList WriteDissipationWorkbooks(QWidget *owner, const TCpt &ASounding, TSoundingForm &form, int chosen,

@@ -519,6 +519,50 @@ TEST_F(ExportCommandsTest, CancelAnywhereWritesAndReportsNothing)
     }
 }
 
+// A name is the user's: every export of a sounding named with accents and blanks, in
+// a folder named so too, is named as typed or as derived from that name.
+TEST_F(ExportCommandsTest, FilesAreNamedAsTypedInAnyFolder)
+{
+    const QString folder = InFolder("Café Zuid");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TSoundingForm &form = Open(QStringLiteral("../Café Zuid/Zoë één.GEF"));
+    AddTests(form);
+    Ask.Tick = {&TExportSoundingForm::qcselect};
+    AnswerSaveDialogs([&folder](const QString &proposed) {
+        return folder + "/Zoë " + QFileInfo(proposed).completeBaseName() + " é.xlsx";
+    });
+    const struct {
+        const char *what;
+        void (*command)(const TExportContext &);
+        const char *typed;
+        QStringList written;
+    } cases[] = {
+        {"PDF", &pdf1Click, "Zoë één.pdf", {"Zoë één.pdf", "Zoë één.DIS.PDF"}},
+        {"JPG", &jpg1Click, "Zoë één jpg.jpg", {"Zoë één jpg-1.jpg"}},
+        {"Ascii", &Ascii1Click, "", {"Zoë één.GEF.TXT"}},
+        {"CPT workbook", &excel1Click, "", {"Zoë één.GEF.xlsx"}},
+        {"AGS", &Ags1Click, "", {"Zoë één.AGS"}},
+        {"dissipation workbooks", &PPDtoExcelActionExecute, "", {"Zoë D1.GEF é.xlsx", "Zoë D2.GEF é.xlsx"}},
+    };
+    QStringList all;
+    for (const auto &c : cases) {
+        Ask.FileAnswer = folder + "/" + QString::fromUtf8(c.typed);
+        c.command(Context());
+        for (const QString &file : c.written)
+            EXPECT_TRUE(QFileInfo::exists(folder + "/" + file)) << c.what << ": " << file.toStdString();
+        // Whatever success each tells; no failure.
+        for (const auto &message : State.messages())
+            EXPECT_NE(message.Kind, TScriptedMainWindow::MessageKind::Error)
+                << c.what << ": " << message.Text.toStdString();
+        State.clearMessages();
+        all << c.written;
+    }
+    all.sort();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), all);
+    for (QTimer *timer : IntervalPath->findChildren<QTimer *>())
+        delete timer;
+}
+
 TEST_F(ExportCommandsTest, FailedPdfIsShownWithoutSuccessText)
 {
     Open(QStringLiteral("S1.GEF"));
@@ -695,7 +739,7 @@ TEST_F(ExportCommandsTest, DissipationReportsNothingUnlessAWorkbookWasWritten)
 
 // A sounding whose signals hold no sample (a file whose only data line could not be
 // read) is written by no export: each says why as the GEF writers do, writes no file
-// and reports no success.
+// and reports no success. The dissipation exports follow.
 TEST_F(ExportCommandsTest, NoExportWritesASoundingWithoutSamples)
 {
     struct Case {
@@ -715,7 +759,6 @@ TEST_F(ExportCommandsTest, NoExportWritesASoundingWithoutSamples)
         {"IDat, all", &iDatAsciiExportAllMenuItemClick, TExportQuestions::AllSoundings, 2},
         {"CPT workbook", &excel1Click, TExportQuestions::ThisSounding, 1},
         {"CPT workbooks, all", &excel1Click, TExportQuestions::AllSoundings, 2},
-        {"dissipation workbooks", &PPDtoExcelActionExecute, TExportQuestions::ThisSounding, 1},
         {"AGS", &Ags1Click, TExportQuestions::ThisSounding, 1},
     };
     const QString reason = QStringLiteral("The sounding has no samples, so there is nothing to save.");
@@ -723,9 +766,8 @@ TEST_F(ExportCommandsTest, NoExportWritesASoundingWithoutSamples)
         Windows.clear();
         for (const char *name : {"S1.GEF", "S2.GEF"}) {
             TSoundingForm &form = Open(QString::fromLatin1(name));
-            // The iDat text needs a friction ratio, the dissipation export tests.
+            // The iDat text needs a friction ratio.
             AddSignal(*form.fssounding(), TSignalIdent::Rf, "Rf [%]", fi4_3);
-            AddTests(form);
             for (const auto &signal : form.fssounding()->SignalList)
                 signal->ValueList.clear();
             form.PrintPreview1->BeginDoc();
@@ -751,5 +793,97 @@ TEST_F(ExportCommandsTest, NoExportWritesASoundingWithoutSamples)
         EXPECT_TRUE(FilesIn("out").isEmpty()) << c.what;
         EXPECT_TRUE(FilesIn("p").isEmpty()) << c.what;
         EXPECT_TRUE(Shown.isEmpty()) << c.what;
+    }
+}
+
+namespace
+{
+// Empties every signal of the window's sounding, its sheets with them.
+void EmptySounding(TSoundingForm &form)
+{
+    for (const auto &signal : form.fssounding()->SignalList)
+        signal->ValueList.clear();
+    form.PrintPreview1->BeginDoc();
+    form.PrintPreview1->NewPage();
+    form.PrintPreview1->EndDoc();
+}
+} // namespace
+
+// The dissipation exports hold the tests' data: a sounding without samples does not
+// stop them, and only a test without samples of its own is refused, with its reason
+// and the file it would have been.
+TEST_F(ExportCommandsTest, DissipationExportsNeedSamplesOfTheTestsNotOfTheSounding)
+{
+    const QString noSounding = QStringLiteral("The sounding has no samples, so there is nothing to save.");
+    const QString noTest =
+        QStringLiteral("The dissipation test has no samples, so there is nothing to save.");
+    struct Case {
+        const char *what;
+        void (*command)(const TExportContext &);
+        bool soundingSamples;
+        bool testSamples;
+        QStringList written;
+        // Each the file and the reason under "File could not be saved".
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"PDF, sounding empty", &pdf1Click, false, true, {"out/S1.DIS.PDF"}, {"out/S1.pdf\n" + noSounding}},
+        {"PDF, tests empty", &pdf1Click, true, false, {"out/S1.pdf"}, {"out/S1.DIS.PDF\n" + noTest}},
+        {"PDF, both empty",
+         &pdf1Click,
+         false,
+         false,
+         {},
+         {"out/S1.pdf\n" + noSounding, "out/S1.DIS.PDF\n" + noTest}},
+        {"workbooks, sounding empty",
+         &PPDtoExcelActionExecute,
+         false,
+         true,
+         {"p/D1.GEF.xlsx", "p/D2.GEF.xlsx"},
+         {}},
+        {"workbooks, tests empty",
+         &PPDtoExcelActionExecute,
+         true,
+         false,
+         {},
+         {"p/D1.GEF.xlsx\n" + noTest, "p/D2.GEF.xlsx\n" + noTest}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Windows.clear();
+        for (const char *folder : {"out", "p"})
+            for (const QString &file : FilesIn(folder))
+                QFile::remove(InFolder(QString::fromLatin1(folder) + "/" + file));
+        TSoundingForm &form = Open(QStringLiteral("S1.GEF"));
+        AddTests(form);
+        if (!c.soundingSamples)
+            EmptySounding(form);
+        if (!c.testSamples)
+            for (const auto &test : form.DissipationList)
+                test->ValueList.clear();
+        State.clearMessages();
+        State.StatusTexts.clear();
+        SaveProposed.clear();
+        Shown.clear();
+        Ask.OneOrAllAnswer = TExportQuestions::ThisSounding;
+        Ask.FileAnswer = InFolder("out/S1.pdf");
+        AnswerSaveDialogs([](const QString &proposed) { return proposed; });
+        c.command(Context());
+
+        QStringList written;
+        for (const char *folder : {"out", "p"})
+            for (const QString &file : FilesIn(folder))
+                written << QString::fromLatin1(folder) + "/" + file;
+        EXPECT_EQ(written, c.written);
+        std::vector<QString> expected;
+        for (const QString &error : c.errors)
+            expected.push_back("File could not be saved\n" + InFolder(error));
+        EXPECT_EQ(Errors(), expected);
+        // Success is told only when every file of the command was written.
+        EXPECT_EQ(State.StatusTexts.empty() && Infos().empty(), !c.errors.isEmpty());
+        // A refused test is not asked for a name.
+        EXPECT_EQ(SaveProposed.size(), c.command == &PPDtoExcelActionExecute && c.testSamples ? 2 : 0);
+        for (QTimer *timer : IntervalPath->findChildren<QTimer *>())
+            delete timer;
     }
 }
