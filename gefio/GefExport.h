@@ -9,8 +9,11 @@
 // signal's sample is put on the row of its own penetration length; a row where it has
 // none holds the void value -9999, which its COLUMNVOID declares.
 //
-// A save writes complete files or nothing: every failure raises (EInOutError for the
-// file and the library), and the file that was there keeps its bytes.
+// A save writes complete files or nothing: every failure raises (EFileNotWritten, with
+// the file and the reason, when a file could not be written or the library refused
+// the record; EInOutError otherwise), and the file that was there keeps its bytes.
+// Files are named as given, in the file system's spelling; only the texts inside a
+// file are Windows-1252.
 #pragma once
 
 #include "model/MySysUtils.h"
