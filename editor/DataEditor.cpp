@@ -266,8 +266,13 @@ void TEditDataNewForm::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     TranslateTexts();
-    if (F_Sounding)
-        drawData(F_Sounding);
+    // "Dock window" hides the editor and shows it again in its new place: the grid and
+    // the count boxes are filled once, so that what was typed, pasted or calculated and
+    // not yet applied stays.
+    if (FFilled || !F_Sounding)
+        return;
+    FFilled = true;
+    drawData(F_Sounding);
     numberAddSampleEdit->setText(rtl::IntToStr(numberSampleAdd));
     numberDelSampleEdit->setText(rtl::IntToStr(numberSampleDel));
     depthIntervalEdit->setText(rtl::IntToStr(depthIntervalAdd));

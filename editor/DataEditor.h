@@ -163,6 +163,8 @@ class TEditDataNewForm : public QDialog
     // The grid's corner button, and where the last press on a heading was.
     QAbstractButton *FCornerButton = nullptr;
     QPoint FHeadingPressAt;
+    // The grid and the count boxes have been filled from the sounding (at the first show).
+    bool FFilled = false;
     // Data rows as built or last written back: what "added" in saveData counts from.
     int FWrittenRows = 0;
     // The main window's frame around the docked editor; nullptr while not docked.
