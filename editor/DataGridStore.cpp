@@ -201,9 +201,10 @@ QStringList TDataGridStore::WidestTexts(int Col) const
         }
     }
     QStringList texts;
-    for (const std::optional<std::size_t> &at : {least, most})
-        if (at)
-            texts << NumberText(column, *at);
+    if (least)
+        texts << NumberText(column, *least);
+    if (most && most != least)
+        texts << NumberText(column, *most);
     if (!longestOther.isEmpty())
         texts << longestOther;
     return texts;
