@@ -266,8 +266,13 @@ void TEditDataNewForm::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     TranslateTexts();
-    if (F_Sounding)
-        drawData(F_Sounding);
+    // "Dock window" hides the editor and shows it again in its new place: the grid and
+    // the count boxes are filled once, so that what was typed, pasted or calculated and
+    // not yet applied stays.
+    if (FFilled || !F_Sounding)
+        return;
+    FFilled = true;
+    drawData(F_Sounding);
     numberAddSampleEdit->setText(rtl::IntToStr(numberSampleAdd));
     numberDelSampleEdit->setText(rtl::IntToStr(numberSampleDel));
     depthIntervalEdit->setText(rtl::IntToStr(depthIntervalAdd));
@@ -310,16 +315,31 @@ void TEditDataNewForm::drawData(const TCpt *ASounding)
         for (const auto &[kind, column] : MagnetometerColumns)
             if (kinds[i] == kind)
                 this->*column = int(i) + 1;
+    MeasureColumns();
     drawResize(DataGridEdit->ColCount() - 1);
     CentreMagSignalsButton->setVisible(MagXCol >= 0 && MagYCol >= 0 && MagZCol >= 0);
 }
 
+void TEditDataNewForm::MeasureColumns()
+{
+    FWidthsToShow.clear();
+    for (int col = 0; col < DataGridEdit->ColCount(); ++col)
+        FWidthsToShow.push_back(DataGridEdit->WidthToShow(col, FCells.WidestTexts(col)));
+}
+
+// The columns share the grid's width, but none is narrower than its widest text and
+// heading: a shared width cut values to "1.…" with more than a few columns. Where they
+// do not fit, the grid scrolls sideways.
 void TEditDataNewForm::drawResize(int Cols)
 {
     if (Cols <= 0)
         return;
     DataGridEdit->SetDefaultColWidth(int(rtl::Round(double(DataGridEdit->width() - 110) / Cols)));
     DataGridEdit->SetColWidth(0, 75);
+    const int measured = std::min(DataGridEdit->ColCount(), int(FWidthsToShow.size()));
+    for (int col = 0; col < measured; ++col)
+        if (FWidthsToShow[std::size_t(col)] > DataGridEdit->ColWidth(col))
+            DataGridEdit->SetColWidth(col, FWidthsToShow[std::size_t(col)]);
 }
 
 void TEditDataNewForm::resizeEvent(QResizeEvent *event)
@@ -341,6 +361,9 @@ void TEditDataNewForm::RedrawDataUnitChange()
         return;
     data_grid::ConvertPressures(FCells, *F_Sounding, unit, PlotLanguage());
     ActivePressureUnit = unit;
+    // kg/cm² are ten times the MPa, under headings of their own.
+    MeasureColumns();
+    drawResize(DataGridEdit->ColCount() - 1);
 }
 
 void TEditDataNewForm::saveData()

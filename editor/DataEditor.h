@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -47,6 +48,8 @@ class TEditDataNewForm : public QDialog
     void drawData(const TCpt *ASounding);
     void RedrawDataUnitChange();
     void saveData();
+    // Sets the column widths: each its share of the grid's width, but at least as wide
+    // as its texts were when last measured.
     void drawResize(int Cols);
 
     // --- the buttons
@@ -163,6 +166,12 @@ class TEditDataNewForm : public QDialog
     // The grid's corner button, and where the last press on a heading was.
     QAbstractButton *FCornerButton = nullptr;
     QPoint FHeadingPressAt;
+    // Measures the width each column needs to show its heading and its texts whole.
+    void MeasureColumns();
+    // What MeasureColumns found, by column (0 the lengths).
+    std::vector<int> FWidthsToShow;
+    // The grid and the count boxes have been filled from the sounding (at the first show).
+    bool FFilled = false;
     // Data rows as built or last written back: what "added" in saveData counts from.
     int FWrittenRows = 0;
     // The main window's frame around the docked editor; nullptr while not docked.

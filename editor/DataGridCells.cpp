@@ -58,6 +58,11 @@ void TDataGridCells::Move(int Col, int FromRow, int ToRow)
     FGrid->StoreChanged();
 }
 
+QStringList TDataGridCells::WidestTexts(int Col) const
+{
+    return FStore->WidestTexts(Col);
+}
+
 double TDataGridCells::RowLength(int Row) const
 {
     double value = 0;

@@ -49,6 +49,8 @@ class TDataGridCells
     void Move(int Col, int FromRow, int ToRow);
     // The length in a row, by the strict conversion (EConvertError).
     double RowLength(int Row) const;
+    // Texts of the column among which is the widest it shows (TDataGridStore::WidestTexts).
+    QStringList WidestTexts(int Col) const;
     // The last row from Row upwards whose cell in the column has text; 0 when none has.
     int LastFilledRow(int Col, int Row) const;
 

@@ -3,6 +3,7 @@
 #include "editor/DataGridCells.h"
 
 #include <algorithm>
+#include <optional>
 
 void TDataGridStore::Reset(std::vector<TNumberText> Formats)
 {
@@ -163,4 +164,48 @@ void TDataGridStore::Move(int Col, int FromRow, int ToRow)
     column.Shown[to] = column.Shown[from];
     if (!column.Texts.empty())
         column.Texts[to] = column.Texts[from];
+}
+
+QStringList TDataGridStore::WidestTexts(int Col) const
+{
+    if (Col < 0 || Col >= Columns())
+        return {};
+    const TColumn &column = FColumns[std::size_t(Col)];
+    // In a fixed format a number's text is the longer the further the number lies from
+    // zero (more digits before the point, a minus sign): the smallest and the largest
+    // number give its longest texts. The other texts are compared by their length.
+    std::optional<std::size_t> least, most;
+    QString longestOther;
+    for (std::size_t at = 0; at < std::size_t(FRows); ++at) {
+        const std::uint8_t shown = column.Shown[at];
+        if (shown & OwnText) {
+            if (column.Texts[at].size() > longestOther.size())
+                longestOther = column.Texts[at];
+            continue;
+        }
+        switch (shown & NumberShown) {
+        case InFormat:
+            if (!least || column.Values[at] < column.Values[*least])
+                least = at;
+            if (!most || column.Values[at] > column.Values[*most])
+                most = at;
+            break;
+        case InGeneral: {
+            const QString text = GeneralText(column.Values[at]);
+            if (text.size() > longestOther.size())
+                longestOther = text;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    QStringList texts;
+    if (least)
+        texts << NumberText(column, *least);
+    if (most && most != least)
+        texts << NumberText(column, *most);
+    if (!longestOther.isEmpty())
+        texts << longestOther;
+    return texts;
 }

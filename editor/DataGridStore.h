@@ -9,6 +9,7 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,10 @@ class TDataGridStore : public TCellStore
     // Copies a cell of the column to another row: its number, how it shows it and its
     // own text.
     void Move(int Col, int FromRow, int ToRow);
+    // Texts of the column among which is the widest it shows, without making the text
+    // of every row: the texts of its smallest and largest number in its own format, and
+    // its longest text of a number in the general form and of its own.
+    QStringList WidestTexts(int Col) const;
 
   private:
     // How a cell shows its number; OwnText is a flag beside the others: the text shown

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/widgets/MessageBoxes.h"
+#include "platform/widgets/QuestionsInFront.h"
 #include "shell/FormMainWindow.h"
 
 #include <memory>
@@ -15,8 +16,8 @@ class TUxoForm;
 int RunTarvane(int argc, char **argv);
 
 // The main window as the program makes it, shown maximised, with the forms of the
-// start-up and the message boxes over it; the application must exist. Undone when
-// it goes.
+// start-up and the message boxes over it, in front of every window of the program;
+// the application must exist. Undone when it goes.
 class TProgramWindows
 {
   public:
@@ -29,6 +30,7 @@ class TProgramWindows
 
   private:
     TMessageBoxPresenter FMessageBoxes;
+    TQuestionsInFront FQuestionsInFront;
     std::unique_ptr<TMainWindow> FMainWindow;
     std::unique_ptr<TIntervalPathForm> FIntervalPathForm;
     std::unique_ptr<TEditConstValues> FEditConstValues;

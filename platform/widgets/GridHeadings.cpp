@@ -4,10 +4,46 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QStringList>
+#include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace grid_headings
 {
+
+namespace
+{
+
+int HeadingWidth(const QHeaderView &headings, const QString &text)
+{
+    QStyleOptionHeader option;
+    option.initFrom(&headings);
+    option.orientation = headings.orientation();
+    option.text = text;
+    // The heading of the current row or column is drawn in bold: room for that too, as
+    // the table's own headings measure themselves.
+    QFont bold = headings.font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    return headings.style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), &headings).width();
+}
+
+int CellWidth(const QTableView &grid, const QString &text)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    option.font = grid.font();
+    option.text = text;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    // The grid line beside the cell, as the table measures its columns.
+    const int line = grid.showGrid() ? 1 : 0;
+    return grid.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &grid).width() + line;
+}
+
+} // namespace
 
 void SetUp(QTableView &grid, const QString *corner)
 {
@@ -50,6 +86,15 @@ void SetColWidth(QTableView &grid, int col, int width)
         grid.verticalHeader()->setFixedWidth(width);
     else
         grid.setColumnWidth(col - 1, width);
+}
+
+int WidthToShow(const QTableView &grid, int col, const QString &heading, const QStringList &texts)
+{
+    const QHeaderView &headings = col == 0 ? *grid.verticalHeader() : *grid.horizontalHeader();
+    int width = HeadingWidth(headings, heading);
+    for (const QString &text : texts)
+        width = std::max(width, col == 0 ? HeadingWidth(headings, text) : CellWidth(grid, text));
+    return width;
 }
 
 } // namespace grid_headings

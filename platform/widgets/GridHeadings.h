@@ -5,7 +5,8 @@
 // alike.
 #pragma once
 
-class QString;
+#include <QStringList>
+
 class QTableView;
 
 namespace grid_headings
@@ -22,5 +23,9 @@ void SetDefaultColWidth(QTableView &grid, int width);
 // Width of a column; column 0 is the row headings.
 int ColWidth(const QTableView &grid, int col);
 void SetColWidth(QTableView &grid, int col, int width);
+// The least width of a column that shows its heading and these texts whole: in column 0
+// the heading is the corner's text and the texts are row headings, in the others the
+// texts are cells.
+int WidthToShow(const QTableView &grid, int col, const QString &heading, const QStringList &texts);
 
 } // namespace grid_headings

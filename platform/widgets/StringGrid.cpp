@@ -331,3 +331,8 @@ void TStringGrid::SetColWidth(int col, int width)
 {
     grid_headings::SetColWidth(*this, col, width);
 }
+
+int TStringGrid::WidthToShow(int col, const QStringList &texts) const
+{
+    return grid_headings::WidthToShow(*this, col, Cells(col, 0), texts);
+}

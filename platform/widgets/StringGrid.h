@@ -78,6 +78,9 @@ class TStringGrid : public QTableWidget
     // Width of a column; column 0 is the fixed one.
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
+    // The least width of a column that shows its heading (row 0; the corner for column
+    // 0) and these texts of its cells whole.
+    int WidthToShow(int col, const QStringList &texts) const;
 
     // A cell's editor is open.
     bool Editing() const { return state() == QAbstractItemView::EditingState; }

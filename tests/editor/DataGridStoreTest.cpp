@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -105,6 +107,38 @@ TEST(DataGridStore, RowsComeGoAndMoveWithTheirNumbersAndTexts)
     store.RemoveRows(1, 1);
     EXPECT_EQ(store.Rows(), 0);
     EXPECT_EQ(store.Text(0, 1), "");
+}
+
+// The texts a column is measured by hold its longest: the smallest and largest number
+// in its format wherever they lie, and its longest text of its own or general number.
+TEST(DataGridStore, TheWidestTextsOfAColumnHoldItsLongest)
+{
+    const struct {
+        const char *what;
+        std::function<void(TDataGridStore &)> change;
+        QStringList texts;
+    } cases[] = {
+        {"as made", [](TDataGridStore &) {}, {"1.3", "2.0"}},
+        {"a far negative number",
+         [](TDataGridStore &store) { store.SetValue(1, 3, -12345.6); },
+         {"-12345.6", "2.0"}},
+        {"texts of its own",
+         [](TDataGridStore &store) {
+             store.SetText(1, 1, "12");
+             store.SetText(1, 3, "typed text");
+         },
+         {"2.0", "typed text"}},
+        {"a general number longer than any text",
+         [](TDataGridStore &store) { store.SetGeneral(1, 3, 1.0 / 3); },
+         {"1.3", "2.0", "0.333333333333333"}},
+        {"no number left", [](TDataGridStore &store) { store.RemoveRows(1, 3); }, {}},
+    };
+    for (const auto &c : cases) {
+        TDataGridStore store = ThreeRows();
+        c.change(store);
+        EXPECT_EQ(store.WidestTexts(1), c.texts) << c.what;
+    }
+    EXPECT_EQ(ThreeRows().WidestTexts(2), QStringList()) << "a column the grid does not have";
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 using namespace sounding_form_test;
@@ -553,6 +554,39 @@ TEST_F(EditDataNewFormTest, EnterInACellStoresTheEditAndPressesNoButton)
     for (QPushButton *button : editor->findChildren<QPushButton *>())
         EXPECT_FALSE(button->autoDefault() || button->isDefault()) << button->text().toStdString();
     editor->CancelButtonClick();
+}
+
+// Sixteen columns at the editor's own size, each with a value far from the others in a
+// row out of view: every column shows its heading and its widest value whole, in either
+// unit, and the grid scrolls sideways instead of cutting them.
+TEST_F(EditDataNewFormTest, EveryColumnShowsItsHeadingAndWidestValueWholeAndTheGridScrolls)
+{
+    auto cpt = SmallSounding(60);
+    const TSignalIdent more[] = {TSignalIdent::u1,   TSignalIdent::u2,           TSignalIdent::u3,
+                                 TSignalIdent::i_x,  TSignalIdent::i_y,          TSignalIdent::Temperature,
+                                 TSignalIdent::Qt,   TSignalIdent::Temperature2, TSignalIdent::qn,
+                                 TSignalIdent::bq,   TSignalIdent::MagX,         TSignalIdent::MagY,
+                                 TSignalIdent::MagZ, TSignalIdent::qc_a};
+    for (const TSignalIdent kind : more)
+        AddCounted(AddSignal(*cpt, kind, "Signal of some length [unit]", fi4_3), 60, 0.02, 100 * int(kind));
+    for (const auto &signal : cpt->SignalList)
+        signal->ValueList.back().Value = -98765.4321;
+    Open(std::move(cpt));
+    ASSERT_EQ(Editor->DataGridEdit->ColCount(), 17);
+    Editor->show();
+    QCoreApplication::processEvents();
+    for (const int unit : {0, 1, 0}) {
+        SCOPED_TRACE(unit);
+        ChooseUnit(unit);
+        QCoreApplication::processEvents();
+        ExpectEveryColumnShowsItsTextsWhole(*Editor->DataGridEdit);
+        EXPECT_GT(Editor->DataGridEdit->horizontalScrollBar()->maximum(), 0);
+    }
+    // Made as wide as the columns need, the grid shares the rest among them again.
+    Editor->resize(4000, 577);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Editor->DataGridEdit->horizontalScrollBar()->maximum(), 0);
+    ExpectEveryColumnShowsItsTextsWhole(*Editor->DataGridEdit);
 }
 
 // A main window of 900 x 700 pixels below its ribbon without a document area: the

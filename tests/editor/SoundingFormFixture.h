@@ -5,11 +5,14 @@
 #include "editor/formsounding.h"
 #include "model/sounding.h"
 #include "platform/RunTime.h"
+#include "platform/widgets/StringGrid.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -53,6 +56,26 @@ inline std::unique_ptr<TCpt> MakeSounding(const QString &fileName, double depth 
     if (withFs)
         AddSamples(AddSignal(*cpt, TSignalIdent::fs, "fs [MPa]", fi4_4), depth, 0.05);
     return cpt;
+}
+
+// A shown grid's columns are each at least as wide as Qt's own measure of their
+// heading and of the texts of all their rows (the row headings for column 0), and
+// where they do not fit the grid scrolls sideways.
+inline void ExpectEveryColumnShowsItsTextsWhole(TStringGrid &grid)
+{
+    grid.horizontalHeader()->setResizeContentsPrecision(-1);
+    EXPECT_GE(grid.ColWidth(0), grid.verticalHeader()->sizeHint().width());
+    int total = grid.ColWidth(0);
+    for (int col = 1; col < grid.ColCount(); ++col) {
+        SCOPED_TRACE(grid.Cells(col, 0).toStdString());
+        EXPECT_GE(grid.ColWidth(col), grid.horizontalHeader()->sectionSizeHint(col - 1));
+        // The table's own measure of a column (protected in QTableView, public above it).
+        EXPECT_GE(grid.ColWidth(col), static_cast<QAbstractItemView &>(grid).sizeHintForColumn(col - 1));
+        total += grid.ColWidth(col);
+    }
+    if (total > grid.width()) {
+        EXPECT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 class SoundingFormTest : public ::testing::Test

@@ -3,12 +3,14 @@
 #include "SoundingFormFixture.h"
 #include "support/Samples.h"
 
+#include "editor/DataEditor.h"
 #include "gefio/gefimport.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/SourceGrid.h"
 #include "plot/PlotRoutines.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -123,6 +125,28 @@ TEST_F(SoundingFormTest, RealSoundingsAreShownWithTheirSheetsAndData)
         form.grab().save(OutputDir() + "/window-" + QString::fromLatin1(name) + ".png");
         form.PageControl_Charts_data->setCurrentIndex(1);
         form.grab().save(OutputDir() + "/window-data-" + QString::fromLatin1(name) + ".png");
+    }
+}
+
+// The data editor on real soundings of many signals opens at its own size with every
+// value and heading whole.
+TEST_F(SoundingFormTest, TheDataEditorShowsTheValuesOfARealSoundingWhole)
+{
+    SKIP_WITHOUT_SAMPLES();
+    for (const char *name : {"cpt.gef", "CPT-F3b-i3-23913-completion-CPT.GEF"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<TCpt> cpt = ReadSounding(samples::qpath(name));
+        ASSERT_NE(cpt, nullptr);
+        TSoundingForm form;
+        form.sounding(std::move(cpt));
+        QPointer<TEditDataNewForm> editor = form.EditClick();
+        ASSERT_TRUE(editor);
+        QCoreApplication::processEvents();
+        // The lengths and fifteen signals.
+        EXPECT_EQ(editor->DataGridEdit->ColCount(), 16);
+        ExpectEveryColumnShowsItsTextsWhole(*editor->DataGridEdit);
+        editor->grab().save(OutputDir() + "/data-editor-" + QString::fromLatin1(name) + ".png");
+        editor->CancelButtonClick();
     }
 }
 

@@ -1,0 +1,138 @@
+// The data editor among the program's windows: docked into the main window and back
+// with edits not yet applied, and the questions the program asks while it stands on top.
+#include "DialogAnswers.h"
+#include "ShellFixture.h"
+#include "SoundingWindows.h"
+
+#include "editor/DataEditor.h"
+#include "platform/widgets/StringGrid.h"
+#include "shell/ProgramEntry.h"
+#include "shell/WindowCommands.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+using namespace shell_test;
+
+namespace
+{
+
+class DataEditorWindowTest : public ShellTest
+{
+  protected:
+    QString FileIn(const QString &name) const { return FFolder.filePath(name); }
+
+    static double QcAt(const TSoundingForm &form, std::size_t sample)
+    {
+        return form.fssounding()->getSignal(TSignalIdent::qc)->ValueList[sample].Value;
+    }
+
+  private:
+    QTemporaryDir FFolder;
+};
+
+bool StaysOnTop(const QWidget &window)
+{
+    return window.windowHandle() && window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// "Dock window" takes the editor into the main window's document area and out again;
+// what was typed, pasted and calculated and not yet applied is shown all the while, and
+// Apply writes it.
+TEST_F(DataEditorWindowTest, DockingAndUndockingKeepsTheEditsNotYetApplied)
+{
+    auto main = MakeWindow();
+    main->resize(1200, 800);
+    main->show();
+    TSoundingForm *form = AddSoundingWindow(*main, FileIn("A.GEF"), {{TSignalIdent::qc, 6}});
+    const double third = QcAt(*form, 2);
+    QPointer<TEditDataNewForm> editor = form->EditClick();
+    ASSERT_TRUE(editor);
+    TStringGrid *grid = editor->DataGridEdit;
+    grid->SetCells(1, 1, "7.777");
+    editor->SetSelection({1, 2, 1, 2});
+    editor->PasteText("9\r\n");
+    editor->SetSelection({1, 3, 1, 3});
+    editor->pluswaarde->setText("Selection");
+    editor->CalcOperatorClick("*");
+    editor->CalcValueEdit->setText("2");
+    editor->CalcEqualsClick();
+    const QStringList edited{grid->Cells(1, 1), grid->Cells(1, 2), grid->Cells(1, 3)};
+    ASSERT_EQ(edited, QStringList({"7.777", "9", GeneralText(third * 2)}));
+
+    for (const bool docked : {true, false}) {
+        SCOPED_TRACE(docked ? "docked" : "undocked");
+        editor->DockWindowCheckBox->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->isWindow(), !docked);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(QStringList({grid->Cells(1, 1), grid->Cells(1, 2), grid->Cells(1, 3)}), edited);
+    }
+    editor->ApplyButtonClick();
+    EXPECT_DOUBLE_EQ(QcAt(*form, 0), 7.777);
+    EXPECT_DOUBLE_EQ(QcAt(*form, 1), 9);
+    EXPECT_DOUBLE_EQ(QcAt(*form, 2), third * 2);
+    editor->CancelButtonClick();
+}
+
+// A question asked while the undocked editor stands on top is modal over every window
+// of the program and nothing stands in front of it: the editor steps back while it is
+// asked and stays on top again once it is answered, and its buttons then answer.
+TEST_F(DataEditorWindowTest, AQuestionStandsInFrontOfTheUndockedEditorWhoseButtonsAnswerAfterIt)
+{
+    TMainWindowOptions options;
+    options.ShowSplash = false;
+    TProgramWindows program(options);
+    TMainWindow &main = program.MainWindow();
+    // A second window, so that "Centre magneto" asks whether for this one or all.
+    AddSoundingWindow(main, FileIn("B.GEF"), {{TSignalIdent::qc, 3}});
+    TSoundingForm *form = AddSoundingWindow(main, FileIn("A.GEF"), {{TSignalIdent::qc, 6}});
+    QPointer<TEditDataNewForm> editor = form->EditClick();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->isWindow());
+    ASSERT_TRUE(StaysOnTop(*editor));
+
+    const struct {
+        const char *question;
+        std::function<void()> ask;
+        const char *typed;
+    } cases[] = {
+        {"Closing CPT A.GEF.. Save file?", [&] { form->close(); }, "7.777"},
+        {"Centre magneto", [&] { CentreExecute(main); }, "8.888"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.question);
+        editor->DataGridEdit->SetCells(1, 1, c.typed);
+        QStringList inFrontOfIt;
+        DialogAnswers answers({[&](QDialog &question) {
+            const auto *box = qobject_cast<QMessageBox *>(&question);
+            EXPECT_EQ(box ? box->text() : question.windowTitle(), c.question);
+            EXPECT_EQ(question.windowModality(), Qt::ApplicationModal);
+            EXPECT_EQ(question.parentWidget(), &main);
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (window != &question && window->isVisible() && StaysOnTop(*window))
+                    inFrontOfIt << window->metaObject()->className();
+            Press(question, Qt::Key_Escape);
+        }});
+        c.ask();
+        EXPECT_EQ(answers.Shown, 1);
+        EXPECT_EQ(inFrontOfIt, QStringList());
+
+        // Cancelled: the windows stay, the editor on top again, and its Apply answers.
+        ASSERT_TRUE(editor);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(StaysOnTop(*editor));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        editor->ApplyButton->click();
+        EXPECT_EQ(QcAt(*form, 0), QString::fromLatin1(c.typed).toDouble());
+    }
+    editor->CancelButton->click();
+}
+
+} // namespace
