@@ -14,6 +14,7 @@
 #include "shell/ExportWriting.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <algorithm>
@@ -59,10 +60,14 @@ void ExportList(const TCoordinateContext &context, const QString &title, const Q
     const QList<TSoundingForm *> windows = SoundingWindows(context);
     if (windows.isEmpty())
         return;
+    QString proposed = windows.first()->fssounding()->ProjectName + suffix;
+    if (!context.Folder.isEmpty())
+        proposed = QDir(context.Folder).filePath(proposed);
     QString FileName;
-    if (!context.Ask->ExportFileName(title, windows.first()->fssounding()->ProjectName + suffix, FileName))
+    if (!context.Ask->ExportFileName(title, proposed, FileName))
         return;
-    exportwriting::Reported(WriteList(FileName, lines(Soundings(windows))));
+    if (exportwriting::Reported(WriteList(FileName, lines(Soundings(windows)))))
+        MainWindow->SetStatusText(QStringLiteral("CSV-file saved - ") + FileName);
 }
 
 // ------------------------------------------------------------------ UXO
@@ -203,7 +208,10 @@ bool AskSaveFile(QFileDialog *dialog, const QString &title, const QString &propo
 {
     dialog->setWindowTitle(title);
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
-    dialog->selectFile(proposed);
+    const QFileInfo file(proposed);
+    if (!file.path().isEmpty() && file.path() != QLatin1String("."))
+        dialog->setDirectory(file.absolutePath());
+    dialog->selectFile(file.fileName());
     return AskFile(dialog, chosen);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/NewSounding.h"
 #include "shell/PrintCommands.h"
 #include "shell/SaveCommands.h"
+#include "shell/StartFolder.h"
 
 #include "editor/HeaderEditor.h"
 #include "editor/ProjectView.h"
@@ -348,6 +349,7 @@ void TMainWindow::ConnectCommands()
             context.Active = ActiveSoundingForm();
             context.Ask = &questions;
             context.Uxo = UxoForm;
+            context.Folder = WritableStartFolder(ProjectDir, LastUsedDir);
             // Every window redrawn through the first one, which also gives them its sheet
             // settings; then the header editor shows the active sounding again.
             context.RedrawAll = [this] {

@@ -285,7 +285,20 @@ TEST_F(CoordinateCommandsTest, CoordinateListOfEveryWindow)
     EXPECT_EQ(Ask.Proposed, QStringLiteral("Prj.csv"));
     EXPECT_EQ(FileBytes(Ask.ExportAnswer), QByteArray("A;10.5;20;1.25\r\nB;155000.25;463000.5;-0.5\r\n"));
     EXPECT_TRUE(State.messages().empty());
-    EXPECT_TRUE(State.StatusTexts.empty());
+    EXPECT_EQ(State.StatusTexts, std::vector<QString>{"CSV-file saved - " + Ask.ExportAnswer});
+}
+
+// The main window gives the folder the user can write (a first run has no project
+// folder, and the dialog started in the root folder): both lists are proposed there.
+TEST_F(CoordinateCommandsTest, ListsAreProposedInTheGivenFolder)
+{
+    Open(QStringLiteral("A"));
+    TCoordinateContext context = Context();
+    context.Folder = Folder.path();
+    ExportXYZActionExecute(context);
+    EXPECT_EQ(Ask.Proposed, InFolder(QStringLiteral("Prj.csv")));
+    BorePlanActionExecute(context);
+    EXPECT_EQ(Ask.Proposed, InFolder(QStringLiteral("Prj_bore_plan.csv")));
 }
 
 TEST_F(CoordinateCommandsTest, BorePlanWithAndWithoutPrefixes)
