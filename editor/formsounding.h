@@ -297,7 +297,7 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // missing; a failure passes to the caller as ESettingsFileError.
     void SaveSettings();
     // The close of the window: asks when SaveToGef is Ask, writes the GEF files on Yes,
-    // always writes the plot settings, and then lets the window go. Cancel, a GEF file
+    // writes the plot settings but on "No to all", and then lets the window go. Cancel, a GEF file
     // that could not be written and a dissipation test without a file name keep the
     // window open with SaveToGef Ask.
     void FormClose(QCloseEvent *event);
