@@ -165,6 +165,9 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // --- drawing into the previews
     // Fills the data table.
     virtual void drawData();
+    // The signals of the Data tab's columns, and their heads in the program language.
+    static std::vector<const TSignal *> DataTabSignals(const TCpt &ASounding);
+    void SetDataTabHeads(const std::vector<const TSignal *> &shown);
     // Recompute the derived signals and redraw the standard sheets, respectively the
     // page-layout sheets (one per plot page).
     virtual void drawGraph();

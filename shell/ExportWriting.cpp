@@ -147,7 +147,7 @@ QString AskWorkbookName(QWidget *owner, const QString &proposed)
     dialog.setObjectName(QStringLiteral("ExcelSaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Excel file (*.xlsx)"));
+    dialog.setNameFilter(_("Excel file (*.xlsx)"));
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
     const QFileInfo info(proposed);
     if (!info.path().isEmpty())
