@@ -289,14 +289,7 @@ void TEditDataNewForm::ReadCount(QLineEdit *AEdit, int &ACount)
 // shows them in the program language, as every other text of the editor.
 QString TEditDataNewForm::PlotLanguage() const
 {
-    const QString language = i18n::GetCurrentLanguage();
-    if (language == QLatin1String("nl"))
-        return QString::fromLatin1(i18n::kPlotDutch);
-    if (language == QLatin1String("de"))
-        return QString::fromLatin1(i18n::kPlotGerman);
-    if (language == QLatin1String("fr"))
-        return QString::fromLatin1(i18n::kPlotFrench);
-    return QString::fromLatin1(i18n::kPlotEnglish);
+    return i18n::ProgramPlotDomain();
 }
 
 void TEditDataNewForm::drawData(const TCpt *ASounding)

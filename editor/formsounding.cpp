@@ -180,8 +180,8 @@ void TSoundingForm::FormCreate()
 QFileDialog *TSoundingForm::OpenXML()
 {
     if (!FOpenXML)
-        FOpenXML =
-            OpenDialog(this, "OpenXML", QStringLiteral("SettingFile (.xml) (*.xml)"), QStringLiteral("xml"));
+        FOpenXML = OpenDialog(this, "OpenXML", _("SettingFile (.xml)") + QStringLiteral(" (*.xml)"),
+                              QStringLiteral("xml"));
     // Each time in the project folder, wherever the last file was chosen.
     FOpenXML->setDirectory(Program().ProjectFolder());
     return FOpenXML;

@@ -165,6 +165,9 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // --- drawing into the previews
     // Fills the data table.
     virtual void drawData();
+    // The signals of the Data tab's columns, and their heads in the program language.
+    static std::vector<const TSignal *> DataTabSignals(const TCpt &ASounding);
+    void SetDataTabHeads(const std::vector<const TSignal *> &shown);
     // Recompute the derived signals and redraw the standard sheets, respectively the
     // page-layout sheets (one per plot page).
     virtual void drawGraph();
@@ -297,7 +300,7 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // missing; a failure passes to the caller as ESettingsFileError.
     void SaveSettings();
     // The close of the window: asks when SaveToGef is Ask, writes the GEF files on Yes,
-    // always writes the plot settings, and then lets the window go. Cancel, a GEF file
+    // writes the plot settings but on "No to all", and then lets the window go. Cancel, a GEF file
     // that could not be written and a dissipation test without a file name keep the
     // window open with SaveToGef Ask.
     void FormClose(QCloseEvent *event);

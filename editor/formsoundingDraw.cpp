@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include <memory>
 
@@ -234,6 +235,31 @@ TSoundingForm::DataTableSignals(const TCpt &ASounding, const std::function<bool(
     return tableSignals;
 }
 
+std::vector<const TSignal *> TSoundingForm::DataTabSignals(const TCpt &ASounding)
+{
+    return DataTableSignals(ASounding, [](const TSignal &signal) {
+        return signal.StoreInFile && signal.SignalIdent != TSignalIdent::PenetrationLength_Signal &&
+               signal.SignalIdent != TSignalIdent::i_res;
+    });
+}
+
+// The heads are read on screen beside the program's other texts: they follow the
+// program language, as the data editor's do, not the language the sheets are drawn in
+// (a German screen headed "Depth m" and "Sampletime" under English sheets).
+void TSoundingForm::SetDataTabHeads(const std::vector<const TSignal *> &shown)
+{
+    // The length's head is shown whole, its column widened from 75 pixels where the
+    // language needs it (cut to ten letters, German read "Eindringlä").
+    const QString lengthHead = i18n::_("Length m");
+    DataGrid->SetCells(0, 0, lengthHead);
+    constexpr int lengthColumnWidth = 75, headMargins = 16;
+    DataGrid->SetColWidth(
+        0, std::max(lengthColumnWidth, DataGrid->fontMetrics().horizontalAdvance(lengthHead) + headMargins));
+    const QString domain = i18n::ProgramPlotDomain();
+    for (std::size_t s = 1; s < shown.size(); ++s)
+        DataGrid->SetCells(int(s), 0, i18n::dgettext(domain, shown[s]->ShortSignalUnitStr));
+}
+
 void TSoundingForm::drawData()
 {
     if (!F_Bound)
@@ -252,10 +278,7 @@ void TSoundingForm::drawData()
     // A row per length: a signal without a sample at a row's length (a void in its
     // file, or a derived value that needed one) leaves its cell empty.
     // The resultant inclination gets no column of its own.
-    const std::vector<const TSignal *> shown = DataTableSignals(*cpt, [](const TSignal &signal) {
-        return signal.StoreInFile && signal.SignalIdent != TSignalIdent::PenetrationLength_Signal &&
-               signal.SignalIdent != TSignalIdent::i_res;
-    });
+    const std::vector<const TSignal *> shown = DataTabSignals(*cpt);
     // The cells keep the values and make their texts when shown: a table of texts
     // took a long sounding's 4 million cells a minute and most of a gigabyte, and
     // the grid holds nothing per cell.
@@ -264,14 +287,11 @@ void TSoundingForm::drawData()
     DataGrid->Clear();
     DataGrid->SetColCount(int(shown.size()));
     DataGrid->SetRowCount(rowCount > 0 ? rowCount + 1 : 2);
-    DataGrid->SetCells(0, 0, i18n::_("Length m").left(10));
+    SetDataTabHeads(shown);
     const int appended = int(shown.size()) - 1;
-    for (std::size_t s = 1; s < shown.size(); ++s)
-        DataGrid->SetCells(int(s), 0, i18n::dgettext(Settings.PlotLanguage, shown[s]->ShortSignalUnitStr));
     DataGrid->SetCellSource([cells](int col, int row) { return cells->Text(col, row); });
     if (appended > 0)
         DataGrid->SetDefaultColWidth(int(rtl::Round(double(DataGrid->width() - 110) / appended)));
-    DataGrid->SetColWidth(0, 75);
     DataGrid->setUpdatesEnabled(true);
 }
 

@@ -6,6 +6,7 @@
 #include "model/MainWindowState.h"
 #include "platform/Translation.h"
 #include "platform/widgets/PrintPreview.h"
+#include "platform/widgets/SourceGrid.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -193,4 +194,10 @@ void TSoundingForm::TranslateTexts()
     PlotDelButton->setToolTip(_("Delete last plot page"));
     TranslatePreviewMenus();
     setWindowTitle(F_Sounding ? F_Sounding->FileName : _("Opening CPT... Please wait..."));
+    // The table's heads, when the table shows the sounding's columns as they are.
+    if (F_Bound && F_Sounding) {
+        const std::vector<const TSignal *> shown = DataTabSignals(*F_Sounding);
+        if (!F_Sounding->SignalList.empty() && int(shown.size()) == DataGrid->ColCount())
+            SetDataTabHeads(shown);
+    }
 }

@@ -126,12 +126,16 @@ void TSoundingForm::FormClose(QCloseEvent *event)
     }
     Program().SetStatusText(_("File closed"));
     // The sounding is safe by now; a settings file that cannot be written is reported
-    // and the window closes all the same.
-    try {
-        SaveSettings();
-    } catch (const std::exception &e) {
-        Program().ShowError(_("The plot settings could not be saved.") + QLatin1Char('\n') +
-                            QString::fromUtf8(e.what()));
+    // and the window closes all the same. "No to all" keeps every file as it is, the
+    // plot settings too: a close in a folder that cannot be written then reports
+    // nothing the user declined to save.
+    if (SaveToGef != TSaveAtClose::NoToAll) {
+        try {
+            SaveSettings();
+        } catch (const std::exception &e) {
+            Program().ShowError(_("The plot settings could not be saved.") + QLatin1Char('\n') +
+                                QString::fromUtf8(e.what()));
+        }
     }
     Program().SetDocumentName(QString());
     event->accept();

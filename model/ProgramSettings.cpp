@@ -230,6 +230,18 @@ void ReadConstValues(TMainWindowState &state, const QDomElement &constValues)
     ReadFields(cv, constValues, DeliveryFields());
 }
 
+// The project folder named in the file when it exists, else the folder "project" beside
+// the program when that exists, else none. A folder that is not there is never shown
+// as the project folder: the commands that propose a folder then take one the user
+// can write (StartFolder.h), and a first run, which stores no folder, stays without.
+QString ExistingProjectFolder(const QString &stored)
+{
+    if (!stored.isEmpty() && QDir(stored).exists())
+        return stored;
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/project");
+    return QDir(besideProgram).exists() ? besideProgram : QString();
+}
+
 void ReadDocument(TMainWindowState &state, const QDomElement &root)
 {
     const QDomElement language = Child(root, "Language");
@@ -250,10 +262,7 @@ void ReadDocument(TMainWindowState &state, const QDomElement &root)
     const QDomElement projectDir = Child(root, "ProjectDir");
     if (projectDir.isNull())
         throw EMissingElement();
-    const QString folder = projectDir.text();
-    state.ProjectDir = !folder.isEmpty() && QDir(folder).exists()
-                           ? folder
-                           : QCoreApplication::applicationDirPath() + QStringLiteral("/project");
+    state.ProjectDir = ExistingProjectFolder(projectDir.text());
     if (Child(root, "Taskbar").isNull())
         throw EMissingElement();
     const QDomElement plotType = Child(root, "PlotType");

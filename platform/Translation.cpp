@@ -233,6 +233,18 @@ QString GetCurrentLanguage()
     return s.language;
 }
 
+QString ProgramPlotDomain()
+{
+    const QString language = GetCurrentLanguage();
+    if (language == QLatin1String("nl"))
+        return QString::fromLatin1(kPlotDutch);
+    if (language == QLatin1String("de"))
+        return QString::fromLatin1(kPlotGerman);
+    if (language == QLatin1String("fr"))
+        return QString::fromLatin1(kPlotFrench);
+    return QString::fromLatin1(kPlotEnglish);
+}
+
 QString localeDir()
 {
     State &s = state();

@@ -84,6 +84,10 @@ QString dgettext(const QString &domain, const char *text);
 // Switches the program language ("en", "nl", "de", "fr", ...). English needs no catalogue.
 void UseLanguage(const QString &languageCode);
 QString GetCurrentLanguage();
+// The sheet-text domain of the program language (English for a language without
+// sheets): signal captions shown on screen, such as grid headings, read as every other
+// text of the screen does, whatever language the sheets are drawn in.
+QString ProgramPlotDomain();
 
 // The folder the catalogues are read from.
 QString localeDir();

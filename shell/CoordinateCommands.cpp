@@ -14,6 +14,7 @@
 #include "shell/ExportWriting.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <algorithm>
@@ -59,10 +60,14 @@ void ExportList(const TCoordinateContext &context, const QString &title, const Q
     const QList<TSoundingForm *> windows = SoundingWindows(context);
     if (windows.isEmpty())
         return;
+    QString proposed = windows.first()->fssounding()->ProjectName + suffix;
+    if (!context.Folder.isEmpty())
+        proposed = QDir(context.Folder).filePath(proposed);
     QString FileName;
-    if (!context.Ask->ExportFileName(title, windows.first()->fssounding()->ProjectName + suffix, FileName))
+    if (!context.Ask->ExportFileName(title, proposed, FileName))
         return;
-    exportwriting::Reported(WriteList(FileName, lines(Soundings(windows))));
+    if (exportwriting::Reported(WriteList(FileName, lines(Soundings(windows)))))
+        MainWindow->SetStatusText(QStringLiteral("CSV-file saved - ") + FileName);
 }
 
 // ------------------------------------------------------------------ UXO
@@ -142,21 +147,29 @@ QStringList UxoFileLines(const TUxoForm &form, const QList<TSoundingForm *> &win
 }
 
 // One file per checked component, each written whole in one go: a write that fails
-// (a full disk) leaves the file that was there, is shown, and ends the export.
+// (a full disk) leaves the file that was there, is shown, and ends the export. The
+// status names the files written; with no component checked it says that none was.
 void WriteUxoFiles(const TUxoForm &form, const QList<TSoundingForm *> &windows, TUxoVariant variant,
                    const QString &base)
 {
     QStringList CptNumbers;
     for (int row = 1; row <= windows.size(); ++row)
         CptNumbers << form.Cells(CptNumberColumn, row);
+    QStringList written;
     for (const TUxoComponent &component : UxoComponents) {
         if (!(form.*component.Box)->isChecked())
             continue;
+        const QString FileName = base + QLatin1String(component.Suffix);
         if (!exportwriting::Reported(
-                WriteUXO_File(base + QLatin1String(component.Suffix),
-                              UxoFileLines(form, windows, variant, component, CptNumbers))))
+                WriteUXO_File(FileName, UxoFileLines(form, windows, variant, component, CptNumbers))))
             return;
+        written << FileName;
     }
+    if (written.isEmpty())
+        MainWindow->ShowInformation(_("No component was chosen: no UXO file was written."));
+    else
+        MainWindow->SetStatusText(QStringLiteral("UXO-file(s) saved - ") +
+                                  exportwriting::WrittenFiles(written));
 }
 
 void ExportUxo(const TCoordinateContext &context, TUxoVariant variant)
@@ -203,7 +216,10 @@ bool AskSaveFile(QFileDialog *dialog, const QString &title, const QString &propo
 {
     dialog->setWindowTitle(title);
     dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
-    dialog->selectFile(proposed);
+    const QFileInfo file(proposed);
+    if (!file.path().isEmpty() && file.path() != QLatin1String("."))
+        dialog->setDirectory(file.absolutePath());
+    dialog->selectFile(file.fileName());
     return AskFile(dialog, chosen);
 }
 

@@ -5,12 +5,11 @@
 //
 // The handlers take what they need of the main window as a TCoordinateContext and ask
 // the user through TCoordinateQuestions: the main window answers with its dialogs,
-// tests from a script. None shows a status text; a coordinate list that cannot be read
-// throws, and the command guard shows it; a file that cannot be written is shown as an
-// error "Cannot write <file>: <reason>" (the UXO export then writes no further
-// component). The UXO exports
-// refuse, before they ask anything, when no open sounding has a sample, with the
-// reason the GEF writers give.
+// tests from a script. The exports name the files they wrote in the status text; a
+// coordinate list that cannot be read throws, and the command guard shows it; a file
+// that cannot be written is shown as an error "Cannot write <file>: <reason>" (the UXO
+// export then writes no further component). The UXO exports refuse, before they ask
+// anything, when no open sounding has a sample, with the reason the GEF writers give.
 #pragma once
 
 #include <QList>
@@ -31,7 +30,7 @@ class TCoordinateQuestions
     // The coordinate list to read; False on Cancel.
     virtual bool ImportFileName(QString &chosen) = 0;
     // The coordinate list or bore plan to write, with that title, proposing
-    // `proposed`; False on Cancel.
+    // `proposed` (a full name: the dialog shows its folder); False on Cancel.
     virtual bool ExportFileName(const QString &title, const QString &proposed, QString &chosen) = 0;
     // The UXO dialog shown modally, prepared by the caller; True when left with "Save".
     virtual bool ExportUxo(TUxoForm &form) = 0;
@@ -65,6 +64,9 @@ struct TCoordinateContext {
     TCoordinateQuestions *Ask = nullptr;
     // The UXO dialog made at start-up; without one the UXO exports make their own.
     TUxoForm *Uxo = nullptr;
+    // The folder the coordinate list and the bore plan are proposed in (StartFolder.h);
+    // empty: the name alone, in the folder the dialog shows.
+    QString Folder;
     // After an import: every window redrawn, and the header editor given the active
     // window's sounding and refilled. The main window supplies both.
     std::function<void()> RedrawAll;

@@ -531,7 +531,7 @@ QString TEditConstValues::AskProjectFolder(const QString &startFolder)
 
 QString TEditConstValues::AskLogoFile()
 {
-    return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("Bitmaps (*.bmp *.BMP)"));
+    return QFileDialog::getOpenFileName(this, QString(), QString(), _("Bitmaps (*.bmp *.BMP)"));
 }
 
 void TEditConstValues::ProjectDirButtonClick()

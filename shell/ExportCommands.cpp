@@ -39,15 +39,6 @@ QString InFolder(const QString &folder, const QString &name)
     return folder + QLatin1Char('/') + name;
 }
 
-// The folder and the names of the files written into it: "/p/: S1.GEF.TXT, S2.GEF.TXT".
-QString WrittenInFolder(const QString &folder, const QStringList &files)
-{
-    QStringList names;
-    for (const QString &file : files)
-        names << textfile::fileNamePart(file);
-    return folder + QStringLiteral(": ") + names.join(QStringLiteral(", "));
-}
-
 // The windows that hold a sounding (all but one still being opened), in order.
 QList<TSoundingForm *> SoundingWindows(const TExportContext &context)
 {
@@ -118,7 +109,8 @@ struct TSheetExport {
     const char *Caption;
     QString Extension;
     bool (TExportQuestions::*AskFileName)(const QString &, QString &);
-    std::function<bool(QWidget *owner, const QString &, TSoundingForm &)> Write;
+    // Adds the files it wrote (the JPEG export one per page) to the list.
+    std::function<bool(QWidget *owner, const QString &, TSoundingForm &, QStringList &)> Write;
     QString Status;
     QString MessageOne;
     QString MessageAll;
@@ -126,9 +118,9 @@ struct TSheetExport {
 
 // No signals are chosen: the sheets are saved as the window shows them.
 bool WriteSheets(const TExportContext &context, const TSheetExport &kind, TSoundingForm *form,
-                 const QString &FileName)
+                 const QString &FileName, QStringList &written)
 {
-    return kind.Write(context.Owner, FileName, *form);
+    return kind.Write(context.Owner, FileName, *form, written);
 }
 
 void ExportSheets(const TExportContext &context, const TSheetExport &kind)
@@ -145,21 +137,23 @@ void ExportSheets(const TExportContext &context, const TSheetExport &kind)
         if (!(context.Ask->*kind.AskFileName)(
                 ProposedSheetFileName(cpt.FileName, cpt.JobNumber, kind.Extension), FileName))
             return;
-        if (WriteSheets(context, kind, form, FileName))
-            Report(kind.Status, FileName, kind.MessageOne);
+        QStringList written;
+        if (WriteSheets(context, kind, form, FileName, written))
+            Report(kind.Status, exportwriting::WrittenFiles(written), kind.MessageOne);
         return;
     }
     QString folder;
     const QList<TSoundingForm *> windows = SoundingWindows(context);
     if (!context.Ask->Folder(FolderOf(windows.first()->fssounding()->FileName), folder))
         return;
-    bool written = true;
+    bool allWritten = true;
+    QStringList written;
     for (TSoundingForm *form : windows) {
         const QString name = textfile::fileNamePart(form->fssounding()->FileName) + kind.Extension;
-        written = WriteSheets(context, kind, form, InFolder(folder, name)) && written;
+        allWritten = WriteSheets(context, kind, form, InFolder(folder, name), written) && allWritten;
     }
-    if (written)
-        Report(kind.Status, folder, kind.MessageAll);
+    if (allWritten)
+        Report(kind.Status, exportwriting::WrittenFiles(written), kind.MessageAll);
 }
 
 // A chooser the command makes, bound to the window's sounding.
@@ -255,7 +249,7 @@ void ExportChosenSignals(const TExportContext &context, TSettingsExport kind)
     if (choice == TOneOrAll::ThisSounding)
         Report(texts.Status, writtenNames.first(), texts.MessageOne);
     else
-        Report(texts.Status, WrittenInFolder(target.Folder, writtenNames), texts.MessageAll);
+        Report(texts.Status, exportwriting::WrittenInFolder(target.Folder, writtenNames), texts.MessageAll);
 }
 
 } // namespace
@@ -403,13 +397,18 @@ void excel1Click(const TExportContext &context)
 }
 
 // Every dissipation test of the active window, each into a workbook of its own that
-// the writer asks for. The chooser is not shown: the tests have no signals to choose,
-// but it is preset from the window's plot flags as the other exports do.
+// the writer asks for; a window without a test says so instead of doing nothing. The chooser is not shown:
+// the tests have no signals to choose, but it is preset from the window's plot flags as the other exports do.
 void PPDtoExcelActionExecute(const TExportContext &context)
 {
     if (!HaveActiveSounding(context))
         return;
     TSoundingForm *active = context.Active;
+    if (active->DissipationList.empty()) {
+        MainWindow->ShowInformation(_("%1 has no dissipation test to export")
+                                        .arg(textfile::fileNamePart(active->fssounding()->FileName)));
+        return;
+    }
     TExportSoundingForm chooser(context.Owner);
     PrepareChooser(chooser, *active);
     chooser.updateParameters(active->Settings);

@@ -5,6 +5,7 @@
 #include "exchange/SoundingTextExport.h"
 #include "exchange/XlsxExport.h"
 #include "model/MainWindowState.h"
+#include "platform/TextFile.h"
 #include "platform/Translation.h"
 #include "platform/widgets/BusyRun.h"
 #include "platform/widgets/PrintPreview.h"
@@ -40,6 +41,22 @@ bool Reported(const exportfiles::TWriteResult &result)
     return false;
 }
 
+QString WrittenInFolder(const QString &folder, const QStringList &files)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names << textfile::fileNamePart(file);
+    return folder + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+}
+
+QString WrittenFiles(const QStringList &files)
+{
+    if (files.size() == 1)
+        return files.first();
+    const QString first = files.value(0);
+    return WrittenInFolder(first.left(first.size() - textfile::fileNamePart(first).size()), files);
+}
+
 bool WriteTabSeparated(const QString &FileName, const TCpt &ASounding, const TSignalSet &Signals,
                        int interval)
 {
@@ -51,7 +68,7 @@ bool WriteIdat(const QString &FileName, const TCpt &ASounding)
     return Reported(textexport::ExportIdat(FileName, ASounding));
 }
 
-bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form)
+bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form, QStringList &written)
 {
     if (!exportfiles::HasSamples(*form.fssounding()))
         return Reported(exportfiles::NoSamplesFailure(Filename));
@@ -62,13 +79,17 @@ bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form)
     progress.ProgressBar1->setRange(0, pages.PageCount());
     progress.ProgressBar1->setValue(0);
     progress.show();
-    const exportfiles::TWriteResult written =
+    const exportfiles::TWriteResult result =
         sheetexport::WriteJpgPages(Filename, pages, [&](int done) { progress.ProgressBar1->setValue(done); });
     progress.close();
-    return Reported(written);
+    if (!Reported(result))
+        return false;
+    for (int page = 1; page <= pages.PageCount(); ++page)
+        written << sheetexport::JpgPageFileName(Filename, page);
+    return true;
 }
 
-bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form)
+bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form, QStringList &written)
 {
     const TBusyRun busy(owner, QFileInfo(FileName).fileName());
     // A dissipation test holds its data whatever the sounding holds: each document is
@@ -78,6 +99,8 @@ bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form)
         Reported(exportfiles::NoSamplesFailure(FileName));
     else if (!Reported(sheetexport::WritePdf(FileName, form.PrintPreview1->Store())))
         return false;
+    else
+        written << FileName;
     if (form.DissipationList.empty())
         return soundingHasSamples;
     const QString testsFileName = sheetexport::DissipationPdfFileName(FileName);
@@ -91,8 +114,10 @@ bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form)
         form.PageControl_Charts_data->setCurrentWidget(form.TabSheet_PPDChart);
     }
     form.drawDispGraph();
-    return Reported(sheetexport::WritePdf(testsFileName, form.DissipationPrintPreview->Store())) &&
-           soundingHasSamples;
+    if (!Reported(sheetexport::WritePdf(testsFileName, form.DissipationPrintPreview->Store())))
+        return false;
+    written << testsFileName;
+    return soundingHasSamples;
 }
 
 namespace
@@ -129,7 +154,7 @@ QString AskWorkbookName(QWidget *owner, const QString &proposed)
     dialog.setObjectName(QStringLiteral("ExcelSaveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Excel file (*.xlsx)"));
+    dialog.setNameFilter(_("Excel file (*.xlsx)"));
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
     const QFileInfo info(proposed);
     if (!info.path().isEmpty())

@@ -25,6 +25,11 @@ namespace exportwriting
 // the file could not be written, as a notice when the writer refused.
 bool Reported(const exportfiles::TWriteResult &result);
 
+// What a status text names of the files an export wrote: the folder and their names
+// ("/p/: S1.GEF.TXT, S2.GEF.TXT"), or the one file written by its full name.
+QString WrittenInFolder(const QString &folder, const QStringList &files);
+QString WrittenFiles(const QStringList &files);
+
 // How a written workbook is shown to the user; empty: the desktop's program for .xlsx
 // files.
 using TShowWorkbook = std::function<void(const QString &FileName)>;
@@ -39,16 +44,17 @@ bool WriteIdat(const QString &FileName, const TCpt &ASounding);
 // Every page of the window's sheet preview as a JPEG image: Filename with its extension
 // replaced by "-1.jpg", "-2.jpg", ... under a "Jpg export" progress form. Dissipation
 // sheets are never written. True when every page was written (also when there is
-// none); False after a page that could not be written (the pages before it stay).
-bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form);
+// none), their files then added to `written`; False after a page that could not be
+// written (the folder keeps what it held).
+bool WriteJpg(QWidget *owner, const QString &Filename, TSoundingForm &form, QStringList &written);
 
 // The window's sheet preview as one PDF document FileName; when the window has
 // dissipation tests it then switches to its "Dissipation graph" tab, draws them and
 // writes their sheets as FileName with its extension replaced by ".DIS.PDF". The window
 // stays on that tab. Each document is refused, with its reason, only when what it shows
 // has no sample: the sounding's when the sounding has none, the tests' when no test
-// has one. True when every document was written.
-bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form);
+// has one. Each document written is added to `written`; true when every one was.
+bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form, QStringList &written);
 
 // The sounding as an .xlsx workbook (header and data sheet) of the chosen signals
 // (`chosen` of them), every `interval`-th sample (a step below 1 counts as 1). With

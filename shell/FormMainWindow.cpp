@@ -4,6 +4,7 @@
 #include "shell/NewSounding.h"
 #include "shell/PrintCommands.h"
 #include "shell/SaveCommands.h"
+#include "shell/StartFolder.h"
 
 #include "editor/HeaderEditor.h"
 #include "editor/ProjectView.h"
@@ -86,6 +87,14 @@ const char *const OpenFilter = "All supported files |*.GEF;*.0*;*d*;*.cpt;*.BRS;
 [[maybe_unused]] const char *const OpenDescriptions[] = {
     i18n::N_("All supported files"),     i18n::N_("Gef file (*.GEF);*.gef"), i18n::N_("Zero-One file (*.0*)"),
     i18n::N_("Dissipation file (*.D*)"), i18n::N_("Geotech file (*.CPT)"),   i18n::N_("All file (*.*)")};
+// The descriptions of the other dialogs' filters (CreateDialogs).
+[[maybe_unused]] const char *const SaveDescriptions[] = {
+    i18n::N_("Gef file (*.GEF)"), i18n::N_("Ags file (*.AGS)"), i18n::N_("settingsfile"),
+    i18n::N_("excel 2007 file"),  i18n::N_("excel-file"),       i18n::N_("Save as .pdf"),
+    i18n::N_("Save as .jpg")};
+
+// The dynamic property in which a file dialog keeps its filter pairs, untranslated.
+const char *const FilterPairsProperty = "filterPairs";
 
 // Qt's own dialog: it compares name filters without regard to letter case, as the
 // files from the field need ("*.GEF" and "*.gef").
@@ -195,27 +204,25 @@ void TMainWindow::FormCreate(const TMainWindowOptions &options)
 
 void TMainWindow::CreateDialogs()
 {
-    // The file dialogs are made when first used; their filters are taken now, in the
-    // language of the start, as they always were (TranslateTexts renews the Open
-    // dialog's).
+    // The file dialogs are made when first used, their filters in the program language
+    // of that moment; each keeps its description and patterns, so that TranslateTexts
+    // renews the filters of the dialogs made already.
     const auto lazy = [this](const char *name, QFileDialog::AcceptMode mode,
                              const QString &filter = QString(), const QString &suffix = QString(),
                              std::function<void(QFileDialog &)> setUp = {}) {
-        const QStringList filters = NameFilters(filter);
-        return TLazyFileDialog([this, name, mode, filters, suffix, setUp] {
-            QFileDialog *dialog = MakeFileDialog(this, name, mode, filters, suffix);
+        return TLazyFileDialog([this, name, mode, filter, suffix, setUp] {
+            QFileDialog *dialog = MakeFileDialog(this, name, mode, NameFilters(filter), suffix);
+            dialog->setProperty(FilterPairsProperty, filter);
             if (setUp)
                 setUp(*dialog);
             return dialog;
         });
     };
-    OpenZQM = TLazyFileDialog([this] {
-        QFileDialog *dialog = MakeFileDialog(this, "OpenZQM", QFileDialog::AcceptOpen,
-                                             NameFilters(QString::fromLatin1(OpenFilter)));
-        dialog->setFileMode(QFileDialog::ExistingFiles);
-        dialog->setOption(QFileDialog::ReadOnly, false);
-        return dialog;
-    });
+    OpenZQM = lazy("OpenZQM", QFileDialog::AcceptOpen, QString::fromLatin1(OpenFilter), {},
+                   [](QFileDialog &dialog) {
+                       dialog.setFileMode(QFileDialog::ExistingFiles);
+                       dialog.setOption(QFileDialog::ReadOnly, false);
+                   });
     SaveGef =
         lazy("SaveGef", QFileDialog::AcceptSave, "Gef file (*.GEF)|*.GEF|Ags file (*.AGS)|*.AGS", "GEF");
     OpenXML = lazy("OpenXML", QFileDialog::AcceptOpen, "settingsfile|*.xml", "xml");
@@ -348,6 +355,7 @@ void TMainWindow::ConnectCommands()
             context.Active = ActiveSoundingForm();
             context.Ask = &questions;
             context.Uxo = UxoForm;
+            context.Folder = WritableStartFolder(ProjectDir, LastUsedDir);
             // Every window redrawn through the first one, which also gives them its sheet
             // settings; then the header editor shows the active sounding again.
             context.RedrawAll = [this] {
@@ -407,8 +415,23 @@ void TMainWindow::TranslateTexts()
     // SetPlotType's tab captions are translations too.
     SetPlotType(PlotType());
     // A dialog not made yet takes them when it is.
-    if (OpenZQM.Made())
-        OpenZQM->setNameFilters(NameFilters(QString::fromLatin1(OpenFilter)));
+    for (TLazyFileDialog *dialog : FileDialogs())
+        if (dialog->Made() && !(*dialog)->property(FilterPairsProperty).toString().isEmpty())
+            (*dialog)->setNameFilters(NameFilters((*dialog)->property(FilterPairsProperty).toString()));
+}
+
+std::vector<TLazyFileDialog *> TMainWindow::FileDialogs()
+{
+    return {&OpenZQM,
+            &SaveGef,
+            &OpenXML,
+            &SaveXML,
+            &OpenExcel,
+            &SelectProjectDir,
+            &SavePDFDialog,
+            &SaveJpgDialog,
+            &ImportCoorFileOpenDialog,
+            &ExportCoorFileOpenDialog};
 }
 
 // ---------------------------------------------------------------- first show, close

@@ -227,6 +227,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     void FormShow();
     void FormClose(QCloseEvent *event);
     void CreateDialogs();
+    // Every lazily made file dialog of the main window.
+    std::vector<TLazyFileDialog *> FileDialogs();
     void CreateDockPanels();
     void ConnectCommands();
     void ConnectRibbonCommands();

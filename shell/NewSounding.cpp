@@ -7,6 +7,7 @@
 #include "shell/FormMainWindow.h"
 #include "shell/NewCptForm.h"
 #include "shell/OpenFiles.h"
+#include "shell/StartFolder.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,9 +27,9 @@ QString MadeAtText(rtl::TDateTime Now)
         .arg(second);
 }
 
-QString ManualSoundingFileName(const QString &ProjectDir, rtl::TDateTime Now)
+QString ManualSoundingFileName(const QString &Folder, rtl::TDateTime Now)
 {
-    return ProjectDir + QStringLiteral("/Manualcpt ") + MadeAtText(Now) + QStringLiteral(".GEF");
+    return Folder + QStringLiteral("/Manualcpt ") + MadeAtText(Now) + QStringLiteral(".GEF");
 }
 
 std::unique_ptr<TCpt> MakeManualSounding(const TNewCptForm &Entries, const QString &FileName)
@@ -68,7 +69,8 @@ std::unique_ptr<TCpt> MakeManualSounding(const TNewCptForm &Entries, const QStri
 
 void new1Click(TMainWindow &Main)
 {
-    const QFileInfo proposed(ManualSoundingFileName(Main.ProjectDir, rtl::Now()));
+    const QFileInfo proposed(
+        ManualSoundingFileName(WritableStartFolder(Main.ProjectDir, Main.LastUsedDir), rtl::Now()));
     QFileDialog &dialog = *Main.SaveGef;
     dialog.setWindowTitle(_("Save as"));
     dialog.setDirectory(proposed.absolutePath());

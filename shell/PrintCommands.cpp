@@ -8,6 +8,7 @@
 #include "shell/FormMainWindow.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -81,6 +82,22 @@ void Printall1Click(TMainWindow &Main)
         form->printPages(*Main.Printer(), 1, form->PrintPreview1->TotalPages(), 1, DispPagesIncluded(*form));
 }
 
+std::unique_ptr<QInputDialog> MakeDataIntervalBox(QWidget *parent)
+{
+    auto box = std::make_unique<QInputDialog>(parent);
+    box->setWindowTitle(_("Insert desired depth interval"));
+    box->setLabelText(_("Depth interval [cm]"));
+    box->setInputMode(QInputDialog::TextInput);
+    box->setTextValue(QStringLiteral("10"));
+    // The box takes the width of its label and edit, which cut the title short ("Insert
+    // desired depth interval" read "Insert…nterval"): the label is made as wide as the
+    // title and the title bar's icon and buttons (about 120 pixels) beside it.
+    constexpr int titleBarButtons = 120;
+    if (auto *label = box->findChild<QLabel *>())
+        label->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->windowTitle()) + titleBarButtons);
+    return box;
+}
+
 void drawdataClick(TMainWindow &Main)
 {
     TSoundingForm *form = Main.ActiveSoundingForm();
@@ -91,11 +108,9 @@ void drawdataClick(TMainWindow &Main)
     if (form->PrinterSetupDialog()->exec() != QDialog::Accepted)
         return;
     // An input box closed without OK gives its default.
-    bool ok = false;
-    const QString answer =
-        QInputDialog::getText(&Main, _("Insert desired depth interval"), _("Depth interval [cm]"),
-                              QLineEdit::Normal, QStringLiteral("10"), &ok);
-    const int interval = DataTableInterval(ok ? answer : QStringLiteral("10"));
+    const std::unique_ptr<QInputDialog> box = MakeDataIntervalBox(&Main);
+    const bool ok = box->exec() == QDialog::Accepted;
+    const int interval = DataTableInterval(ok ? box->textValue() : QStringLiteral("10"));
     TExportSoundingForm chooser(&Main);
     chooser.Initiate(form->fssounding(), &form->Settings, TExportSoundingForm::DefaultMax);
     chooser.updateParameters(form->Settings);

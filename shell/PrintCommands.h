@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class QInputDialog;
+class QWidget;
 class TMainWindow;
 
 // Pages From..To of a window's continuous numbering, where 1..G are sheet pages and
@@ -21,6 +24,10 @@ TPrintPages MapPrintRange(int From, int To, int G, int D);
 // The depth interval of the data table from the input box's answer: 10 for an
 // answer that is not a whole number of at least 1.
 int DataTableInterval(const QString &Answer);
+
+// The input box "Print data" asks the interval in, proposing 10, wide enough to show
+// its title whole beside the title bar's buttons in every language.
+std::unique_ptr<QInputDialog> MakeDataIntervalBox(QWidget *parent);
 
 // "&Print graph", "Pr&int all graphs", "P&rint data".
 void print1Click(TMainWindow &Main);

@@ -77,14 +77,17 @@ void CloseHeaderEditor()
         CPTHeaderDockForm->close();
 }
 
-// Hands out the answers in window order and closes the windows; false when one of
-// them stayed open. The list is taken before any window comes to the front.
-// Close all names each window in its question; closing the main window asks the same
-// question for every window.
+// Asks about each window in order, bringing it to the front, and closes it on its
+// answer before the next one is asked: an error of its saving shows while it is the
+// window in question, not after the questions about the windows behind it. A "to
+// all" answer goes to every later window unasked. Close all names each window in its
+// question; closing the main window asks the same question for every window. False
+// when one of the windows stayed open.
 bool AnswerAndClose(TMainWindow &Main, const QList<TSoundingForm *> &forms, TSaveAtClose first, bool named)
 {
     TSaveAtClose answer = first;
     bool firstWindow = true;
+    bool allClosed = true;
     for (TSoundingForm *form : forms) {
         Main.MdiArea->setActiveSubWindow(form);
         if (!firstWindow && !IsToAll(answer)) {
@@ -98,11 +101,9 @@ bool AnswerAndClose(TMainWindow &Main, const QList<TSoundingForm *> &forms, TSav
         }
         form->SaveToGef = answer;
         firstWindow = false;
-    }
-    bool allClosed = true;
-    for (TSoundingForm *form : forms)
         if (!form->close())
             allClosed = false;
+    }
     return allClosed;
 }
 } // namespace

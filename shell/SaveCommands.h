@@ -27,10 +27,12 @@ void saveall1Click(TMainWindow &Main);
 // "Close": the active window (it asks itself); the header editor too when it was the
 // only window.
 void close2Click(TMainWindow &Main);
-// "Close all": one question per window by name until a "to all" answer, then every
-// window closes; the header editor closes in every case.
+// "Close all": one question per window by name until a "to all" answer, each window
+// closing on its answer before the next is asked; the header editor closes in every
+// case.
 void closeall1Click(TMainWindow &Main);
 // The questions of closing the main window, once for the first window and for every
-// further one until a "to all" answer, then the windows close. False when the main
-// window stays open: Cancel, or a window that kept itself open.
+// further one until a "to all" answer, each window closing on its answer before the
+// next is asked. False when the main window stays open: Cancel, or a window that kept
+// itself open.
 bool CloseSoundingWindowsOnExit(TMainWindow &Main);

@@ -104,8 +104,10 @@ TEST_F(SoundingFormTest, DataTableHeadingsAreTranslated)
     TSoundingForm form;
     form.sounding(DataTableSounding(InFolder("x.GEF")));
     i18n::UseLanguage("en");
-    // "Eindringlänge m", cut to 10 characters.
-    EXPECT_EQ(form.DataGrid->Cells(0, 0), QString::fromUtf8("Eindringlä"));
+    // Whole (it was cut to ten letters, "Eindringlä"), its column as wide as it needs.
+    const QString head = QString::fromUtf8("Eindringlänge m");
+    EXPECT_EQ(form.DataGrid->Cells(0, 0), head);
+    EXPECT_GT(form.DataGrid->ColWidth(0), form.DataGrid->fontMetrics().horizontalAdvance(head));
 }
 
 TEST_F(SoundingFormTest, ASoundingWithoutSignalsHidesTheDataTable)

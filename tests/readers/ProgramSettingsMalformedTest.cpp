@@ -179,7 +179,8 @@ TEST_F(ProgramSettingsMalformed, TextsOf100000Characters)
                                                            "</ProjectDir><Taskbar>True</Taskbar>"));
     ReadProgramSettings(state, path("Tarvane.xml"));
     EXPECT_EQ(state.ConstValues->f_CompanyName.size(), 100000);
-    EXPECT_TRUE(state.ProjectDir.endsWith("/project"));
+    // No such folder, and none beside the program: no project folder.
+    EXPECT_TRUE(state.ProjectDir.isEmpty());
 }
 
 } // namespace

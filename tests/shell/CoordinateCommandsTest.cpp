@@ -285,7 +285,20 @@ TEST_F(CoordinateCommandsTest, CoordinateListOfEveryWindow)
     EXPECT_EQ(Ask.Proposed, QStringLiteral("Prj.csv"));
     EXPECT_EQ(FileBytes(Ask.ExportAnswer), QByteArray("A;10.5;20;1.25\r\nB;155000.25;463000.5;-0.5\r\n"));
     EXPECT_TRUE(State.messages().empty());
-    EXPECT_TRUE(State.StatusTexts.empty());
+    EXPECT_EQ(State.StatusTexts, std::vector<QString>{"CSV-file saved - " + Ask.ExportAnswer});
+}
+
+// The main window gives the folder the user can write (a first run has no project
+// folder, and the dialog started in the root folder): both lists are proposed there.
+TEST_F(CoordinateCommandsTest, ListsAreProposedInTheGivenFolder)
+{
+    Open(QStringLiteral("A"));
+    TCoordinateContext context = Context();
+    context.Folder = Folder.path();
+    ExportXYZActionExecute(context);
+    EXPECT_EQ(Ask.Proposed, InFolder(QStringLiteral("Prj.csv")));
+    BorePlanActionExecute(context);
+    EXPECT_EQ(Ask.Proposed, InFolder(QStringLiteral("Prj_bore_plan.csv")));
 }
 
 TEST_F(CoordinateCommandsTest, BorePlanWithAndWithoutPrefixes)
@@ -407,6 +420,8 @@ TEST_F(CoordinateCommandsTest, VallonFillsTheGridFromTheSoundingsAndWritesTheirS
                   "[072]\t1,500\t0\t0,000\t3,00\tS12\t\t\t\t\t\t\r\n"
                   "[072]\t1,500\t0\t-0,020\t12345,68\tS12\t\t\t\t\t\t\r\n");
     EXPECT_TRUE(State.messages().empty());
+    // It wrote without a word before.
+    EXPECT_EQ(State.StatusText(), "UXO-file(s) saved - " + InFolder(QStringLiteral("out.magZ.uxo")));
 }
 
 TEST_F(CoordinateCommandsTest, SensysNumbersTheTracksAndKeepsTheOffsetCells)
@@ -494,6 +509,20 @@ TEST_F(CoordinateCommandsTest, EachSoundingWritesTheSignalItsConeHas)
     EXPECT_EQ(FileBytes(InFolder(QStringLiteral("out.magY.uxo"))),
               Cp1252(header) + "[072]0\t0\t0,020\t5,00\t1\t\t\t\t\t\t\r\n");
     EXPECT_FALSE(QFileInfo::exists(InFolder(QStringLiteral("out.magZ.uxo"))));
+    EXPECT_EQ(State.StatusText(),
+              "UXO-file(s) saved - " + InFolder(QString()) + ": out.magX.uxo, out.magY.uxo");
+
+    // Nothing checked: nothing written, and the user is told why.
+    Ask.OnUxoForm = [](TUxoForm &form) {
+        for (QCheckBox *box :
+             {form.MagXCheckBox, form.MagYCheckBox, form.MagZCheckBox, form.MagResultantCheckBox})
+            box->setChecked(false);
+    };
+    Ask.UxoAnswer = InFolder(QStringLiteral("none"));
+    UXO_export_Sensys_ActionExecute(Context());
+    EXPECT_TRUE(QDir(Folder.path()).entryList({"none*"}, QDir::Files).isEmpty());
+    EXPECT_EQ(State.texts(TScriptedMainWindow::MessageKind::Information),
+              std::vector<QString>{"No component was chosen: no UXO file was written."});
 }
 
 TEST_F(CoordinateCommandsTest, CancelledUxoExportWritesNothing)

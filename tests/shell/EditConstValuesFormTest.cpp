@@ -374,6 +374,39 @@ TEST_F(PreferencesTest, ProjectFolderAndLogoTakeEffectAtOnceAndStayAfterCancel)
     EXPECT_EQ(Messages.Messages().size(), 0u);
 }
 
+// The folder chosen is stored and shown again after a restart; without one (a first
+// run) none is shown after a restart either, instead of a folder "project" beside the
+// program that is not there.
+TEST_F(PreferencesTest, TheProjectFolderComesBackAfterARestart)
+{
+    QTemporaryDir project;
+    struct Case {
+        const char *name;
+        QString chosen;
+    };
+    for (const Case &c : {Case{"folder chosen", project.path()}, Case{"first run", QString()}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(SettingsFile());
+        Window = MakeWindow();
+        Window->show();
+        Dialog = std::make_unique<ScriptedPreferences>();
+        Dialog->show();
+        Dialog->ChosenFolder = c.chosen;
+        Dialog->ProjectDirButton->click();
+        Dialog->SettingsOkButton->click();
+        ASSERT_TRUE(Window->close());
+        EXPECT_TRUE(ReadSettings().contains("<ProjectDir>" + c.chosen.toUtf8() + "</ProjectDir>"));
+
+        Dialog.reset();
+        Window = MakeWindow();
+        EXPECT_EQ(Window->ProjectDir, c.chosen);
+        Dialog = std::make_unique<ScriptedPreferences>();
+        Dialog->show();
+        EXPECT_EQ(Dialog->ProjectDirEdit->text(), c.chosen);
+    }
+    EXPECT_EQ(Messages.Messages().size(), 0u);
+}
+
 TEST_F(PreferencesTest, UseAsDefaultWithoutASoundingWindowOnlySaysSo)
 {
     Dialog->show();

@@ -261,7 +261,9 @@ TEST_F(ExportCommandsTest, JpgOfAllWindowsIntoTheChosenFolder)
     EXPECT_EQ(Ask.Asked, (std::vector<QString>{"one or all: JPG Export", "folder"}));
     EXPECT_EQ(Ask.FolderStart, InFolder("p/"));
     EXPECT_EQ(FilesIn("out"), (QStringList{"S1.GEF-1.jpg", "S1.GEF-2.jpg", "S2.GEF-1.jpg", "S2.GEF-2.jpg"}));
-    EXPECT_EQ(State.StatusText(), "JPG-Image created - " + InFolder("out"));
+    // The status names the files written, one per page.
+    EXPECT_EQ(State.StatusText(), "JPG-Image created - " + InFolder("out/") +
+                                      ": S1.GEF-1.jpg, S1.GEF-2.jpg, S2.GEF-1.jpg, S2.GEF-2.jpg");
     EXPECT_EQ(Infos(), std::vector<QString>{"JPG-file(s) exported"});
 
     // For this CPT: the active window only, and the message of one.
@@ -270,6 +272,7 @@ TEST_F(ExportCommandsTest, JpgOfAllWindowsIntoTheChosenFolder)
     jpg1Click(Context());
     EXPECT_EQ(Ask.Proposed, InFolder("p/S1.GEF.JPG"));
     EXPECT_TRUE(QFileInfo::exists(InFolder("out/one-2.jpg")));
+    EXPECT_EQ(State.StatusText(), "JPG-Image created - " + InFolder("out/") + ": one-1.jpg, one-2.jpg");
     EXPECT_EQ(Infos().back(), QStringLiteral("JPG-File(s) exported"));
 }
 
@@ -587,6 +590,7 @@ TEST_F(ExportCommandsTest, PdfWithTestsAlsoTheirDocument)
     pdf1Click(Context());
     EXPECT_EQ(FilesIn("out"), (QStringList{"S1.DIS.PDF", "S1.pdf"}));
     EXPECT_EQ(form.PageControl_Charts_data->currentWidget(), form.TabSheet_PPDChart);
+    EXPECT_EQ(State.StatusText(), "PDF-file(s) created - " + InFolder("out/") + ": S1.pdf, S1.DIS.PDF");
     EXPECT_EQ(Infos(), std::vector<QString>{"PDF-file(s) created"});
 }
 
@@ -703,6 +707,8 @@ TEST_F(ExportCommandsTest, DissipationOfTheActiveWindowWithoutQuestions)
     EXPECT_TRUE(State.messages().empty());
 }
 
+// A window without a test says so (the command did nothing and said nothing); a
+// cancelled or failed workbook reports no success.
 TEST_F(ExportCommandsTest, DissipationReportsNothingUnlessAWorkbookWasWritten)
 {
     struct Case {
@@ -710,13 +716,20 @@ TEST_F(ExportCommandsTest, DissipationReportsNothingUnlessAWorkbookWasWritten)
         bool tests;
         std::function<QString(const QString &)> answer;
         std::size_t errors;
+        std::vector<QString> infos;
     };
     const Case cases[] = {
-        {"no tests", false, [](const QString &) { return QStringLiteral("x.xlsx"); }, 0},
-        {"cancelled", true, [](const QString &) { return QString(); }, 0},
-        {"write failed", true,
+        {"no tests",
+         false,
+         [](const QString &) { return QStringLiteral("x.xlsx"); },
+         0,
+         {"S1.GEF has no dissipation test to export"}},
+        {"cancelled", true, [](const QString &) { return QString(); }, 0, {}},
+        {"write failed",
+         true,
          [this](const QString &proposed) { return InFolder("missing/" + QFileInfo(proposed).fileName()); },
-         2},
+         2,
+         {}},
     };
     for (const Case &c : cases) {
         Windows.clear();
@@ -731,7 +744,7 @@ TEST_F(ExportCommandsTest, DissipationReportsNothingUnlessAWorkbookWasWritten)
         EXPECT_EQ(Errors().size(), c.errors) << c.what;
         EXPECT_TRUE(FilesIn("p").isEmpty()) << c.what;
         EXPECT_TRUE(State.StatusTexts.empty()) << c.what;
-        EXPECT_TRUE(Infos().empty()) << c.what;
+        EXPECT_EQ(Infos(), c.infos) << c.what;
         for (QTimer *timer : IntervalPath->findChildren<QTimer *>())
             delete timer;
     }

@@ -72,6 +72,8 @@ class ExportSheetPagesTest : public SoundingFormTest
 };
 
 using exportwriting::WriteJpg;
+// The files written, where a test does not look at them.
+QStringList Unused;
 using exportwriting::WritePdf;
 
 } // namespace
@@ -82,7 +84,10 @@ TEST_F(ExportSheetPagesTest, JpegPerStoredPageNamedAfterThePage)
     Bind(form);
     AddTests(form, {3});
     StorePages(form, 3, poPortrait);
-    ASSERT_TRUE(WriteJpg(nullptr, InFolder("S1.JPG"), form));
+    QStringList files;
+    ASSERT_TRUE(WriteJpg(nullptr, InFolder("S1.JPG"), form, files));
+    // What the status names: the files written, not the name chosen.
+    EXPECT_EQ(files, (QStringList{InFolder("S1-1.jpg"), InFolder("S1-2.jpg"), InFolder("S1-3.jpg")}));
     const QStringList written =
         QDir(Folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
     EXPECT_EQ(written, (QStringList{"S1-1.jpg", "S1-2.jpg", "S1-3.jpg"}));
@@ -90,7 +95,7 @@ TEST_F(ExportSheetPagesTest, JpegPerStoredPageNamedAfterThePage)
         EXPECT_EQ(QImageReader(InFolder(name)).size(), QSize(1900, 2770)) << name.toStdString();
 
     StorePages(form, 2, poLandscape);
-    ASSERT_TRUE(WriteJpg(nullptr, InFolder("L.JPG"), form));
+    ASSERT_TRUE(WriteJpg(nullptr, InFolder("L.JPG"), form, files));
     EXPECT_EQ(QImageReader(InFolder("L-1.jpg")).size(), QSize(2770, 1900));
     EXPECT_EQ(QImageReader(InFolder("L-2.jpg")).size(), QSize(2770, 1900));
 }
@@ -100,7 +105,7 @@ TEST_F(ExportSheetPagesTest, JpegOfAWindowWithoutPagesWritesNothing)
     TSoundingForm form;
     Bind(form);
     StorePages(form, 0, poPortrait);
-    EXPECT_TRUE(WriteJpg(nullptr, InFolder("S1.JPG"), form));
+    EXPECT_TRUE(WriteJpg(nullptr, InFolder("S1.JPG"), form, Unused));
     EXPECT_TRUE(QDir(Folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
     EXPECT_TRUE(State.messages().empty());
 }
@@ -112,7 +117,7 @@ TEST_F(ExportSheetPagesTest, PdfWithoutTestsOneDocumentTabUnchanged)
     StorePages(form, 3, poPortrait);
     form.PageControl_Charts_data->setCurrentIndex(1);
     form.Redraws = 0;
-    ASSERT_TRUE(WritePdf(nullptr, InFolder("S1.pdf"), form));
+    ASSERT_TRUE(WritePdf(nullptr, InFolder("S1.pdf"), form, Unused));
     EXPECT_EQ(PdfPages(InFolder("S1.pdf")), 3);
     EXPECT_FALSE(QFileInfo::exists(InFolder("S1.DIS.PDF")));
     EXPECT_EQ(form.PageControl_Charts_data->currentIndex(), 1);
@@ -128,7 +133,7 @@ TEST_F(ExportSheetPagesTest, PdfWithTestsAlsoTheirSheetsAndTheWindowOnTheirTab)
     form.Redraws = 0;
     QDir(Folder.path()).mkpath(QStringLiteral("a/b.pdf.files"));
     const QString file = InFolder("a/b.pdf.files/S1.pdf");
-    ASSERT_TRUE(WritePdf(nullptr, file, form));
+    ASSERT_TRUE(WritePdf(nullptr, file, form, Unused));
     EXPECT_EQ(PdfPages(file), 2);
     EXPECT_EQ(PdfPages(InFolder("a/b.pdf.files/S1.DIS.PDF")), 2);
     EXPECT_EQ(QDir(InFolder("a")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -145,8 +150,8 @@ TEST_F(ExportSheetPagesTest, FailedWriteIsShownAndNoSuccess)
     TSoundingForm form;
     Bind(form);
     StorePages(form, 2, poPortrait);
-    EXPECT_FALSE(WritePdf(nullptr, InFolder("missing/S1.pdf"), form));
-    EXPECT_FALSE(WriteJpg(nullptr, InFolder("missing/S1.JPG"), form));
+    EXPECT_FALSE(WritePdf(nullptr, InFolder("missing/S1.pdf"), form, Unused));
+    EXPECT_FALSE(WriteJpg(nullptr, InFolder("missing/S1.JPG"), form, Unused));
     const auto errors = State.texts(TScriptedMainWindow::MessageKind::Error);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_TRUE(errors[0].contains(InFolder("missing/S1.pdf")));

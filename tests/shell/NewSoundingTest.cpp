@@ -8,6 +8,8 @@
 #include "shell/NewCptForm.h"
 #include "shell/NewSounding.h"
 #include "shell/OpenFiles.h"
+#include "shell/SaveCommands.h"
+#include "shell/StartFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +24,25 @@ namespace
 
 class NewSoundingTest : public ShellTest
 {
+  protected:
+    // The user's home is a folder of the test's own.
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        ASSERT_TRUE(FHome.isValid());
+        FOldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(FHome.path()));
+    }
+    void TearDown() override
+    {
+        qputenv("HOME", FOldHome);
+        ShellTest::TearDown();
+    }
+    QString Home() const { return QDir(FHome.path()).absolutePath(); }
+
+  private:
+    QTemporaryDir FHome;
+    QByteArray FOldHome;
 };
 
 struct NewCase {
@@ -123,6 +144,67 @@ TEST_F(NewSoundingTest, ProposedNameHasNoLeadingZeros)
     const rtl::TDateTime at = rtl::EncodeDate(2024, 3, 7) + rtl::EncodeTime(9, 5, 2, 0);
     EXPECT_EQ(ManualSoundingFileName("P", at), "P/Manualcpt 2024-3-7 9h5m2s.GEF");
     EXPECT_EQ(ManualSoundingFileName("", at), "/Manualcpt 2024-3-7 9h5m2s.GEF");
+}
+
+// Without a project folder (every first run) the name was proposed in the root
+// folder, and the save failed: the folder of the last file opened, else the home
+// folder, is proposed instead; a folder that is not there is never proposed.
+TEST_F(NewSoundingTest, NewProposesAFolderTheUserCanWrite)
+{
+    QTemporaryDir project, lastOpened;
+    struct Case {
+        const char *name;
+        QString ProjectDir;
+        QString LastUsedDir;
+        QString proposedIn;
+    };
+    const Case cases[] = {
+        {"first run", "", "", Home()},
+        {"project folder gone", "/no/such/project", "", Home()},
+        {"a file opened", "", lastOpened.path() + "/", lastOpened.path()},
+        {"project folder", project.path(), lastOpened.path() + "/", project.path()},
+    };
+    auto w = MakeWindow();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->ProjectDir = c.ProjectDir;
+        w->LastUsedDir = c.LastUsedDir;
+        QString proposed;
+        DialogAnswers answers({[&](QDialog &d) {
+            proposed = static_cast<QFileDialog &>(d).selectedFiles().value(0);
+            d.reject();
+        }});
+        new1Click(*w);
+        EXPECT_EQ(QFileInfo(proposed).absolutePath(), QDir(c.proposedIn).absolutePath());
+        EXPECT_TRUE(QFileInfo(proposed).fileName().startsWith("Manualcpt ")) << proposed.toStdString();
+    }
+}
+
+TEST_F(NewSoundingTest, AFirstNewIsSavedInTheHomeFolder)
+{
+    auto w = MakeWindow();
+    ASSERT_TRUE(w->ProjectDir.isEmpty());
+    DialogAnswers answers(
+        {[](QDialog &d) { d.accept(); }, [](QDialog &d) { static_cast<TNewCptForm &>(d).Button1Click(); }});
+    new1Click(*w);
+    ASSERT_EQ(w->SoundingForms().size(), 1);
+    TSoundingForm *form = w->SoundingForms().first();
+    save2Click(*w);
+    EXPECT_TRUE(Messages.Messages().empty()) << Messages.Messages().front().Text.toStdString();
+    EXPECT_EQ(w->StatusText(), "GEF-file saved");
+    const QString saved = form->fssounding()->OneFileName();
+    EXPECT_EQ(QFileInfo(saved).absolutePath(), Home());
+    EXPECT_TRUE(QFileInfo(saved).isFile()) << saved.toStdString();
+    form->SaveToGef = TSaveAtClose::No;
+}
+
+TEST(WritableStartFolder, TakesTheFirstWritableFolderElseTheHomeFolder)
+{
+    QTemporaryDir a, b;
+    EXPECT_EQ(WritableStartFolder(a.path(), b.path()), a.path());
+    EXPECT_EQ(WritableStartFolder("", b.path()), b.path());
+    EXPECT_EQ(WritableStartFolder(a.path() + "/missing", b.path()), b.path());
+    EXPECT_EQ(WritableStartFolder("", ""), QDir::homePath());
 }
 
 TEST_F(NewSoundingTest, CancelInEitherDialogMakesNoWindow)

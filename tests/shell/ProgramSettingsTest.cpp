@@ -222,7 +222,7 @@ TEST_F(ShellTest, ReadCases)
         std::function<void(TMainWindow &)> check;
     };
     const QString required = "<ProjectDir></ProjectDir><Taskbar>True</Taskbar>";
-    const QString appProject = QCoreApplication::applicationDirPath() + "/project";
+    ASSERT_FALSE(QDir(QCoreApplication::applicationDirPath() + "/project").exists());
     const Case cases[] = {
         {"PlotType DutchPlot", required + "<PlotType>DutchPlot</PlotType>",
          [](TMainWindow &w) { EXPECT_EQ(w.PlotType(), DutchPlot); }},
@@ -256,12 +256,15 @@ TEST_F(ShellTest, ReadCases)
              EXPECT_EQ(w.GefFileType, GEFStandard);
              EXPECT_EQ(w.ConstValues->f_LandCode, "44"); // read before the stop
          }},
+        // Neither the folder named nor one beside the program exists: no project folder,
+        // as at a first run, instead of a folder that is not there.
         {"ProjectDir missing folder",
          "<ProjectDir>/no/such/folder/anywhere</ProjectDir><Taskbar>True</Taskbar>",
-         [appProject](TMainWindow &w) {
-             EXPECT_EQ(w.ProjectDir, appProject);
-             EXPECT_EQ(w.LastUsedDir, appProject);
+         [](TMainWindow &w) {
+             EXPECT_TRUE(w.ProjectDir.isEmpty());
+             EXPECT_TRUE(w.LastUsedDir.isEmpty());
          }},
+        {"ProjectDir empty", required, [](TMainWindow &w) { EXPECT_TRUE(w.ProjectDir.isEmpty()); }},
         {"no ProjectDir", "<Taskbar>True</Taskbar><PlotType>InternationalPlot</PlotType>",
          [](TMainWindow &w) {
              EXPECT_TRUE(w.ProjectDir.isEmpty());

@@ -168,16 +168,18 @@ struct ExitCase {
     std::vector<int> answers;
     int questions;
     std::vector<bool> gefWritten; // per window, in window order
+    // Per window: "No to all" writes no plot settings either.
+    std::vector<bool> plotSettingsWritten;
     bool mainCloses;
 };
 
 TEST_F(SaveCommandsTest, ExitAsksOncePerWindowUntilAnAnswerForAll)
 {
     const std::vector<ExitCase> cases = {
-        {"No Yes No", {msg::mrNo, msg::mrYes, msg::mrNo}, 3, {false, true, false}, true},
-        {"Yes NoToAll", {msg::mrYes, msg::mrNoToAll}, 2, {true, false, false}, true},
-        {"YesToAll", {msg::mrYesToAll}, 1, {true, true, true}, true},
-        {"Cancel", {msg::mrCancel}, 1, {false, false, false}, false},
+        {"No Yes No", {msg::mrNo, msg::mrYes, msg::mrNo}, 3, {false, true, false}, {true, true, true}, true},
+        {"Yes NoToAll", {msg::mrYes, msg::mrNoToAll}, 2, {true, false, false}, {true, false, false}, true},
+        {"YesToAll", {msg::mrYesToAll}, 1, {true, true, true}, {true, true, true}, true},
+        {"Cancel", {msg::mrCancel}, 1, {false, false, false}, {false, false, false}, false},
     };
     for (const ExitCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +206,8 @@ TEST_F(SaveCommandsTest, ExitAsksOncePerWindowUntilAnAnswerForAll)
             EXPECT_EQ(q, "Closing CPT..  Save file?");
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Bytes(order[i]) != "field file\r\n", c.gefWritten[i]) << order[i].toStdString();
-            EXPECT_EQ(QFileInfo::exists(TSoundingForm::PlotSettingsFileName(order[i])), c.mainCloses)
+            EXPECT_EQ(QFileInfo::exists(TSoundingForm::PlotSettingsFileName(order[i])),
+                      c.plotSettingsWritten[i])
                 << order[i].toStdString();
         }
         EXPECT_TRUE(QFileInfo::exists(SettingsFile()));
@@ -231,6 +234,67 @@ TEST_F(SaveCommandsTest, CloseAllNamesEachWindowAfterAPlainAnswer)
     EXPECT_EQ(Questions(), QStringList({"Closing CPT A.GEF.. Save file?", "Closing CPT B.GEF.. Save file?"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w->SoundingForms().isEmpty());
+}
+
+// A window whose file cannot be written stays open with its error, and that error shows
+// before the question about the next window (it came after every question).
+TEST_F(SaveCommandsTest, CloseAllShowsAWindowsSaveErrorBeforeTheNextQuestion)
+{
+    auto w = MakeWindow();
+    w->show();
+    TSoundingForm *b = AddWindow(*w, Path("B.GEF"));
+    TSoundingForm *a = AddWindow(*w, Path("A.GEF"));
+    w->MdiArea->setActiveSubWindow(a);
+    QPointer<TSoundingForm> aGuard(a), bGuard(b);
+    QFile::setPermissions(FFolder.path(), QFile::Permissions(0x7777));
+    QFile::setPermissions(Path("A.GEF"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    // Every message takes the next answer: Yes for A, OK for its error, No for B.
+    for (int answer : {msg::mrYes, msg::mrOk, msg::mrNo})
+        Messages.Answer(answer);
+    {
+        const failing_disk::FilesAsNobody nobody;
+        closeall1Click(*w);
+    }
+    QStringList shown;
+    for (const msg::TMessage &m : Messages.Messages())
+        shown << (m.Type == msg::mtError ? "error: " : "") + m.Text.section('\n', 0, 0);
+    EXPECT_EQ(
+        shown.join(" | ").toStdString(),
+        "Closing CPT A.GEF.. Save file? | error: File could not be saved | Closing CPT B.GEF.. Save file?");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(aGuard);
+    EXPECT_FALSE(bGuard);
+    EXPECT_EQ(Bytes(Path("A.GEF")), "field file\r\n");
+    a->SaveToGef = TSaveAtClose::No;
+}
+
+// "No to all" keeps every file as it is, the plot settings too: in a folder that cannot
+// be written it reported that they could not be saved.
+TEST_F(SaveCommandsTest, NoToAllWritesNoPlotSettingsAndReportsNothing)
+{
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only folder" : "writable folder");
+        Messages.Clear();
+        auto w = MakeWindow();
+        w->show();
+        AddWindow(*w, Path("B.GEF"));
+        TSoundingForm *a = AddWindow(*w, Path("A.GEF"));
+        w->MdiArea->setActiveSubWindow(a);
+        QFile::setPermissions(FFolder.path(),
+                              readOnly ? QFile::Permissions(0x5555) : QFile::Permissions(0x7777));
+        Messages.Answer(msg::mrNoToAll);
+        {
+            const failing_disk::FilesAsNobody nobody;
+            closeall1Click(*w);
+        }
+        QFile::setPermissions(FFolder.path(), QFile::Permissions(0x7777));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w->SoundingForms().isEmpty());
+        EXPECT_EQ(Questions(), QStringList({"Closing CPT A.GEF.. Save file?"}));
+        EXPECT_TRUE(Errors().isEmpty()) << Errors().join("|").toStdString();
+        EXPECT_FALSE(QFileInfo::exists(Path("XML"))) << "plot settings written";
+        EXPECT_EQ(Bytes(Path("A.GEF")), "field file\r\n");
+    }
 }
 
 // ---------------------------------------------------------------- Save, Save as

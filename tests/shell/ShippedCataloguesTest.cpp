@@ -19,18 +19,22 @@
 #include "platform/widgets/SelectFsDialogForm.h"
 #include "platform/widgets/SelectMagFSDialogForm.h"
 #include "platform/widgets/SelectTempCalcMethodeForm.h"
+#include "platform/widgets/SourceGrid.h"
 #include "platform/widgets/StringGrid.h"
 #include "shell/EditConstValuesForm.h"
 #include "shell/IntervalPathForm.h"
 #include "shell/NewCptForm.h"
 #include "shell/OneOrAllForm.h"
+#include "shell/PrintCommands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -338,6 +342,14 @@ QStringList CutTexts(const QWidget &form)
         if (auto *grid = qobject_cast<const TStringGrid *>(w))
             if (metrics.horizontalAdvance(grid->Cells(0, 0)) + 8 > grid->verticalHeader()->width())
                 cut << grid->Cells(0, 0);
+        // A tab too narrow for its head shows it cut short.
+        if (auto *tabs = qobject_cast<const QTabBar *>(w)) {
+            const int padding = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i) &&
+                    metrics.horizontalAdvance(tabs->tabText(i)) + padding > tabs->tabRect(i).width())
+                    cut << tabs->tabText(i);
+        }
     }
     cut.removeAll(QString());
     cut.removeDuplicates();
@@ -423,7 +435,10 @@ TEST_F(RibbonTest, EveryFormReadsItsLanguageAndShowsItsTextsWhole)
         TRemarkEditDlg remark(W.get());
         remark.SetSettings(&window->Settings);
         TChangeForAllForm changeForAll(W.get(), W.get());
-        const std::vector<QWidget *> forms = {&preferences,
+        // The input box of "Print data" (its title read "Insert…nterval").
+        const std::unique_ptr<QInputDialog> intervalBox = MakeDataIntervalBox(W.get());
+        const std::vector<QWidget *> forms = {intervalBox.get(),
+                                              &preferences,
                                               &exportSettings,
                                               dataEditor.data(),
                                               &oneOrAll,
@@ -465,6 +480,71 @@ TEST_F(RibbonTest, EveryFormReadsItsLanguageAndShowsItsTextsWhole)
             W->UXO_export_Vallon_Action->trigger();
         }
         EXPECT_TRUE(uxoShown);
+    }
+}
+
+// The Data tab's heads are read on screen: they follow the program language, also
+// through a switch, whatever language the sheets are drawn in (German showed "Depth m"
+// and "Sampletime" under English sheets).
+TEST_F(RibbonTest, TheDataTabHeadsReadTheProgramLanguage)
+{
+    LocaleDirReset reset;
+    i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
+    auto cpt = QcFsSounding(Path("heads.gef"));
+    for (const auto &[kind, caption] : {std::pair{TSignalIdent::Depth_Signal, "Depth m"},
+                                        std::pair{TSignalIdent::SampleTime, "Sampletime"}}) {
+        AddSignalOfKind(*cpt, kind);
+        cpt->SignalList.back()->ShortSignalUnitStr = QString::fromLatin1(caption);
+    }
+    TSoundingForm *form = OpenInMemory(std::move(cpt));
+    ASSERT_EQ(form->Settings.PlotLanguage, "plotEnglish");
+    struct Case {
+        void (TMainWindowState::*switchTo)();
+        QStringList heads; // length, qc, fs, depth, sample time
+    };
+    const Case cases[] = {
+        {&TMainWindowState::de1Click, {"Eindringl\u00E4nge m", "qc", "fs", "Tiefe m", "Messzeit"}},
+        {&TMainWindowState::nl1Click, {"Lengte m", "qc", "fs", "Diepte m", "Meettijd"}},
+        {&TMainWindowState::be1Click, {"Long. m", "qc", "fs", "Prof. m", "Temps mesure"}},
+        {&TMainWindowState::endefault1Click, {"Length m", "qc", "fs", "Depth m", "Sampletime"}},
+    };
+    for (const Case &c : cases) {
+        (W.get()->*c.switchTo)();
+        SCOPED_TRACE(i18n::GetCurrentLanguage().toStdString());
+        QStringList heads;
+        for (int col = 0; col < form->DataGrid->ColCount(); ++col)
+            heads << form->DataGrid->Cells(col, 0);
+        EXPECT_EQ(heads.join(" | ").toStdString(), c.heads.join(" | ").toStdString());
+        // The length's head shows whole beside the rows.
+        EXPECT_LE(form->DataGrid->fontMetrics().horizontalAdvance(heads.value(0)) + 8,
+                  form->DataGrid->verticalHeader()->width());
+    }
+}
+
+// The file dialogs' filters read the program language, those made before a switch too.
+TEST_F(RibbonTest, FileDialogFiltersReadTheProgramLanguage)
+{
+    LocaleDirReset reset;
+    i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
+    // Made in English, before any switch.
+    ASSERT_EQ(W->SavePDFDialog->nameFilters(), QStringList{"Save as .pdf (*.pdf)"});
+    struct Case {
+        void (TMainWindowState::*switchTo)();
+        const char *pdf;
+        const char *excel;
+    };
+    const Case cases[] = {
+        {&TMainWindowState::nl1Click, "Opslaan als .pdf (*.pdf)", "Excel 2007-bestand (*.xlsx)"},
+        {&TMainWindowState::de1Click, "Als .pdf speichern (*.pdf)", "Excel-2007-Datei (*.xlsx)"},
+        {&TMainWindowState::be1Click, "Enregistrer en .pdf (*.pdf)", "Fichier Excel 2007 (*.xlsx)"},
+        {&TMainWindowState::endefault1Click, "Save as .pdf (*.pdf)", "excel 2007 file (*.xlsx)"},
+    };
+    for (const Case &c : cases) {
+        (W.get()->*c.switchTo)();
+        SCOPED_TRACE(i18n::GetCurrentLanguage().toStdString());
+        EXPECT_EQ(W->SavePDFDialog->nameFilters().value(0), QString::fromUtf8(c.pdf));
+        // Made on first use, after the first switch.
+        EXPECT_EQ(W->OpenExcel->nameFilters().value(0), QString::fromUtf8(c.excel));
     }
 }
 
