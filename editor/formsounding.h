@@ -14,6 +14,7 @@
 #pragma once
 
 #include "editor/SoundingFormHost.h"
+#include "model/DerivedInputs.h"
 #include "model/PlotPage.h"
 #include "model/SettingsXML.h"
 #include "model/dissipation.h"
@@ -396,6 +397,25 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
         bool operator==(const TSheetBoxState &) const = default;
     };
     TSheetBoxState SheetBoxState() const;
+
+    // What the sheets were drawn from that may change without a redraw at once: the
+    // plot type, the sheet boxes, the samples and what the derived signals read, the
+    // logo, the water/collapse picture, the draft mark and the dissipation tests. The
+    // commands that change the sheet settings or the header redraw the sheets themselves.
+    struct TSheetSources {
+        bool PageLayout = false;
+        TSheetBoxState Boxes;
+        TDerivedInputs Data;
+        QString LogoFile;
+        qint64 Collapse = 0;
+        bool Draft = false;
+        std::size_t DissipationTests = 0;
+        bool operator==(const TSheetSources &) const = default;
+    };
+    TSheetSources SheetSources() const;
+    // Set by a completed drawing of the sheets; a tab change redraws them only when
+    // their sources differ from these (a long sounding's sheets take seconds).
+    std::optional<TSheetSources> FSheetsDrawnFrom;
 
     TSoundingFormHost *FHost = nullptr;
     std::unique_ptr<TCpt> F_Sounding;
