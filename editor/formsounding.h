@@ -312,12 +312,15 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     QPrinter *Printer();
     QPrintDialog *PrinterSetupDialog();
     // Stored pages first..last (from 1) of the sheet preview, respectively the
-    // dissipation preview, onto the printer, as one document.
-    void printGraph(int first, int last);
-    void printDispGraph(int first, int last);
+    // dissipation preview, onto the printer, as one document. The busy cursor and,
+    // when it lasts, the progress, whose form a click stops: false then, and the
+    // pages not yet sent are left out.
+    bool printGraph(int first, int last);
+    bool printDispGraph(int first, int last);
     // Sheet pages PlotFirst..PlotLast, then dissipation pages DispFirst..DispLast, as
-    // one document on APrinter; an empty range prints none of its kind.
-    void printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast);
+    // one document on APrinter; an empty range prints none of its kind. False when
+    // the user stopped it, as above.
+    bool printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast);
     // The previews' "Print": the print dialog over all pages of the preview; nothing
     // while the preview is busy.
     void Print1Click();
