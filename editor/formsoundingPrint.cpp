@@ -196,8 +196,12 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
 {
     if (Interval < 1 || Count < 1 || !F_Sounding)
         return;
+    // A long sounding's table runs to hundreds of pages, as its sheets do.
+    const TBusyRun busy(this, QFileInfo(F_Sounding->FileName).fileName(), TBusyRun::StopsOnClick);
     TPrinterTableCanvas canvas(*Printer());
     printTabel(Interval, Count, ASignals, canvas);
+    if (progress::StopAsked())
+        Printer()->abort();
 }
 
 namespace
@@ -253,7 +257,10 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
     }
 
     int y = 300;
-    for (const std::size_t r : RowsAtInterval(rows, Interval / 100.0)) {
+    const std::vector<std::size_t> chosenRows = RowsAtInterval(rows, Interval / 100.0);
+    for (std::size_t done = 0; done < chosenRows.size(); ++done) {
+        const std::size_t r = chosenRows[done];
+        progress::Report(std::int64_t(done), std::int64_t(chosenRows.size()));
         const TSampleRow &row = rows[r];
         Canvas.TextOut(200, y, rtl::FloatToStrF(row.Length, rtl::ffFixed, 4, 2, QLatin1Char('.')));
         x = 800;
@@ -268,6 +275,9 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
         if (y < height - 500) {
             y += 100;
         } else {
+            // The user may stop the table between pages.
+            if (progress::StopAsked())
+                return;
             y = 100;
             Canvas.NewPage();
             ++page;

@@ -278,6 +278,26 @@ TEST_F(SoundingFormPrintTest, PrintingALongSoundingShowsItsProgressAndStopsWhenA
     }
 }
 
+// The table reports its rows, and a stop asked ends it at the next page break.
+TEST_F(SoundingFormPrintTest, ALongTableShowsItsProgressAndStopsAtAPageBreakWhenAsked)
+{
+    TSoundingForm form;
+    form.sounding(Sounding(12));
+    for (const int stopAfter : {0, 1}) {
+        SCOPED_TRACE(stopAfter);
+        TStoppingRecorder progress(stopAfter);
+        TRecordingCanvas canvas(1000, 1000);
+        form.printTabel(1, 3, Chosen(), canvas);
+        ASSERT_FALSE(progress.Shown.empty());
+        EXPECT_TRUE(std::is_sorted(progress.Shown.begin(), progress.Shown.end()));
+        if (stopAfter == 0)
+            EXPECT_GE(canvas.Page, 3);
+        else
+            EXPECT_EQ(canvas.Page, 1);
+        EXPECT_EQ(canvas.RowsAt(200, 1), QList<int>({300, 400, 500}));
+    }
+}
+
 // ------------------------------------------------------------------ voids, PDF
 
 // The fixture's values stand in a fixed relation to their length, so a value printed
