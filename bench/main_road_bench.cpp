@@ -4,7 +4,9 @@
 // sheets with every plot flag on into a page store; writing those pages as PDF
 // and as JPEG; the open road per scan from 1,000 to 200,000 scans; the peak
 // memory of a child process that opens a sounding of 100,000 scans; AZZ158's
-// first open in a fresh process; and the hostile files (an xlsx zip bomb, an
+// first open in a fresh process; the open road in a child whose GUI is up and has
+// drawn beside one without a GUI, each against its plain parse, and the vector state
+// at the entry of the numeric work there; and the hostile files (an xlsx zip bomb, an
 // oversized settings file, a long coordinate list, a GEF file with one long header
 // line, one with a long line without a newline, a flat XML given to the APB import,
 // settings files just under their limit), each in a child of its own.
@@ -19,6 +21,7 @@
 #include "model/ConstValues.h"
 #include "model/ProgramSettings.h"
 #include "platform/MemoryReuse.h"
+#include "platform/VectorState.h"
 #include "platform/XlsxReader.h"
 #include "platform/XmlFile.h"
 #include "support/MainRoad.h"
@@ -32,11 +35,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -349,6 +354,98 @@ void BM_FirstOpenAzz158(benchmark::State &state)
 }
 BENCHMARK(BM_FirstOpenAzz158)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// What a child that ran the open road beside Qt, or without it, measured.
+struct BesideQtFigures {
+    double roadUs = -1;         // the open road of AZZ158, median of the runs
+    double plainUs = -1;        // the plain parse of the same file, median of the runs
+    int upperInUseAfterQt = -1; // the vector state Qt left: 1 in use, 0 clean, -1 not reported
+    int upperInUseAtEntry = -1; // the same at the entry of the numeric work
+    double libmAsLeftNs = -1;   // the fixed libm loop, per step, in the state Qt left
+    double libmAtEntryNs = -1;  // the same after the entry's clearing
+    double libmCleanNs = -1;    // the same after a vzeroupper of its own
+    bool ok = false;
+};
+
+BesideQtFigures RunBesideQtChild(const std::string &kind, const std::string &file)
+{
+    const std::string report = FreshChildReport();
+    BesideQtFigures figures;
+    if (!RunSelf({ChildOption, kind, report, file}))
+        return figures;
+    std::ifstream in(report);
+    in >> figures.roadUs >> figures.plainUs >> figures.upperInUseAfterQt >> figures.upperInUseAtEntry >>
+        figures.libmAsLeftNs >> figures.libmAtEntryNs >> figures.libmCleanNs;
+    figures.ok = bool(in) && figures.roadUs > 0 && figures.plainUs > 0;
+    return figures;
+}
+
+// (b) beside Qt: the open road of AZZ158 in a process whose GUI is up and has drawn
+// (the sheets of AZZ158 drawn and a page painted into an image, as the window does)
+// and in one without a GUI, each against the plain parse in the same process. Some
+// processors make every SSE instruction pay a penalty once Qt and the C library left
+// the upper halves of the vector registers in use; the road clears them at its entry
+// and must stay as near its plain parse beside Qt as without it. CPU times.
+void BM_OpenRoadAzz158BesideQt(benchmark::State &state)
+{
+    if (SkipWithoutSamples(state))
+        return;
+    const std::string file = samples::path(Azz158);
+    std::vector<double> guiRatio, plainRatio, guiRoad, plainRoad, load;
+    for (auto _ : state) {
+        load.push_back(LoadAverage());
+        const BesideQtFigures gui = RunBesideQtChild("road-beside-qt", file);
+        const BesideQtFigures alone = RunBesideQtChild("road-without-qt", file);
+        if (!gui.ok || !alone.ok) {
+            state.SkipWithError("a child of the road beside Qt failed");
+            return;
+        }
+        guiRoad.push_back(gui.roadUs);
+        plainRoad.push_back(alone.roadUs);
+        guiRatio.push_back(gui.roadUs / gui.plainUs);
+        plainRatio.push_back(alone.roadUs / alone.plainUs);
+    }
+    state.counters["qt_road_us"] = Median(guiRoad);
+    state.counters["qt_road/plain"] = Median(guiRatio);
+    state.counters["no_qt_road_us"] = Median(plainRoad);
+    state.counters["no_qt_road/plain"] = Median(plainRatio);
+    state.counters["target_road/plain"] = 1.5;
+    state.counters["load_avg"] = Median(load);
+}
+BENCHMARK(BM_OpenRoadAzz158BesideQt)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The vector state at the entry of the numeric work after Qt has drawn: a fixed loop
+// of log and pow timed as Qt left the state, after the clearing the entries do, and
+// after a vzeroupper of its own. Clean at the entry: the second as fast as the third.
+void BM_LibmLoopAtTheEntryAfterQtDrew(benchmark::State &state)
+{
+    if (SkipWithoutSamples(state))
+        return;
+    const std::string file = samples::path(Azz158);
+    std::vector<double> asLeft, atEntry, clean, load;
+    int inUseAfterQt = -1, inUseAtEntry = -1;
+    for (auto _ : state) {
+        load.push_back(LoadAverage());
+        const BesideQtFigures gui = RunBesideQtChild("road-beside-qt", file);
+        if (!gui.ok) {
+            state.SkipWithError("the child beside Qt failed");
+            return;
+        }
+        asLeft.push_back(gui.libmAsLeftNs);
+        atEntry.push_back(gui.libmAtEntryNs);
+        clean.push_back(gui.libmCleanNs);
+        inUseAfterQt = std::max(inUseAfterQt, gui.upperInUseAfterQt);
+        inUseAtEntry = std::max(inUseAtEntry, gui.upperInUseAtEntry);
+    }
+    state.counters["as_left_ns"] = Median(asLeft);
+    state.counters["at_entry_ns"] = Median(atEntry);
+    state.counters["after_vzeroupper_ns"] = Median(clean);
+    state.counters["at_entry/after_vzeroupper"] = Median(atEntry) / Median(clean);
+    state.counters["upper_in_use_after_qt"] = inUseAfterQt;
+    state.counters["upper_in_use_at_entry"] = inUseAtEntry;
+    state.counters["load_avg"] = Median(load);
+}
+BENCHMARK(BM_LibmLoopAtTheEntryAfterQtDrew)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // A workbook whose shared strings unpack to far more than a sounding holds (one
 // text repeated), packed as a zip bomb is; the reader must refuse it.
 std::string MakeXlsxBomb(const std::string &folder, size_t unpackedBytes)
@@ -552,6 +649,95 @@ void BM_HostileCoordinateList(benchmark::State &state)
 }
 BENCHMARK(BM_HostileCoordinateList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A fixed loop of log and pow, the functions the derived signals spend most time
+// in; nanoseconds per step, the best of a few rounds (other programs share the
+// machine).
+double LibmLoopNs()
+{
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        constexpr int Steps = 200000;
+        volatile double sum = 0;
+        const double start = ProcessCpuSeconds();
+        for (int i = 1; i <= Steps; ++i) {
+            const double x = 1.0 + i * 1e-6;
+            sum = sum + std::log(x) + std::pow(x, 1.3);
+        }
+        best = std::min(best, (ProcessCpuSeconds() - start) / Steps * 1e9);
+    }
+    return best;
+}
+
+int InUseFigure(std::optional<bool> inUse)
+{
+    return inUse.has_value() ? int(*inUse) : -1;
+}
+
+void ClearWithVzeroupper()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx"))
+        __asm__ volatile("vzeroupper" ::: "memory");
+#endif
+}
+
+// The child of the road beside Qt (argv[2] "road-beside-qt") or without it: the
+// program's heap, the GUI up and drawn when beside Qt, then the open road of AZZ158
+// and its plain parse, each timed over many runs; the loop of log and pow in the
+// state Qt left, after the entry's clearing and after a vzeroupper of its own.
+int BesideQtChild(int argc, char **argv)
+{
+    if (argc < 5)
+        return 1;
+    const bool besideQt = std::string(argv[2]) == "road-beside-qt";
+    const char *report = argv[3];
+    const std::string file = argv[4];
+    const QString path = QString::fromLocal8Bit(argv[4]);
+    KeepFreedMemoryForReuse();
+    // Without the GUI the program's core still runs (its folders, its catalogues).
+    const std::unique_ptr<QCoreApplication> application =
+        besideQt ? std::make_unique<QGuiApplication>(argc, argv)
+                 : std::make_unique<QCoreApplication>(argc, argv);
+    TScriptedMainWindow &state = State();
+    TCpt drawn;
+    if (!mainroad::Open(path, drawn, state) || !mainroad::RoadShortfall(drawn, Azz158Scans).isEmpty())
+        return 1;
+    if (besideQt) {
+        TSettings settings = mainroad::AllFlagsSettings();
+        PageStore store;
+        const QImage logo = mainroad::BuiltInLogo();
+        mainroad::DrawAllSheets(drawn, settings, &logo, store);
+        benchmark::DoNotOptimize(sheetexport::JpgPageImage(store, 0).pixel(0, 0));
+    }
+    const int inUseAfterQt = InUseFigure(vectorstate::UpperStateInUse());
+    const double asLeft = LibmLoopNs();
+    vectorstate::ClearUpperState();
+    const int inUseAtEntry = InUseFigure(vectorstate::UpperStateInUse());
+    const double atEntry = LibmLoopNs();
+    ClearWithVzeroupper();
+    const double clean = LibmLoopNs();
+
+    // CPU time: the machine is shared, and waiting for a core is not the road's.
+    constexpr int Runs = 41;
+    std::vector<double> road, plain;
+    for (int run = 0; run < Runs; ++run) {
+        const double roadStart = ProcessCpuSeconds();
+        {
+            TCpt sounding;
+            benchmark::DoNotOptimize(mainroad::Open(path, sounding, state));
+        }
+        const double plainStart = ProcessCpuSeconds();
+        benchmark::DoNotOptimize(PlainParse(ReadWhole(file)));
+        const double end = ProcessCpuSeconds();
+        road.push_back((plainStart - roadStart) * 1e6);
+        plain.push_back((end - plainStart) * 1e6);
+    }
+    return (std::ofstream(report) << Median(road) << ' ' << Median(plain) << ' ' << inUseAfterQt << ' '
+                                  << inUseAtEntry << ' ' << asLeft << ' ' << atEntry << ' ' << clean << '\n')
+               ? 0
+               : 1;
+}
+
 // The child of the benchmarks above: the same start as the benchmarks, then its
 // work on the file when one is named; writes its peak memory (KiB) and the CPU
 // time of the work into the report file. Exits 0 when the work went as it must.
@@ -651,6 +837,9 @@ int Child(int argc, char **argv)
 int main(int argc, char **argv)
 {
     benchrun::DefaultToOffscreen();
+    if (argc >= 3 && std::string(argv[1]) == benchrun::ChildOption &&
+        (std::string(argv[2]) == "road-beside-qt" || std::string(argv[2]) == "road-without-qt"))
+        return BesideQtChild(argc, argv);
     if (argc >= 2 && std::string(argv[1]) == benchrun::ChildOption)
         return Child(argc, argv);
     if (benchrun::SamplesRequiredButMissing())

@@ -1,7 +1,8 @@
 // A long sounding opened as a user opens it: the main window as the program
 // builds it, the Open command, its file dialog and the friction-ratio question
 // answered as a user answers them, up to the moment the first sheet is painted;
-// then the Data tab chosen, up to the moment its table is painted. Each run is a
+// then the Data tab chosen, up to the moment its table is painted, and the Graph tab
+// again, up to the moment its sheet is painted once more. Each run is a
 // fresh child process (this program started again), so nothing of one run is warm
 // in the next. Wall and CPU time and the child's peak memory, medians of the runs,
 // beside their targets (the counters named target_...), with the load average of
@@ -54,6 +55,8 @@ constexpr long LongSoundingScans = 200000;
 // alone is about a microsecond per scan.
 constexpr double TargetOpenSeconds = 5;
 constexpr double TargetDataTabSeconds = 1;
+// A tab switch that changes nothing the sheets show draws nothing again.
+constexpr double TargetTabSwitchSeconds = 0.5;
 // The data editor of a long sounding shown, in CPU seconds at 200,000 rows, and the
 // memory it may add while shown.
 constexpr double TargetEditCpuSeconds = 3;
@@ -84,6 +87,8 @@ struct WindowFigures {
     double dataWall = -1;      // Data tab chosen to its table painted
     double dataCpu = -1;       // the CPU time of the same
     double dataPeakMB = -1;    // peak resident memory when the table was painted
+    double graphWall = -1;     // Graph tab chosen again to its sheet painted
+    double graphCpu = -1;      // the CPU time of the same
     double windowMB = -1;      // resident memory of the shown main window before the open
     int unexpectedDialogs = 0; // dialogs other than the file dialog and the question
     bool ok = false;
@@ -235,11 +240,24 @@ int Child(int argc, char **argv)
         wallStart = WallSeconds();
         cpuStart = ProcessCpuSeconds();
     };
+    // Last, back to the Graph tab, up to its sheet painted again.
+    const auto graphPainted = [&] {
+        figures.graphWall = WallSeconds() - wallStart;
+        figures.graphCpu = ProcessCpuSeconds() - cpuStart;
+        QApplication::exit(0);
+    };
     watch.TablePainted = [&] {
         figures.dataWall = WallSeconds() - wallStart;
         figures.dataCpu = ProcessCpuSeconds() - cpuStart;
         figures.dataPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
-        QApplication::exit(0);
+        TSoundingForm *form = OpenSoundingWindow(mainWindow);
+        if (form == nullptr) {
+            QApplication::exit(1);
+            return;
+        }
+        watch.SheetPainted = graphPainted;
+        startClocks();
+        form->PageControl_Charts_data->setCurrentWidget(form->TabSheet_cptChart);
     };
     watch.SheetPainted = [&] {
         figures.openWall = WallSeconds() - wallStart;
@@ -265,7 +283,8 @@ int Child(int argc, char **argv)
     figures.unexpectedDialogs = program.Answers.Unexpected;
     std::ofstream(report) << figures.openWall << ' ' << figures.openCpu << ' ' << figures.openPeakMB << ' '
                           << figures.dataWall << ' ' << figures.dataCpu << ' ' << figures.dataPeakMB << ' '
-                          << figures.windowMB << ' ' << figures.unexpectedDialogs << '\n';
+                          << figures.windowMB << ' ' << figures.unexpectedDialogs << ' ' << figures.graphWall
+                          << ' ' << figures.graphCpu << '\n';
     ChildProgram::End(status);
 }
 
@@ -342,8 +361,9 @@ WindowFigures RunChild(const std::string &file)
         return figures;
     std::ifstream in(report);
     in >> figures.openWall >> figures.openCpu >> figures.openPeakMB >> figures.dataWall >> figures.dataCpu >>
-        figures.dataPeakMB >> figures.windowMB >> figures.unexpectedDialogs;
-    figures.ok = bool(in) && figures.openWall >= 0 && figures.dataWall >= 0;
+        figures.dataPeakMB >> figures.windowMB >> figures.unexpectedDialogs >> figures.graphWall >>
+        figures.graphCpu;
+    figures.ok = bool(in) && figures.openWall >= 0 && figures.dataWall >= 0 && figures.graphWall >= 0;
     return figures;
 }
 
@@ -394,7 +414,8 @@ void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
     if (!file)
         return;
     const long scans = file->scans();
-    std::vector<double> openWall, openCpu, openPeak, dataWall, dataCpu, dataPeak, window, load;
+    std::vector<double> openWall, openCpu, openPeak, dataWall, dataCpu, dataPeak, graphWall, graphCpu, window,
+        load;
     int run = 0, unexpected = 0;
     for (auto _ : state) {
         const WindowFigures figures = OnCopy(*file, "/run" + std::to_string(run++), load, RunChild);
@@ -408,6 +429,8 @@ void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
         dataWall.push_back(figures.dataWall);
         dataCpu.push_back(figures.dataCpu);
         dataPeak.push_back(figures.dataPeakMB);
+        graphWall.push_back(figures.graphWall);
+        graphCpu.push_back(figures.graphCpu);
         window.push_back(figures.windowMB);
         unexpected += figures.unexpectedDialogs;
     }
@@ -423,6 +446,9 @@ void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
     state.counters["data_tab_cpu_s"] = Median(dataCpu);
     state.counters["target_data_tab_wall_s"] = TargetDataTabSeconds;
     state.counters["data_tab_peak_MB"] = Median(dataPeak);
+    state.counters["graph_tab_wall_s"] = Median(graphWall);
+    state.counters["graph_tab_cpu_s"] = Median(graphCpu);
+    state.counters["target_tab_switch_wall_s"] = TargetTabSwitchSeconds;
     state.counters["load_avg"] = Median(load);
     state.counters["unexpected_dialogs"] = unexpected;
 }

@@ -354,6 +354,17 @@ void TSoundingForm::sounding(std::unique_ptr<TCpt> ASounding)
     Program().SetDocumentName(QFileInfo(fileName).fileName());
 }
 
+TSoundingForm::TSheetSources TSoundingForm::SheetSources() const
+{
+    return {PageLayoutPlot(),
+            SheetBoxState(),
+            TDerivedInputs(*F_Sounding),
+            Program().CompanyLogoFile(),
+            CollapseImage.cacheKey(),
+            Settings.DraftPlot,
+            DissipationList.size()};
+}
+
 TSoundingForm::TSheetBoxState TSoundingForm::SheetBoxState() const
 {
     TSheetBoxState state;

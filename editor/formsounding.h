@@ -14,6 +14,7 @@
 #pragma once
 
 #include "editor/SoundingFormHost.h"
+#include "model/DerivedInputs.h"
 #include "model/PlotPage.h"
 #include "model/SettingsXML.h"
 #include "model/dissipation.h"
@@ -314,12 +315,15 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     QPrinter *Printer();
     QPrintDialog *PrinterSetupDialog();
     // Stored pages first..last (from 1) of the sheet preview, respectively the
-    // dissipation preview, onto the printer, as one document.
-    void printGraph(int first, int last);
-    void printDispGraph(int first, int last);
+    // dissipation preview, onto the printer, as one document. The busy cursor and,
+    // when it lasts, the progress, whose form a click stops: false then, and the
+    // pages not yet sent are left out.
+    bool printGraph(int first, int last);
+    bool printDispGraph(int first, int last);
     // Sheet pages PlotFirst..PlotLast, then dissipation pages DispFirst..DispLast, as
-    // one document on APrinter; an empty range prints none of its kind.
-    void printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast);
+    // one document on APrinter; an empty range prints none of its kind. False when
+    // the user stopped it, as above.
+    bool printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast);
     // The previews' "Print": the print dialog over all pages of the preview; nothing
     // while the preview is busy.
     void Print1Click();
@@ -399,6 +403,25 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
         bool operator==(const TSheetBoxState &) const = default;
     };
     TSheetBoxState SheetBoxState() const;
+
+    // What the sheets were drawn from that may change without a redraw at once: the
+    // plot type, the sheet boxes, the samples and what the derived signals read, the
+    // logo, the water/collapse picture, the draft mark and the dissipation tests. The
+    // commands that change the sheet settings or the header redraw the sheets themselves.
+    struct TSheetSources {
+        bool PageLayout = false;
+        TSheetBoxState Boxes;
+        TDerivedInputs Data;
+        QString LogoFile;
+        qint64 Collapse = 0;
+        bool Draft = false;
+        std::size_t DissipationTests = 0;
+        bool operator==(const TSheetSources &) const = default;
+    };
+    TSheetSources SheetSources() const;
+    // Set by a completed drawing of the sheets; a tab change redraws them only when
+    // their sources differ from these (a long sounding's sheets take seconds).
+    std::optional<TSheetSources> FSheetsDrawnFrom;
 
     TSoundingFormHost *FHost = nullptr;
     std::unique_ptr<TCpt> F_Sounding;

@@ -85,6 +85,7 @@ void TSoundingForm::SelectFirstSheetTabs()
 
 void TSoundingForm::drawGraph()
 {
+    FSheetsDrawnFrom.reset();
     PlotAddButton->hide();
     PlotDelButton->hide();
     if (PrintPreviewTabControl->count() > 0)
@@ -106,6 +107,7 @@ void TSoundingForm::drawGraph()
     ClearTabs(PrintPreviewTabControl);
     const TBusyRun busy(this, QFileInfo(F_Sounding->FileName).fileName());
     DrawDocument(*PrintPreview1, [&] { DrawStandardSheets(logo, collapse); });
+    FSheetsDrawnFrom = SheetSources();
     TellLeftOutValues();
 }
 
@@ -151,6 +153,7 @@ void TSoundingForm::SetTabindexMagXYZDutchPlot(int AIndex)
 
 void TSoundingForm::drawGraph2()
 {
+    FSheetsDrawnFrom.reset();
     if (!F_Bound)
         return;
     PlotAddButton->show();
@@ -198,6 +201,7 @@ void TSoundingForm::drawGraph2()
             }
         }
     });
+    FSheetsDrawnFrom = SheetSources();
     TellLeftOutValues();
 }
 
@@ -312,6 +316,10 @@ void TSoundingForm::PageControl_Charts_dataChange()
     // Qt keeps the index of a hidden tab: the dissipation tab is the one to test.
     if (PageControl_Charts_data->currentWidget() == TabSheet_PPDChart)
         drawDispGraph();
+    // Choosing a tab changes nothing the sheets show: they are drawn again only when
+    // something changed since they were drawn that did not redraw them at once.
+    if (FSheetsDrawnFrom && F_Sounding && *FSheetsDrawnFrom == SheetSources())
+        return;
     RedrawSheets();
 }
 

@@ -2,9 +2,12 @@
 #include "editor/formsounding.h"
 
 #include "model/SampleRows.h"
+#include "platform/Progress.h"
 #include "platform/RunTime.h"
+#include "platform/widgets/BusyRun.h"
 #include "platform/widgets/PrintPreview.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -78,16 +81,33 @@ void TakePaperOfPage(QPrinter &printer, const PageStore &store, int index)
     printer.setPageLayout(layout);
 }
 
+// The pages of a run that its store holds (from 1).
+int FirstPage(const TPageRun &run)
+{
+    return std::max(run.First, 1);
+}
+int LastPage(const TPageRun &run)
+{
+    return std::min(run.Last, run.Store->PageCount());
+}
+
 // Replays runs of stored pages (from 1, clamped to each store) onto the printer's
 // pages as one document, each on paper of its own size and orientation, filling the
-// printable page.
-void PrintStoredPages(QPrinter &printer, std::initializer_list<TPageRun> runs)
+// printable page. A long sounding has hundreds of pages: the progress shows, and a
+// click on its form stops the printing after the page being sent (false); the
+// printer is asked to drop the job, which not every printer can.
+bool PrintStoredPages(TSoundingForm &form, QPrinter &printer, std::initializer_list<TPageRun> runs)
 {
+    int total = 0;
+    for (const TPageRun &run : runs)
+        total += std::max(0, LastPage(run) - FirstPage(run) + 1);
+    const TBusyRun busy(&form,
+                        QFileInfo(form.fssounding() ? form.fssounding()->FileName : QString()).fileName(),
+                        TBusyRun::StopsOnClick);
     std::unique_ptr<QPainter> painter;
+    int printed = 0;
     for (const TPageRun &run : runs) {
-        const int first = std::max(run.First, 1);
-        const int last = std::min(run.Last, run.Store->PageCount());
-        for (int page = first; page <= last; ++page) {
+        for (int page = FirstPage(run); page <= LastPage(run); ++page) {
             TakePaperOfPage(printer, *run.Store, page - 1);
             if (!painter)
                 painter = std::make_unique<QPainter>(&printer);
@@ -95,8 +115,14 @@ void PrintStoredPages(QPrinter &printer, std::initializer_list<TPageRun> runs)
                 printer.newPage();
             const QRectF target = printer.pageRect(QPrinter::DevicePixel);
             run.Store->PaintPage(page - 1, *painter, QRectF(QPointF(0, 0), target.size()));
+            progress::Report(++printed, total);
+            if (progress::StopAsked()) {
+                printer.abort();
+                return false;
+            }
         }
     }
+    return true;
 }
 } // namespace
 
@@ -117,25 +143,26 @@ QPrintDialog *TSoundingForm::PrinterSetupDialog()
     return FPrinterSetupDialog;
 }
 
-void TSoundingForm::printGraph(int first, int last)
+bool TSoundingForm::printGraph(int first, int last)
 {
-    PrintStoredPages(*Printer(), {{&PrintPreview1->Store(), first, last}});
+    return PrintStoredPages(*this, *Printer(), {{&PrintPreview1->Store(), first, last}});
 }
 
-void TSoundingForm::printDispGraph(int first, int last)
+bool TSoundingForm::printDispGraph(int first, int last)
 {
-    PrintStoredPages(*Printer(), {{&DissipationPrintPreview->Store(), first, last}});
+    return PrintStoredPages(*this, *Printer(), {{&DissipationPrintPreview->Store(), first, last}});
 }
 
-void TSoundingForm::printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast)
+bool TSoundingForm::printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast)
 {
-    PrintStoredPages(APrinter, {{&PrintPreview1->Store(), PlotFirst, PlotLast},
-                                {&DissipationPrintPreview->Store(), DispFirst, DispLast}});
+    return PrintStoredPages(*this, APrinter,
+                            {{&PrintPreview1->Store(), PlotFirst, PlotLast},
+                             {&DissipationPrintPreview->Store(), DispFirst, DispLast}});
 }
 
 namespace
 {
-void PrintFromPreview(TSoundingForm &form, TPrintPreview &preview, void (TSoundingForm::*print)(int, int))
+void PrintFromPreview(TSoundingForm &form, TPrintPreview &preview, bool (TSoundingForm::*print)(int, int))
 {
     QPrintDialog *dialog = form.PrinterSetupDialog();
     dialog->setMinMax(1, std::max(1, preview.TotalPages()));
@@ -150,8 +177,8 @@ void PrintFromPreview(TSoundingForm &form, TPrintPreview &preview, void (TSoundi
         from = 1;
         to = preview.TotalPages();
     }
-    (form.*print)(from, to);
-    form.Program().SetStatusText(QStringLiteral("Printing document .."));
+    if ((form.*print)(from, to))
+        form.Program().SetStatusText(QStringLiteral("Printing document .."));
 }
 } // namespace
 
@@ -169,8 +196,12 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
 {
     if (Interval < 1 || Count < 1 || !F_Sounding)
         return;
+    // A long sounding's table runs to hundreds of pages, as its sheets do.
+    const TBusyRun busy(this, QFileInfo(F_Sounding->FileName).fileName(), TBusyRun::StopsOnClick);
     TPrinterTableCanvas canvas(*Printer());
     printTabel(Interval, Count, ASignals, canvas);
+    if (progress::StopAsked())
+        Printer()->abort();
 }
 
 namespace
@@ -226,7 +257,10 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
     }
 
     int y = 300;
-    for (const std::size_t r : RowsAtInterval(rows, Interval / 100.0)) {
+    const std::vector<std::size_t> chosenRows = RowsAtInterval(rows, Interval / 100.0);
+    for (std::size_t done = 0; done < chosenRows.size(); ++done) {
+        const std::size_t r = chosenRows[done];
+        progress::Report(std::int64_t(done), std::int64_t(chosenRows.size()));
         const TSampleRow &row = rows[r];
         Canvas.TextOut(200, y, rtl::FloatToStrF(row.Length, rtl::ffFixed, 4, 2, QLatin1Char('.')));
         x = 800;
@@ -241,6 +275,9 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
         if (y < height - 500) {
             y += 100;
         } else {
+            // The user may stop the table between pages.
+            if (progress::StopAsked())
+                return;
             y = 100;
             Canvas.NewPage();
             ++page;

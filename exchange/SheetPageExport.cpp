@@ -3,6 +3,7 @@
 #include "platform/Progress.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/TextFile.h"
+#include "platform/VectorState.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -107,6 +108,7 @@ exportfiles::TWriteResult WriteJpgPages(const QString &FileName, const PageStore
                                         const TPageProgress &progress)
 {
     using exportfiles::TWriteResult;
+    vectorstate::ClearUpperState();
     if (store.PageCount() == 0)
         return TWriteResult::Done();
     // Every page goes to a new file without a name until all are written: a failed or
@@ -147,6 +149,7 @@ exportfiles::TWriteResult WriteJpgPages(const QString &FileName, const PageStore
 exportfiles::TWriteResult WritePdf(const QString &FileName, const PageStore &store)
 {
     using exportfiles::TWriteResult;
+    vectorstate::ClearUpperState();
     if (store.PageCount() == 0)
         return TWriteResult::Done();
     QByteArray bytes;

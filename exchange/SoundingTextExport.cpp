@@ -3,6 +3,7 @@
 #include "exchange/ExportFiles.h"
 #include "model/MySysUtils.h"
 #include "platform/Translation.h"
+#include "platform/VectorState.h"
 
 namespace textexport
 {
@@ -72,6 +73,7 @@ QStringList TabSeparatedLines(const TCpt &ASounding, const TSignalSet &Signals, 
 exportfiles::TWriteResult ExportTabSeparated(const QString &FileName, const TCpt &ASounding,
                                              const TSignalSet &Signals, int interval)
 {
+    vectorstate::ClearUpperState();
     if (!exportfiles::HasSamples(ASounding))
         return exportfiles::NoSamplesFailure(FileName);
     return exportfiles::WriteExportLines(FileName, TabSeparatedLines(ASounding, Signals, interval));
@@ -130,6 +132,7 @@ QStringList IdatLines(const TCpt &ASounding)
 
 exportfiles::TWriteResult ExportIdat(const QString &FileName, const TCpt &ASounding)
 {
+    vectorstate::ClearUpperState();
     if (!exportfiles::HasSamples(ASounding))
         return exportfiles::NoSamplesFailure(FileName);
     if (!CanExportIdat(ASounding))

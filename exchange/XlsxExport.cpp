@@ -6,6 +6,7 @@
 #include "platform/SafeFileWriter.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "platform/VectorState.h"
 #include "platform/XlsxReader.h"
 
 #include <QFile>
@@ -447,12 +448,14 @@ std::vector<TDataColumn> DissipationDataColumns(const TDissipation &test)
 
 TWorkbook SoundingWorkbook(const TCpt &s, const TSignalSet &Signals, int interval)
 {
+    vectorstate::ClearUpperState();
     return {SheetName(QStringLiteral("Header "), s.FileName), SheetName(QStringLiteral("Data "), s.FileName),
             SoundingHeaderRows(s), SoundingDataColumns(s, Signals, interval)};
 }
 
 TWorkbook DissipationWorkbook(const TCpt &s, const TDissipation &test)
 {
+    vectorstate::ClearUpperState();
     return {SheetName(QStringLiteral("Header "), test.DFileName),
             SheetName(QStringLiteral("Data "), test.DFileName), DissipationHeaderRows(s, test),
             DissipationDataColumns(test)};

@@ -2,6 +2,7 @@
 
 #include "exchange/ExportFiles.h"
 #include "platform/RunTime.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 
@@ -251,6 +252,7 @@ QStringList TAGSExport::Lines(const TCpt &ASounding)
 
 exportfiles::TWriteResult TAGSExport::Export(const QString &FileName, const TCpt &ASounding)
 {
+    vectorstate::ClearUpperState();
     if (!exportfiles::HasSamples(ASounding))
         return exportfiles::NoSamplesFailure(FileName);
     return exportfiles::WriteExportLines(FileName, Lines(ASounding));

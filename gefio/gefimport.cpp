@@ -5,6 +5,7 @@
 #include "model/factors.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
+#include "platform/VectorState.h"
 
 #include <QSet>
 
@@ -369,6 +370,8 @@ TUnit_type GetUnit_TypeFromStr(const QString &AStr)
 
 bool TGefImport::my_GEF_import()
 {
+    // Numeric work: the wide vector state Qt left behind would slow it down.
+    vectorstate::ClearUpperState();
     // A dissipation test opened by itself has read this sounding already.
     if (!F_SoundingReadByTest.isEmpty() && F_SoundingReadByTest == FName) {
         F_SoundingReadByTest.clear();

@@ -3,6 +3,7 @@
 #include "model/CreateNewSignals.h"
 #include "model/MainWindowState.h"
 #include "platform/MemoryReuse.h"
+#include "platform/VectorState.h"
 
 #include <QFileInfo>
 
@@ -123,6 +124,7 @@ TImport::~TImport() = default;
 
 void TImport::CalcSignals()
 {
+    vectorstate::ClearUpperState();
     TCpt &cpt = *F_Sounding;
     TDerivedSignalSet set(cpt);
     auto has = [&set](I AIdent) { return set.has(AIdent); };

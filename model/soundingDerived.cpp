@@ -24,6 +24,7 @@
 #include "model/SampleRows.h"
 #include "model/SignalCalc.h"
 #include "model/factors.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <array>
@@ -690,6 +691,7 @@ constexpr std::array<TDerivedRoutine, CalcMethodCount> DerivedRoutines = [] {
 
 void TCpt::CalculateDerived()
 {
+    vectorstate::ClearUpperState();
     TDerivedPass pass{*this,
                       TCalcValue(),
                       -Waterlevel,

@@ -9,6 +9,7 @@
 #include "model/sounding.h"
 
 #include "model/SampleRows.h"
+#include "platform/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,6 +215,7 @@ double TSignal::EnterEnGetAMVGValue(int i, int MAVGfactor, double Value)
 
 void TCpt::Calculate()
 {
+    vectorstate::ClearUpperState();
     const TCalcValue calc;
     for (const auto &signal : SignalList) {
         if (!evaluatedByCalculate(signal->CalcMethod))
@@ -271,6 +273,7 @@ void TCpt::UpdateDepthValues()
 
 void TCpt::Filter(int ffactor)
 {
+    vectorstate::ClearUpperState();
     using enum TSignalIdent;
     const TConstValues &constants = *MainWindow->ConstValues;
     const auto present = [this](TSignalIdent Ident) {

@@ -42,6 +42,11 @@ void Report(std::int64_t done, std::int64_t total)
     Current->Show(percent);
 }
 
+bool StopAsked()
+{
+    return Current != nullptr && Current->StopAsked();
+}
+
 TListener *SetListener(TListener *listener)
 {
     TListener *before = Current;

@@ -16,6 +16,8 @@ class TListener
     virtual ~TListener() = default;
     // The whole run is `percent` (0..100) along.
     virtual void Show(int percent) = 0;
+    // The user asked the run to stop (a run that can stop asks between its steps).
+    virtual bool StopAsked() const { return false; }
 };
 
 // While it lives, the reports cover the part from..to (0..1) of the step around
@@ -35,6 +37,9 @@ class TStep
 
 // The current step is `done` of `total` along.
 void Report(std::int64_t done, std::int64_t total);
+
+// The listener says the user asked the run to stop; false without a listener.
+bool StopAsked();
 
 // The listener of the runs from now on (nullptr: none); returns the one before.
 TListener *SetListener(TListener *listener);

@@ -6,6 +6,7 @@
 #include "platform/PageCanvas.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
+#include "platform/VectorState.h"
 #include "plot/DispPlot.h"
 #include "plot/PrintLine.h"
 
@@ -109,6 +110,7 @@ void DrawQcCurve(TPPDPlot &PPDPlot, double, PageCanvas &ACanvas, const TDissipat
 bool PlotAPPD(PageCanvas &ACanvas, const TCpt &ACPT, const TDissipation &ADissipation,
               const TSettings &ASettings, const QImage *ABitMap)
 {
+    vectorstate::ClearUpperState();
     const double PPCalfac = 1;
     TPPDPlot plot;
     plot.ColorPlot = ASettings.DispColor;

@@ -11,6 +11,7 @@
 #include "platform/PageStore.h"
 #include "platform/Progress.h"
 #include "platform/Translation.h"
+#include "platform/VectorState.h"
 #include "plot/CPTplot.h"
 #include "plot/MyCanvasRout.h"
 #include "plot/PageSamples.h"
@@ -473,6 +474,8 @@ class SheetRun
             if (n > 1)
                 store.NewPage();
             progress::Report(store.PageCount() - 1, total);
+            // Qt's recording of the page before may have left the wide vector state in use.
+            vectorstate::ClearUpperState();
             PageCanvas &c = canvas();
             plot.PageStr = pageLabel();
             plot.GroundLevel = groundLevel;
@@ -507,6 +510,8 @@ class SheetRun
         for (int n = 1; n <= pages; ++n) {
             store.NewPage();
             progress::Report(store.PageCount() - 1, total);
+            // Qt's recording of the page before may have left the wide vector state in use.
+            vectorstate::ClearUpperState();
             PageCanvas &c = canvas();
             if (n == 1 && !settings.RangeIsset) {
                 // The symbols belong to the first page's window.
@@ -621,6 +626,7 @@ class SheetRun
 void PlotASounding(TCpt &ACpt, TSettings &ASettings, const QImage *ABitMap, const QImage *CollapseBMP,
                    PageStore &APrintPreview, TStandardSheetTabs &ASoundingForm)
 {
+    vectorstate::ClearUpperState();
     BeginUnplottableCount();
     // The sounding stays as it is while its pages are drawn: each page's curves find
     // their samples by depth.

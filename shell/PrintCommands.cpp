@@ -64,8 +64,8 @@ void print1Click(TMainWindow &Main)
         to = dialog->toPage();
     }
     const TPrintPages pages = MapPrintRange(from, to, G, D);
-    form->printPages(*form->Printer(), pages.PlotFirst, pages.PlotLast, pages.DispFirst, pages.DispLast);
-    Main.SetStatusText(QStringLiteral("Printing document .."));
+    if (form->printPages(*form->Printer(), pages.PlotFirst, pages.PlotLast, pages.DispFirst, pages.DispLast))
+        Main.SetStatusText(QStringLiteral("Printing document .."));
 }
 
 void Printall1Click(TMainWindow &Main)
@@ -78,8 +78,11 @@ void Printall1Click(TMainWindow &Main)
         return;
     if (Main.PrinterSetupDialog()->exec() != QDialog::Accepted)
         return;
+    // Stopping one window's printing stops the whole command.
     for (TSoundingForm *form : Main.SoundingForms())
-        form->printPages(*Main.Printer(), 1, form->PrintPreview1->TotalPages(), 1, DispPagesIncluded(*form));
+        if (!form->printPages(*Main.Printer(), 1, form->PrintPreview1->TotalPages(), 1,
+                              DispPagesIncluded(*form)))
+            return;
 }
 
 std::unique_ptr<QInputDialog> MakeDataIntervalBox(QWidget *parent)

@@ -15,7 +15,8 @@ constexpr qint64 FormAfterMs = 500;
 
 } // namespace
 
-TBusyRun::TBusyRun(QWidget *parent, const QString &caption) : Parent(parent), Caption(caption)
+TBusyRun::TBusyRun(QWidget *parent, const QString &caption, TStopping stopping)
+    : Parent(parent), Caption(caption), Stopping(stopping)
 {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     Clock.start();
@@ -41,12 +42,21 @@ void TBusyRun::Show(int percent)
         FForm = new TProgressForm(Parent);
         FForm->setWindowTitle(Caption);
         FForm->ProgressBar1->setRange(0, 100);
+        if (Stopping == StopsOnClick)
+            FForm->setWindowModality(Qt::ApplicationModal);
         FForm->show();
     }
     FForm->ProgressBar1->setValue(percent);
     // The form paints now, in the middle of the run; what the user types or
-    // clicks waits for the run's end.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // clicks waits for the run's end, but for a click on the form of a run that
+    // can stop (its modality keeps the input from every other window).
+    QCoreApplication::processEvents(Stopping == StopsOnClick ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
+}
+
+bool TBusyRun::StopAsked() const
+{
+    return Stopping == StopsOnClick && FForm != nullptr && FForm->Cancel;
 }
 
 TBusyPause::TBusyPause()

@@ -14,18 +14,25 @@
 class TBusyRun : public progress::TListener
 {
   public:
-    TBusyRun(QWidget *parent, const QString &caption);
+    // Whether a click on the progress form asks the run to stop. A run that can stop
+    // shows its form modal to the whole program and lets the user's input through
+    // to it while it lasts; the other windows take none meanwhile.
+    enum TStopping { CannotStop, StopsOnClick };
+
+    TBusyRun(QWidget *parent, const QString &caption, TStopping stopping = CannotStop);
     ~TBusyRun() override;
     TBusyRun(const TBusyRun &) = delete;
     TBusyRun &operator=(const TBusyRun &) = delete;
 
     void Show(int percent) override;
+    bool StopAsked() const override;
     // The progress form, once the run has shown one.
     TProgressForm *Form() const { return FForm; }
 
   private:
     QPointer<QWidget> Parent;
     QString Caption;
+    TStopping Stopping;
     QElapsedTimer Clock;
     // Gone with its parent, should the parent go first.
     QPointer<TProgressForm> FForm;

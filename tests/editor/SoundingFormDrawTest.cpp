@@ -175,6 +175,103 @@ TEST_F(SoundingFormTest, ChoosingATabRedrawsTheSheetsAndTheDissipationTabItsShee
     EXPECT_EQ(form.PageLayout, 1);
 }
 
+// Draws the sheets as the window does and counts the runs.
+class RedrawCountingForm : public TSoundingForm
+{
+  public:
+    void drawGraph() override
+    {
+        ++Standard;
+        TSoundingForm::drawGraph();
+    }
+    void drawGraph2() override
+    {
+        ++PageLayout;
+        TSoundingForm::drawGraph2();
+    }
+    int Standard = 0;
+    int PageLayout = 0;
+};
+
+// Graph to Data and back: the sheets are drawn again only when something they show
+// changed in between without drawing them at once.
+TEST_F(SoundingFormTest, ChoosingATabRedrawsTheSheetsOnlyWhenWhatTheyShowChanged)
+{
+    struct Case {
+        const char *change;
+        std::function<void(RedrawCountingForm &, TScriptedMainWindow &)> make;
+        int standard;
+        int pageLayout;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](RedrawCountingForm &, TScriptedMainWindow &) {}, 0, 0},
+        {"a qc value",
+         [](RedrawCountingForm &form, TScriptedMainWindow &) {
+             form.fssounding()->getSignal(TSignalIdent::qc)->ValueList[3].Value = 7.5;
+         },
+         1, 0},
+        {"the standard the sheets print",
+         [](RedrawCountingForm &, TScriptedMainWindow &state) {
+             state.ConstValues->setStandard(QStringLiteral("ISO 22476-1"));
+             state.ConstValues->setStandardbool(true);
+         },
+         1, 0},
+        {"the sheets from ground level",
+         [](RedrawCountingForm &form, TScriptedMainWindow &) {
+             form.fssounding()->StartAtGroundLevel = !form.fssounding()->StartAtGroundLevel;
+         },
+         1, 0},
+        {"the draft mark",
+         [](RedrawCountingForm &form, TScriptedMainWindow &) {
+             form.Settings.DraftPlot = !form.Settings.DraftPlot;
+         },
+         1, 0},
+        {"the plot type",
+         [](RedrawCountingForm &, TScriptedMainWindow &state) { state.SetPlotType(InternationalPlot); }, 0,
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        State.SetPlotType(DutchPlot);
+        RedrawCountingForm form;
+        form.sounding(MakeSounding(InFolder("x.GEF")));
+        ASSERT_GT(form.PrintPreview1->TotalPages(), 0);
+        form.Standard = 0;
+
+        form.PageControl_Charts_data->setCurrentIndex(1);
+        c.make(form, State);
+        form.PageControl_Charts_data->setCurrentIndex(0);
+        form.PageControl_Charts_data->setCurrentIndex(1);
+        form.PageControl_Charts_data->setCurrentIndex(0);
+        EXPECT_EQ(form.Standard, c.standard);
+        EXPECT_EQ(form.PageLayout, c.pageLayout);
+        EXPECT_GT(form.PrintPreview1->TotalPages(), 0);
+    }
+}
+
+// A drawing that failed leaves no sheets to keep: the next tab change draws them.
+TEST_F(SoundingFormTest, ATabChangeAfterAFailedDrawingDrawsTheSheets)
+{
+    State.SetPlotType(InternationalPlot);
+    RedrawCountingForm form;
+    form.sounding(MakeSounding(InFolder("x.GEF")));
+    form.PageLayout = 0;
+    // A logo file that cannot be read stops the page-layout sheets before they are drawn.
+    const QString logo = InFolder("logo.png");
+    {
+        QFile unreadable(logo);
+        ASSERT_TRUE(unreadable.open(QIODevice::WriteOnly));
+        unreadable.write("not an image");
+    }
+    State.CompanyLogo = logo;
+    EXPECT_THROW(form.RedrawSheets(), ELogoFileError);
+    State.CompanyLogo.clear();
+    form.PageControl_Charts_data->setCurrentIndex(1);
+    EXPECT_EQ(form.PageLayout, 2);
+    form.PageControl_Charts_data->setCurrentIndex(0);
+    EXPECT_EQ(form.PageLayout, 2);
+}
+
 // The sizes of the images drawn on the first dissipation sheet.
 std::vector<QSize> DissipationImages(TSoundingForm &form)
 {

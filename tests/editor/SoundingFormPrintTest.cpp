@@ -5,12 +5,14 @@
 
 #include "editor/formsounding.h"
 #include "gefio/gefimport.h"
+#include "platform/Progress.h"
 #include "platform/widgets/PrintPreview.h"
 #include "support/Poppler.h"
 
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -216,6 +218,84 @@ TEST_F(SoundingFormPrintTest, StoredPagesPrintIntoAPdfFile)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "),
               form.PrintPreview1->TotalPages());
+}
+
+// Hears the progress of a run and, after `StopAfter` reports, asks it to stop.
+class TStoppingRecorder : public progress::TListener
+{
+  public:
+    explicit TStoppingRecorder(int stopAfter) : StopAfter(stopAfter) { Before = progress::SetListener(this); }
+    ~TStoppingRecorder() override { progress::SetListener(Before); }
+    void Show(int percent) override { Shown.push_back(percent); }
+    bool StopAsked() const override { return StopAfter > 0 && int(Shown.size()) >= StopAfter; }
+    std::vector<int> Shown;
+
+  private:
+    int StopAfter;
+    progress::TListener *Before = nullptr;
+};
+
+int PdfPageCount(const QString &pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "));
+}
+
+// A long sounding's pages print with their progress, up to the whole; a stop asked
+// between pages leaves the pages after it out and says so.
+TEST_F(SoundingFormPrintTest, PrintingALongSoundingShowsItsProgressAndStopsWhenAsked)
+{
+    TSoundingForm form;
+    form.sounding(sounding_form_test::MakeSounding(InFolder("long.GEF"), 120));
+    const int pages = form.PrintPreview1->TotalPages();
+    ASSERT_GE(pages, 4);
+    QTemporaryDir folder;
+    form.Printer()->setOutputFormat(QPrinter::PdfFormat);
+
+    struct Case {
+        const char *name;
+        int stopAfter; // reports; 0: never
+        bool whole;
+    };
+    for (const Case &c : {Case{"whole.pdf", 0, true}, Case{"stopped.pdf", 1, false}}) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = folder.filePath(c.name);
+        form.Printer()->setOutputFileName(pdf);
+        TStoppingRecorder progress(c.stopAfter);
+        EXPECT_EQ(form.printGraph(1, pages), c.whole);
+        ASSERT_FALSE(progress.Shown.empty());
+        EXPECT_TRUE(std::is_sorted(progress.Shown.begin(), progress.Shown.end()));
+        if (c.whole) {
+            EXPECT_EQ(progress.Shown.back(), 100);
+            EXPECT_EQ(PdfPageCount(pdf), pages);
+        } else {
+            EXPECT_EQ(progress.Shown.size(), 1u);
+            EXPECT_LT(PdfPageCount(pdf), pages);
+        }
+    }
+}
+
+// The table reports its rows, and a stop asked ends it at the next page break.
+TEST_F(SoundingFormPrintTest, ALongTableShowsItsProgressAndStopsAtAPageBreakWhenAsked)
+{
+    TSoundingForm form;
+    form.sounding(Sounding(12));
+    for (const int stopAfter : {0, 1}) {
+        SCOPED_TRACE(stopAfter);
+        TStoppingRecorder progress(stopAfter);
+        TRecordingCanvas canvas(1000, 1000);
+        form.printTabel(1, 3, Chosen(), canvas);
+        ASSERT_FALSE(progress.Shown.empty());
+        EXPECT_TRUE(std::is_sorted(progress.Shown.begin(), progress.Shown.end()));
+        if (stopAfter == 0)
+            EXPECT_GE(canvas.Page, 3);
+        else
+            EXPECT_EQ(canvas.Page, 1);
+        EXPECT_EQ(canvas.RowsAt(200, 1), QList<int>({300, 400, 500}));
+    }
 }
 
 // ------------------------------------------------------------------ voids, PDF

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -52,6 +53,27 @@ TEST(BusyRun, ALongRunShowsItsProgressInAForm)
     EXPECT_TRUE(run.Form()->isVisible());
     EXPECT_EQ(run.Form()->windowTitle(), QStringLiteral("large.gef"));
     EXPECT_EQ(run.Form()->ProgressBar1->value(), 75);
+}
+
+// A click on the form of a run that can stop asks it to stop; the form is modal to
+// the whole program meanwhile. The form of any other run takes no notice of clicks.
+TEST(BusyRun, AClickOnTheFormStopsOnlyARunThatCanStop)
+{
+    for (const TBusyRun::TStopping stopping : {TBusyRun::StopsOnClick, TBusyRun::CannotStop}) {
+        const bool canStop = stopping == TBusyRun::StopsOnClick;
+        SCOPED_TRACE(canStop ? "can stop" : "cannot stop");
+        TBusyRun run(nullptr, QStringLiteral("large.gef"), stopping);
+        QThread::msleep(600);
+        progress::Report(1, 4);
+        ASSERT_NE(run.Form(), nullptr);
+        EXPECT_EQ(run.Form()->windowModality(), canStop ? Qt::ApplicationModal : Qt::NonModal);
+        EXPECT_FALSE(progress::StopAsked());
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), run.Form()->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(run.Form(), &click);
+        EXPECT_EQ(progress::StopAsked(), canStop);
+    }
+    EXPECT_FALSE(progress::StopAsked());
 }
 
 // A question inside a run has the normal cursor; the run's busy cursor returns after.
