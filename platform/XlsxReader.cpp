@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <zip.h>
 
@@ -661,42 +662,44 @@ QString ReadFirstSheet(const QString &path, const TSheetLimits &limits, const TC
     return first.Name;
 }
 
+// The reason the read fails; nothing when it succeeds.
+std::optional<QString> RefusalOf(const std::function<void()> &read)
+{
+    try {
+        read();
+        return std::nullopt;
+    } catch (const EXlsxError &e) {
+        return e.Reason;
+    } catch (const std::bad_alloc &) {
+        return _("The workbook is too large for the memory left");
+    }
+}
+
 } // namespace
 
 bool ReadFirstWorksheet(const QString &Path, TXlsxSheet &Sheet, QString *ErrorText)
 {
-    try {
-        TXlsxSheet sheet;
+    TXlsxSheet sheet;
+    const std::optional<QString> refusal = RefusalOf([&] {
         sheet.Name = ReadFirstSheet(Path, ImportLimits, [&sheet](int row, int column, const TXlsxCell &cell) {
             sheet.SetCell(row, column, cell);
         });
+    });
+    if (!refusal) {
         Sheet = std::move(sheet);
         return true;
-    } catch (const EXlsxError &e) {
-        if (ErrorText)
-            *ErrorText = Path + QLatin1Char('\n') + e.Reason;
-        return false;
-    } catch (const std::bad_alloc &) {
-        if (ErrorText)
-            *ErrorText = Path + QLatin1Char('\n') + _("The workbook is too large for the memory left");
-        return false;
     }
+    if (ErrorText)
+        *ErrorText = Path + QLatin1Char('\n') + *refusal;
+    return false;
 }
 
 bool CheckFirstWorksheet(const QString &Path, QString *ErrorText, const TCellVisitor &Visit)
 {
-    try {
-        ReadFirstSheet(Path, FormatLimits, Visit);
-        return true;
-    } catch (const EXlsxError &e) {
-        if (ErrorText)
-            *ErrorText = e.Reason;
-        return false;
-    } catch (const std::bad_alloc &) {
-        if (ErrorText)
-            *ErrorText = _("The workbook is too large for the memory left");
-        return false;
-    }
+    const std::optional<QString> refusal = RefusalOf([&] { ReadFirstSheet(Path, FormatLimits, Visit); });
+    if (refusal && ErrorText)
+        *ErrorText = *refusal;
+    return !refusal;
 }
 
 } // namespace xlsx
