@@ -6,16 +6,18 @@
 // memory of a child process that opens a sounding of 100,000 scans; AZZ158's
 // first open in a fresh process; the open road in a child whose GUI is up and has
 // drawn beside one without a GUI, each against its plain parse, and the vector state
-// at the entry of the numeric work there; and the hostile files (an xlsx zip bomb, an
-// oversized settings file, a long coordinate list, a GEF file with one long header
-// line, one with a long line without a newline, a flat XML given to the APB import,
-// settings files just under their limit), each in a child of its own.
-// Figures beside their targets (the counters named target_...); no time is
-// judged here.
+// at the entry of the numeric work there; the workbook export of a sounding of
+// 200,000 scans with every signal, read back row for row; and the hostile files (an
+// xlsx zip bomb, a workbook of cells of a mebibyte of text, an oversized settings
+// file, a long coordinate list, a GEF file with one long header line, one with a long
+// line without a newline, a flat XML given to the APB import, settings files just
+// under their limit), each in a child of its own. Figures beside their targets (the
+// counters named target_...); no time is judged here.
 #include "BenchRun.h"
 #include "LargeGefFile.h"
 #include "exchange/APB_MAG_XMLImport.h"
 #include "exchange/SheetPageExport.h"
+#include "exchange/XlsxExport.h"
 #include "gefio/MyGEF_routines.h"
 #include "model/CPTUtilRouts.h"
 #include "model/ConstValues.h"
@@ -446,41 +448,69 @@ void BM_LibmLoopAtTheEntryAfterQtDrew(benchmark::State &state)
 }
 BENCHMARK(BM_LibmLoopAtTheEntryAfterQtDrew)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A workbook whose shared strings unpack to far more than a sounding holds (one
-// text repeated), packed as a zip bomb is; the reader must refuse it.
-std::string MakeXlsxBomb(const std::string &folder, size_t unpackedBytes)
+// A workbook of one sheet at path, of the sheet's XML and (when not empty) shared
+// strings; the path, or empty when it cannot be written.
+std::string PackWorkbook(const std::string &path, std::string sheet, std::string strings)
 {
-    const std::string path = folder + "/bomb.xlsx";
     int error = 0;
     zip_t *zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (zip == nullptr)
         return {};
-    static std::vector<std::string> parts;
-    parts.clear();
+    const std::string stringsRelationship =
+        strings.empty()
+            ? std::string()
+            : R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>)";
+    // The zip library reads the parts when it closes the package.
+    std::vector<std::pair<const char *, std::string>> parts = {
+        {"_rels/.rels",
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)"},
+        {"xl/workbook.xml",
+         R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)" +
+             stringsRelationship + "</Relationships>"},
+        {"xl/worksheets/sheet1.xml", std::move(sheet)}};
+    if (!strings.empty())
+        parts.emplace_back("xl/sharedStrings.xml", std::move(strings));
+    for (const auto &[name, content] : parts) {
+        zip_source_t *source = zip_source_buffer(zip, content.data(), content.size(), 0);
+        if (source == nullptr || zip_file_add(zip, name, source, ZIP_FL_OVERWRITE) < 0) {
+            zip_discard(zip);
+            return {};
+        }
+    }
+    return zip_close(zip) == 0 ? path : std::string();
+}
+
+// A workbook whose shared strings unpack to far more than a sounding holds (one
+// text repeated), packed as a zip bomb is; the reader must refuse it.
+std::string MakeXlsxBomb(const std::string &folder, size_t unpackedBytes)
+{
     const std::string piece = "<si><t>x</t></si>";
     std::string strings = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
     strings.reserve(unpackedBytes + 64);
     while (strings.size() < unpackedBytes)
         strings += piece;
     strings += "</sst>";
-    parts = {
-        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)",
-        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)",
-        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)",
+    return PackWorkbook(
+        folder + "/bomb.xlsx",
         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row></sheetData></worksheet>)",
-        std::move(strings)};
-    const char *names[] = {"_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
-                           "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"};
-    for (size_t i = 0; i < parts.size(); ++i) {
-        zip_source_t *source = zip_source_buffer(zip, parts[i].data(), parts[i].size(), 0);
-        if (source == nullptr || zip_file_add(zip, names[i], source, ZIP_FL_OVERWRITE) < 0) {
-            zip_discard(zip);
-            return {};
-        }
-    }
-    const bool closed = zip_close(zip) == 0;
-    parts.clear();
-    return closed ? path : std::string();
+        std::move(strings));
+}
+
+// A workbook whose sheet unpacks to 250 cells of 1 MiB of text each (2 in a quick
+// run), every part below its limit: refused at the first text longer than a cell
+// holds.
+std::string MakeXlsxTextBomb(const std::string &folder)
+{
+    const std::string cell =
+        R"(<c t="inlineStr"><is><t>)" + std::string(std::size_t(1) << 20, 'x') + "</t></is></c>";
+    std::string sheet =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1">)";
+    for (long i = 0; i < std::max(Scaled(250), 2L); ++i)
+        sheet += cell;
+    sheet += "</row></sheetData></worksheet>";
+    return PackWorkbook(folder + "/textbomb.xlsx", std::move(sheet), {});
 }
 
 // A settings file of `bytes`: a valid document whose one element holds the bulk.
@@ -591,6 +621,100 @@ void BM_HostileXlsxBomb(benchmark::State &state)
     HostileFile(state, "xlsx", file, THostileTarget::RefusedWithinASecond);
 }
 BENCHMARK(BM_HostileXlsxBomb)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HostileXlsxTextBomb(benchmark::State &state)
+{
+    static const std::string file = MakeXlsxTextBomb(ScratchFolder());
+    HostileFile(state, "xlsx", file, THostileTarget::RefusedWithinASecond);
+}
+BENCHMARK(BM_HostileXlsxTextBomb)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr long ExportScans = 200000;
+
+// The workbook export of a sounding of 200,000 scans with every signal (about 22
+// columns), in a child: the CPU time of the export (built, checked by reading it
+// back, written) and its peak memory beside that of a child that only opens the
+// sounding, and the workbook's size. The child reads the written workbook back and
+// compares it row for row with the sounding's columns.
+void BM_XlsxExportLongSounding(benchmark::State &state)
+{
+    if (SkipWithoutSamples(state))
+        return;
+    static const benchfiles::LargeGefFile file(Scaled(ExportScans));
+    if (file.bytes() == 0) {
+        state.SkipWithError("the sample could not be turned into a large file");
+        return;
+    }
+    std::vector<double> seconds, megabytes;
+    for (auto _ : state) {
+        const ChildFigures exported = RunChild("xlsx-export", file.path());
+        const ChildFigures opened = RunChild("open", file.path());
+        if (!exported.ok || !opened.ok) {
+            state.SkipWithError("the child that exports the long sounding failed");
+            return;
+        }
+        seconds.push_back(exported.cpuSeconds);
+        megabytes.push_back(double(exported.peakBytes - opened.peakBytes) / 1e6);
+    }
+    state.counters["scans"] = double(file.scans());
+    state.counters["cpu_s"] = Median(seconds);
+    state.counters["export_MB"] = Median(megabytes);
+    state.counters["workbook_MB"] = double(std::filesystem::file_size(file.path() + ".xlsx")) / 1e6;
+}
+BENCHMARK(BM_XlsxExportLongSounding)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The child's export of the sounding with every signal as the workbook `out`, then
+// its read back: true when every cell of the data sheet is the value of its column
+// and row (to the 16 digits the workbook keeps), and no other cell is there.
+bool ExportAndReadBack(const TCpt &sounding, const QString &out, double &cpu)
+{
+    TSignalSet every;
+    for (const auto &signal : sounding.SignalList)
+        every.set(signal->SignalIdent);
+    const double start = ProcessCpuSeconds();
+    const xlsxexport::TWorkbook book = xlsxexport::SoundingWorkbook(sounding, every, 1);
+    QString reason;
+    int lastPosition = 0;
+    // The CPU time when the progress last moved (now and then: the clock costs).
+    double lastProgressCpu = 0;
+    const auto progress = [&](int position) {
+        lastPosition = position;
+        if (position % 4096 == 0)
+            lastProgressCpu = ProcessCpuSeconds() - start;
+    };
+    if (!xlsxexport::WriteWorkbook(out, book, progress, &reason)) {
+        std::fprintf(stderr, "the export failed: %s\n", reason.toLocal8Bit().constData());
+        return false;
+    }
+    cpu = ProcessCpuSeconds() - start;
+    std::size_t expected = 0;
+    for (const xlsxexport::TDataColumn &column : book.Data)
+        expected += 1 + std::size_t(std::count_if(column.Values.begin(), column.Values.end(),
+                                                  [](double v) { return std::isfinite(v); }));
+    std::size_t matched = 0, wrong = 0;
+    const bool read =
+        xlsx::CheckFirstWorksheet(out, &reason, [&](int row, int column, const xlsx::TXlsxCell &cell) {
+            const std::size_t c = std::size_t(column - 1);
+            if (c >= book.Data.size()) {
+                ++wrong;
+            } else if (row == 1) {
+                (cell.TextValue == book.Data[c].Head ? matched : wrong) += 1;
+            } else {
+                const std::size_t r = std::size_t(row - 2);
+                // The workbook keeps 16 significant digits of a value; some need 17.
+                const bool same = r < book.Data[c].Values.size() && cell.Kind == xlsx::TXlsxCell::Number &&
+                                  std::abs(cell.NumberValue - book.Data[c].Values[r]) <=
+                                      std::abs(book.Data[c].Values[r]) * 1e-15;
+                (same ? matched : wrong) += 1;
+            }
+        });
+    std::fprintf(stderr,
+                 "%zu rows, %zu columns, %zu cells matched, %zu wrong of %zu; progress up to %d, its last "
+                 "step after %.1f s of the export's %.1f s CPU\n",
+                 book.Data.empty() ? std::size_t(0) : book.Data.front().Values.size(), book.Data.size(),
+                 matched, wrong, expected, lastPosition, lastProgressCpu, cpu);
+    return read && wrong == 0 && matched == expected;
+}
 
 void BM_HostileSettingsFile(benchmark::State &state)
 {
@@ -787,6 +911,13 @@ int Child(int argc, char **argv)
         const bool read = xlsx::ReadFirstWorksheet(path, sheet, &reason);
         cpu = ProcessCpuSeconds() - start;
         return read ? 1 : reportFigures();
+    }
+    if (kind == "xlsx-export") {
+        TCpt sounding;
+        if (!mainroad::Open(path, sounding, state))
+            return 1;
+        // Beside the sounding, in the benchmark's own folder.
+        return ExportAndReadBack(sounding, path + QStringLiteral(".xlsx"), cpu) ? reportFigures() : 1;
     }
     if (kind == "settings") {
         ReadProgramSettings(state, path);

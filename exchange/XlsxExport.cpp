@@ -30,8 +30,7 @@ namespace
 using i18n::_;
 
 constexpr int MaxSheetNameLength = 31;
-// Excel keeps at most this many characters in a cell.
-constexpr int MaxCellTextLength = 32767;
+using xlsx::MaxCellTextLength;
 // Colour index 36 (light yellow) and 3 (red) of Excel's standard palette.
 constexpr lxw_color_t HeadFill = 0xFFFF99;
 constexpr lxw_color_t LabelColour = 0xFF0000;
@@ -302,25 +301,37 @@ class TUnnamedFile
     TUnnamedFile &operator=(const TUnnamedFile &) = delete;
 
     bool IsOpen() const { return FHandle >= 0; }
+    // The path for the libraries that open files by name; never shown to the user.
     QString Path() const { return QStringLiteral("/proc/self/fd/%1").arg(FHandle); }
-    // Everything written into it; false with the reason when it cannot be read.
+    // Everything written into it; false with the reason (which names no path) when it
+    // cannot be read.
     bool Bytes(QByteArray &bytes, QString &reason) const
     {
-        return textfile::readBytes(Path(), bytes, &reason);
+        QFile file;
+        if (file.open(FHandle, QIODevice::ReadOnly) && file.seek(0)) {
+            bytes = file.readAll();
+            if (file.error() == QFileDevice::NoError)
+                return true;
+        }
+        reason = _("The workbook built in memory cannot be read: ") + file.errorString();
+        return false;
     }
 
   private:
     int FHandle;
 };
 
-// The complete package reads back: every part the reader needs is there and whole.
+// The complete package reads back: every part the reader needs is there and whole,
+// every cell of the data sheet within what the format allows. The import's own
+// limits are not those of the export: a sounding of 200,000 scans and all its
+// signals is more than the import reads, and still a workbook. The reason names no
+// path: the caller names the user's file.
 bool ReadsBack(const QString &path, QString &reason)
 {
-    xlsx::TXlsxSheet sheet;
     QString error;
-    if (xlsx::ReadFirstWorksheet(path, sheet, &error))
+    if (xlsx::CheckFirstWorksheet(path, &error))
         return true;
-    reason = error;
+    reason = _("The workbook written does not read back: ") + error;
     return false;
 }
 

@@ -38,9 +38,25 @@ std::optional<double> DepthOf(const xlsx::TXlsxCell &cell)
         return cell.BooleanValue ? -1.0 : 0.0;
     case xlsx::TXlsxCell::Empty:
     case xlsx::TXlsxCell::Error:
+    case xlsx::TXlsxCell::Formula:
         break;
     }
     return std::nullopt;
+}
+
+QString CellReference(int row, int column)
+{
+    return xlsx::ColumnLetters(column) + QString::number(row);
+}
+
+// The refusal of a cell whose formula was never computed: the workbook was written
+// by a program that stores formulas without their values.
+QString FormulaWithoutValueText(const xlsx::TXlsxCell &cell, int row, int column)
+{
+    return _("Cell %1 holds the formula =%2 without its value: the workbook was written by a program "
+             "that does not compute formulas. Open it in a spreadsheet program and save it, so that the "
+             "values are stored with the formulas.")
+        .arg(CellReference(row, column), cell.TextValue);
 }
 
 // A data cell as a number, as Excel's value converted to a double: empty 0, a boolean
@@ -61,15 +77,28 @@ double ValueOf(const xlsx::TXlsxCell &cell, int row, int column)
         break;
     case xlsx::TXlsxCell::Error:
         break;
+    case xlsx::TXlsxCell::Formula:
+        throw EExcelImportError(FormulaWithoutValueText(cell, row, column).toStdString());
     }
-    const QString reference = xlsx::ColumnLetters(column) + QString::number(row);
-    throw EExcelImportError(_("Cell %1 holds no number: %2").arg(reference, cell.ValueText()).toStdString());
+    throw EExcelImportError(
+        _("Cell %1 holds no number: %2").arg(CellReference(row, column), cell.ValueText()).toStdString());
 }
 
 // The six signals the import makes, by the order of the signal choice.
 std::array<bool, 6> ChosenInOrder(const TExcelSignals &Signals)
 {
     return {Signals.qc, Signals.fs, Signals.u, Signals.ires, Signals.qst, Signals.qt_a};
+}
+
+// The layout without headings: the chosen signals in columns B, C, ... in their order.
+void PlaceSignalsFromColumnB(const TExcelSignals &Signals, TSheetColumns &Columns)
+{
+    const std::array<bool, 6> wanted = ChosenInOrder(Signals);
+    int column = 2;
+    for (std::size_t s = 0; s < wanted.size(); ++s) {
+        if (wanted[s])
+            Columns.SignalColumn[s] = column++;
+    }
 }
 
 // Their names in messages.
@@ -225,6 +254,49 @@ int PorePressureColumn(const std::vector<std::pair<QString, int>> &pressures, in
     return 0;
 }
 
+// A text that reads as a number once its decimal comma is a point: "0,02".
+bool IsCommaDecimalText(const xlsx::TXlsxCell &cell)
+{
+    double value = 0;
+    QString text = cell.TextValue;
+    return cell.Kind == xlsx::TXlsxCell::Text && text.count(QLatin1Char(',')) == 1 &&
+           rtl::TryStrToFloat(text.replace(QLatin1Char(','), QLatin1Char('.')), value);
+}
+
+// Why the sheet gives no data rows when their lengths are looked for in `column` from
+// row `from` to row 10 (the layout without headings takes numbers above 0 only): the
+// first cell there that holds a formula without its value or a number with a decimal
+// comma stored as text, else the first row below row 10 with a length, else a sheet
+// without any.
+QString NoDataText(const xlsx::TXlsxSheet &Sheet, int column, int from, bool positiveOnly)
+{
+    const auto isLength = [&](const xlsx::TXlsxCell &cell) {
+        const std::optional<double> value = DepthOf(cell);
+        return value && (!positiveOnly || *value > 0);
+    };
+    for (int row = from; row <= FirstRowSearchEnd; ++row) {
+        const xlsx::TXlsxCell &cell = Sheet.Cell(row, column);
+        if (cell.Kind == xlsx::TXlsxCell::Formula)
+            return FormulaWithoutValueText(cell, row, column);
+        if (IsCommaDecimalText(cell))
+            return _("Cell %1 holds \"%2\" as a text with a decimal comma, and the import reads numbers. "
+                     "Store the values of column %3 as numbers (or write them with a decimal point).")
+                .arg(CellReference(row, column), cell.TextValue, xlsx::ColumnLetters(column));
+    }
+    for (int row = FirstRowSearchEnd + 1; row <= Sheet.LastRow(); ++row) {
+        if (isLength(Sheet.Cell(row, column)))
+            return _("The data of the first worksheet start in row %1, and the import looks for them in rows "
+                     "%2 to 10. Delete rows above the data so that they start in row 10 or higher.")
+                .arg(row)
+                .arg(from);
+    }
+    return _("The first worksheet, \"%1\", holds no data: column %2 holds no depth in rows %3 to 10. The "
+             "import reads the first worksheet of the workbook only; move the sheet with the data to the "
+             "front.")
+        .arg(Sheet.Name, xlsx::ColumnLetters(column))
+        .arg(from);
+}
+
 } // namespace
 
 int FirstDataRow(const xlsx::TXlsxSheet &Sheet)
@@ -254,12 +326,7 @@ void ReadSignals(const xlsx::TXlsxSheet &Sheet, int First, int Last, const TExce
     TSheetColumns columns;
     columns.FirstRow = First;
     columns.LastRow = Last;
-    const std::array<bool, 6> wanted = ChosenInOrder(Signals);
-    int column = 2;
-    for (std::size_t s = 0; s < wanted.size(); ++s) {
-        if (wanted[s])
-            columns.SignalColumn[s] = column++;
-    }
+    PlaceSignalsFromColumnB(Signals, columns);
     ReadColumns(Sheet, columns, Reader, Sounding, Step);
 }
 
@@ -320,26 +387,31 @@ QString SymbolOfHeading(const QString &heading)
     return QString();
 }
 
-bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TSheetColumns &Columns,
-                 QString &Reason)
+namespace
 {
-    Columns = TSheetColumns();
-    const int first = FirstDataRow(Sheet);
-    const int headings = HeadingRow(Sheet, first ? first : FirstRowSearchEnd + 1);
-    if (!headings || !IsHeadingsRow(Sheet, headings)) {
-        if (first == 0)
-            return true;
-        Columns.FirstRow = first;
-        Columns.LastRow = LastDataRow(Sheet, first);
-        const std::array<bool, 6> wanted = ChosenInOrder(Signals);
-        int column = 2;
-        for (std::size_t s = 0; s < wanted.size(); ++s) {
-            if (wanted[s])
-                Columns.SignalColumn[s] = column++;
-        }
-        return true;
-    }
 
+// The layout without headings: the depth in column A from the first data row, the
+// chosen signals from column B on.
+bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, int first,
+                     TSheetColumns &Columns, QString &Reason)
+{
+    if (first == 0) {
+        Reason = NoDataText(Sheet, 1, 1, true);
+        return false;
+    }
+    Columns.FirstRow = first;
+    Columns.LastRow = LastDataRow(Sheet, first);
+    PlaceSignalsFromColumnB(Signals, Columns);
+    return true;
+}
+
+// A row of headings: each chosen signal from the column its heading names, the
+// length and depth from theirs. Headings that name neither take the length (and the
+// depth) from column A, as the layout without headings does, unless column A names a
+// signal.
+bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, int headings,
+                     TSheetColumns &Columns, QString &Reason)
+{
     Columns.Headed = true;
     int length = 0;
     int depth = 0;
@@ -367,9 +439,12 @@ bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TS
             found[std::size_t(s)] = column;
     }
     if (!length && !depth) {
-        Reason =
-            UnknownLayoutText(_("Row %1 holds headings, but none of them is Length or Depth.").arg(headings));
-        return false;
+        if (!SymbolOfHeading(HeadingText(Sheet, headings, 1)).isEmpty()) {
+            Reason = UnknownLayoutText(
+                _("Row %1 holds headings, but none of them is Length or Depth.").arg(headings));
+            return false;
+        }
+        length = 1;
     }
     Columns.LengthColumn = length ? length : depth;
     Columns.DepthColumn = depth ? depth : length;
@@ -397,6 +472,33 @@ bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TS
         return false;
     }
     HeadedDataRows(Sheet, headings, Columns);
+    if (Columns.FirstRow == 0) {
+        Reason = NoDataText(Sheet, Columns.LengthColumn, headings + 1, false);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TSheetColumns &Columns,
+                 QString &Reason)
+{
+    Columns = TSheetColumns();
+    const int first = FirstDataRow(Sheet);
+    const int headings = HeadingRow(Sheet, first ? first : FirstRowSearchEnd + 1);
+    const bool placed = !headings || !IsHeadingsRow(Sheet, headings)
+                            ? PlaceByPosition(Sheet, Signals, first, Columns, Reason)
+                            : PlaceByHeadings(Sheet, Signals, headings, Columns, Reason);
+    if (!placed)
+        return false;
+    // A length that is a formula never computed would end the data there unnoticed.
+    const int after = Columns.LastRow + 1;
+    if (const xlsx::TXlsxCell &cell = Sheet.Cell(after, Columns.LengthColumn);
+        cell.Kind == xlsx::TXlsxCell::Formula) {
+        Reason = FormulaWithoutValueText(cell, after, Columns.LengthColumn);
+        return false;
+    }
     return true;
 }
 

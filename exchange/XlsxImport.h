@@ -30,9 +30,17 @@
 // "(u3)"); a sheet that holds u1 or u3 but no u2, or several columns headed "u" alone,
 // is refused with the reason rather than read with another pore pressure as u2.
 //
-// A sheet with a row of headings whose columns the import cannot place (no length or
-// depth heading, or a chosen signal no heading names) is refused with a message that
-// describes the layouts read: a depth column is never taken for a signal.
+// A row of headings that names no length or depth (a depth headed "Sondeerlengte [m]"
+// or "z [m]" beside "qc [MPa]") leaves the length and depth in column A, as in the
+// layout without headings; the signals keep the columns their headings name.
+//
+// A sheet with a row of headings whose columns the import cannot place (a chosen
+// signal no heading names, or column A headed by a signal and no length or depth
+// heading) is refused with a message that describes the layouts read: a depth column
+// is never taken for a signal. A sheet in which no data rows are found is refused
+// with the reason, naming the sheet, row or cell: a formula stored without its value,
+// a number with a decimal comma stored as text, data that start below row 10, or a
+// first sheet without data (a cover sheet in front of the data).
 //
 #pragma once
 
@@ -91,10 +99,11 @@ QString UnknownLayoutText(const QString &detail);
 QString SymbolOfHeading(const QString &heading);
 
 // The columns and rows of the sheet for the chosen signals. A sheet with a row of
-// headings above its data (see above) is read by them: it needs a length or depth
-// heading and one naming each chosen signal, or it is refused (False, with the
-// reason). Any other sheet has the depth in column A and the chosen signals from
-// column B on. A sheet without data rows gives FirstRow 0.
+// headings above its data (see above) is read by them: it needs a heading naming
+// each chosen signal, or it is refused (False, with the reason). Any other sheet has
+// the depth in column A and the chosen signals from column B on. A sheet without
+// data rows, or whose data end at a formula without its value, is refused with the
+// reason; True gives at least one data row.
 bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TSheetColumns &Columns,
                  QString &Reason);
 

@@ -7,8 +7,12 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QXmlStreamReader>
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 #include <zip.h>
 
@@ -31,15 +35,38 @@ constexpr int MaxRow = 1048576;
 constexpr int MaxColumn = 16384;
 constexpr zip_uint64_t MaxPackingRatio = 1100;
 
-// What a workbook of one sounding can hold: 200,000 scans (2,000 m at 1 cm) of 20
-// columns. A sheet beyond it is no sounding, and reading it would take minutes and
-// gigabytes, so it is refused as soon as it shows itself.
-constexpr std::int64_t MaxCells = 200000 * 20;
-// The sheet part of that many cells, at about 60 bytes of XML a cell.
-constexpr zip_uint64_t MaxSheetPartBytes = zip_uint64_t(256) << 20;
-// Every other part (workbook, relationships, shared strings): a sounding's texts
-// are its column heads and a few remarks.
+// Every part but the sheet (workbook, relationships, shared strings): a sounding's
+// texts are its column heads and a few remarks.
 constexpr zip_uint64_t MaxOtherPartBytes = zip_uint64_t(32) << 20;
+
+// The longest run of bytes between two tags that a cell's text can take: 32,767
+// characters, each written at most as a character reference ("&#65535;"). A longer
+// run is refused before it is taken into memory.
+constexpr qint64 MaxRunBetweenTags = qint64(MaxCellTextLength) * 8;
+
+// What a read holds the first sheet to.
+struct TSheetLimits {
+    // Cells read, a cell written again over the same place counted again: it costs
+    // the same time.
+    std::int64_t MaxCells;
+    zip_uint64_t MaxSheetPartBytes;
+    // Characters of text kept, shared strings and the texts of cells together.
+    std::int64_t MaxTextCharacters;
+};
+
+// What the import reads: a workbook of one sounding, 200,000 scans (2,000 m at 1 cm)
+// of 20 columns. A sheet beyond it is no sounding, and reading it would take minutes
+// and gigabytes, so it is refused as soon as it shows itself. The sheet part of that
+// many cells is about 60 bytes of XML a cell; the texts are its heads and remarks,
+// far below 32 Mi characters (64 MB).
+constexpr TSheetLimits ImportLimits{200000 * 20, zip_uint64_t(256) << 20, std::int64_t(32) << 20};
+
+// What the format allows, for the check of a workbook the program wrote: every cell
+// of Excel's rows and columns, a sheet part of any size (it is read as it unpacks and
+// nothing of it is kept).
+constexpr TSheetLimits FormatLimits{std::int64_t(MaxRow) * MaxColumn,
+                                    std::numeric_limits<zip_uint64_t>::max(),
+                                    std::numeric_limits<std::int64_t>::max()};
 
 const QString RelationshipsNs =
     QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
@@ -53,6 +80,60 @@ class EXlsxError
   public:
     explicit EXlsxError(QString reason) : Reason(std::move(reason)) {}
     QString Reason;
+};
+
+// One part of a package, read as it unpacks. A run of bytes between two tags longer
+// than a cell's text can be ends the read: the device reports an error and
+// TooLongText() tells why.
+class TZipPartDevice : public QIODevice
+{
+  public:
+    TZipPartDevice(zip_file_t *file, zip_uint64_t size) : FFile(file), FSize(size)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    ~TZipPartDevice() override
+    {
+        close();
+        zip_fclose(FFile);
+    }
+    TZipPartDevice(const TZipPartDevice &) = delete;
+    TZipPartDevice &operator=(const TZipPartDevice &) = delete;
+
+    bool isSequential() const override { return true; }
+    // The size the package gives for the part unpacked.
+    zip_uint64_t Size() const { return FSize; }
+    bool TooLongText() const { return FTooLongText; }
+    bool Failed() const { return FFailed; }
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (FTooLongText || FFailed)
+            return -1;
+        const zip_int64_t got = zip_fread(FFile, data, zip_uint64_t(maxSize));
+        if (got < 0) {
+            FFailed = true;
+            return -1;
+        }
+        for (zip_int64_t i = 0; i < got; ++i) {
+            if (data[i] == '<')
+                FRun = 0;
+            else if (++FRun > MaxRunBetweenTags) {
+                FTooLongText = true;
+                return -1;
+            }
+        }
+        return got;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+  private:
+    zip_file_t *FFile;
+    const zip_uint64_t FSize;
+    qint64 FRun = 0;
+    bool FTooLongText = false;
+    bool FFailed = false;
 };
 
 // An open zip package, closed when it goes.
@@ -77,9 +158,19 @@ class TZipPackage
 
     bool Has(const QString &name) const { return zip_name_locate(FZip, name.toUtf8().constData(), 0) >= 0; }
 
-    // The whole part; a part above `limit` bytes is too large, one cut short is a
-    // damaged workbook.
-    QByteArray Read(const QString &name, zip_uint64_t limit = MaxOtherPartBytes) const
+    // The whole part; see Open.
+    QByteArray Read(const QString &name) const
+    {
+        const std::unique_ptr<TZipPartDevice> part = Open(name, MaxOtherPartBytes);
+        const QByteArray bytes = part->readAll();
+        if (part->Failed() || part->TooLongText() || zip_uint64_t(bytes.size()) != part->Size())
+            throw EXlsxError(_("The workbook part cannot be read: ") + name);
+        return bytes;
+    }
+
+    // The part, to be read as it unpacks. A part above `limit` bytes is refused, and
+    // so is one that claims more than its packed bytes can hold.
+    std::unique_ptr<TZipPartDevice> Open(const QString &name, zip_uint64_t limit) const
     {
         const QByteArray utf8 = name.toUtf8();
         zip_stat_t st;
@@ -87,7 +178,10 @@ class TZipPackage
         if (zip_stat(FZip, utf8.constData(), 0, &st) != 0)
             throw EXlsxError(_("The workbook has no part ") + name);
         if (!(st.valid & ZIP_STAT_SIZE) || st.size > limit)
-            throw EXlsxError(_("The workbook part is too large: ") + name);
+            throw EXlsxError(_("The workbook part %1 unpacks to more than %2 MiB, more than a sounding's "
+                               "workbook holds")
+                                 .arg(name)
+                                 .arg(limit >> 20));
         // Deflate packs at most about 1032 to 1: a part that claims more than that of
         // its packed size is damaged, and is refused before its memory is taken.
         if ((st.valid & ZIP_STAT_COMP_SIZE) && st.size / MaxPackingRatio > st.comp_size + 1)
@@ -95,12 +189,7 @@ class TZipPackage
         zip_file_t *file = zip_fopen(FZip, utf8.constData(), 0);
         if (!file)
             throw EXlsxError(_("The workbook part cannot be read: ") + name);
-        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t got = st.size ? zip_fread(file, bytes.data(), st.size) : 0;
-        zip_fclose(file);
-        if (got < 0 || zip_uint64_t(got) != st.size)
-            throw EXlsxError(_("The workbook part cannot be read: ") + name);
-        return bytes;
+        return std::make_unique<TZipPartDevice>(file, st.size);
     }
 
   private:
@@ -178,10 +267,15 @@ QString WorkbookPart(const TZipPackage &package)
     throw EXlsxError(_("The file holds no workbook"));
 }
 
-// The part of the first <sheet> of the workbook, and its shared-strings part (empty
-// when it has none).
-void FirstSheetParts(const TZipPackage &package, const QString &workbook, QString &sheetPart,
-                     QString &sharedStringsPart)
+// The first <sheet> of the workbook: its part, its name, and the workbook's
+// shared-strings part (empty when it has none).
+struct TFirstSheet {
+    QString Part;
+    QString Name;
+    QString SharedStringsPart;
+};
+
+TFirstSheet FirstSheet(const TZipPackage &package, const QString &workbook)
 {
     const QDomDocument document = ParsePart(package, workbook);
     QDomElement first;
@@ -195,6 +289,8 @@ void FirstSheetParts(const TZipPackage &package, const QString &workbook, QStrin
     }
     if (first.isNull())
         throw EXlsxError(_("The workbook has no worksheet"));
+    TFirstSheet sheet;
+    sheet.Name = first.attribute(QStringLiteral("name"));
     // The id attribute is in the relationships namespace, whatever its prefix.
     QString id;
     const QDomNamedNodeMap attributes = first.attributes();
@@ -205,65 +301,126 @@ void FirstSheetParts(const TZipPackage &package, const QString &workbook, QStrin
     }
     for (const TRelationship &r : Relationships(package, workbook)) {
         if (r.Id == id)
-            sheetPart = r.Target;
+            sheet.Part = r.Target;
         if (r.Type == SharedStringsType)
-            sharedStringsPart = r.Target;
+            sheet.SharedStringsPart = r.Target;
     }
-    if (sheetPart.isEmpty())
+    if (sheet.Part.isEmpty())
         throw EXlsxError(_("The workbook has no worksheet"));
+    return sheet;
 }
 
-// The text of an <si> or <is> element: its <t> and the <t> of its runs, without the
-// phonetic runs. The reader stands on the start of the element and ends on its end.
-QString StringItemText(QXmlStreamReader &xml)
+// The reading of one part as it unpacks: its XML, and the refusals that name the
+// part, the line and the limit.
+class TPartReader
 {
-    QString text;
-    int depth = 1;
-    int phonetic = 0;
-    while (depth > 0 && !xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            ++depth;
-            if (xml.name() == QLatin1String("rPh")) {
-                ++phonetic;
-            } else if (xml.name() == QLatin1String("t") && phonetic == 0) {
-                // Reading the text also reads the element's end.
-                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                --depth;
-            }
-        } else if (xml.isEndElement()) {
-            --depth;
-            if (xml.name() == QLatin1String("rPh"))
-                --phonetic;
-        }
+  public:
+    TPartReader(std::unique_ptr<TZipPartDevice> device, const QString &part, const TSheetLimits &limits,
+                std::int64_t &textKept)
+        : FDevice(std::move(device)), FXml(FDevice.get()), FPart(part), FLimits(limits), FTextKept(textKept)
+    {
     }
-    return text;
-}
 
-void CheckStream(const QXmlStreamReader &xml, const QString &part)
-{
-    if (xml.hasError())
-        throw EXlsxError(QStringLiteral("%1: %2 (line %3, column %4)")
-                             .arg(part, xml.errorString())
-                             .arg(xml.lineNumber())
-                             .arg(xml.columnNumber()));
-}
+    QXmlStreamReader &Xml() { return FXml; }
 
-std::vector<QString> SharedStrings(const TZipPackage &package, const QString &part)
+    [[noreturn]] void Damaged(const QString &what)
+    {
+        throw EXlsxError(QStringLiteral("%1: %2 (line %3)").arg(FPart, what).arg(FXml.lineNumber()));
+    }
+
+    // Ends the read at the first fault: a part that cannot be unpacked, a text longer
+    // than a cell holds, XML that is not well formed.
+    void Check()
+    {
+        if (FDevice->Failed())
+            throw EXlsxError(_("The workbook part cannot be read: ") + FPart);
+        if (FDevice->TooLongText())
+            TooLongText();
+        if (FXml.hasError())
+            throw EXlsxError(QStringLiteral("%1: %2 (line %3, column %4)")
+                                 .arg(FPart, FXml.errorString())
+                                 .arg(FXml.lineNumber())
+                                 .arg(FXml.columnNumber()));
+    }
+
+    // A text read from the part, checked against what a cell holds and counted
+    // against the text the read keeps.
+    QString Kept(QString text)
+    {
+        if (text.size() > MaxCellTextLength)
+            TooLongText();
+        FTextKept += text.size();
+        if (FTextKept > FLimits.MaxTextCharacters)
+            Damaged(_("The workbook holds more than %1 characters of text, more than a sounding's workbook "
+                      "holds")
+                        .arg(FLimits.MaxTextCharacters));
+        return text;
+    }
+
+    // The text of an <si> or <is> element: its <t> and the <t> of its runs, without
+    // the phonetic runs. The reader stands on the start of the element and ends on
+    // its end.
+    QString StringItemText()
+    {
+        QString text;
+        int depth = 1;
+        int phonetic = 0;
+        while (depth > 0 && !FXml.atEnd()) {
+            FXml.readNext();
+            if (FXml.isStartElement()) {
+                ++depth;
+                if (FXml.name() == QLatin1String("rPh")) {
+                    ++phonetic;
+                } else if (FXml.name() == QLatin1String("t") && phonetic == 0) {
+                    // Reading the text also reads the element's end.
+                    text += FXml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    --depth;
+                    if (text.size() > MaxCellTextLength)
+                        TooLongText();
+                }
+            } else if (FXml.isEndElement()) {
+                --depth;
+                if (FXml.name() == QLatin1String("rPh"))
+                    --phonetic;
+            }
+        }
+        Check();
+        return text;
+    }
+
+    const TSheetLimits &Limits() const { return FLimits; }
+
+  private:
+    [[noreturn]] void TooLongText()
+    {
+        Damaged(_("a text longer than the %1 characters a cell holds").arg(MaxCellTextLength));
+    }
+
+    std::unique_ptr<TZipPartDevice> FDevice;
+    QXmlStreamReader FXml;
+    const QString FPart;
+    const TSheetLimits &FLimits;
+    std::int64_t &FTextKept;
+};
+
+std::vector<QString> SharedStrings(const TZipPackage &package, const QString &part,
+                                   const TSheetLimits &limits, std::int64_t &textKept)
 {
     std::vector<QString> strings;
     if (part.isEmpty())
         return strings;
-    QXmlStreamReader xml(package.Read(part));
+    TPartReader reader(package.Open(part, MaxOtherPartBytes), part, limits, textKept);
+    QXmlStreamReader &xml = reader.Xml();
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("si")) {
-            if (std::int64_t(strings.size()) >= MaxCells)
-                throw EXlsxError(part + QStringLiteral(": ") + _("The workbook is too large"));
-            strings.push_back(StringItemText(xml));
+            if (std::int64_t(strings.size()) >= limits.MaxCells)
+                reader.Damaged(_("more shared strings than the %1 cells a sounding's workbook holds")
+                                   .arg(limits.MaxCells));
+            strings.push_back(reader.Kept(reader.StringItemText()));
         }
     }
-    CheckStream(xml, part);
+    reader.Check();
     return strings;
 }
 
@@ -279,12 +436,19 @@ bool ParseReference(QStringView reference, int &row, int &column)
     return ok && column >= 1 && column <= MaxColumn && row >= 1 && row <= MaxRow;
 }
 
+// A cell of this type holds a number: "n", or no type.
+bool IsNumberType(const QString &type)
+{
+    return type.isEmpty() || type == QLatin1String("n");
+}
+
+// Reads the cells of a sheet part, handing each that is not empty to Visit (when
+// given).
 class TSheetReader
 {
   public:
-    TSheetReader(const QByteArray &bytes, const QString &part, const std::vector<QString> &strings,
-                 TXlsxSheet &sheet)
-        : FXml(bytes), FPart(part), FStrings(strings), FSheet(sheet)
+    TSheetReader(TPartReader &reader, const std::vector<QString> &strings, const TCellVisitor &visit)
+        : FReader(reader), FXml(reader.Xml()), FStrings(strings), FVisit(visit)
     {
     }
 
@@ -297,29 +461,24 @@ class TSheetReader
             if (FXml.name() == QLatin1String("row"))
                 StartRow();
             else if (FXml.name() == QLatin1String("c")) {
-                // Counted as read: a cell written again over the same place costs the
-                // same time.
-                if (++FCellsRead > MaxCells)
-                    Damaged(_("The workbook is too large"));
+                if (++FCellsRead > FReader.Limits().MaxCells)
+                    FReader.Damaged(
+                        _("The sheet holds more than %1 cells, more than a sounding's workbook holds")
+                            .arg(FReader.Limits().MaxCells));
                 ReadCell();
             }
         }
-        CheckStream(FXml, FPart);
+        FReader.Check();
     }
 
   private:
-    [[noreturn]] void Damaged(const QString &what)
-    {
-        throw EXlsxError(QStringLiteral("%1: %2 (line %3)").arg(FPart, what).arg(FXml.lineNumber()));
-    }
-
     void StartRow()
     {
         const QStringView r = FXml.attributes().value(QLatin1String("r"));
         bool ok = true;
         FRow = r.isEmpty() ? FRow + 1 : r.toInt(&ok);
         if (!ok || FRow < 1 || FRow > MaxRow)
-            Damaged(_("a row number out of range"));
+            FReader.Damaged(_("a row number out of range"));
         FColumn = 0;
     }
 
@@ -329,11 +488,11 @@ class TSheetReader
         const QStringView r = attributes.value(QLatin1String("r"));
         if (r.isEmpty()) {
             if (FRow < 1)
-                Damaged(_("a cell outside a row"));
+                FReader.Damaged(_("a cell outside a row"));
             if (++FColumn > MaxColumn)
-                Damaged(_("a column number out of range"));
+                FReader.Damaged(_("a column number out of range"));
         } else if (!ParseReference(r, FRow, FColumn)) {
-            Damaged(_("a cell reference out of range"));
+            FReader.Damaged(_("a cell reference out of range"));
         }
         const QString type = attributes.value(QLatin1String("t")).toString();
 
@@ -341,6 +500,8 @@ class TSheetReader
         bool hasValue = false;
         QString inlineText;
         bool hasInline = false;
+        QString formula;
+        bool hasFormula = false;
         while (!FXml.atEnd()) {
             FXml.readNext();
             if (FXml.isEndElement() && FXml.name() == QLatin1String("c"))
@@ -351,18 +512,27 @@ class TSheetReader
                 value = FXml.readElementText();
                 hasValue = true;
             } else if (FXml.name() == QLatin1String("is")) {
-                inlineText = StringItemText(FXml);
+                inlineText = FReader.StringItemText();
                 hasInline = true;
+            } else if (FXml.name() == QLatin1String("f")) {
+                formula = FXml.readElementText();
+                hasFormula = true;
             }
         }
-        CheckStream(FXml, FPart);
+        FReader.Check();
 
         TXlsxCell cell;
         if (type == QLatin1String("inlineStr")) {
             cell.Kind = TXlsxCell::Text;
             cell.TextValue = inlineText;
+        } else if (hasFormula && (!hasValue || (value.isEmpty() && IsNumberType(type)))) {
+            // A formula never computed: a workbook written by a script and not yet
+            // opened in a spreadsheet program has no value to read. (A formula whose
+            // text result is empty has type "str".)
+            cell.Kind = TXlsxCell::Formula;
+            cell.TextValue = formula;
         } else if (!hasValue) {
-            // Formatting only, or a formula never computed.
+            // Formatting only.
             if (hasInline) {
                 cell.Kind = TXlsxCell::Text;
                 cell.TextValue = inlineText;
@@ -371,7 +541,7 @@ class TSheetReader
             bool ok = false;
             const qulonglong index = value.trimmed().toULongLong(&ok);
             if (!ok || index >= FStrings.size())
-                Damaged(_("a shared string that does not exist"));
+                FReader.Damaged(_("a shared string that does not exist"));
             cell.Kind = TXlsxCell::Text;
             cell.TextValue = FStrings[index];
         } else if (type == QLatin1String("str")) {
@@ -384,19 +554,22 @@ class TSheetReader
             cell.Kind = TXlsxCell::Error;
             cell.TextValue = value;
         } else {
-            // "n", or no type: a number in XML's form ("1.5E-3"), never with a comma.
+            // A number in XML's form ("1.5E-3"), never with a comma.
             if (!rtl::TryStrToFloat(value, cell.NumberValue))
-                Damaged(_("a number cell that holds no number"));
+                FReader.Damaged(_("a number cell that holds no number"));
             cell.Kind = TXlsxCell::Number;
         }
-        if (cell.Kind != TXlsxCell::Empty)
-            FSheet.SetCell(FRow, FColumn, cell);
+        // A shared string is shared, not copied: only texts of the cell itself count.
+        if (type != QLatin1String("s"))
+            cell.TextValue = FReader.Kept(cell.TextValue);
+        if (cell.Kind != TXlsxCell::Empty && FVisit)
+            FVisit(FRow, FColumn, cell);
     }
 
-    QXmlStreamReader FXml;
-    const QString FPart;
+    TPartReader &FReader;
+    QXmlStreamReader &FXml;
     const std::vector<QString> &FStrings;
-    TXlsxSheet &FSheet;
+    const TCellVisitor &FVisit;
     int FRow = 0;
     int FColumn = 0;
     std::int64_t FCellsRead = 0;
@@ -424,6 +597,8 @@ QString TXlsxCell::ValueText() const
     case Text:
     case Error:
         return TextValue;
+    case Formula:
+        break;
     }
     return QString();
 }
@@ -462,37 +637,69 @@ QString ColumnLetters(int number)
     return letters;
 }
 
-bool ReadFirstWorksheet(const QString &Path, TXlsxSheet &Sheet, QString *ErrorText)
+namespace
+{
+
+// Reads the first worksheet of the workbook at path under the limits, handing each
+// cell to visit; gives the sheet's name. Throws EXlsxError with the reason.
+QString ReadFirstSheet(const QString &path, const TSheetLimits &limits, const TCellVisitor &visit)
+{
+    if (!QFileInfo(path).isFile())
+        throw EXlsxError(_("The file does not exist"));
+    const QByteArray start = FirstBytes(path);
+    if (start.startsWith(QByteArray(CompoundDocumentMagic, 8)))
+        throw EXlsxError(_("This is an Excel 97-2003 workbook (.xls), which cannot be read; save it "
+                           "in Excel as an Excel workbook (.xlsx) and import that"));
+    if (!start.startsWith(QByteArray(ZipMagic, 4)))
+        throw EXlsxError(_("This is not an Excel workbook (.xlsx)"));
+
+    const TZipPackage package(path);
+    const TFirstSheet first = FirstSheet(package, WorkbookPart(package));
+    std::int64_t textKept = 0;
+    const std::vector<QString> strings = SharedStrings(package, first.SharedStringsPart, limits, textKept);
+    TPartReader part(package.Open(first.Part, limits.MaxSheetPartBytes), first.Part, limits, textKept);
+    TSheetReader(part, strings, visit).Run();
+    return first.Name;
+}
+
+// The reason the read fails; nothing when it succeeds.
+std::optional<QString> RefusalOf(const std::function<void()> &read)
 {
     try {
-        if (!QFileInfo(Path).isFile())
-            throw EXlsxError(_("The file does not exist"));
-        const QByteArray start = FirstBytes(Path);
-        if (start.startsWith(QByteArray(CompoundDocumentMagic, 8)))
-            throw EXlsxError(_("This is an Excel 97-2003 workbook (.xls), which cannot be read; save it "
-                               "in Excel as an Excel workbook (.xlsx) and import that"));
-        if (!start.startsWith(QByteArray(ZipMagic, 4)))
-            throw EXlsxError(_("This is not an Excel workbook (.xlsx)"));
+        read();
+        return std::nullopt;
+    } catch (const EXlsxError &e) {
+        return e.Reason;
+    } catch (const std::bad_alloc &) {
+        return _("The workbook is too large for the memory left");
+    }
+}
 
-        const TZipPackage package(Path);
-        const QString workbook = WorkbookPart(package);
-        QString sheetPart;
-        QString sharedStringsPart;
-        FirstSheetParts(package, workbook, sheetPart, sharedStringsPart);
-        const std::vector<QString> strings = SharedStrings(package, sharedStringsPart);
-        TXlsxSheet sheet;
-        TSheetReader(package.Read(sheetPart, MaxSheetPartBytes), sheetPart, strings, sheet).Run();
+} // namespace
+
+bool ReadFirstWorksheet(const QString &Path, TXlsxSheet &Sheet, QString *ErrorText)
+{
+    TXlsxSheet sheet;
+    const std::optional<QString> refusal = RefusalOf([&] {
+        sheet.Name = ReadFirstSheet(Path, ImportLimits, [&sheet](int row, int column, const TXlsxCell &cell) {
+            sheet.SetCell(row, column, cell);
+        });
+    });
+    if (!refusal) {
         Sheet = std::move(sheet);
         return true;
-    } catch (const EXlsxError &e) {
-        if (ErrorText)
-            *ErrorText = Path + QLatin1Char('\n') + e.Reason;
-        return false;
-    } catch (const std::bad_alloc &) {
-        if (ErrorText)
-            *ErrorText = Path + QLatin1Char('\n') + _("The workbook is too large");
-        return false;
     }
+    if (ErrorText)
+        *ErrorText = Path + QLatin1Char('\n') + *refusal;
+    return false;
+}
+
+bool CheckFirstWorksheet(const QString &Path, QString *ErrorText, const TCellVisitor &Visit)
+{
+    const std::optional<QString> refusal = RefusalOf([&] { ReadFirstSheet(Path, FormatLimits, Visit); });
+    if (refusal && ErrorText)
+        *ErrorText = *refusal;
+    return !refusal;
 }
 
 } // namespace xlsx

@@ -107,8 +107,6 @@ void Import2Click(TMainWindow &Main)
             ShowImportFailure(Main, workbook, refusal);
             return;
         }
-        if (columns.FirstRow == 0)
-            return;
         progress.ProgressBar1->setMaximum(std::max(1, columns.LastRow * chosen->Count()));
         progress.ProgressBar1->setValue(0);
         ReadColumns(sheet, columns, reader, *sounding, [&progress] {

@@ -1,7 +1,8 @@
 // The .xlsx workbook of the spreadsheet import, read by the import's own code: the
 // first worksheet, its columns found for the chosen signals (by a row of headings or by
-// position), then every sample read into a scratch sounding. The last byte of the
-// input chooses the signals.
+// position), then every sample read into a scratch sounding; and the same workbook
+// read by the export's check of what it wrote. The last byte of the input chooses the
+// signals.
 #include "fuzz/FuzzTarget.h"
 
 #include "exchange/XlsxImport.h"
@@ -35,5 +36,6 @@ TARVANE_FUZZ_TARGET(xlsx_import)
             // The command shows it as the reason the workbook could not be imported.
         }
     }
+    xlsx::CheckFirstWorksheet(file, &reason);
     fuzz::clearWorkFolder();
 }

@@ -229,7 +229,10 @@ TEST_F(ExcelSheetTest, HeadingsThatDoNotPlaceTheColumnsAreRefused)
         const char *reason;
     };
     const Case cases[] = {
-        {"no length or depth", {{1, "Sondering"}, {2, "qc"}}, "none of them is Length or Depth"},
+        {"no length or depth, column A headed by a signal",
+         {{1, "qc"}, {2, "fs"}},
+         "none of them is Length or Depth"},
+        {"no length or depth heading, and no fs", {{1, "Sondering"}, {2, "qc"}}, "none of them names fs"},
         {"no fs", {{1, "Depth"}, {2, "qc"}, {3, "Wrijving"}}, "none of them names fs"},
         {"Dutch headings that name qc but not fs",
          {{1, "Diepte"}, {2, "qc"}, {3, "Wrijving"}},

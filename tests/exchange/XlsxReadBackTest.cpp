@@ -13,6 +13,7 @@
 #include "support/MainRoad.h"
 #include "support/Samples.h"
 #include "support/ScriptedMainWindow.h"
+#include "support/XlsxPackage.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,28 +39,42 @@ using enum TSignalIdent;
 using TCellValue = std::variant<std::monostate, double, QString>;
 using TRow = std::vector<TCellValue>;
 
-// Writes the rows from row 1 into the first sheet of a workbook, with libxlsxwriter
-// as the export uses it (its numbers in the "C" locale's form, whatever the process's).
-void WriteSheet(const QString &path, const std::vector<TRow> &rows)
+// A sheet's name and its rows from row 1.
+struct TSheetRows {
+    const char *Name;
+    std::vector<TRow> Rows;
+};
+
+// Writes the sheets, in this order, into a workbook with libxlsxwriter as the export
+// uses it (its numbers in the "C" locale's form, whatever the process's).
+void WriteSheets(const QString &path, const std::vector<TSheetRows> &sheets)
 {
     locale_t c = newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE));
     locale_t old = uselocale(c);
     lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            const TCellValue &cell = rows[r][c];
-            if (const double *number = std::get_if<double>(&cell))
-                worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), *number, nullptr);
-            else if (const QString *text = std::get_if<QString>(&cell))
-                worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), text->toUtf8().constData(),
-                                       nullptr);
+    for (const TSheetRows &sheetRows : sheets) {
+        lxw_worksheet *sheet = workbook_add_worksheet(book, sheetRows.Name);
+        const std::vector<TRow> &rows = sheetRows.Rows;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                const TCellValue &cell = rows[r][c];
+                if (const double *number = std::get_if<double>(&cell))
+                    worksheet_write_number(sheet, lxw_row_t(r), lxw_col_t(c), *number, nullptr);
+                else if (const QString *text = std::get_if<QString>(&cell))
+                    worksheet_write_string(sheet, lxw_row_t(r), lxw_col_t(c), text->toUtf8().constData(),
+                                           nullptr);
+            }
         }
     }
     const lxw_error closed = workbook_close(book);
     uselocale(old);
     freelocale(c);
     ASSERT_EQ(closed, LXW_NO_ERROR) << path.toStdString();
+}
+
+void WriteSheet(const QString &path, const std::vector<TRow> &rows)
+{
+    WriteSheets(path, {{nullptr, rows}});
 }
 
 // The samples of a signal as the test compares them.
@@ -124,8 +139,13 @@ TReadResult ReadWorkbook(const QString &path, const TExcelSignals &chosen)
     result.Headed = columns.Headed;
     TCpt cpt;
     TGefImport reader(path, &cpt);
-    if (columns.FirstRow > 0)
+    try {
         ReadColumns(sheet, columns, reader, cpt);
+    } catch (const EExcelImportError &e) {
+        result.Refused = true;
+        result.Reason = QString::fromStdString(e.what());
+        return result;
+    }
     for (TSignalIdent kind : ImportedKinds) {
         if (const TSignal *signal = cpt.getSignal(kind))
             result.Signals[kind] = SamplesOf(*signal);
@@ -224,6 +244,50 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
     WriteSheet(Path("old-u123.xlsx"),
                {{QStringLiteral("Length [m]"), QStringLiteral("Depth [m]"), oldHead, oldHead, oldHead},
                 {0.0, 0.0, 0.1, 0.2, 0.3}});
+    WriteSheet(Path("old-u12.xlsx"),
+               {{QStringLiteral("Length [m]"), QStringLiteral("Depth [m]"), oldHead, oldHead},
+                {0.0, 0.0, 0.1, 0.2}});
+    // Headings that name qc and fs by their symbols and the depth by a heading of the
+    // user's own: the depth is in column A, as in the layout without headings.
+    const auto ownDepthHeading = [&](const char *name, const char *depthHeading, bool fsFirst) {
+        const QString qcHead = QStringLiteral("qc [MPa]");
+        const QString fsHead = QStringLiteral("fs [MPa]");
+        std::vector<TRow> rows{
+            {QString::fromUtf8(depthHeading), fsFirst ? fsHead : qcHead, fsFirst ? qcHead : fsHead}};
+        for (const TRow &row : PartLayout({}))
+            rows.push_back(fsFirst ? TRow{row[0], row[2], row[1]} : row);
+        WriteSheet(Path(name), rows);
+    };
+    ownDepthHeading("sondeerlengte.xlsx", "Sondeerlengte [m]", false);
+    ownDepthHeading("below-ground.xlsx", "Depth below ground level [m]", false);
+    ownDepthHeading("maaiveld.xlsx", "Diepte t.o.v. maaiveld [m]", false);
+    ownDepthHeading("z.xlsx", "z [m]", true);
+
+    // Workbooks in which the import finds no data.
+    std::vector<TRow> commaText{{QStringLiteral("Depth")}};
+    for (const char *depth : {"0,02", "0,04"})
+        commaText.push_back({QString::fromUtf8(depth), 1.5, 0.011});
+    WriteSheet(Path("comma-text.xlsx"), commaText);
+    WriteSheets(Path("cover.xlsx"),
+                {{"Cover", {{QStringLiteral("Sounding S1")}, {QStringLiteral("Project 1234")}}},
+                 {"Data", PartLayout({})}});
+    std::vector<TRow> titles(11, TRow{QStringLiteral("Title")});
+    WriteSheet(Path("below-row-10.xlsx"), PartLayout(titles));
+    // Written by a script that stores formulas without their values.
+    const auto scripted = [&](const char *name, const std::string &rows) {
+        xlsx_package::Write(Path(name), xlsx_package::OneSheet(rows));
+    };
+    scripted(
+        "formula-depths.xlsx",
+        R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Depth</t></is></c></row>)"
+        R"(<row r="2"><c r="A2"><f>0.02</f><v></v></c><c r="B2"><v>1.5</v></c><c r="C2"><v>0.011</v></c></row>)");
+    scripted(
+        "formula-after-data.xlsx",
+        R"(<row r="1"><c r="A1"><v>0.02</v></c><c r="B1"><v>1.5</v></c><c r="C1"><v>0.011</v></c></row>)"
+        R"(<row r="2"><c r="A2"><f>A1+0.02</f><v></v></c><c r="B2"><v>2.5</v></c><c r="C2"><v>0.012</v></c></row>)");
+    scripted(
+        "formula-value.xlsx",
+        R"(<row r="1"><c r="A1"><v>0.02</v></c><c r="B1"><f>2*0.75</f></c><c r="C1"><v>0.011</v></c></row>)");
 
     const auto exported = [](const TCpt &cpt, TSignalIdent kind) { return SamplesOf(*cpt.getSignal(kind)); };
     struct Case {
@@ -280,6 +344,59 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          true,
          {},
          "Row 1 heads the columns C, D, E all with the pore pressure u"},
+        {"an old export with two columns headed u",
+         Path("old-u12.xlsx"),
+         Chosen({u2}),
+         true,
+         {},
+         "Row 1 heads the columns C, D all with the pore pressure u"},
+        {"the depth headed Sondeerlengte",
+         Path("sondeerlengte.xlsx"),
+         qcFs,
+         true,
+         {{qc, qcPart}, {fs, fsPart}}},
+        {"the depth headed Depth below ground level",
+         Path("below-ground.xlsx"),
+         qcFs,
+         true,
+         {{qc, qcPart}, {fs, fsPart}}},
+        {"the depth headed Diepte t.o.v. maaiveld",
+         Path("maaiveld.xlsx"),
+         qcFs,
+         true,
+         {{qc, qcPart}, {fs, fsPart}}},
+        {"the depth headed z, fs before qc", Path("z.xlsx"), qcFs, true, {{qc, qcPart}, {fs, fsPart}}},
+        {"depths with a decimal comma stored as text",
+         Path("comma-text.xlsx"),
+         qcFs,
+         false,
+         {},
+         "Cell A2 holds \"0,02\" as a text with a decimal comma"},
+        {"a cover sheet in front of the data",
+         Path("cover.xlsx"),
+         qcFs,
+         false,
+         {},
+         "The first worksheet, \"Cover\", holds no data"},
+        {"data below row 10", Path("below-row-10.xlsx"), qcFs, false, {}, "start in row 12"},
+        {"depths that are formulas without their values",
+         Path("formula-depths.xlsx"),
+         qcFs,
+         false,
+         {},
+         "Cell A2 holds the formula =0.02 without its value"},
+        {"a depth formula without its value after the data",
+         Path("formula-after-data.xlsx"),
+         qcFs,
+         false,
+         {},
+         "Cell A2 holds the formula =A1+0.02 without its value"},
+        {"a qc formula without its value",
+         Path("formula-value.xlsx"),
+         qcFs,
+         false,
+         {},
+         "Cell B1 holds the formula =2*0.75 without its value"},
     };
     for (const Case &c : cases) {
         const TReadResult read = ReadWorkbook(c.file, c.chosen);

@@ -2,15 +2,16 @@
 // part: the kinds of cells that Excel and other programs write, the sheet order of
 // the workbook, and workbooks it must refuse with a reason.
 #include "platform/XlsxReader.h"
+#include "support/XlsxPackage.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
-#include <zip.h>
 
 namespace
 {
@@ -50,13 +51,15 @@ const char *const OtherSheet =
 <row r="1"><c r="A1"><v>99</v></c></row></sheetData></worksheet>)";
 
 // Every kind of cell; row 6 and its cells carry no "r" and follow the ones before.
+// Row 5 holds formulas a script wrote without computing them (no value, or an empty
+// one), and one whose text result is empty.
 const char *const DepthSheet =
     R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>
 <row r="1"><c r="A1" t="s"><v>0</v></c><c r="C1" s="3"/></row>
 <row r="2"><c r="A2" t="s"><v>1</v></c><c r="B2" t="inlineStr"><is><t>qc</t></is></c></row>
 <row r="3"><c r="A3"><v>0.02</v></c><c r="B3" t="n"><v>1.5E-3</v></c><c r="C3" t="b"><v>1</v></c></row>
 <row r="4"><c r="A4"><f>A3+0.02</f><v>0.04</v></c><c r="B4" t="str"><f>"x"&amp;"y"</f><v>xy</v></c><c r="C4" t="e"><v>#N/A</v></c></row>
-<row r="5"><c r="A5"><f>A4+0.02</f></c></row>
+<row r="5"><c r="A5"><f>A4+0.02</f></c><c r="B5"><f>A5*2</f><v></v></c><c r="C5" t="str"><f>""</f><v></v></c></row>
 <row><c><v>7</v></c><c t="b"><v>0</v></c><c r="E6"><v>-3</v></c><c><v>4</v></c></row>
 </sheetData></worksheet>)";
 
@@ -68,14 +71,7 @@ class XlsxReaderTest : public ::testing::Test
     QString Package(const std::map<std::string, std::string> &parts)
     {
         const QString path = FDir.filePath(QStringLiteral("book%1.xlsx").arg(++FCount));
-        int error = 0;
-        zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-        EXPECT_TRUE(zip);
-        for (const auto &[name, content] : parts) {
-            zip_source_t *source = zip_source_buffer(zip, content.data(), content.size(), 0);
-            EXPECT_GE(zip_file_add(zip, name.c_str(), source, ZIP_FL_OVERWRITE), 0) << name;
-        }
-        EXPECT_EQ(zip_close(zip), 0);
+        xlsx_package::Write(path, parts);
         return path;
     }
 
@@ -127,7 +123,8 @@ TEST_F(XlsxReaderTest, EveryKindOfCellOfTheFirstSheetInTabOrder)
         {3, 1, TXlsxCell::Number, "0.02"},   {3, 2, TXlsxCell::Number, "0.0015"},
         {3, 3, TXlsxCell::Boolean, "TRUE"},  {4, 1, TXlsxCell::Number, "0.04"},
         {4, 2, TXlsxCell::Text, "xy"},       {4, 3, TXlsxCell::Error, "#N/A"},
-        {5, 1, TXlsxCell::Empty, ""},        {6, 1, TXlsxCell::Number, "7"},
+        {5, 1, TXlsxCell::Formula, ""},      {5, 2, TXlsxCell::Formula, ""},
+        {5, 3, TXlsxCell::Text, ""},         {6, 1, TXlsxCell::Number, "7"},
         {6, 2, TXlsxCell::Boolean, "FALSE"}, {6, 5, TXlsxCell::Number, "-3"},
         {6, 6, TXlsxCell::Number, "4"},      {7, 1, TXlsxCell::Empty, ""},
         {99, 99, TXlsxCell::Empty, ""},
@@ -138,6 +135,21 @@ TEST_F(XlsxReaderTest, EveryKindOfCellOfTheFirstSheetInTabOrder)
         EXPECT_EQ(cell.ValueText(), QString::fromUtf8(c.text)) << c.row << "," << c.column;
     }
     EXPECT_EQ(sheet.Cell(3, 1).NumberValue, 0.02);
+    EXPECT_EQ(sheet.Cell(5, 1).TextValue, QStringLiteral("A4+0.02"));
+    EXPECT_EQ(sheet.Name, QStringLiteral("Depths"));
+    EXPECT_EQ(sheet.LastRow(), 6);
+
+    // The check of a written workbook hands over the same cells, in the sheet's order.
+    std::vector<std::pair<int, int>> visited;
+    ASSERT_TRUE(xlsx::CheckFirstWorksheet(Package(Complete()), &reason,
+                                          [&](int row, int column, const TXlsxCell &cell) {
+                                              visited.emplace_back(row, column);
+                                              EXPECT_EQ(cell.ValueText(), sheet.Cell(row, column).ValueText())
+                                                  << row << "," << column;
+                                          }))
+        << reason.toStdString();
+    EXPECT_EQ(visited.size(), sheet.CellCount());
+    EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end()));
 }
 
 TEST_F(XlsxReaderTest, WorkbooksItRefuseWithAReason)
@@ -215,37 +227,66 @@ TEST_F(XlsxReaderTest, APartClaimingMoreThanItsPackedSizeIsRefused)
     EXPECT_TRUE(reason.endsWith("The workbook is damaged: xl/worksheets/sheet2.xml")) << reason.toStdString();
 }
 
-// Workbooks that unpack to far more than a sounding holds, made here as the bombs
-// are made: a part of one short piece repeated, packed to a fraction of its size.
-// Each is refused, naming the file and what is too large.
+// A part of one short piece repeated, as the bombs are made.
+std::string Repeated(const std::string &head, const std::string &piece, std::size_t times,
+                     const std::string &tail)
+{
+    std::string part = head;
+    part.reserve(head.size() + piece.size() * times + tail.size());
+    for (std::size_t i = 0; i < times; ++i)
+        part += piece;
+    return part + tail;
+}
+
+// Workbooks that unpack to far more than a sounding holds, packed to a fraction of
+// their size. The import's read refuses each, naming the file and the limit. The
+// check of a written workbook holds it to what the format allows only: past the
+// import's count of cells it reads on, and its reason names no file.
 TEST_F(XlsxReaderTest, WorkbooksBeyondWhatASoundingHoldsAreRefused)
 {
-    const auto repeated = [](const std::string &head, const std::string &piece, std::size_t times,
-                             const std::string &tail) {
-        std::string part = head;
-        part.reserve(head.size() + piece.size() * times + tail.size());
-        for (std::size_t i = 0; i < times; ++i)
-            part += piece;
-        return part + tail;
-    };
     struct Case {
         const char *what;
         std::string part;
         std::string content;
         const char *reason;
+        // What the check of a written workbook says: nullptr when it reads.
+        const char *checkReason;
     };
     const std::string sst = R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)";
     const std::string sheet =
         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData><row r="1">)";
+    const std::string sheetEnd = "</row></sheetData></worksheet>";
+    const std::string mebibyteText(std::size_t(1) << 20, 'x');
+    const std::string longText(32000, 'x');
     const std::vector<Case> cases = {
         // 33 MiB of shared strings, one text over and over.
         {"shared strings beyond their limit", "xl/sharedStrings.xml",
-         repeated(sst, "<si><t>x</t></si>", (33u << 20) / 17, "</sst>"),
-         "The workbook part is too large: xl/sharedStrings.xml"},
+         Repeated(sst, "<si><t>x</t></si>", (33u << 20) / 17, "</sst>"),
+         "The workbook part xl/sharedStrings.xml unpacks to more than 32 MiB",
+         "The workbook part xl/sharedStrings.xml unpacks to more than 32 MiB"},
         // One cell written 4,000,001 times over the same place.
         {"one cell repeated past the cell count", "xl/worksheets/sheet2.xml",
-         repeated(sheet, R"(<c r="A1"/>)", 4000001, "</row></sheetData></worksheet>"),
-         "xl/worksheets/sheet2.xml: The workbook is too large"},
+         Repeated(sheet, R"(<c r="A1"/>)", 4000001, sheetEnd),
+         "xl/worksheets/sheet2.xml: The sheet holds more than 4000000 cells", nullptr},
+        // Cells of 1 MiB of text each, every part below its limit: refused at the first
+        // (the benchmarks time the workbook of 250 of them).
+        {"cells of a mebibyte of text", "xl/worksheets/sheet2.xml",
+         Repeated(sheet, R"(<c t="inlineStr"><is><t>)" + mebibyteText + "</t></is></c>", 3, sheetEnd),
+         "xl/worksheets/sheet2.xml: a text longer than the 32767 characters a cell holds (line 1)",
+         "a text longer than the 32767 characters a cell holds"},
+        // The same in a formula's text result and in a shared string.
+        {"a formula's text of a mebibyte", "xl/worksheets/sheet2.xml",
+         Repeated(sheet, R"(<c t="str"><f>"x"</f><v>)" + mebibyteText + "</v></c>", 2, sheetEnd),
+         "a text longer than the 32767 characters a cell holds",
+         "a text longer than the 32767 characters a cell holds"},
+        {"a shared string of a mebibyte", "xl/sharedStrings.xml",
+         sst + "<si><t>" + mebibyteText + "</t></si></sst>",
+         "xl/sharedStrings.xml: a text longer than the 32767 characters a cell holds",
+         "a text longer than the 32767 characters a cell holds"},
+        // Texts each within a cell, together more than a sounding's workbook holds.
+        {"more text than a sounding holds", "xl/worksheets/sheet2.xml",
+         Repeated(sheet, R"(<c t="inlineStr"><is><t>)" + longText + "</t></is></c>", 1100, sheetEnd),
+         "The workbook holds more than 33554432 characters of text", nullptr},
     };
     for (const Case &c : cases) {
         std::map<std::string, std::string> parts = Complete();
@@ -255,7 +296,41 @@ TEST_F(XlsxReaderTest, WorkbooksBeyondWhatASoundingHoldsAreRefused)
         const QString reason = Refusal(path);
         EXPECT_TRUE(reason.startsWith(path)) << c.what << ": " << reason.toStdString();
         EXPECT_TRUE(reason.contains(QString::fromUtf8(c.reason))) << c.what << ": " << reason.toStdString();
+
+        QString checkReason;
+        const bool checked = xlsx::CheckFirstWorksheet(path, &checkReason);
+        EXPECT_EQ(checked, c.checkReason == nullptr) << c.what << ": " << checkReason.toStdString();
+        if (c.checkReason) {
+            EXPECT_TRUE(checkReason.contains(QString::fromUtf8(c.checkReason)))
+                << c.what << ": " << checkReason.toStdString();
+            EXPECT_FALSE(checkReason.contains(path)) << c.what << ": " << checkReason.toStdString();
+        }
     }
+}
+
+// A sheet of as many rows as the format allows, each a depth and a value: within
+// what the import reads, and read whole.
+TEST_F(XlsxReaderTest, ASheetOfEveryRowTheFormatAllowsReads)
+{
+    constexpr int Rows = 1048576;
+    std::string rows;
+    rows.reserve(std::size_t(Rows) * 64);
+    for (int row = 1; row <= Rows; ++row) {
+        const std::string r = std::to_string(row);
+        rows += "<row r=\"" + r + "\"><c r=\"A" + r + "\"><v>" + r + "</v></c><c r=\"B" + r +
+                "\"><v>1.5</v></c></row>";
+    }
+    const QString path = FDir.filePath(QStringLiteral("rows.xlsx"));
+    xlsx_package::Write(path, xlsx_package::OneSheet(rows));
+    rows = std::string();
+
+    xlsx::TXlsxSheet sheet;
+    QString reason;
+    ASSERT_TRUE(xlsx::ReadFirstWorksheet(path, sheet, &reason)) << reason.toStdString();
+    EXPECT_EQ(sheet.CellCount(), std::size_t(2) * Rows);
+    EXPECT_EQ(sheet.LastRow(), Rows);
+    EXPECT_EQ(sheet.Cell(Rows, 1).NumberValue, double(Rows));
+    EXPECT_EQ(sheet.Cell(Rows, 2).NumberValue, 1.5);
 }
 
 TEST(XlsxColumnNumber, LettersToNumbers)

@@ -210,7 +210,9 @@ TEST_F(ExcelImportTest, TheSignalChoiceClosedWithoutOkEndsTheCommand)
     EXPECT_TRUE(Messages.Messages().empty());
 }
 
-TEST_F(ExcelImportTest, NoDataInTheFirstTenRowsEndsQuietly)
+// An import that finds nothing to read says why (the reasons:
+// tests/exchange/XlsxReadBackTest.cpp) and makes no window.
+TEST_F(ExcelImportTest, NoDataInTheFirstTenRowsIsAnErrorNamingTheRow)
 {
     const QString book = Workbook("late.xlsx", [](lxw_worksheet *s) {
         worksheet_write_string(s, 0, 0, "Depth", nullptr);
@@ -219,7 +221,11 @@ TEST_F(ExcelImportTest, NoDataInTheFirstTenRowsEndsQuietly)
     });
     Import(book);
     EXPECT_TRUE(Windows().isEmpty());
-    EXPECT_TRUE(Messages.Messages().empty());
+    ASSERT_EQ(Messages.Messages().size(), 1u);
+    EXPECT_EQ(Messages.Messages().front().Type, msg::mtError);
+    const QString text = Messages.Messages().front().Text;
+    EXPECT_TRUE(text.contains(book)) << text.toStdString();
+    EXPECT_TRUE(text.contains("start in row 11")) << text.toStdString();
 }
 
 TEST_F(ExcelImportTest, TheOwnExportedWorkbookComesBackWithEachValueAtItsLength)
@@ -257,8 +263,8 @@ TEST_F(ExcelImportTest, TheOwnExportedWorkbookComesBackWithEachValueAtItsLength)
 }
 
 // A row above the data that names no signal is a title: the sheet is read by position.
-// One that heads its columns by symbols is read by them, and refused when the columns
-// cannot be placed.
+// One that heads its columns by symbols is read by them (the length in column A when
+// no heading names it), and refused when the columns cannot be placed.
 TEST_F(ExcelImportTest, TitlesAreReadByPositionHeadingsThatCannotBePlacedAreRefused)
 {
     const auto book = [this](const QString &name, const char *qcHeading) {
@@ -294,7 +300,7 @@ TEST_F(ExcelImportTest, TitlesAreReadByPositionHeadingsThatCannotBePlacedAreRefu
     EXPECT_EQ(Messages.Messages().front().Type, msg::mtError);
     const QString text = Messages.Messages().front().Text;
     EXPECT_TRUE(text.contains(headed)) << text.toStdString();
-    EXPECT_TRUE(text.contains("none of them is Length or Depth")) << text.toStdString();
+    EXPECT_TRUE(text.contains("none of them names fs")) << text.toStdString();
     EXPECT_TRUE(text.contains("Length [m], Depth [m]")) << text.toStdString();
 }
 
