@@ -192,16 +192,19 @@ TEST_F(GefColumnsTest, ConductivityAndPermittivityByTheWritersNumbers)
     }
 }
 
-TEST_F(GefColumnsTest, EqualFirstLengthsOpenWithoutOffset)
+// Lengths that never step give no interval of 0 (every stress would be 0): the file has
+// no step, as a single scan has none, and takes the default 2 cm with its sleeve offset.
+TEST_F(GefColumnsTest, EqualLengthsTakeTheDefaultInterval)
 {
     QList<QByteArray> lines;
     for (int i = 0; i < 12; ++i)
         lines << "0.00 1.0 0.01 1.0";
     AnswerRf(true);
     ASSERT_TRUE(Read(GefFile({1, 2, 3, 4}, "#MEASUREMENTVAR= 5, 100, mm, distance\r\n", lines)));
-    EXPECT_DOUBLE_EQ(sounding.DepthInterval_cm, 0);
-    EXPECT_EQ(Count(fs), 12);
-    EXPECT_EQ(Count(Rf), 12);
+    EXPECT_DOUBLE_EQ(sounding.DepthInterval_cm, 2);
+    // 10 cm at 2 cm: five scans.
+    EXPECT_EQ(Count(fs), 12 - 5);
+    EXPECT_EQ(Count(Rf), 12 - 5);
 }
 
 // A file of tens of thousands of columns opens with a signal for each, and the derived
