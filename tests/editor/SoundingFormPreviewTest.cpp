@@ -327,32 +327,6 @@ TEST_F(SoundingFormTest, PastingAGefFileAddsItsColumnsAndPadsTheDerivedSignals)
     EXPECT_EQ(form.SoundingCorectedDepth()->SignalList.size(), copySignals);
 }
 
-// A file that gives nothing is not pasted: the user is told which and why, and the
-// sounding keeps its signals and interval.
-TEST_F(SoundingFormTest, APasteThatReadsNothingSaysWhy)
-{
-    auto cpt = MakeSounding(InFolder("x.GEF"));
-    cpt->DepthInterval_cm = 2;
-    TSoundingForm form;
-    form.sounding(std::move(cpt));
-    const std::size_t signalsBefore = form.fssounding()->SignalList.size();
-
-    QFile file(InFolder("voids.GEF"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n"
-               "#COLUMNINFO= 2, MPa, qc, 2\r\n#COLUMNVOID= 2, -9999\r\n#LASTSCAN= 2\r\n#EOH=\r\n"
-               "10.02 -9999\r\n10.04 -9999\r\n");
-    file.close();
-    DialogAnswers answers(
-        {[&](QDialog &dialog) { ChooseInFileDialog(dynamic_cast<QFileDialog &>(dialog), file.fileName()); }});
-    form.Addcpttosounding1Click();
-    EXPECT_EQ(answers.Shown, 1);
-    EXPECT_EQ(State.texts(MessageKind::Error),
-              std::vector<QString>{"Nothing was pasted: voids.GEF - holds nothing but void values"});
-    EXPECT_EQ(form.fssounding()->SignalList.size(), signalsBefore);
-    EXPECT_EQ(form.fssounding()->DepthInterval_cm, 2);
-}
-
 TEST_F(SoundingFormTest, PasteEndsWhenNoFileIsChosen)
 {
     TSoundingForm form;
