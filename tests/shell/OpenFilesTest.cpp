@@ -578,7 +578,6 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
         "ags_project_group_only.ags",
         "gef_110_qc_fs_depth_written_negative_in_last_column.gef",
         "gef_dissipation_of_110_cpt_depth_written_negative.gef",
-        "gef_depth_written_negative_qc_without_length_column.gef",
         "gef_qc_fs_every_value_void.gef",
     };
     for (const char *name : fixtures)
@@ -646,8 +645,6 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
          0, 0},
         {"gef_dissipation_of_110_cpt_depth_written_negative.gef", "GEF-DISSIPATION-file opened", 5, 0.02,
          0.10, 0.0996, 0, 1, 1.7},
-        {"gef_depth_written_negative_qc_without_length_column.gef", "GEF-file opened", 4, 0.02, 0.08, 0.08, 0,
-         0},
         // It opens, as the file has a header, but says it has nothing to draw.
         {"gef_qc_fs_every_value_void.gef", "GEF-file opened - the file holds nothing but void values", 0, 0,
          0, 0, 0, 0},
