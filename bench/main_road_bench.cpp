@@ -182,12 +182,9 @@ void BM_OpenRoadPerColumn(benchmark::State &state)
         double(more + 3) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["target_us_per_column"] = 30;
 }
-BENCHMARK(BM_OpenRoadPerColumn)
-    ->Arg(2000)
-    ->Arg(10000)
-    ->Arg(30000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+// (Past some 60,000 columns a data line is longer than the reader takes from any GEF
+// file, and the file is refused.)
+BENCHMARK(BM_OpenRoadPerColumn)->Arg(2000)->Arg(10000)->Arg(30000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The sounding of (b), opened once for the drawing benchmarks.
 TCpt *OpenedAzz158()
