@@ -27,6 +27,7 @@
 #include "platform/XlsxReader.h"
 #include "platform/XmlFile.h"
 #include "support/MainRoad.h"
+#include "support/ManyColumnsGef.h"
 #include "support/SampleFolder.h"
 #include "support/ScriptedMainWindow.h"
 
@@ -165,6 +166,32 @@ void BM_OpenRoadPerScan(benchmark::State &state)
     state.counters["target_us_per_scan"] = 1.2;
 }
 BENCHMARK(BM_OpenRoadPerScan)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The open road on a file of length, qc, fs and many more qc columns over twelve
+// scans, reported per column: each column is a signal, and a road that compares each
+// signal with those before it shows here as a per-column time that rises with the
+// count. 30,000 columns should open well within a second.
+void BM_OpenRoadPerColumn(benchmark::State &state)
+{
+    const int more = int(Scaled(long(state.range(0))));
+    const std::string path = benchrun::ScratchFolder() + "/columns" + std::to_string(more) + ".gef";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const QByteArray text = manycolumns::GefFile(more);
+        out.write(text.constData(), text.size());
+    }
+    for (auto _ : state) {
+        auto sounding = std::make_unique<TCpt>();
+        benchmark::DoNotOptimize(mainroad::Open(QString::fromStdString(path), *sounding, State()));
+        benchmark::DoNotOptimize(sounding->SignalList.size());
+    }
+    state.counters["us_per_column"] = benchmark::Counter(
+        double(more + 3) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["target_us_per_column"] = 30;
+}
+// (Past some 60,000 columns a data line is longer than the reader takes from any GEF
+// file, and the file is refused.)
+BENCHMARK(BM_OpenRoadPerColumn)->Arg(2000)->Arg(10000)->Arg(30000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The sounding of (b), opened once for the drawing benchmarks.
 TCpt *OpenedAzz158()

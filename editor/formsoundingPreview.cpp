@@ -18,6 +18,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -283,8 +284,20 @@ void TSoundingForm::Addcpttosounding1Click()
     QFileDialog *dialog = OpenExtendedGef();
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
+    const QString file = dialog->selectedFiles().first();
     TGefImport paste(QString(), F_Sounding.get());
-    paste.my_GEF_ImportExtended(dialog->selectedFiles().first());
+    // A file that gives nothing leaves the sounding as it was, and the user is told why.
+    QString reason;
+    try {
+        if (!paste.my_GEF_ImportExtended(file))
+            reason = paste.RefusalReason();
+    } catch (const std::exception &e) {
+        reason = QString::fromUtf8(e.what());
+    }
+    if (!reason.isEmpty()) {
+        Program().ShowError(_("Nothing was pasted: %1 - %2").arg(QFileInfo(file).fileName(), reason));
+        return;
+    }
     paste.FillDerivedSignalsAfterCPTPast();
     drawData();
     RedrawSheets();

@@ -191,14 +191,15 @@ double FieldNumber(QStringView field)
     return NumberOr(withoutBlanks, notANumber);
 }
 
-// The first field of a data line: the line trimmed and cut before its first separator.
+// The first field of a data line: the line trimmed and cut before its first separator;
+// NaN when it is not a number.
 double FirstField(const QString &line, const QString &Separator)
 {
     QString text = Trim(WithTabsAsBlanks(line, Separator));
     const int p = Pos(Separator, text);
     if (p > 0)
         text = Copy(text, 1, p - 1);
-    return NumberOr(text, 0);
+    return NumberOr(text, std::numeric_limits<double>::quiet_NaN());
 }
 
 bool IsLineEndOrNul(char16_t c)
@@ -569,39 +570,57 @@ QString TMyGefReader::GetSeperatorStr()
 }
 
 double TMyGefReader::get_my_depthInterval(const QString &Separator,
-                                          const std::function<bool(const QString &)> &PassOver,
+                                          const std::function<bool(const QString &)> &FirstRowWithoutData,
                                           const std::function<double(double)> &FirstFieldAsUsed)
 {
-    const auto FirstValue = [&](const QString &line) {
+    // A file without a step between two scans (a single scan) is taken to be sampled
+    // at the usual 2 cm.
+    constexpr double defaultInterval = 0.02;
+    // A first step over 20 cm is taken for a gap at the start (a pre-drilled top): the
+    // step after it is the interval.
+    constexpr double largestFirstStep = 0.2;
+    if (!get_my_BeginData())
+        return defaultInterval;
+    const qsizetype lines = DataLineCount();
+    qsizetype linesRead = 0;
+    // The next line that holds a scan (a blank line holds none); empty past the data.
+    const auto nextScan = [&]() -> QString {
+        while (linesRead < lines) {
+            ++linesRead;
+            const QStringView line = ReadLine();
+            if (!TrimmedView(line).isEmpty())
+                return line.toString();
+        }
+        return {};
+    };
+    const auto lengthOf = [&](const QString &line) {
         const double value = FirstField(line, Separator);
         return FirstFieldAsUsed ? FirstFieldAsUsed(value) : value;
     };
-    // Only the first scans are looked at; a first step over 20 cm is taken for a gap
-    // at the start (a pre-drilled top) and the next step is used instead.
-    const double defaultInterval = 0.02;
-    get_my_BeginData();
-    const auto ReadScan = [&] {
-        QString line = ReadLine().toString();
-        while (PassOver && !line.isEmpty() && PassOver(line))
-            line = ReadLine().toString();
-        return line;
+    QString line = nextScan();
+    if (!line.isEmpty() && FirstRowWithoutData && FirstRowWithoutData(line))
+        line = nextScan();
+    if (line.isEmpty())
+        return defaultInterval;
+    double previous = lengthOf(line);
+    // The steps from scan to scan. One that is not positive is no step: a first length
+    // that is void (999.999) or no number, or lengths that repeat while the rod stands.
+    const auto nextStep = [&]() -> std::optional<double> {
+        for (QString next = nextScan(); !next.isEmpty(); next = nextScan()) {
+            const double length = lengthOf(next);
+            const double step = length - previous;
+            previous = length;
+            if (step > 0)
+                return step;
+        }
+        return std::nullopt;
     };
-    const QString line1 = ReadScan();
-    const double d1 = line1.isEmpty() ? 0 : FirstValue(line1);
-    QString line2 = ReadScan();
-    if (!line2.isEmpty() && FirstValue(line2) == d1)
-        line2 = ReadScan();
-    // A single scan has no step: the interval is the default, not the step from its
-    // length to the default (a scan at 30 cm gave -28 cm).
-    if (line2.isEmpty())
+    const std::optional<double> first = nextStep();
+    if (!first)
         return defaultInterval;
-    const double d2 = FirstValue(line2);
-    if (d2 - d1 <= 0.2)
-        return d2 - d1;
-    const QString next = ReadScan();
-    if (next.isEmpty())
-        return defaultInterval;
-    return FirstValue(next) - d2;
+    if (*first <= largestFirstStep)
+        return *first;
+    return nextStep().value_or(defaultInterval);
 }
 
 // --- Header questions ---------------------------------------------------------------

@@ -124,12 +124,15 @@ class TMyGefReader
     // The data separator, blanks and tabs around it dropped; a tab when the value is
     // nothing but that, one blank when none is given.
     QString GetSeperatorStr();
-    // The step of the first column between the first data lines, in metres. Lines
-    // that PassOver names (rows without data) are not counted; FirstFieldAsUsed, when
-    // given, turns each first field into the value the reader keeps (a length that
-    // counts downward as negative made positive).
+    // The sampling interval in metres: the first positive step of the first column
+    // from one scan to the next (a step that is not positive, from a void or
+    // unreadable length or a length repeated, is no step), or the next positive step
+    // when the first is over 0.2 m; 0.02 when the file has no such step. A first row
+    // that FirstRowWithoutData names (a row of voids in front of the data) is passed
+    // over; FirstFieldAsUsed, when given, turns each first field into the value the
+    // reader keeps (a length or depth written negative made positive).
     double get_my_depthInterval(const QString &Separator,
-                                const std::function<bool(const QString &)> &PassOver = {},
+                                const std::function<bool(const QString &)> &FirstRowWithoutData = {},
                                 const std::function<double(double)> &FirstFieldAsUsed = {});
 
     // --- Header questions ------------------------------------------------------------

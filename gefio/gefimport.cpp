@@ -379,6 +379,7 @@ bool TGefImport::my_GEF_import()
     }
     F_RefusalReason.clear();
     F_SkippedDataLines = 0;
+    F_SamplesRead = 0;
     F_ScanCounts = {};
     F_UnreadColumns = {};
     TMyGefReader reader;
@@ -386,21 +387,11 @@ bool TGefImport::my_GEF_import()
     OpenToRead(reader, FName);
     // Whatever can refuse the file is asked before the sounding is touched, so a file
     // that is refused, or has no scans, leaves the sounding as it was.
-    // A bore report's rows are layers: their bottoms would read as cone resistance.
-    if (reader.IsBoreReport())
-        return Refuse(_("is a bore report, not a sounding"));
+    if (const QString reason = DataRefusalReason(false); !reason.isEmpty())
+        return Refuse(reason);
     CheckDates();
     const int FirstScan = reader.get_my_firstscan();
     const int LastScan = reader.get_my_lastscan();
-    if (const QString reason = NoScansReason(); !reason.isEmpty())
-        return Refuse(reason);
-    // Without it no line is known to be data: the sounding would open empty.
-    if (!reader.HasEndOfHeader())
-        return Refuse(_("has no #EOH= line"));
-    // Without them no column is known to be a signal: it would open empty too.
-    if (reader.LastDescribedColumn() == 0)
-        return Refuse(_("has no #COLUMNINFO"));
-    CheckColumnCount(reader.get_my_column());
     const bool lastScanGiven = HasLastScan();
 
     F_Sounding->SetOneFileName(FName);
@@ -417,6 +408,38 @@ bool TGefImport::Refuse(const QString &Reason)
     F_RefusalReason = Reason;
     Reader().close_my_gef_to_read();
     return false;
+}
+
+QString TGefImport::DataRefusalReason(bool Paste)
+{
+    TMyGefReader &reader = Reader();
+    // A bore report's rows are layers: their bottoms would read as cone resistance.
+    if (reader.IsBoreReport())
+        return _("is a bore report, not a sounding");
+    if (const QString reason = NoScansReason(); !reason.isEmpty())
+        return reason;
+    // Without it no line is known to be data: the sounding would open empty.
+    if (!reader.HasEndOfHeader())
+        return _("has no #EOH= line");
+    // Without them no column is known to be a signal: it would open empty too.
+    if (reader.LastDescribedColumn() == 0)
+        return _("has no #COLUMNINFO");
+    // Nor without a count of columns (a count past the largest number, 2147483648,
+    // reads as none).
+    const int Colcount = reader.get_my_column();
+    if (Colcount < 1)
+        return reader.GetLineFromGef(QStringLiteral("#COLUMN="), true).isEmpty() ? _("has no #COLUMN")
+                                                                                 : _("has no usable #COLUMN");
+    CheckColumnCount(Colcount);
+    const std::vector<bool> readFields = ReadFields(ColumnQuantities(Colcount), Paste);
+    if (std::none_of(readFields.begin(), readFields.end(), [](bool read) { return read; }))
+        return _("has no column of a quantity the program reads");
+    return {};
+}
+
+bool TGefImport::HoldsOnlyVoids() const
+{
+    return F_SamplesRead == 0 && F_ScanCounts.Held > F_SkippedDataLines;
 }
 
 bool TGefImport::HasLastScan()

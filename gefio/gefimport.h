@@ -41,7 +41,8 @@ class TGefImport : public TImport
     // Reads the CPT report FileName into the sounding: header, measurement variables,
     // data columns; every data line the file holds is read, whatever LASTSCAN names (a
     // file without LASTSCAN too). False when the file is a bore report, is empty or no
-    // text, has a LASTSCAN of 0, no "#EOH=" or no COLUMNINFO.
+    // text, has a LASTSCAN of 0, no "#EOH=", no COLUMNINFO, no usable COLUMN or no
+    // column that makes a signal.
     // Errors (unreadable file, impossible date or time, more columns declared than the
     // file holds) pass to the caller; the file is closed on every path. A file that
     // gives False or an error leaves the sounding as it was.
@@ -55,16 +56,22 @@ class TGefImport : public TImport
     // file is missing or refused.
     bool my_GEF_ImportDisp(TDissipation *ADissipation);
     // Appends the data columns of AFileName to the sounding as new signals, depth and
-    // length from the file's first column (made positive where a GEF 1.0.0 file counts
-    // downward, as the open makes them). False when it has no data scans.
+    // length from the file's first column (made positive as the open makes them), and
+    // takes the file's interval. False, with the sounding as it was, when the file is
+    // refused as the open refuses it (its columns counted for the paste) or gives no
+    // sample.
     bool my_GEF_ImportExtended(const QString &AFileName);
-    // Why the last my_GEF_import or my_GEF_ImportDisp gave False, in the user's words
-    // ("has no #LASTSCAN", "its parent file S1.GEF is missing"); empty after True.
+    // Why the last my_GEF_import, my_GEF_ImportDisp or my_GEF_ImportExtended gave
+    // False, in the user's words ("has no #LASTSCAN", "its parent file S1.GEF is
+    // missing"); empty after True.
     const QString &RefusalReason() const { return F_RefusalReason; }
     // The data lines of the last sounding read that could not be read (the length,
     // the depth or a column that makes a signal missing or not a number) and so gave
     // no sample.
     std::int64_t SkippedDataLines() const { return F_SkippedDataLines; }
+    // The last sounding or paste read held scans that could be read, yet not a value
+    // that is not void: it gave no sample.
+    bool HoldsOnlyVoids() const;
     // The scans the header of the last sounding read names (FIRSTSCAN to LASTSCAN;
     // none when it has no LASTSCAN), and those its data block holds; every scan held
     // is read.
@@ -179,12 +186,17 @@ class TGefImport : public TImport
         bool PositiveDepth = false;
     };
     void ReadDataColumns(int FirstScan, int LastScan);
-    // The lengths and depths of a CPT report of GEF 1.0.0 may count downward as
-    // negative: the GEF library makes them positive on reading, and so do the open and
-    // the paste, both by this one rule. Sets which of the fields Pass reads as length
-    // and depth are made positive; True when the first field, which the interval is
-    // taken from, is one of them.
-    bool TakeDownwardCounting(ColumnPass &Pass, int Colcount);
+    // The file's sampling interval in cm (get_my_depthInterval), with the first row
+    // passed over when it holds no reading and the first column read as the columns
+    // are: the one rule of the open and the paste.
+    double SamplingInterval(const QString &Separator, int Colcount);
+    // Whether the values of column Column (from 1) are read by their magnitude: the
+    // corrected depth, and the length of a CPT report of GEF 1.0.0, which may count
+    // downward as negative (the GEF library makes them positive on reading too).
+    bool ReadByMagnitude(int Column, int Colcount);
+    // Sets which of the fields Pass reads as length and depth are made positive, for
+    // the open and the paste alike.
+    void TakeDownwardCounting(ColumnPass &Pass, int Colcount);
     // EInOutError when the file declares more columns than it can hold.
     void CheckColumnCount(int Colcount);
     void ReadColumns(const ColumnPass &Pass);
@@ -199,6 +211,11 @@ class TGefImport : public TImport
     // Why a file cannot be read for its scans (empty, no text, a LASTSCAN of 0); empty
     // when it can. A file without LASTSCAN is read: every line is read anyway.
     QString NoScansReason();
+    // Why the data of a file cannot be read (a bore report, NoScansReason, no "#EOH=",
+    // no COLUMNINFO, no usable COLUMN, no column that makes a signal of the open, or of
+    // the paste when Paste); empty when they can. EInOutError for more columns than
+    // the file holds.
+    QString DataRefusalReason(bool Paste);
     bool HasLastScan();
 
     // Points F_Reader at an operation's own reader while the operation runs; a
@@ -226,6 +243,7 @@ class TGefImport : public TImport
     QString F_SoundingReadByTest;
     QString F_RefusalReason;
     std::int64_t F_SkippedDataLines = 0;
+    std::int64_t F_SamplesRead = 0;
     TScanCounts F_ScanCounts;
     TUnreadColumns F_UnreadColumns;
     bool F_TestWithoutLastScan = false;

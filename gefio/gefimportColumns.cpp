@@ -89,32 +89,13 @@ bool IsRowWithoutData(const std::vector<double> &Fields, const std::vector<doubl
 
 void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
 {
-    TMyGefReader &reader = Reader();
-    const int Colcount = reader.get_my_column();
+    const int Colcount = Reader().get_my_column();
     ColumnPass pass;
-    pass.Separator = reader.GetSeperatorStr();
+    pass.Separator = Reader().GetSeperatorStr();
     pass.DepthColumn = GetDepthColumnPos(Colcount);
     pass.LengthColumn = GetLengthColumnPos(Colcount);
-    const bool positiveFirst = TakeDownwardCounting(pass, Colcount);
-    const std::vector<double> voids = ColumnVoids(reader, Colcount);
-    const std::vector<bool> readFields = ReadFields(ColumnQuantities(Colcount), false);
-    const double firstVoid = reader.get_my_Columnvoid(1);
-    const auto lengthField = std::size_t(pass.LengthColumn - 1);
-    F_Sounding->DepthInterval_cm =
-        100 * reader.get_my_depthInterval(
-                  pass.Separator,
-                  [&](const QString &line) {
-                      const std::vector<double> fields =
-                          TMyGefReader::get_my_data_fields_as_written(line, pass.Separator);
-                      // A row without its length is no sample (a void of 999.999 is no step of
-                      // 10 m, nor is a length that is no number), nor is a row without data.
-                      if (lengthField >= fields.size() || std::isnan(fields[lengthField]))
-                          return true;
-                      return (lengthField < voids.size() && fields[lengthField] == voids[lengthField]) ||
-                             IsRowWithoutData(fields, voids, readFields, pass.LengthColumn - 1,
-                                              pass.DepthColumn - 1);
-                  },
-                  [&](double value) { return positiveFirst ? Positive(value, firstVoid) : value; });
+    TakeDownwardCounting(pass, Colcount);
+    F_Sounding->DepthInterval_cm = SamplingInterval(pass.Separator, Colcount);
     pass.FirstScan = FirstScan;
     pass.LastScan = LastScan;
     ReadColumns(pass);
@@ -122,19 +103,44 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
     CorrectDepthWhenUncorrected();
 }
 
-bool TGefImport::TakeDownwardCounting(ColumnPass &Pass, int Colcount)
+double TGefImport::SamplingInterval(const QString &Separator, int Colcount)
 {
+    // The file's own length and depth columns, for the paste too: the rule is the
+    // file's, so a file gives one interval whether it is opened or pasted.
     TMyGefReader &reader = Reader();
-    if (!reader.IsVersion100CptReport() || ScansToRead(reader) < 2)
+    const int lengthField = GetLengthColumnPos(Colcount) - 1;
+    const int depthField = GetDepthColumnPos(Colcount) - 1;
+    const std::vector<double> voids = ColumnVoids(reader, Colcount);
+    const std::vector<bool> readFields = ReadFields(ColumnQuantities(Colcount), false);
+    const bool firstByMagnitude = ReadByMagnitude(1, Colcount);
+    const double firstVoid = reader.get_my_Columnvoid(1);
+    return 100 * reader.get_my_depthInterval(
+                     Separator,
+                     [&](const QString &line) {
+                         return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, Separator),
+                                                 voids, readFields, lengthField, depthField);
+                     },
+                     [&](double value) { return firstByMagnitude ? Positive(value, firstVoid) : value; });
+}
+
+bool TGefImport::ReadByMagnitude(int Column, int Colcount)
+{
+    if (Column <= 0)
         return false;
-    const int lengthColumn = FirstColumnWithQuantity(Colcount, kLengthQuantity);
-    const int depthColumn = FirstColumnWithQuantity(Colcount, kDepthQuantity);
-    const auto countsDownward = [&](int column) {
-        return column > 0 && (column == lengthColumn || column == depthColumn);
-    };
-    Pass.PositiveLength = countsDownward(Pass.LengthColumn);
-    Pass.PositiveDepth = countsDownward(Pass.DepthColumn);
-    return countsDownward(1);
+    // A corrected depth lies below the surface whatever its sign: makers of both GEF
+    // versions write it as a negative level.
+    if (Column == FirstColumnWithQuantity(Colcount, kDepthQuantity))
+        return true;
+    // The lengths of a GEF 1.0.0 CPT report may count downward as negative too.
+    TMyGefReader &reader = Reader();
+    return reader.IsVersion100CptReport() && ScansToRead(reader) >= 2 &&
+           Column == FirstColumnWithQuantity(Colcount, kLengthQuantity);
+}
+
+void TGefImport::TakeDownwardCounting(ColumnPass &Pass, int Colcount)
+{
+    Pass.PositiveLength = ReadByMagnitude(Pass.LengthColumn, Colcount);
+    Pass.PositiveDepth = ReadByMagnitude(Pass.DepthColumn, Colcount);
 }
 
 std::vector<int> TGefImport::ColumnQuantities(int Colcount)
@@ -193,6 +199,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     CheckColumnCount(Colcount);
     const std::int64_t scans = ScansToRead(reader);
     F_SkippedDataLines = 0;
+    F_SamplesRead = 0;
     F_ScanCounts = {Pass.FirstScan, Pass.LastScan, scans};
     F_UnreadColumns = {};
 
@@ -221,6 +228,12 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     // (a quantity it makes no signal of, a free text) may hold anything.
     std::vector<int> needed{Pass.LengthColumn - 1, Pass.DepthColumn - 1};
     const std::vector<int> quantities = ColumnQuantities(Colcount);
+    // A row without its penetration length has no place along the rod: none of its
+    // values is kept. (Asked before the data are reached: a header question rewinds.)
+    // A void of 0 declared for the length is none: a sounding starts at 0 m, and a
+    // file that declares it so has its first reading there.
+    const double lengthVoid = reader.get_my_Columnvoid(Pass.LengthColumn);
+    const bool lengthHasVoid = lengthVoid != 0;
     // An Rf column before the fs column drops nothing.
     int offset = 0;
     for (int r = 1; r <= Colcount; ++r) {
@@ -233,7 +246,9 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         if (q == kFsQuantity)
             offset = SleeveOffset();
         TSignal *signal = (this->*factory)();
-        const double Void = reader.get_my_Columnvoid(r);
+        const double Void = r == Pass.LengthColumn && !lengthHasVoid
+                                ? std::numeric_limits<double>::quiet_NaN()
+                                : reader.get_my_Columnvoid(r);
         // The sleeve offset drops lines; a negative one (a negative tip-to-sleeve
         // distance) adds none the file does not have.
         const std::int64_t lines =
@@ -241,9 +256,6 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         columns.push_back({r - 1, signal, Void, q == kDepthQuantity, lines, signal->ValueList.size(), false});
         needed.push_back(r - 1);
     }
-    // A row without its penetration length has no place along the rod: none of its
-    // values is kept. (Asked before the data are reached: a header question rewinds.)
-    const double lengthVoid = reader.get_my_Columnvoid(Pass.LengthColumn);
     // A void depth cell (writers fill the depth column so where a row lacks its depth)
     // is no depth: the row lies at its length, as in a file without depths.
     const bool ownDepths = Pass.DepthColumn != Pass.LengthColumn;
@@ -305,7 +317,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             fields[std::size_t(Pass.DepthColumn - 1)] =
                 Positive(fields[std::size_t(Pass.DepthColumn - 1)], depthVoid);
         const double length = field(fields, Pass.LengthColumn - 1);
-        if (length == lengthVoid ||
+        if ((lengthHasVoid && length == lengthVoid) ||
             (!Pass.Paste &&
              IsRowWithoutData(fields, voids, readFields, Pass.LengthColumn - 1, Pass.DepthColumn - 1)))
             continue;
@@ -356,6 +368,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         const bool drops = column.Lines < lines && (column.OnLastReading || Pass.Paste);
         const std::size_t kept = drops ? column.SamplesBeforeDrop - samples.size() : column.Readings.size();
         samples.AppendReadings(rows, column.RowsOf, column.Readings, kept);
+        F_SamplesRead += std::int64_t(kept);
     }
 }
 
@@ -405,34 +418,43 @@ void TGefImport::CorrectDepthWhenUncorrected()
 
 bool TGefImport::my_GEF_ImportExtended(const QString &AFileName)
 {
+    F_RefusalReason.clear();
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
     reader.open_my_gef_to_read(AFileName);
+    // A file refused leaves the sounding as it was. Unlike the open, the paste has
+    // always refused a file that names no scans.
+    if (!HasLastScan())
+        return Refuse(i18n::_("has no #LASTSCAN"));
+    if (const QString reason = DataRefusalReason(true); !reason.isEmpty())
+        return Refuse(reason);
     ColumnPass pass;
     pass.Paste = true;
     pass.Separator = reader.GetSeperatorStr();
     pass.FirstScan = reader.get_my_firstscan();
     pass.LastScan = reader.get_my_lastscan();
-    if (pass.LastScan == 0) {
-        reader.close_my_gef_to_read();
-        return false;
-    }
     const int Colcount = reader.get_my_column();
-    // A file refused for its column count leaves the sounding as it was.
-    CheckColumnCount(Colcount);
     // Length and depth are the first column, made positive as the open makes them.
-    const bool positiveFirst = TakeDownwardCounting(pass, Colcount);
-    const double firstVoid = reader.get_my_Columnvoid(1);
-    const double interval = 100 * reader.get_my_depthInterval(pass.Separator, {}, [&](double value) {
-        return positiveFirst ? Positive(value, firstVoid) : value;
-    });
+    TakeDownwardCounting(pass, Colcount);
+    // What the paste changes, put back when it reads nothing.
+    TCpt &sounding = *F_Sounding;
+    const std::size_t signalsBefore = sounding.SignalList.size();
+    const TSignalSet kindsBefore = sounding.IdentSet;
+    const double intervalBefore = sounding.DepthInterval_cm;
     // The pasted file's interval replaces the sounding's.
-    F_Sounding->DepthInterval_cm = interval;
+    sounding.DepthInterval_cm = SamplingInterval(pass.Separator, Colcount);
+    ReadColumns(pass);
+    if (F_SamplesRead == 0) {
+        sounding.SignalList.resize(signalsBefore);
+        sounding.IdentSet = kindsBefore;
+        sounding.DepthInterval_cm = intervalBefore;
+        return Refuse(HoldsOnlyVoids() ? i18n::_("holds nothing but void values")
+                                       : i18n::_("has no data line that could be read"));
+    }
     // The growth counts the scans read, in 64 bits: the scan numbers of the header may
     // lie far apart (-2147483648 to 2147483647) while the file holds a few lines.
     const std::int64_t scans = ScansToRead(reader);
-    ReadColumns(pass);
-    F_Sounding->PenetrationLength += F_Sounding->DepthInterval_cm / 100 * double(scans - 1);
+    sounding.PenetrationLength += sounding.DepthInterval_cm / 100 * double(scans - 1);
     reader.close_my_gef_to_read();
     return true;
 }

@@ -487,6 +487,9 @@ class TSampleList
     // True when both lists hold one column of positions (shared): the same lengths
     // and depths, without comparing them.
     bool SamePositionsAs(const TSampleList &other) const { return positions == other.positions; }
+    // The column of positions the list holds, as a key: lists with the same key share
+    // their positions now (while the list does not change).
+    const void *PositionsKey() const { return positions.get(); }
 
     // Shares the positions of the other list when they are equal bit for bit; True
     // when they are shared now.

@@ -220,6 +220,26 @@ enum TCalcMethod {
     Calcm4000
 };
 
+// The history of a signal's trailing moving average: Size values, all 0 until the
+// first is written. Made on first use: a sounding may have tens of thousands of
+// signals, and only the inclinations and magnetometer axes are ever averaged so.
+template <std::size_t Size> class TMovingAverageHistory
+{
+  public:
+    double &operator[](std::size_t i) { return values()[i]; }
+    double *begin() { return values().data(); }
+    double *end() { return values().data() + Size; }
+
+  private:
+    std::array<double, Size> &values()
+    {
+        if (!F_Values)
+            F_Values = std::make_unique<std::array<double, Size>>();
+        return *F_Values;
+    }
+    std::unique_ptr<std::array<double, Size>> F_Values;
+};
+
 // One quantity along the test with its samples in order of penetration.
 class TSignal
 {
@@ -267,7 +287,7 @@ class TSignal
     // 0x00BBGGRR.
     std::uint32_t Color = 0;
     double CalcValue = 0;
-    std::array<double, AMVGBufferSize> AMVGBuffer{};
+    TMovingAverageHistory<AMVGBufferSize> AMVGBuffer;
     bool Shifted = false;
     // True: samples are placed by Depth; False: by Length.
     bool UseDepth = true;

@@ -30,6 +30,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 namespace
 {
@@ -55,16 +56,18 @@ class TLengthsAlongFirst
 
     std::size_t of(const TSignal &signal)
     {
-        for (const auto &[known, count] : counts) {
-            if (known == &signal)
-                return count;
-        }
+        // Looked up by key, not by a walk over the signals counted: a sounding may have
+        // tens of thousands of columns.
+        if (const auto known = counts.find(&signal); known != counts.end())
+            return known->second;
         const TSampleList &samples = signal.ValueList;
         // Positions shared with another signal already compared are the same lengths:
         // the count is that signal's (while it still holds them).
-        for (const auto &[known, count] : counts) {
-            if (known->ValueList.SamePositionsAs(samples))
-                return remember(signal, count);
+        if (const auto sharer = sharers.find(samples.PositionsKey()); sharer != sharers.end()) {
+            const TSignal *known = sharer->second;
+            const auto count = counts.find(known);
+            if (count != counts.end() && known->ValueList.SamePositionsAs(samples))
+                return remember(signal, count->second);
         }
         const std::size_t common = std::min(samples.size(), firstLengths.size());
         std::size_t count = 0;
@@ -80,7 +83,7 @@ class TLengthsAlongFirst
             *this = TLengthsAlongFirst();
             return;
         }
-        std::erase_if(counts, [&signal](const auto &known) { return known.first == &signal; });
+        counts.erase(&signal);
     }
 
   private:
@@ -88,13 +91,16 @@ class TLengthsAlongFirst
 
     std::size_t remember(const TSignal &signal, std::size_t count)
     {
-        counts.emplace_back(&signal, count);
+        counts.emplace(&signal, count);
+        sharers.insert_or_assign(signal.ValueList.PositionsKey(), &signal);
         return count;
     }
 
     const TSignal *first = nullptr;
     std::vector<double> firstLengths;
-    std::vector<std::pair<const TSignal *, std::size_t>> counts;
+    std::unordered_map<const TSignal *, std::size_t> counts;
+    // A signal counted with each column of positions; it may have left them since.
+    std::unordered_map<const void *, const TSignal *> sharers;
 };
 
 // An input signal with, for each sample of the derived signal, the index of its own

@@ -73,8 +73,9 @@ class TOpenRoutine
     static QString ReasonOf(const std::exception &Failure);
     // What the read of the sounding did not take as its header has it, each part led
     // by " - ": the scans the file holds when its header names another number (or
-    // none), the columns with values that were not read, and the data lines that could
-    // not be read. Empty when the sounding is all the file holds.
+    // none), the columns with values that were not read, the data lines that could
+    // not be read, and that the file holds no value but voids. Empty when the sounding
+    // is all the file holds.
     static QString LossesText(const TGefImport &Reader);
     static QString ScanCountsText(const TGefImport::TScanCounts &Counts);
     static QString UnreadColumnsText(const TGefImport::TUnreadColumns &Columns);
@@ -377,6 +378,9 @@ QString TOpenRoutine::LossesText(const TGefImport &Reader)
         text += QStringLiteral(" - ") +
                 (skipped == 1 ? _("1 data line could not be read and was skipped")
                               : _("%1 data lines could not be read and were skipped").arg(skipped));
+    // The window opens on the file's header, but there is nothing to draw.
+    if (Reader.HoldsOnlyVoids())
+        text += QStringLiteral(" - ") + _("the file holds nothing but void values");
     return text;
 }
 

@@ -320,6 +320,15 @@ class GefExportRoundTripTest : public ::testing::TestWithParam<Writer>
         Opened original;
         ASSERT_TRUE(Open(source, original)) << what << ": does not open";
         ++opened;
+        // A file of nothing but voids opens without a sample: there is nothing to save,
+        // and the save says so.
+        if (std::all_of(original.Sounding->SignalList.begin(), original.Sounding->SignalList.end(),
+                        [](const auto &signal) { return signal->ValueList.empty(); })) {
+            EXPECT_THROW(Save(writer, *original.Sounding, original.Tests, dir.filePath("voids.gef")),
+                         std::exception)
+                << what;
+            return;
+        }
         // A file without tests that open gets one, so every sounding is saved with a child.
         if (std::none_of(original.Tests.begin(), original.Tests.end(),
                          [](const auto &t) { return t != nullptr; })) {
@@ -450,6 +459,12 @@ TEST_P(GefExportRoundTripTest, ShapesThatASaveChanged)
          "a first row whose length is void (999.999): no sample, so no step is taken from it", 6, 6},
         {"gef_qc_fs_one_scan_at_30cm.gef",
          "a single scan has no step: the default interval, not the step from 30 cm down to it", 2, 1},
+        {"gef_qc_fs_rf_length_void_0_first_row_at_0m_qc_only_irregular_steps.gef",
+         "a length void declared as 0 and a first row at 0 m with qc only: the row is read, and the first "
+         "step, 6 cm, is the interval (not the 12 cm after it)",
+         6, 7},
+        {"gef_qc_fs_first_row_all_void_at_0m_then_every_2cm_from_1cm_qc_void_at_1cm.gef",
+         "a first row of voids at 0 m is passed over, a row with one value void is not: 2 cm", 2, 3},
         {"gef_qc_fs_rf_sleeve_distance_0mm_every_2cm.gef",
          "a sleeve distance of 0 mm drops no fs sample, and is written so that the reopened file does not "
          "take the preferences' distance",

@@ -4,8 +4,10 @@
 
 #include "GefTestFiles.h"
 #include "model/factors.h"
+#include "support/ManyColumnsGef.h"
 #include "support/ScriptedMainWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -190,16 +192,45 @@ TEST_F(GefColumnsTest, ConductivityAndPermittivityByTheWritersNumbers)
     }
 }
 
-TEST_F(GefColumnsTest, EqualFirstLengthsOpenWithoutOffset)
+// Lengths that never step give no interval of 0 (every stress would be 0): the file has
+// no step, as a single scan has none, and takes the default 2 cm with its sleeve offset.
+TEST_F(GefColumnsTest, EqualLengthsTakeTheDefaultInterval)
 {
     QList<QByteArray> lines;
     for (int i = 0; i < 12; ++i)
         lines << "0.00 1.0 0.01 1.0";
     AnswerRf(true);
     ASSERT_TRUE(Read(GefFile({1, 2, 3, 4}, "#MEASUREMENTVAR= 5, 100, mm, distance\r\n", lines)));
-    EXPECT_DOUBLE_EQ(sounding.DepthInterval_cm, 0);
-    EXPECT_EQ(Count(fs), 12);
-    EXPECT_EQ(Count(Rf), 12);
+    EXPECT_DOUBLE_EQ(sounding.DepthInterval_cm, 2);
+    // 10 cm at 2 cm: five scans.
+    EXPECT_EQ(Count(fs), 12 - 5);
+    EXPECT_EQ(Count(Rf), 12 - 5);
+}
+
+// A file of tens of thousands of columns opens with a signal for each, and the derived
+// signals are computed over them; the time it takes, which grows with the columns
+// alone, is measured by the open road's benchmark per column.
+TEST_F(GefColumnsTest, AFileOfThirtyThousandMoreColumnsOpensWithEachOfThem)
+{
+    constexpr int more = 30000;
+    TGefImport importer(WriteFile(dir, "many.gef", manycolumns::GefFile(more)), &sounding);
+    ASSERT_TRUE(importer.my_GEF_import());
+    importer.CalcSignals();
+    sounding.Calculate();
+    sounding.CalculateDerived();
+    const auto ofKind = [&](TSignalIdent kind) {
+        return std::count_if(sounding.SignalList.begin(), sounding.SignalList.end(),
+                             [&](const auto &signal) { return signal->SignalIdent == kind; });
+    };
+    EXPECT_EQ(ofKind(qc), 1 + more);
+    EXPECT_EQ(ofKind(fs), 1);
+    // The last column, read as the first.
+    const TSignal &last = *sounding.SignalList[std::size_t(2 + more)];
+    EXPECT_EQ(last.SignalIdent, qc);
+    EXPECT_EQ(last.ValueList.size(), 12u);
+    EXPECT_DOUBLE_EQ(last.ValueList[3].Srcvalue1, 1.4);
+    ASSERT_NE(sounding.getSignal(Rf), nullptr);
+    EXPECT_FALSE(sounding.getSignal(Rf)->ValueList.empty());
 }
 
 TEST_F(GefColumnsTest, ResultantInclinationPairsTheComponentsByLength)

@@ -257,19 +257,27 @@ TEST_F(GefDissipationTest, PasteOfAFileWithoutScansAddsNothing)
 }
 
 // The paste reads a file's lines as the open reads them: the record separator is no
-// part of the last value, a column it does not read throws no line away, and a GEF
-// 1.0.0 file that counts downward has positive lengths and interval.
+// part of the last value, a column it does not read throws no line away, a GEF 1.0.0
+// file that counts downward and a depth written negative have positive lengths and
+// interval, and the interval is the open's (first row of voids passed over, a length
+// void of 0 read).
 TEST_F(GefDissipationTest, PasteReadsTheLinesAsTheOpenDoes)
 {
     const struct {
         const char *file;
         std::size_t qcSamples;
         double firstLength, lastLength, lastQc, interval_cm;
+        // The scans the file holds, when other than its qc samples.
+        std::size_t scans = 0;
     } cases[] = {
         {"gef_100_cpt_length_and_depth_negative_downward.gef", 4, 0.02, 0.08, 1.8, 2},
         {"gef_qc_semicolon_columns_declared_record_separator_after_last_value.gef", 3, 0.02, 0.06, 1.7, 2},
         {"gef_qc_fs_colon_columns_bang_after_fs_no_record_separator_line.gef", 4, 0.02, 0.08, 1.8, 2},
         {"gef_qc_temperature_text_in_unread_temperature_column.gef", 3, 0.02, 0.06, 1.7, 2},
+        {"gef_depth_written_negative_qc_without_length_column.gef", 4, 0.02, 0.08, 1.8, 2},
+        {"gef_qc_fs_rf_length_void_0_first_row_at_0m_qc_only_irregular_steps.gef", 9, 0, 0.74, 1.61, 6},
+        {"gef_qc_fs_first_row_all_void_at_0m_then_every_2cm_from_1cm_qc_void_at_1cm.gef", 6, 0.03, 0.13,
+         0.9302, 2, 8},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -286,7 +294,54 @@ TEST_F(GefDissipationTest, PasteReadsTheLinesAsTheOpenDoes)
         EXPECT_DOUBLE_EQ(pasted->ValueList.back().Srcvalue1, c.lastQc);
         EXPECT_NEAR(target.DepthInterval_cm, c.interval_cm, 1e-9);
         // The length grows by the interval over the scans read.
-        EXPECT_NEAR(target.PenetrationLength, 5.1 + c.interval_cm / 100 * double(c.qcSamples - 1), 1e-9);
+        const std::size_t scans = c.scans > 0 ? c.scans : c.qcSamples;
+        EXPECT_NEAR(target.PenetrationLength, 5.1 + c.interval_cm / 100 * double(scans - 1), 1e-9);
+    }
+}
+
+// A paste that reads nothing says why and leaves the sounding as it was: its signals,
+// kinds, interval and length.
+TEST_F(GefDissipationTest, APasteThatReadsNothingSaysWhyAndChangesNothing)
+{
+    const QByteArray described = "#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n";
+    const QByteArray lines = "5.12 60\r\n5.14 61\r\n";
+    const struct {
+        const char *file;
+        QByteArray text;
+        QString reason;
+    } cases[] = {
+        {"no lastscan", "#COLUMN= 2\r\n" + described + "#EOH=\r\n" + lines, "has no #LASTSCAN"},
+        {"no column", described + "#LASTSCAN= 2\r\n#EOH=\r\n" + lines, "has no #COLUMN"},
+        {"column 2^31", "#COLUMN= 2147483648\r\n" + described + "#LASTSCAN= 2\r\n#EOH=\r\n" + lines,
+         "has no usable #COLUMN"},
+        {"length and depth only",
+         "#COLUMN= 2\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, m, depth, 11\r\n"
+         "#LASTSCAN= 2\r\n#EOH=\r\n" +
+             lines,
+         "has no column of a quantity the program reads"},
+        {"every value void",
+         "#COLUMN= 2\r\n" + described + "#COLUMNVOID= 2, -9999\r\n#LASTSCAN= 2\r\n#EOH=\r\n" +
+             "5.12 -9999\r\n5.14 -9999\r\n",
+         "holds nothing but void values"},
+        {"no line readable", "#COLUMN= 2\r\n" + described + "#LASTSCAN= 2\r\n#EOH=\r\nab cd\r\nef\r\n",
+         "has no data line that could be read"},
+    };
+    TGefImport reader(WriteFile(dir, "S01.GEF", kSounding), &sounding);
+    ASSERT_TRUE(reader.my_GEF_import());
+    sounding.PenetrationLength = 5.1;
+    const std::size_t signalsBefore = sounding.SignalList.size();
+    const TSignalSet kinds = sounding.IdentSet;
+    const double interval = sounding.DepthInterval_cm;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        TGefImport paste(QString(), &sounding);
+        EXPECT_FALSE(
+            paste.my_GEF_ImportExtended(WriteFile(dir, QString::fromLatin1(c.file) + ".gef", c.text)));
+        EXPECT_EQ(paste.RefusalReason(), c.reason);
+        EXPECT_EQ(sounding.SignalList.size(), signalsBefore);
+        EXPECT_EQ(sounding.IdentSet, kinds);
+        EXPECT_EQ(sounding.DepthInterval_cm, interval);
+        EXPECT_EQ(sounding.PenetrationLength, 5.1);
     }
 }
 

@@ -461,8 +461,19 @@ TEST_F(MyGefReaderTest, DepthInterval)
         // A first step over 20 cm and nothing after it.
         {"1.00 1\n1.50 1\n", 0.02},
         {"0.00 1\n0.20 1\n0.40 1\n", 0.2},
-        {"5.00 1\n5.00 1\n5.00 1\n", 0},
+        // Lengths that never step: no step, so the default.
+        {"5.00 1\n5.00 1\n5.00 1\n", 0.02},
         {"0.50\t2.00\n2.00\t2.00\n2.01\t4.00\n", 0.01},
+        // A step that is not positive is no step: a void first length, one that is no
+        // number, lengths repeated while the rod stands (also after a gap).
+        {"999.999 1\n0.00 1\n0.06 1\n0.12 1\n", 0.06},
+        {"abc 1\n0.00 1\n0.03 1\n", 0.03},
+        {"0.00 1\n0.00 1\n0.00 1\n0.04 1\n", 0.04},
+        {"1.00 1\n1.50 1\n1.50 1\n1.52 1\n", 0.02},
+        // A blank line holds no scan: it neither ends the data nor steps.
+        {"0.00 1\n\n0.03 1\n", 0.03},
+        // A first length of 0 is a length like any other.
+        {"0.00 1\n0.06 1\n0.18 1\n", 0.06},
     };
     for (const Row &row : rows) {
         Open("#COLUMN= 2\n#EOH=\n" + row.data);

@@ -515,6 +515,16 @@ TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
     WriteBytes(Path("S2.GEF"), "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#LASTSCAN= 2\r\n#EOH=\r\n" + data);
     WriteBytes(Path("T2.GEF"), "#REPORTCODE= GEF-DISS-Report, 1, 0, 0\r\n#PARENT= S2.GEF, 2.0, m\r\n"
                                "#COLUMN= 2\r\n#LASTSCAN= 1\r\n#EOH=\r\n1 0.1\r\n");
+    // Without a count of columns, with a count past the largest integer, and with no
+    // column of a quantity that makes a signal: each would open a window with nothing.
+    const QByteArray described = "#GEFID= 1, 1, 0\r\n#COLUMNINFO= 1, m, length, 1\r\n"
+                                 "#COLUMNINFO= 2, MPa, qc, 2\r\n";
+    WriteBytes(Path("nocolumn.gef"), described + "#EOH=\r\n" + data);
+    WriteBytes(Path("column2to31.gef"),
+               described + "#COLUMN= 2147483648\r\n#LASTSCAN= 2\r\n#EOH=\r\n" + data);
+    WriteBytes(Path("nosignal.gef"), "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#COLUMNINFO= 1, -, zone, 99\r\n"
+                                     "#COLUMNINFO= 2, -, code, 98\r\n#LASTSCAN= 2\r\n#EOH=\r\n" +
+                                         data);
 
     const struct {
         QString file;
@@ -529,6 +539,10 @@ TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
         {Path("missing.gef"), "This is not a valid GEF-file: missing.gef - does not exist"},
         {Path("T1.GEF"), "This is not a valid GEF-file: T1.GEF - its parent file S1.GEF is missing"},
         {Path("T2.GEF"), "This is not a valid GEF-file: T2.GEF - its parent file S2.GEF has no #COLUMNINFO"},
+        {Path("nocolumn.gef"), "This is not a valid GEF-file: nocolumn.gef - has no #COLUMN"},
+        {Path("column2to31.gef"), "This is not a valid GEF-file: column2to31.gef - has no usable #COLUMN"},
+        {Path("nosignal.gef"),
+         "This is not a valid GEF-file: nosignal.gef - has no column of a quantity the program reads"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -562,6 +576,9 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
         "gef_qc_without_lastscan_four_lines.gef",
         "gef_dissipation_without_lastscan_bang_after_qc_of_negative_downward_cpt.gef",
         "ags_project_group_only.ags",
+        "gef_110_qc_fs_depth_written_negative_in_last_column.gef",
+        "gef_dissipation_of_110_cpt_depth_written_negative.gef",
+        "gef_qc_fs_every_value_void.gef",
     };
     for (const char *name : fixtures)
         ASSERT_TRUE(QFile::copy(Fixture(name), Path(name))) << name;
@@ -622,6 +639,15 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
          "Could not open the file " + Path("ags_project_group_only.ags") +
              " - is not a kind of file the program opens",
          -1, 0, 0, 0, 0, 0},
+        // A depth written negative is read by its magnitude, in the sounding and in the
+        // sounding a test opened by itself reads.
+        {"gef_110_qc_fs_depth_written_negative_in_last_column.gef", "GEF-file opened", 5, 0.02, 0.10, 0.0996,
+         0, 0},
+        {"gef_dissipation_of_110_cpt_depth_written_negative.gef", "GEF-DISSIPATION-file opened", 5, 0.02,
+         0.10, 0.0996, 0, 1, 1.7},
+        // It opens, as the file has a header, but says it has nothing to draw.
+        {"gef_qc_fs_every_value_void.gef", "GEF-file opened - the file holds nothing but void values", 0, 0,
+         0, 0, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -647,6 +673,8 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
         const TSignal *qc = sounding->getSignal(TSignalIdent::qc);
         ASSERT_NE(qc, nullptr);
         ASSERT_EQ(int(qc->ValueList.size()), c.samples);
+        if (c.samples == 0)
+            continue;
         EXPECT_DOUBLE_EQ(qc->ValueList.front().Length, c.firstLength);
         EXPECT_DOUBLE_EQ(qc->ValueList.back().Length, c.lastLength);
         EXPECT_DOUBLE_EQ(qc->ValueList.back().Depth, c.lastDepth);

@@ -161,23 +161,47 @@ TEST_F(WindowCommandsTest, PasteCptWithoutAWindowSaysSo)
     EXPECT_EQ(Messages.Messages().size(), 1u);
 }
 
+// A paste that gives nothing says which file and why, and the window keeps its
+// sounding as it was.
 TEST_F(WindowCommandsTest, PasteCptFailureIsReportedAndTheWindowStays)
 {
+    const QByteArray described = "#GEFID= 1, 1, 0\r\n#COLUMNINFO= 1, m, length, 1\r\n"
+                                 "#COLUMNINFO= 2, MPa, qc, 2\r\n";
+    const struct {
+        const char *file;
+        QByteArray text;
+        QString error;
+    } cases[] = {
+        // A column count no file can hold.
+        {"broken.GEF",
+         described + "#COLUMN= 2000000000\r\n#COLUMNINFO= 3, MPa, fs, 3\r\n#LASTSCAN= 2\r\n#EOH=\r\n"
+                     "1.00 3\r\n1.02 3\r\n",
+         "Nothing was pasted: broken.GEF - The file declares 2000000000 columns, more than its 2 scans hold"},
+        {"voids.GEF",
+         described + "#COLUMN= 2\r\n#COLUMNVOID= 2, -9999\r\n#LASTSCAN= 2\r\n#EOH=\r\n"
+                     "1.00 -9999\r\n1.02 -9999\r\n",
+         "Nothing was pasted: voids.GEF - holds nothing but void values"},
+    };
     TSoundingForm *form = AddMagnetometerWindow(*Main, File("S1.GEF"));
-    // A column count no file can hold.
-    QFile broken(File("broken.GEF"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("#GEFID= 1, 1, 0\r\n#COLUMN= 2000000000\r\n#COLUMNINFO= 1, m, length, 1\r\n"
-                 "#COLUMNINFO= 2, MPa, qc, 2\r\n#COLUMNINFO= 3, MPa, fs, 3\r\n#LASTSCAN= 2\r\n#EOH=\r\n"
-                 "1.00 3\r\n1.02 3\r\n");
-    broken.close();
     const std::size_t before = form->fssounding()->SignalList.size();
-    DialogAnswers chooseFile({ChooseFile(broken.fileName())});
-    Main->PastCPTAction->trigger();
-    EXPECT_EQ(chooseFile.Shown, 1);
-    EXPECT_EQ(Messages.CountOf(msg::mtError), 1);
-    EXPECT_EQ(form->fssounding()->SignalList.size(), before);
-    EXPECT_EQ(Main->ActiveSoundingForm(), form);
+    const double interval = form->fssounding()->DepthInterval_cm;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        QFile file(File(c.file));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.text);
+        file.close();
+        const std::size_t shown = Messages.Messages().size();
+        DialogAnswers chooseFile({ChooseFile(file.fileName())});
+        Main->PastCPTAction->trigger();
+        EXPECT_EQ(chooseFile.Shown, 1);
+        ASSERT_EQ(Messages.Messages().size(), shown + 1);
+        EXPECT_EQ(Messages.Messages().back().Text, c.error);
+        EXPECT_EQ(form->fssounding()->SignalList.size(), before);
+        EXPECT_EQ(form->fssounding()->DepthInterval_cm, interval);
+        EXPECT_EQ(Main->ActiveSoundingForm(), form);
+    }
+    EXPECT_EQ(Messages.CountOf(msg::mtError), 2);
 }
 
 TEST_F(WindowCommandsTest, ZoomCaptionFollowsTheSheetPreview)
