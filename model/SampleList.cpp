@@ -1,6 +1,8 @@
 #include "model/SampleList.h"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -38,7 +40,63 @@ void resizeOptional(TSharedColumn &column, std::size_t count)
         column.own().resize(count, 0.0);
 }
 
+// What a column written whole holds before the writer writes it, in debug builds: a
+// NaN that no computation gives, so that a sample left unwritten is found when the
+// writer ends (a column of the list's own would keep its old numbers there, a new one
+// zeros, and neither would show).
+[[maybe_unused]] constexpr std::uint64_t UnwrittenBits = 0x7ff4'0bad'0bad'0badULL;
+
+void MarkUnwritten([[maybe_unused]] std::vector<double> &column)
+{
+#ifndef NDEBUG
+    std::fill(column.begin(), column.end(), std::bit_cast<double>(UnwrittenBits));
+#endif
+}
+
+void ExpectEveryNumberWritten([[maybe_unused]] const double *numbers, [[maybe_unused]] std::size_t count)
+{
+#ifndef NDEBUG
+    for (std::size_t i = 0; i < count; ++i) {
+        if (SameBits(numbers[i], std::bit_cast<double>(UnwrittenBits))) [[unlikely]] {
+            std::fprintf(stderr,
+                         "Sample %zu of %zu of a column handed out to be written whole was not written\n", i,
+                         count);
+            std::abort();
+        }
+    }
+#endif
+}
+
 } // namespace
+
+void samplelist::StopOnColumnWriterRule(const char *what)
+{
+    std::fprintf(stderr, "A sample list was %s while a column handed out for writing was being written\n",
+                 what);
+    std::abort();
+}
+
+samplelist::TColumnWriter::~TColumnWriter()
+{
+    list.columnWriterEnded(*this);
+}
+
+samplelist::TColumnWriter TSampleList::handOut(std::vector<double> &column, TFill fill)
+{
+    changed();
+    ++liveWriters.count;
+    if (fill == TFill::Whole)
+        MarkUnwritten(column);
+    return {*this, column.data(), column.size(), fill};
+}
+
+void TSampleList::columnWriterEnded(const samplelist::TColumnWriter &writer)
+{
+    --liveWriters.count;
+    changed();
+    if (writer.fill == TFill::Whole)
+        ExpectEveryNumberWritten(writer.numbers, writer.count);
+}
 
 void TSampleList::checkIndex(std::size_t i) const
 {
@@ -54,6 +112,8 @@ std::uint64_t TSampleList::NewContentVersion()
 
 void TSampleList::swap(TSampleList &other) noexcept
 {
+    expectNoColumnWriter("moved or swapped");
+    other.expectNoColumnWriter("moved or swapped");
     std::swap(version, other.version);
     positions.swap(other.positions);
     values.swap(other.values);
@@ -79,7 +139,7 @@ void TSampleList::materializeRealValues()
 
 void TSampleList::sourcesFromValuesOf(TSharedColumn &column, const TSampleList &input)
 {
-    changed();
+    reshaped();
     const std::size_t count = size();
     if (input.size() == count) {
         column.shareWith(input.values);
@@ -90,6 +150,7 @@ void TSampleList::sourcesFromValuesOf(TSharedColumn &column, const TSampleList &
 
 void TSampleList::ShareEqualColumns(TEqualColumns &met)
 {
+    expectNoColumnWriter("made to share its columns");
     for (TSharedColumn *column : {&values, &realValues, &times, &sources1, &sources2})
         met.share(*column);
 }
@@ -119,6 +180,7 @@ void TSampleList::ownPositions()
 
 void TSampleList::reserve(std::size_t count)
 {
+    expectNoColumnWriter("changed in size or columns");
     ownPositions();
     positions->reserve(count);
     // Room for more samples is a change of the column too: a list that shares it must
@@ -128,7 +190,7 @@ void TSampleList::reserve(std::size_t count)
 
 void TSampleList::clear()
 {
-    changed();
+    reshaped();
     if (positions.use_count() > 1)
         positions = std::make_shared<TPositions>();
     else
@@ -141,7 +203,7 @@ void TSampleList::resize(std::size_t count)
 {
     if (count == size())
         return;
-    changed();
+    reshaped();
     ownPositions();
     positions->resize(count, TPosition{0, 0});
     values.own().resize(count, 0.0);
@@ -153,7 +215,7 @@ TSampleList::iterator TSampleList::erase(const_iterator first, const_iterator la
 {
     const std::size_t from = first.position(), to = last.position();
     if (from < to) {
-        changed();
+        reshaped();
         ownPositions();
         positions->erase(positions->begin() + std::ptrdiff_t(from), positions->begin() + std::ptrdiff_t(to));
         for (TSharedColumn *column : {&values, &realValues, &times, &sources1, &sources2})
@@ -186,7 +248,7 @@ void compact(TSharedColumn &column, const std::vector<bool> &flags, std::size_t 
 void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t ALimit, double ASrcvalue1,
                                       double ASrcvalue2)
 {
-    changed();
+    reshaped();
     const std::size_t count = size();
     if (ALimit <= count)
         return;
@@ -224,7 +286,7 @@ void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
                                  const std::vector<std::uint32_t> &rowsOf,
                                  const std::vector<double> &readings, std::size_t count)
 {
-    changed();
+    reshaped();
     const std::size_t before = size();
     const std::size_t after = before + count;
     // Rising row numbers as many as the rows are every row, in order.
@@ -260,7 +322,7 @@ void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
         ++first;
     if (first == size())
         return;
-    changed();
+    reshaped();
     ownPositions();
     compact(*positions, flags, first);
     for (TSharedColumn *column : {&values, &realValues, &times, &sources1, &sources2})
@@ -269,7 +331,7 @@ void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
 
 void TSampleList::insertAt(std::size_t at, const TValueRecord &sample)
 {
-    changed();
+    reshaped();
     const std::size_t count = size();
     ownPositions();
     positions->insert(positions->begin() + std::ptrdiff_t(at), TPosition{sample.Length, sample.Depth});

@@ -12,7 +12,10 @@
 //   Value is its reading. A write copies the one column it changes, and a column
 //   written whole is made new instead of copied.
 // Reads and writes keep the syntax of a record: `List[i].Value = x`. An element is
-// a proxy; a whole sample as a value is a TValueRecord.
+// a proxy; a whole sample as a value is a TValueRecord. A sample kept under a name
+// for writing is bound as a TSampleList::reference; one bound with `auto` (also the
+// loop variable of `for (auto s : List)`) reads as a copy, so writing through it
+// does not compile.
 #pragma once
 
 #include "model/SharedColumn.h"
@@ -57,6 +60,12 @@ namespace samplelist
 
 enum class TField { Time, Length, Srcvalue1, Srcvalue2, RealValue, Value, Depth };
 
+// How a proxy of a sample was reached. `List[i]` and `*it` give a Temporary one,
+// which writes only as the expression itself (`List[i].Value = x`): kept under a
+// name by `auto`, it reads as a copy would, so its writes do not compile. A Named
+// one (TSampleList::reference) is bound for writing, and says so where it is bound.
+enum class TBinding { Temporary, Named };
+
 // True when both hold the same bits (0 and -0 differ, a NaN equals itself).
 inline bool SameBits(double a, double b)
 {
@@ -65,8 +74,11 @@ inline bool SameBits(double a, double b)
 
 // One field of one sample; List is TSampleList or const TSampleList. Not copyable,
 // so that `auto x = List[i].Value` cannot keep a reference where a number was meant.
-template <class List, TField F> class TFieldRef
+// Written as a field of a Temporary sample, or of a Named one (see TBinding).
+template <class List, TField F, TBinding B> class TFieldRef
 {
+    static constexpr bool Named = B == TBinding::Named;
+
   public:
     TFieldRef(List *AList, std::size_t AIndex) : list(AList), index(AIndex) {}
     TFieldRef(const TFieldRef &) = delete;
@@ -75,18 +87,26 @@ template <class List, TField F> class TFieldRef
     // `cond ? field : 0` would convert the field to an integer (the 0 decides the
     // type of a conditional with a class): it does not compile; write 0.0.
     template <std::integral T> operator T() const = delete;
-    TFieldRef &operator=(double value)
+    TFieldRef &operator=(double value) & requires Named { return write(value); }
+    TFieldRef &operator=(double value) && { return write(value); }
+    TFieldRef &operator=(const TFieldRef &other) & requires Named { return write(other); }
+    TFieldRef &operator=(const TFieldRef &other) && { return write(other); }
+    TFieldRef &operator+=(double value) & requires Named { return write(double(*this) + value); }
+    TFieldRef &operator+=(double value) && { return write(double(*this) + value); }
+    TFieldRef &operator-=(double value) & requires Named { return write(double(*this) - value); }
+    TFieldRef &operator-=(double value) && { return write(double(*this) - value); }
+    TFieldRef &operator*=(double value) & requires Named { return write(double(*this) * value); }
+    TFieldRef &operator*=(double value) && { return write(double(*this) * value); }
+    TFieldRef &operator/=(double value) & requires Named { return write(double(*this) / value); }
+    TFieldRef &operator/=(double value) && { return write(double(*this) / value); }
+
+  private:
+    TFieldRef &write(double value)
     {
         list->template set<F>(index, value);
         return *this;
     }
-    TFieldRef &operator=(const TFieldRef &other) { return *this = double(other); }
-    TFieldRef &operator+=(double value) { return *this = double(*this) + value; }
-    TFieldRef &operator-=(double value) { return *this = double(*this) - value; }
-    TFieldRef &operator*=(double value) { return *this = double(*this) * value; }
-    TFieldRef &operator/=(double value) { return *this = double(*this) / value; }
 
-  private:
     List *list;
     std::size_t index;
 };
@@ -98,7 +118,7 @@ template <class List, TField F> class TFieldRef
 // exact match here is better than any built-in operator reached by a conversion.
 template <class T> struct IsFieldRef : std::false_type {
 };
-template <class List, TField F> struct IsFieldRef<TFieldRef<List, F>> : std::true_type {
+template <class List, TField F, TBinding B> struct IsFieldRef<TFieldRef<List, F, B>> : std::true_type {
 };
 template <class T>
 concept FieldRef = IsFieldRef<std::remove_cvref_t<T>>::value;
@@ -207,9 +227,12 @@ requires std::is_arithmetic_v<T> T &operator/=(T &a, const B &b)
     return a /= double(b);
 }
 
-// One sample of a list: its fields by name, and the whole sample as a value.
-template <class List> class TSampleRef
+// One sample of a list: its fields by name, and the whole sample as a value. A
+// Temporary one writes only as the expression itself (see TBinding).
+template <class List, TBinding B> class TSampleRef
 {
+    static constexpr bool Named = B == TBinding::Named;
+
   public:
     TSampleRef(List *AList, std::size_t AIndex)
         : Time(AList, AIndex), Length(AList, AIndex), Srcvalue1(AList, AIndex), Srcvalue2(AList, AIndex),
@@ -217,6 +240,9 @@ template <class List> class TSampleRef
     {
     }
     TSampleRef(const TSampleRef &other) : TSampleRef(other.list, other.index) {}
+    // A sample of the list bound by name for writing: `TSampleList::reference s = List[i]`.
+    template <TBinding Other>
+    requires(B != Other) TSampleRef(const TSampleRef<List, Other> &other) : TSampleRef(other.place()) {}
     // Not movable, so that std::swap (which would move one sample into a proxy of the
     // same place and lose it) does not compile; the swap below is found instead.
     TSampleRef(TSampleRef &&) = delete;
@@ -225,39 +251,57 @@ template <class List> class TSampleRef
     TValueRecord clone() const { return list->record(index); }
 
     // Assigns the values (not the place): the sample becomes equal to the other.
-    TSampleRef &operator=(const TValueRecord &other)
+    TSampleRef &operator=(const TValueRecord &other) & requires Named { return assign(other); }
+    TSampleRef &operator=(const TValueRecord &other) && { return assign(other); }
+    TSampleRef &operator=(const TSampleRef &other) & requires Named { return assign(other.clone()); }
+    TSampleRef &operator=(const TSampleRef &other) && { return assign(other.clone()); }
+    template <class Other, TBinding OtherB>
+        TSampleRef &operator=(const TSampleRef<Other, OtherB> &other) & requires Named
     {
-        list->setRecord(index, other);
-        return *this;
+        return assign(other.clone());
     }
-    TSampleRef &operator=(const TSampleRef &other) { return *this = other.clone(); }
-    template <class Other> TSampleRef &operator=(const TSampleRef<Other> &other)
+    template <class Other, TBinding OtherB> TSampleRef &operator=(const TSampleRef<Other, OtherB> &other) &&
     {
-        return *this = other.clone();
+        return assign(other.clone());
     }
 
     // Value and RealValue together: what a computation stores, what a shift moves.
-    void SetComputed(double value) { list->setValues(index, value, value); }
-    void SetValues(double value, double realValue) { list->setValues(index, value, realValue); }
+    void SetComputed(double value) & requires Named { list->setValues(index, value, value); }
+    void SetComputed(double value) && { list->setValues(index, value, value); }
+    void SetValues(double value, double realValue) & requires Named
+    {
+        list->setValues(index, value, realValue);
+    }
+    void SetValues(double value, double realValue) && { list->setValues(index, value, realValue); }
 
     // Exchanges the values of the two samples (each keeps its place): what
     // `using std::swap; swap(a, b)`, std::ranges::swap and the algorithms call.
     friend void swap(TSampleRef a, TSampleRef b)
     {
         const TValueRecord held = a;
-        a = b.clone();
-        b = held;
+        a.assign(b.clone());
+        b.assign(held);
     }
 
-    TFieldRef<List, TField::Time> Time;
-    TFieldRef<List, TField::Length> Length;
-    TFieldRef<List, TField::Srcvalue1> Srcvalue1;
-    TFieldRef<List, TField::Srcvalue2> Srcvalue2;
-    TFieldRef<List, TField::RealValue> RealValue;
-    TFieldRef<List, TField::Value> Value;
-    TFieldRef<List, TField::Depth> Depth;
+    // The list and the index of the sample.
+    std::pair<List *, std::size_t> place() const { return {list, index}; }
+
+    TFieldRef<List, TField::Time, B> Time;
+    TFieldRef<List, TField::Length, B> Length;
+    TFieldRef<List, TField::Srcvalue1, B> Srcvalue1;
+    TFieldRef<List, TField::Srcvalue2, B> Srcvalue2;
+    TFieldRef<List, TField::RealValue, B> RealValue;
+    TFieldRef<List, TField::Value, B> Value;
+    TFieldRef<List, TField::Depth, B> Depth;
 
   private:
+    TSampleRef(std::pair<List *, std::size_t> at) : TSampleRef(at.first, at.second) {}
+    TSampleRef &assign(const TValueRecord &other)
+    {
+        list->setRecord(index, other);
+        return *this;
+    }
+
     List *list;
     std::size_t index;
 };
@@ -268,10 +312,11 @@ template <class List> class TSampleIterator
     using iterator_category = std::random_access_iterator_tag;
     using value_type = TValueRecord;
     using difference_type = std::ptrdiff_t;
-    using reference = TSampleRef<List>;
+    using reference = TSampleRef<List, TBinding::Temporary>;
+    // `it->Value = x` writes the sample the iterator is at.
     struct pointer {
-        TSampleRef<List> ref;
-        TSampleRef<List> *operator->() { return &ref; }
+        TSampleRef<List, TBinding::Named> ref;
+        TSampleRef<List, TBinding::Named> *operator->() { return &ref; }
     };
 
     TSampleIterator() = default;
@@ -329,6 +374,41 @@ template <class List> class TSampleIterator
     std::size_t index = 0;
 };
 
+// Debug builds stop here, saying which rule of the handed-out columns was broken.
+[[noreturn]] void StopOnColumnWriterRule(const char *what);
+
+// A whole column of a list handed out for writing (ComputedValues, Sources1, ...),
+// written by index like the numbers it stands for. While it lives the list is being
+// written: it is not copied, moved, resized, asked its content version, nor are its
+// columns shared (a copy or a share would hold the numbers this writer goes on
+// writing; debug builds stop on each). When it ends the list has a new version. A
+// writer that fills the column (what the column held is not kept) writes every
+// sample: debug builds check it when the writer ends.
+class [[nodiscard]] TColumnWriter
+{
+  public:
+    TColumnWriter(const TColumnWriter &) = delete;
+    TColumnWriter &operator=(const TColumnWriter &) = delete;
+    ~TColumnWriter();
+
+    double &operator[](std::size_t i) const { return numbers[i]; }
+    double *data() const { return numbers; }
+    std::size_t size() const { return count; }
+
+  private:
+    friend class ::TSampleList;
+    enum class TFill { Kept, Whole };
+    TColumnWriter(TSampleList &AList, double *ANumbers, std::size_t ACount, TFill AFill)
+        : list(AList), numbers(ANumbers), count(ACount), fill(AFill)
+    {
+    }
+
+    TSampleList &list;
+    double *numbers;
+    std::size_t count;
+    TFill fill;
+};
+
 } // namespace samplelist
 
 class TSampleList
@@ -343,8 +423,12 @@ class TSampleList
 
     using value_type = TValueRecord;
     using size_type = std::size_t;
-    using reference = samplelist::TSampleRef<TSampleList>;
-    using const_reference = samplelist::TSampleRef<const TSampleList>;
+    // A sample bound by name, for writing: `TSampleList::reference s = List[i]`.
+    using reference = samplelist::TSampleRef<TSampleList, samplelist::TBinding::Named>;
+    using const_reference = samplelist::TSampleRef<const TSampleList, samplelist::TBinding::Named>;
+    // What `List[i]` and `*it` give: writes as the expression itself only.
+    using element = samplelist::TSampleRef<TSampleList, samplelist::TBinding::Temporary>;
+    using const_element = samplelist::TSampleRef<const TSampleList, samplelist::TBinding::Temporary>;
     using iterator = samplelist::TSampleIterator<TSampleList>;
     using const_iterator = samplelist::TSampleIterator<const TSampleList>;
 
@@ -367,7 +451,7 @@ class TSampleList
     void resize(std::size_t count);
     void push_back(const TValueRecord &sample)
     {
-        changed();
+        reshaped();
         const std::size_t count = size();
         if (positions.use_count() > 1) [[unlikely]]
             ownPositions();
@@ -387,7 +471,7 @@ class TSampleList
         if (!sources2.empty() || !samplelist::SameBits(sample.Srcvalue2, 0.0))
             appendOptional(sources2, count, sample.Srcvalue2);
     }
-    reference emplace_back(double ASrcvalue1, double ASrcvalue2, double ALength, double ADepth)
+    element emplace_back(double ASrcvalue1, double ASrcvalue2, double ALength, double ADepth)
     {
         push_back(TValueRecord(ASrcvalue1, ASrcvalue2, ALength, ADepth));
         return back();
@@ -415,22 +499,22 @@ class TSampleList
     // of the others.
     void RemoveFlagged(const std::vector<bool> &flags);
 
-    reference operator[](std::size_t i) { return {this, i}; }
-    const_reference operator[](std::size_t i) const { return {this, i}; }
-    reference at(std::size_t i)
+    element operator[](std::size_t i) { return {this, i}; }
+    const_element operator[](std::size_t i) const { return {this, i}; }
+    element at(std::size_t i)
     {
         checkIndex(i);
         return {this, i};
     }
-    const_reference at(std::size_t i) const
+    const_element at(std::size_t i) const
     {
         checkIndex(i);
         return {this, i};
     }
-    reference front() { return {this, 0}; }
-    const_reference front() const { return {this, 0}; }
-    reference back() { return {this, size() - 1}; }
-    const_reference back() const { return {this, size() - 1}; }
+    element front() { return {this, 0}; }
+    const_element front() const { return {this, 0}; }
+    element back() { return {this, size() - 1}; }
+    const_element back() const { return {this, size() - 1}; }
     iterator begin() { return {this, 0}; }
     iterator end() { return {this, size()}; }
     const_iterator begin() const { return {this, 0}; }
@@ -442,19 +526,18 @@ class TSampleList
     // Value of every sample for writing the computed value of each: RealValue follows
     // Value in every sample from now on. The caller writes every sample's value (what
     // the column held is not kept).
-    double *ComputedValues()
+    samplelist::TColumnWriter ComputedValues()
     {
-        changed();
         realValues.release();
-        return values.fresh(size()).data();
+        return handOut(values.fresh(size()), TFill::Whole);
     }
     // Srcvalue1 respectively Srcvalue2 of every sample for writing (0 where unset).
-    double *Sources1() { return ownedSources(sources1); }
-    double *Sources2() { return ownedSources(sources2); }
+    samplelist::TColumnWriter Sources1() { return handOut(ownedSources(sources1), TFill::Kept); }
+    samplelist::TColumnWriter Sources2() { return handOut(ownedSources(sources2), TFill::Kept); }
     // The same for a caller that writes every sample's: what the column held is not
     // kept.
-    double *FillSources1() { return filledSources(sources1); }
-    double *FillSources2() { return filledSources(sources2); }
+    samplelist::TColumnWriter FillSources1() { return handOut(sources1.fresh(size()), TFill::Whole); }
+    samplelist::TColumnWriter FillSources2() { return handOut(sources2.fresh(size()), TFill::Whole); }
     // Srcvalue1 respectively Srcvalue2 of every sample becomes the Value of the input's
     // sample of the same index; the input holds at least as many samples. The column
     // is the input's (shared) when the input holds as many.
@@ -462,8 +545,7 @@ class TSampleList
     void Sources2FromValuesOf(const TSampleList &input) { sourcesFromValuesOf(sources2, input); }
     // Each column of this list that holds what a column met before holds (the same
     // count, bit for bit) shares that column from now on; the others are remembered.
-    // What the list holds, and so its content version, stays the same. Not while a
-    // column handed out for writing is still being written.
+    // What the list holds, and so its content version, stays the same.
     void ShareEqualColumns(TEqualColumns &met);
     // The column of a field other than Length and Depth, for seeing what it shares
     // (empty where RealValue equals Value, or the field is 0, in every sample).
@@ -498,10 +580,10 @@ class TSampleList
     // What the list holds, as a number: two lists (this one at two moments, or a list
     // and its copy) with the same version hold the same samples. Any change of a
     // sample, or a sample added or removed, gives the list a new version; a column
-    // handed out for writing counts as changed when it is handed out, so it is
-    // written before the version is asked for again. Never 0.
+    // handed out for writing gives it one when the writer ends. Never 0.
     std::uint64_t ContentVersion() const
     {
+        expectNoColumnWriter("asked its content version");
         if (version == 0)
             version = NewContentVersion();
         return version;
@@ -605,17 +687,23 @@ class TSampleList
     void materializeOptional(TSharedColumn &column) { materializeOptional(column, size()); }
     // Gives RealValue a column of its own, equal to Value so far.
     void materializeRealValues();
-    double *ownedSources(TSharedColumn &column)
+    std::vector<double> &ownedSources(TSharedColumn &column)
     {
-        changed();
         if (column.empty())
             materializeOptional(column);
-        return column.own().data();
+        return column.own();
     }
-    double *filledSources(TSharedColumn &column)
+    using TFill = samplelist::TColumnWriter::TFill;
+    samplelist::TColumnWriter handOut(std::vector<double> &column, TFill fill);
+    friend class samplelist::TColumnWriter;
+    void columnWriterEnded(const samplelist::TColumnWriter &writer);
+    // Debug builds stop when a column handed out for writing is still being written.
+    void expectNoColumnWriter(const char *what) const { liveWriters.expectNone(what); }
+    // A change of the samples' count or of the columns themselves.
+    void reshaped()
     {
+        expectNoColumnWriter("changed in size or columns");
         changed();
-        return column.fresh(size()).data();
     }
     void sourcesFromValuesOf(TSharedColumn &column, const TSampleList &input);
     // Throws std::out_of_range past the last sample.
@@ -627,6 +715,28 @@ class TSampleList
     void changed() { version = 0; }
     static std::uint64_t NewContentVersion();
 
+    // How many columns handed out for writing are being written. A list is copied
+    // only while none is (the copy starts with none); first, so that the check comes
+    // before anything is copied.
+    struct TLiveWriters {
+        TLiveWriters() = default;
+        TLiveWriters(const TLiveWriters &other) { other.expectNone("copied"); }
+        TLiveWriters &operator=(const TLiveWriters &other)
+        {
+            other.expectNone("copied");
+            expectNone("assigned to");
+            return *this;
+        }
+        void expectNone([[maybe_unused]] const char *what) const
+        {
+#ifndef NDEBUG
+            if (count != 0) [[unlikely]]
+                samplelist::StopOnColumnWriterRule(what);
+#endif
+        }
+        int count = 0;
+    };
+    TLiveWriters liveWriters;
     std::shared_ptr<TPositions> positions = std::make_shared<TPositions>();
     // Value, RealValue, Time, Srcvalue1 and Srcvalue2 of every sample, each shared
     // until written.

@@ -130,7 +130,7 @@ double TSignal::GetLastMeasValue() const
 
 void TSignal::Reset()
 {
-    for (auto &&sample : ValueList)
+    for (TSampleList::reference sample : ValueList)
         sample.Value = sample.RealValue;
 }
 

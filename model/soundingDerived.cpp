@@ -244,16 +244,14 @@ void store(TSampleList::reference sample, double value)
 // and its inputs read (an input's rule may keep what a sample held), pass by pass
 // over whole columns.
 struct TWrittenColumns {
-    double *Sources1;
-    double *Sources2;
-    double *Values;
+    samplelist::TColumnWriter Sources1;
+    samplelist::TColumnWriter Sources2;
+    samplelist::TColumnWriter Values;
 };
 
 TWrittenColumns WrittenWhole(TSampleList &samples)
 {
-    double *sources1 = samples.Sources1();
-    double *sources2 = samples.Sources2();
-    return {sources1, sources2, samples.ComputedValues()};
+    return {samples.Sources1(), samples.Sources2(), samples.ComputedValues()};
 }
 
 // The inputs' values at every index are the derived signal's Srcvalue1 and Srcvalue2:
@@ -289,20 +287,23 @@ void computeFromTwo(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal &deri
     const TSignal *secondSignal = inputAtEveryIndex(secondInputs, count);
     if (firstSignal && secondSignal) {
         const auto [sources1, sources2] = SourcesFromValuesOf(samples, *firstSignal, secondSignal);
-        double *values = samples.ComputedValues();
+        const auto values = samples.ComputedValues();
         for (std::size_t k = 0; k < count; ++k)
             values[k] = formula(sources1[k], sources2[k]);
         return;
     }
-    // Every sample is stored below: the columns are written whole.
-    const auto [sources1, sources2, values] = WrittenWhole(samples);
+    // Every sample is stored below: the columns are written whole, and their writers
+    // end before the voids are removed.
     TVoids voids(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        const double length = samples[k].Length;
-        const bool read1 = readInput(firstInputs, k, length, first.Rule, sources1[k]);
-        const bool read2 = readInput(secondInputs, k, length, second.Rule, sources2[k]);
-        voids.mark(k, !read1 || !read2);
-        values[k] = formula(sources1[k], sources2[k]);
+    {
+        const auto [sources1, sources2, values] = WrittenWhole(samples);
+        for (std::size_t k = 0; k < count; ++k) {
+            const double length = samples[k].Length;
+            const bool read1 = readInput(firstInputs, k, length, first.Rule, sources1[k]);
+            const bool read2 = readInput(secondInputs, k, length, second.Rule, sources2[k]);
+            voids.mark(k, !read1 || !read2);
+            values[k] = formula(sources1[k], sources2[k]);
+        }
     }
     voids.removeFrom(derived);
 }
@@ -410,7 +411,7 @@ void correctedConeResistance(TDerivedPass &pass, TSignal &signal)
 void hydrostaticPressure(TDerivedPass &pass, TSignal &signal)
 {
     TSampleList &samples = signal.ValueList;
-    double *values = samples.ComputedValues();
+    const auto values = samples.ComputedValues();
     for (std::size_t k = 0; k < samples.size(); ++k)
         values[k] = pass.Calc.calcm12(samples[k].Length, pass.WaterDepth);
 }
@@ -431,7 +432,7 @@ void excessPorePressure(TDerivedPass &pass, TSignal &signal)
     const TInputs u0 = signalsOfKind(pass.Cpt, I::u0, signal, pass.Lengths);
     TVoids voids(samples.size());
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        auto sample = samples[k];
+        TSampleList::reference sample = samples[k];
         voids.mark(k, !readInput(u2, k, sample.Length, Required, sample.Srcvalue1));
         for (const TPairedInput &input : u0) {
             if (const int at = input.at(k); at >= 0) {
@@ -461,7 +462,7 @@ void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
         rowAfterRow = rowOf[k] == int(k);
     if (rfSignal && rowAfterRow) {
         const double *sources1 = SourcesFromValuesOf(samples, *rfSignal, nullptr).Sources1;
-        double *values = samples.ComputedValues();
+        const auto values = samples.ComputedValues();
         double stress = 0;
         for (std::size_t k = 0; k < count; ++k) {
             const bool aboveWater = pass.WaterDepth > samples[k].Length;
@@ -474,7 +475,7 @@ void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
     double stress = 0;
     int previousRow = -1;
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        auto sample = samples[k];
+        TSampleList::reference sample = samples[k];
         const bool isVoid = !readInput(rf, k, sample.Length, Keep, sample.Srcvalue1);
         voids.mark(k, isVoid);
         if (isVoid)
@@ -515,14 +516,14 @@ void frictionAngle(TDerivedPass &pass, TSignal &signal)
     if (qcSignal && effectiveSignal && classSignal) {
         const auto [sources1, sources2] = SourcesFromValuesOf(samples, *qcSignal, effectiveSignal);
         const double *classes = classSignal->ValueList.Values();
-        double *values = samples.ComputedValues();
+        const auto values = samples.ComputedValues();
         for (std::size_t k = 0; k < count; ++k)
             values[k] = pass.Calc.calcm26(sources1[k], sources2[k], classes[k]);
         return;
     }
     TVoids voids(samples.size());
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        auto sample = samples[k];
+        TSampleList::reference sample = samples[k];
         const double length = sample.Length;
         double c = 0;
         voids.mark(k, !readInput(qc, k, length, Keep, sample.Srcvalue1) |
@@ -547,7 +548,7 @@ void frictionRatio(TDerivedPass &pass, TSignal &signal)
     const std::size_t count = samples.size();
     if (const TSignal *fsSignal = inputAtEveryIndex(fs, count)) {
         const double *sources1 = SourcesFromValuesOf(samples, *fsSignal, nullptr).Sources1;
-        double *values = samples.ComputedValues();
+        const auto values = samples.ComputedValues();
         for (std::size_t k = 0; k < count; ++k) {
             const int at = qcAt ? qcAt->at(k) : -1;
             const int centre = at >= 0 ? at : static_cast<int>(k);
@@ -557,7 +558,7 @@ void frictionRatio(TDerivedPass &pass, TSignal &signal)
     }
     TVoids voids(samples.size());
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        auto sample = samples[k];
+        TSampleList::reference sample = samples[k];
         voids.mark(k, !readInput(fs, k, sample.Length, Zero, sample.Srcvalue1));
         const int at = qcAt ? qcAt->at(k) : -1;
         const int centre = at >= 0 ? at : static_cast<int>(k);
@@ -574,8 +575,8 @@ void soundingSpeed(TDerivedPass &pass, TSignal &signal)
     const std::size_t count = samples.size();
     if (const TSignal *timeSignal = inputAtEveryIndex(time, count)) {
         const double *sources1 = SourcesFromValuesOf(samples, *timeSignal, nullptr).Sources1;
-        double *sources2 = samples.FillSources2();
-        double *values = samples.ComputedValues();
+        const auto sources2 = samples.FillSources2();
+        const auto values = samples.ComputedValues();
         for (std::size_t k = 0; k < count; ++k) {
             sources2[k] = k == 0 ? 0.0 : sources1[k - 1];
             values[k] = pass.Calc.calcm38(static_cast<int>(k), sources1[k], sources2[k],
@@ -584,7 +585,7 @@ void soundingSpeed(TDerivedPass &pass, TSignal &signal)
         return;
     }
     for (std::size_t k = 0; k < samples.size(); ++k) {
-        auto sample = samples[k];
+        TSampleList::reference sample = samples[k];
         readInput(time, k, sample.Length, Keep, sample.Srcvalue1);
         if (k == 0)
             sample.Srcvalue2 = 0;

@@ -128,7 +128,7 @@ void moveReadingsUp(TSignal &Signal, std::size_t n)
 {
     TSampleList &samples = Signal.ValueList;
     for (std::size_t i = n; i < samples.size(); ++i) {
-        auto target = samples[i - n];
+        TSampleList::reference target = samples[i - n];
         const auto source = samples[i];
         target.Srcvalue1 = source.Srcvalue1;
         target.Srcvalue2 = source.Srcvalue2;
@@ -244,7 +244,7 @@ void TCpt::Calculate()
                 }
                 computed[j] = value;
             }
-            std::copy_n(computed.get(), samples.size(), samples.ComputedValues());
+            std::copy_n(computed.get(), samples.size(), samples.ComputedValues().data());
         };
         const TSampleList &readings = samples;
         // The reading itself (every signal a GEF file gives): no method to look up per
@@ -264,9 +264,9 @@ void TCpt::UpdateDepthValues()
     for (const auto &signal : SignalList) {
         const std::size_t count = std::min(signal->ValueList.size(), depthSignal->ValueList.size());
         for (std::size_t j = 0; j < count; ++j) {
-            auto depthSample = depthSignal->ValueList[j];
-            depthSample.Depth = depthSample.Value;
-            signal->ValueList[j].Depth = depthSample.Depth;
+            const double depth = depthSignal->ValueList[j].Value;
+            depthSignal->ValueList[j].Depth = depth;
+            signal->ValueList[j].Depth = depth;
         }
     }
 }
@@ -356,8 +356,8 @@ void TCpt::UpdateIRes()
     resultant->ValueList.clear();
     const std::size_t count = std::min(x->ValueList.size(), y->ValueList.size());
     for (std::size_t j = 0; j < count; ++j) {
-        auto sample = resultant->ValueList.emplace_back(x->ValueList[j].Value, y->ValueList[j].Value,
-                                                        x->ValueList[j].Length, x->ValueList[j].Depth);
+        TSampleList::reference sample = resultant->ValueList.emplace_back(
+            x->ValueList[j].Value, y->ValueList[j].Value, x->ValueList[j].Length, x->ValueList[j].Depth);
         sample.Value = std::sqrt(sample.Srcvalue1 * sample.Srcvalue1 + sample.Srcvalue2 * sample.Srcvalue2);
     }
 }

@@ -543,14 +543,14 @@ TEST_F(SoundingFormTest, DataTableShowsTheDerivedSignalsOfTheDataItShows)
         importer.CalcSignals();
         cpt->Calculate();
         if (doubleQc)
-            for (auto &&sample : cpt->getSignal(TSignalIdent::qc)->ValueList)
+            for (TSampleList::reference sample : cpt->getSignal(TSignalIdent::qc)->ValueList)
                 sample.SetComputed(2 * sample.Value);
         cpt->CalculateDerived();
         return cpt;
     };
     TSoundingForm edited;
     edited.sounding(read(false));
-    for (auto &&sample : edited.fssounding()->getSignal(TSignalIdent::qc)->ValueList)
+    for (TSampleList::reference sample : edited.fssounding()->getSignal(TSignalIdent::qc)->ValueList)
         sample.SetComputed(2 * sample.Value);
     edited.drawData();
     TSoundingForm opened;

@@ -10,9 +10,10 @@
 // cannot see:
 // - a variable that a macro defines (the macro's body is a preprocessor line, its
 //   use a bare name);
-// - a namespace-scope variable whose parenthesized initializer holds no literal
-//   (`T name(other);` reads as a function declaration, as the language itself
-//   half does), and one whose type is written with a class keyword
+// - a namespace-scope variable whose parenthesized initializer holds no literal of
+//   its own (`T name(other);` reads as a function declaration, as the language
+//   itself half does, and so does `QString name(QStringLiteral("..."));`, whose
+//   literal is inside a call), and one whose type is written with a class keyword
 //   (`struct tm when;`) but is no class body;
 // - const objects with state inside (a `const` object with `mutable` members), and
 //   state reached through a const pointer (`T *const`); a `const char *` that can

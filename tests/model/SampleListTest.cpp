@@ -292,9 +292,10 @@ TEST(SampleList, EveryWriteGivesANewContentVersion)
         {"Value", [&] { list[1].Value = 5; }},
         {"Depth of shared positions", [&] { list[2].Depth = 1; }},
         {"SetComputed", [&] { list[0].SetComputed(2); }},
-        {"ComputedValues", [&] { list.ComputedValues()[3] = 7; }},
+        {"ComputedValues", [&] { std::fill_n(list.ComputedValues().data(), list.size(), 7.0); }},
         {"Sources1", [&] { list.Sources1()[0] = 1; }},
         {"Sources2", [&] { list.Sources2()[0] = 1; }},
+        {"FillSources1", [&] { std::fill_n(list.FillSources1().data(), list.size(), 2.0); }},
         {"SetDepthsByLength", [&] { list.SetDepthsByLength([](double length) { return length / 2; }); }},
         {"TakePositionsOf", [&] { list.TakePositionsOf(other); }},
         {"sample assigned", [&] { list[0] = list[1]; }},
@@ -362,15 +363,15 @@ TEST(SampleList, SwapExchangesTwoBoundSamples)
     const std::pair<const char *, TSwap> ways[] = {
         {"swap found by ADL",
          [](TSampleList &list) {
-             auto x = list[0];
-             auto y = list[1];
+             TSampleList::reference x = list[0];
+             TSampleList::reference y = list[1];
              using std::swap;
              swap(x, y);
          }},
         {"std::ranges::swap",
          [](TSampleList &list) {
-             auto x = list[0];
-             auto y = list[1];
+             TSampleList::reference x = list[0];
+             TSampleList::reference y = list[1];
              std::ranges::swap(x, y);
          }},
         {"std::iter_swap", [](TSampleList &list) { std::iter_swap(list.begin(), list.begin() + 1); }},
@@ -406,10 +407,202 @@ TEST(SampleList, LoopByReferenceWritesIntoTheList)
     TSampleList list;
     for (int i = 0; i < 4; ++i)
         list.push_back(TValueRecord(i, 0, 0.02 * i, 0.02 * i));
-    for (auto &&sample : list)
+    for (TSampleList::reference sample : list)
         sample.Depth = sample.Length - 0.01;
     for (std::size_t i = 0; i < list.size(); ++i)
         EXPECT_EQ(list[i].Depth, 0.02 * double(i) - 0.01) << i;
+}
+
+// A sample kept under a name by `auto` (also the loop variable of `for (auto s :
+// list)`) reads as a copy, so no way of writing through it compiles; bound as a
+// TSampleList::reference it writes, and so does the sample as the expression itself.
+template <class S>
+concept WritesInSomeWay = requires(S sample)
+{
+    sample.Value = 1.0;
+}
+|| requires(S sample)
+{
+    sample.Depth += 1.0;
+}
+|| requires(S sample)
+{
+    sample = TValueRecord();
+}
+|| requires(S sample)
+{
+    sample.SetComputed(1.0);
+};
+template <class S>
+concept WritesInEveryWay = requires(S sample)
+{
+    sample.Value = 1.0;
+    sample.Depth += 1.0;
+    sample = TValueRecord();
+    sample.SetComputed(1.0);
+};
+using TBoundByAuto = decltype(std::declval<TSampleList &>()[0]);
+using TLoopVariableByValue = decltype(*std::declval<TSampleList &>().begin());
+static_assert(!WritesInSomeWay<TBoundByAuto>);
+static_assert(!WritesInSomeWay<TLoopVariableByValue>);
+static_assert(WritesInEveryWay<TSampleList::reference>);
+static_assert(requires(TSampleList & list) {
+    list[0].Value = 1.0;
+    list[0].Depth += 1.0;
+    list[0] = TValueRecord();
+    list[0].SetComputed(1.0);
+    *list.begin() = TValueRecord();
+    list.begin()->Value = 1.0;
+});
+
+#ifdef NDEBUG
+constexpr bool ColumnWriterChecks = false;
+#else
+constexpr bool ColumnWriterChecks = true;
+#endif
+
+// A list of four samples whose Srcvalue1 and Value columns are its own, or shared
+// with a copy that is gone (the shared case of a write: `shared` keeps the copy).
+struct TWrittenList {
+    explicit TWrittenList(bool shareColumns)
+    {
+        for (int i = 0; i < 4; ++i) {
+            TValueRecord sample(1 + i, 0, 0.02 * i, 0.02 * i);
+            sample.Value = sample.RealValue = 10 + i;
+            list.push_back(sample);
+        }
+        if (shareColumns)
+            shared = list;
+    }
+    TSampleList list, shared;
+};
+
+// The ways of using a list against a column still being written, each of which went
+// wrong without a word: a version asked during the write stayed the version of the
+// written list (a cache keyed on it served stale values); a copy taken during the
+// write changed with it; sharing the columns freed the one being written; a fill
+// that left samples out kept their old numbers in a list of its own and zeroed them
+// in a shared one. Debug builds stop on each, saying why.
+TEST(SampleListDeathTest, ACheckedBuildStopsWhereAColumnBeingWrittenWouldGoWrong)
+{
+    if (!ColumnWriterChecks)
+        GTEST_SKIP() << "the rules of the columns handed out for writing are checked in debug builds";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct TMisuse {
+        const char *name;
+        bool shareColumns;
+        std::function<void(TSampleList &)> misuse;
+        const char *stop;
+    };
+    const std::vector<TMisuse> misuses = {
+        {"version asked during a write", false,
+         [](TSampleList &l) {
+             const auto values = l.ComputedValues();
+             std::fill_n(values.data(), values.size(), 1.0);
+             (void)l.ContentVersion();
+         },
+         "asked its content version"},
+        {"copied during a write", false,
+         [](TSampleList &l) {
+             const auto sources = l.Sources1();
+             const TSampleList copy = l;
+             sources[0] = copy[0].Srcvalue1 + 1;
+         },
+         "was copied while"},
+        {"assigned during a write", false,
+         [](TSampleList &l) {
+             const auto sources = l.Sources2();
+             TSampleList copy;
+             copy = l;
+         },
+         "was copied while"},
+        {"columns shared during a write", false,
+         [](TSampleList &l) {
+             TEqualColumns met;
+             TSampleList equal = l;
+             equal.ShareEqualColumns(met);
+             const auto values = l.ComputedValues();
+             for (std::size_t i = 0; i < l.size(); ++i)
+                 values[i] = 10.0 + double(i);
+             l.ShareEqualColumns(met);
+         },
+         "made to share its columns"},
+        {"a sample added during a write", false,
+         [](TSampleList &l) {
+             const auto sources = l.Sources1();
+             l.push_back(TValueRecord(1, 2, 3, 4));
+         },
+         "changed in size or columns"},
+        {"a fill of some samples of its own column", false,
+         [](TSampleList &l) {
+             const auto sources = l.FillSources1();
+             sources[0] = sources[1] = sources[3] = 5;
+         },
+         "Sample 2 of 4 of a column handed out to be written whole was not written"},
+        {"a fill of some samples of a shared column", true,
+         [](TSampleList &l) {
+             const auto sources = l.FillSources1();
+             sources[0] = sources[1] = sources[3] = 5;
+         },
+         "Sample 2 of 4 of a column handed out to be written whole was not written"},
+        {"values computed for some samples", true, [](TSampleList &l) { l.ComputedValues()[3] = 5; },
+         "Sample 0 of 4 of a column handed out to be written whole was not written"},
+    };
+    for (const auto &[name, shareColumns, misuse, stop] : misuses) {
+        TWrittenList written(shareColumns);
+        EXPECT_DEATH(misuse(written.list), stop) << name;
+    }
+}
+
+// A release build does not stop on a version asked during a write, but the version
+// the list has once the writer ends is a new one.
+TEST(SampleList, AVersionAskedDuringAWriteIsNotThatOfTheWrittenList)
+{
+    if (ColumnWriterChecks)
+        GTEST_SKIP() << "a debug build stops on the question (the death test above)";
+    TWrittenList written(false);
+    std::uint64_t during = 0;
+    {
+        const auto values = written.list.ComputedValues();
+        during = written.list.ContentVersion();
+        std::fill_n(values.data(), values.size(), 7.0);
+    }
+    EXPECT_NE(written.list.ContentVersion(), during);
+}
+
+// Columns written whole and written in part, with and without a copy sharing them:
+// the written list holds what was written, the copy what it held.
+TEST(SampleList, AWrittenColumnIsTheListsAloneAndWhatWasWritten)
+{
+    struct TWrite {
+        const char *name;
+        std::function<void(TSampleList &)> write;
+        // The field written and what sample 2 holds in it afterwards.
+        samplelist::TField field;
+        double expected;
+    };
+    using samplelist::TField;
+    const std::vector<TWrite> writes = {
+        {"values computed", [](TSampleList &l) { std::fill_n(l.ComputedValues().data(), l.size(), -1.0); },
+         TField::Value, -1},
+        {"Srcvalue1 filled", [](TSampleList &l) { std::fill_n(l.FillSources1().data(), l.size(), -2.0); },
+         TField::Srcvalue1, -2},
+        {"Srcvalue2 kept but one", [](TSampleList &l) { l.Sources2()[1] = -3; }, TField::Srcvalue2, 0},
+        {"Srcvalue1 kept but one", [](TSampleList &l) { l.Sources1()[2] = -4; }, TField::Srcvalue1, -4},
+    };
+    for (const auto &[name, write, field, expected] : writes) {
+        for (const bool shareColumns : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (shareColumns ? ", shared" : ", its own"));
+            TWrittenList written(shareColumns);
+            const TPlain before = TPlain(written.list.begin(), written.list.end());
+            const std::uint64_t version = written.list.ContentVersion();
+            write(written.list);
+            EXPECT_NE(written.list.ContentVersion(), version);
+            EXPECT_EQ(written.list.Column(field)[2], expected);
+            if (shareColumns)
+                ExpectSame(before, written.shared, "the copy");
+        }
+    }
 }
 
 // A list with room for more than it holds, so that a refill stays where it is.
@@ -454,9 +647,11 @@ struct TSharingLists {
         }
         derived.Sources1FromValuesOf(input);
         derived.Sources2FromValuesOf(input);
-        double *values = derived.ComputedValues();
-        for (std::size_t i = 0; i < derived.size(); ++i)
-            values[i] = 100.0 + double(i);
+        {
+            const auto values = derived.ComputedValues();
+            for (std::size_t i = 0; i < derived.size(); ++i)
+                values[i] = 100.0 + double(i);
+        }
         copy = derived;
     }
 
@@ -480,11 +675,12 @@ TEST(SampleList, AWriteToASharedColumnLeavesTheOtherListsAsTheyWere)
         {"RealValue of the input", 0, [](TSampleList &l) { l[2].RealValue = -5; }},
         {"a whole sample of the input", 0, [](TSampleList &l) { l[1] = l[4]; }},
         {"the input's values written whole", 0,
-         [](TSampleList &l) { std::fill_n(l.ComputedValues(), l.size(), 3.0); }},
+         [](TSampleList &l) { std::fill_n(l.ComputedValues().data(), l.size(), 3.0); }},
         {"Srcvalue1 of the derived list", 1, [](TSampleList &l) { l[3].Srcvalue1 = -1; }},
         {"Srcvalue2 of the derived list", 1, [](TSampleList &l) { l[3].Srcvalue2 = -1; }},
         {"Sources1 kept and written", 1, [](TSampleList &l) { l.Sources1()[0] = -2; }},
-        {"Sources2 written whole", 1, [](TSampleList &l) { std::fill_n(l.FillSources2(), l.size(), 4.0); }},
+        {"Sources2 written whole", 1,
+         [](TSampleList &l) { std::fill_n(l.FillSources2().data(), l.size(), 4.0); }},
         {"Value of the copy", 2, [](TSampleList &l) { l[0].SetComputed(-3); }},
         {"Time of the copy", 2, [](TSampleList &l) { l[5].Time = 8; }},
         {"resize smaller", 1, [](TSampleList &l) { l.resize(3); }},
@@ -507,7 +703,7 @@ TEST(SampleList, AWriteToASharedColumnLeavesTheOtherListsAsTheyWere)
         {"sources taken from another list", 1,
          [](TSampleList &l) {
              TSampleList other = l;
-             std::fill_n(other.ComputedValues(), other.size(), 6.0);
+             std::fill_n(other.ComputedValues().data(), other.size(), 6.0);
              l.Sources1FromValuesOf(other);
          }},
     };

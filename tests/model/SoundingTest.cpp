@@ -134,7 +134,7 @@ TEST_F(SoundingTest, GetIdOfDepthFindsByLengthWhenDepthIsNotUsed)
     TCpt cpt;
     TSignal *signal = addSignal(cpt, TSignalIdent::qc, {1.00, 1.01, 1.02, 1.03});
     // A depth correction places every sample one centimetre higher.
-    for (auto &&sample : signal->ValueList)
+    for (TSampleList::reference sample : signal->ValueList)
         sample.Depth = sample.Length - 0.01;
 
     EXPECT_EQ(signal->GetIdOfDepth(1.01), 2);

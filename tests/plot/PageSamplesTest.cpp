@@ -134,7 +134,7 @@ TEST(PageSamplesTest, ASignalRefilledInPlaceIsCountedAnew)
         samples.erase(samples.begin(), samples.end());
         for (int i = 0; i < 4; ++i)
             samples.push_back(TValueRecord(0, 0, 0.02 * i, 0.02 * i));
-        for (auto &&sample : samples)
+        for (TSampleList::reference sample : samples)
             sample.SetComputed(value);
     };
     TPageSamplesScope scope;

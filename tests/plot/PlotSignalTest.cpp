@@ -233,7 +233,7 @@ TEST_F(PlotSignalTest, PagesAndCurvesFollowTheSamplePositions)
         TSignal &qc = addQc(sounding);
         addSamples(qc, c.from, c.to, c.stepCm, [](double d) { return 5 + 4 * std::sin(d); });
         if (c.corrected)
-            for (auto &&s : qc.ValueList)
+            for (TSampleList::reference s : qc.ValueList)
                 s.Depth = s.Length * 0.97;
         auto make = [&](PageCanvas *canvas) {
             auto col = std::make_unique<TPlotSignal>(&qc, canvas, X, Y, 4, 23, &settings, &sounding);

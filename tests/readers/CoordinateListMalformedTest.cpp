@@ -1,0 +1,92 @@
+// Coordinate lists that are broken in the ways lists from elsewhere are: a line that
+// cannot be a coordinate line is passed over, the lines around it are still read,
+// and a file that cannot be read ends in a message naming it.
+#include "model/CPTUtilRouts.h"
+
+#include "MalformedInput.h"
+#include "model/MySysUtils.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace
+{
+
+const QByteArray Wanted = "S12;1000.5;2000;1.25";
+
+struct TBrokenList {
+    const char *name;
+    QByteArray bytes;
+    // Whether S12 is found (at 1000.5, 2000, 1.25).
+    bool found;
+};
+
+// Lines around the one asked for: the reader must find it past them, or pass over a
+// broken copy of it.
+std::vector<TBrokenList> BrokenLists()
+{
+    const QByteArray overlong = malformed::LongText((1 << 16) + 1);
+    // The chunk the reader reads at once is 64 KiB: a line that straddles two.
+    const QByteArray padding = "P;" + malformed::LongText((1 << 16) - 10, '1') + "\n";
+    return {
+        {"NUL bytes inside other lines", malformed::Bytes("S1;\0;2;3\n\0\0\0\nS12;1000.5;2000;1.25\n"), true},
+        {"a NUL byte inside the number", malformed::Bytes("S1\0002;1000.5;2000;1.25\n"), false},
+        {"a NUL byte inside a coordinate", malformed::Bytes("S12;1000.5;20\0000;1.25\n"), false},
+        {"a line longer than any coordinate line before it", overlong + "\n" + Wanted + "\n", true},
+        {"the wanted line glued to an overlong one", overlong + Wanted + "\n", false},
+        {"a line across the read chunks", padding + Wanted + "\r\n", true},
+        {"bytes of no text", "\xFF\xFE\x80\x81;\x9F\n" + Wanted, true},
+        {"a byte-order mark before the wanted line", "\xEF\xBB\xBF" + Wanted, true},
+        {"a byte-order mark further on", "S1;1;2;3\n\xEF\xBB\xBF" + Wanted, false},
+        {"old Macintosh line ends", "S1;1;2;3\r" + Wanted + "\rS2;1;2;3", true},
+        {"no line end at all", Wanted, true},
+        {"separators only", ";;;;\n,,,,\n;\n,\n", false},
+        {"numbers past what a double holds", "S12;1e999;2000;1.25\n", false},
+        {"a coordinate that is no number", "S12;NaN;2000;1.25\nS12;;2000;1.25\n", false},
+        {"the wanted number twice, the first broken", "S12;x;2000;1.25\n" + Wanted + "\n", true},
+    };
+}
+
+TEST(CoordinateListMalformed, EveryBrokenLineIsPassedOverAndTheOthersRead)
+{
+    malformed::Folder folder;
+    for (const auto &[name, bytes, found] : BrokenLists()) {
+        SCOPED_TRACE(name);
+        const QString path = folder.Write(QStringLiteral("coordinates.csv"), bytes);
+        const std::map<QString, TXYZ> coordinates = GetXYZcoors(path, {QStringLiteral("S12")});
+        ASSERT_EQ(coordinates.count(QStringLiteral("S12")), found ? 1u : 0u);
+        if (found) {
+            const TXYZ &at = coordinates.at(QStringLiteral("S12"));
+            EXPECT_EQ(at.X, 1000.5);
+            EXPECT_EQ(at.Y, 2000);
+            EXPECT_EQ(at.Z, 1.25);
+        }
+    }
+}
+
+TEST(CoordinateListMalformed, AFileThatCannotBeReadEndsInAMessageNamingIt)
+{
+    malformed::Folder folder;
+    const QString path = folder.Write(QStringLiteral("coordinates.csv"), Wanted);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+    if (QFile(path).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this user reads files without read permission";
+    try {
+        GetXYZcoors(path, {QStringLiteral("S12")});
+        ADD_FAILURE() << "no message";
+    } catch (const EInOutError &error) {
+        EXPECT_NE(QString::fromStdString(error.what()).indexOf(path), -1) << error.what();
+    }
+}
+
+TEST(CoordinateListMalformed, AFolderOrNothingToLookUpIsNoMatch)
+{
+    malformed::Folder folder;
+    EXPECT_TRUE(GetXYZcoors(folder.Path(QString()), {QStringLiteral("S12")}).empty());
+    const QString path = folder.Write(QStringLiteral("coordinates.csv"), Wanted);
+    EXPECT_TRUE(GetXYZcoors(path, {}).empty());
+}
+
+} // namespace
