@@ -300,6 +300,10 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // Writes the plot-settings file, remarks included, making its XML folder when
     // missing; a failure passes to the caller as ESettingsFileError.
     void SaveSettings();
+    // SaveSettings after the sounding's own file is safe: a settings file that cannot
+    // be written is told on its own ("The plot settings could not be saved." and the
+    // reason) and stops nothing.
+    void SaveSettingsTellingFailure();
     // The close of the window: asks when SaveToGef is Ask, writes the GEF files on Yes,
     // writes the plot settings but on "No to all", and then lets the window go. Cancel, a GEF file
     // that could not be written and a dissipation test without a file name keep the

@@ -62,6 +62,16 @@ void TSoundingForm::saveSounding()
     WriteGefFiles(*F_Sounding, DissipationList, Program().GefVariant());
 }
 
+void TSoundingForm::SaveSettingsTellingFailure()
+{
+    try {
+        SaveSettings();
+    } catch (const std::exception &e) {
+        Program().ShowError(_("The plot settings could not be saved.") + QLatin1Char('\n') +
+                            QString::fromUtf8(e.what()));
+    }
+}
+
 void TSoundingForm::SaveSettings()
 {
     if (!F_Sounding)
@@ -129,14 +139,8 @@ void TSoundingForm::FormClose(QCloseEvent *event)
     // and the window closes all the same. "No to all" keeps every file as it is, the
     // plot settings too: a close in a folder that cannot be written then reports
     // nothing the user declined to save.
-    if (SaveToGef != TSaveAtClose::NoToAll) {
-        try {
-            SaveSettings();
-        } catch (const std::exception &e) {
-            Program().ShowError(_("The plot settings could not be saved.") + QLatin1Char('\n') +
-                                QString::fromUtf8(e.what()));
-        }
-    }
+    if (SaveToGef != TSaveAtClose::NoToAll)
+        SaveSettingsTellingFailure();
     Program().SetDocumentName(QString());
     event->accept();
 }

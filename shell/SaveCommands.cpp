@@ -58,19 +58,6 @@ TSaveAtClose AsSaveAnswer(TModalResult answer)
     }
 }
 
-// The plot settings go with a save, after the sounding's file: that file is what the
-// user asked for, so it is written even when the settings cannot be, and a settings
-// file that fails is told on its own, as closing a window tells it.
-void SavePlotSettings(TMainWindow &Main, TSoundingForm &Form)
-{
-    try {
-        Form.SaveSettings();
-    } catch (const std::exception &e) {
-        Main.ShowError(_("The plot settings could not be saved.") + QLatin1Char('\n') +
-                       QString::fromUtf8(e.what()));
-    }
-}
-
 void CloseHeaderEditor()
 {
     if (CPTHeaderDockForm)
@@ -120,7 +107,7 @@ void save2Click(TMainWindow &Main)
         return;
     }
     Main.SetStatusText(_("GEF-file saved"));
-    SavePlotSettings(Main, *form);
+    form->SaveSettingsTellingFailure();
 }
 
 void SaveSoundingAs(TMainWindow &Main, TSoundingForm &Form, const QString &FileName, bool GefFilterChosen)
@@ -152,7 +139,7 @@ void SaveSoundingAs(TMainWindow &Main, TSoundingForm &Form, const QString &FileN
     Form.setWindowTitle(name);
     Main.SetDocumentName(QFileInfo(name).fileName());
     Main.SetStatusText(_("GEF-file saved"));
-    SavePlotSettings(Main, Form);
+    Form.SaveSettingsTellingFailure();
 }
 
 void saveas1Click(TMainWindow &Main)
