@@ -702,12 +702,14 @@ bool ExportAndReadBack(const TCpt &sounding, const QString &out, double &cpu)
     const xlsxexport::TWorkbook book = xlsxexport::SoundingWorkbook(sounding, every, 1);
     QString reason;
     int lastPosition = 0;
-    // The CPU time when the progress last moved (now and then: the clock costs).
-    double lastProgressCpu = 0;
+    // The export's CPU time when the progress first reached each quarter of the way.
+    const int maximum = xlsxexport::SoundingProgressMax(sounding, 1, int(every.count()));
+    double quarterCpu[4] = {};
+    int quarter = 0;
     const auto progress = [&](int position) {
         lastPosition = position;
-        if (position % 4096 == 0)
-            lastProgressCpu = ProcessCpuSeconds() - start;
+        while (quarter < 4 && position >= maximum * (quarter + 1) / 4 - 1)
+            quarterCpu[quarter++] = ProcessCpuSeconds() - start;
     };
     if (!xlsxexport::WriteWorkbook(out, book, progress, &reason)) {
         std::fprintf(stderr, "the export failed: %s\n", reason.toLocal8Bit().constData());
@@ -736,10 +738,12 @@ bool ExportAndReadBack(const TCpt &sounding, const QString &out, double &cpu)
             }
         });
     std::fprintf(stderr,
-                 "%zu rows, %zu columns, %zu cells matched, %zu wrong of %zu; progress up to %d, its last "
-                 "step after %.1f s of the export's %.1f s CPU\n",
+                 "%zu rows, %zu columns, %zu cells matched, %zu wrong of %zu; progress up to %d of %d, a "
+                 "quarter, half, three quarters and all of it after %.1f, %.1f, %.1f and %.1f s of the "
+                 "export's %.1f s CPU\n",
                  book.Data.empty() ? std::size_t(0) : book.Data.front().Values.size(), book.Data.size(),
-                 matched, wrong, expected, lastPosition, lastProgressCpu, cpu);
+                 matched, wrong, expected, lastPosition, maximum, quarterCpu[0], quarterCpu[1], quarterCpu[2],
+                 quarterCpu[3], cpu);
     return read && wrong == 0 && matched == expected;
 }
 

@@ -12,13 +12,16 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <locale.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 #include <xlsxwriter.h>
 
 namespace xlsxexport
@@ -138,12 +141,102 @@ class TCNumbersOnThisThread
     locale_t FOld;
 };
 
+// The rows of the data sheet and the progress steps of its cells: one a value, but
+// for the second column (the first two columns count as one).
+struct TDataShape {
+    explicit TDataShape(const std::vector<TDataColumn> &columns)
+    {
+        for (const TDataColumn &column : columns)
+            Rows = std::max(Rows, column.Values.size());
+        StepsPerRow = int(columns.size() > 1 ? columns.size() - 1 : columns.size());
+    }
+    int CellSteps() const { return int(Rows) * StepsPerRow; }
+
+    std::size_t Rows = 0;
+    int StepsPerRow = 0;
+};
+
+// The progress of one workbook on its way: its cells written, the package closed
+// (every part packed) and the package read back. The caller counts in the steps of
+// the cells (14 once the header sheet is written, then one a value, the last position
+// 14 + the cells' steps); the cells take the first part of that way and packing and
+// the check the rest, in about the shares of the time they take, so that the bar is
+// full only when the workbook is.
+class TStagedProgress
+{
+  public:
+    TStagedProgress(const TProgressPosition &report, int cellSteps) : FReport(report), FCellSteps(cellSteps)
+    {
+    }
+
+    void HeaderDone() { Report(HeaderDoneProgress); }
+    // `step` of the cells' steps done.
+    void Cells(int step) { Along(CellsShare * step / std::max(FCellSteps, 1)); }
+    void Packing(double done) { Along(CellsShare + PackingShare * std::clamp(done, 0.0, 1.0)); }
+    void Checking(double done)
+    {
+        Along(CellsShare + PackingShare + (1 - CellsShare - PackingShare) * std::clamp(done, 0.0, 1.0));
+    }
+    void Done() { Report(HeaderDoneProgress + FCellSteps); }
+
+  private:
+    static constexpr double CellsShare = 0.3;
+    static constexpr double PackingShare = 0.3;
+
+    // The last position is left for Done.
+    void Along(double share)
+    {
+        Report(HeaderDoneProgress + std::min(int(share * FCellSteps), FCellSteps - 1));
+    }
+    void Report(int position)
+    {
+        if (!FReport || position <= FLast)
+            return;
+        FLast = position;
+        FReport(position);
+    }
+
+    TProgressPosition FReport;
+    int FCellSteps;
+    int FLast = 0;
+};
+
+// Closes the workbook, packing its parts into the file, on a thread of its own while
+// this one moves the progress: packing tells nothing of how far it is, and takes about
+// as long as writing the cells took (`cellsSeconds`). The estimate slows as it nears
+// the end and never reaches it; the stage ends when the packing does.
+lxw_error CloseShowingProgress(lxw_workbook *workbook, double cellsSeconds, TStagedProgress &progress)
+{
+    using namespace std::chrono;
+    std::future<lxw_error> closed = std::async(std::launch::async, [workbook] {
+        // The numeric rules are the thread's own: the last row and the column widths
+        // are written here.
+        const TCNumbersOnThisThread cNumbers;
+        return workbook_close(workbook);
+    });
+    const auto start = steady_clock::now();
+    const double expected = std::max(cellsSeconds, 0.05);
+    while (closed.wait_for(milliseconds(50)) != std::future_status::ready) {
+        const double elapsed = duration<double>(steady_clock::now() - start).count();
+        progress.Packing(1 - std::exp(-1.5 * elapsed / expected));
+    }
+    progress.Packing(1);
+    return closed.get();
+}
+
 // The workbook file being written; the open workbook is freed when it goes.
+//
+// Each row goes out to the sheet's file when the next one starts, instead of every
+// cell being held until the workbook closes: a sounding of 200,000 scans and all its
+// signals would hold several hundred megabytes. Texts are then kept in their cells
+// rather than in a shared list, which every reader takes; rows must come top to
+// bottom.
 class TWorkbookWriter
 {
   public:
     explicit TWorkbookWriter(const QString &path)
-        : FWorkbook(workbook_new(QFile::encodeName(path).constData()))
+        : FOptions{.constant_memory = LXW_TRUE, .tmpdir = nullptr, .use_zip64 = LXW_FALSE},
+          FWorkbook(workbook_new_opt(QFile::encodeName(path).constData(), &FOptions))
     {
     }
     ~TWorkbookWriter()
@@ -155,7 +248,7 @@ class TWorkbookWriter
     TWorkbookWriter &operator=(const TWorkbookWriter &) = delete;
 
     // False with the reason when any step fails.
-    bool Write(const TWorkbook &book, const TProgressPosition &progress, QString &reason)
+    bool Write(const TWorkbook &book, TStagedProgress &progress, QString &reason)
     {
         if (!FWorkbook) {
             reason = _("The workbook cannot be created");
@@ -172,12 +265,14 @@ class TWorkbookWriter
         worksheet_activate(data);
         if (!WriteHeader(header, book.Header, reason))
             return false;
-        if (progress)
-            progress(HeaderDoneProgress);
+        progress.HeaderDone();
+        const auto cellsStart = std::chrono::steady_clock::now();
         if (!WriteData(data, book.Data, progress, reason))
             return false;
-        const lxw_error closed = workbook_close(FWorkbook);
-        FWorkbook = nullptr;
+        const double cellsSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - cellsStart).count();
+        lxw_workbook *const workbook = std::exchange(FWorkbook, nullptr);
+        const lxw_error closed = CloseShowingProgress(workbook, cellsSeconds, progress);
         if (closed != LXW_NO_ERROR) {
             reason = QString::fromUtf8(lxw_strerror(closed));
             return false;
@@ -250,8 +345,10 @@ class TWorkbookWriter
                Check(worksheet_set_column(sheet, 1, 1, widthB.Width(), nullptr), reason);
     }
 
-    bool WriteData(lxw_worksheet *sheet, const std::vector<TDataColumn> &columns,
-                   const TProgressPosition &progress, QString &reason)
+    // Row by row, as the workbook is built: a row is written out once the next one
+    // starts.
+    bool WriteData(lxw_worksheet *sheet, const std::vector<TDataColumn> &columns, TStagedProgress &progress,
+                   QString &reason)
     {
         lxw_format *head = workbook_add_format(FWorkbook);
         format_set_bg_color(head, HeadFill);
@@ -259,29 +356,37 @@ class TWorkbookWriter
         format_set_border(head, LXW_BORDER_THIN);
         format_set_bold(head);
         format_set_rotation(head, HeadRotation);
-        int position = HeaderDoneProgress;
+        std::vector<TColumnWidth> widths(columns.size());
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            const TDataColumn &column = columns[c];
-            const lxw_col_t col = lxw_col_t(c);
-            TColumnWidth width;
-            width.Text(column.Head, true, true);
-            if (!Check(worksheet_write_string(sheet, 0, col, Utf8(column.Head).constData(), head), reason))
+            widths[c].Text(columns[c].Head, true, true);
+            if (!Check(
+                    worksheet_write_string(sheet, 0, lxw_col_t(c), Utf8(columns[c].Head).constData(), head),
+                    reason))
                 return false;
-            for (std::size_t k = 0; k < column.Values.size(); ++k) {
-                if (!WriteNumber(sheet, lxw_row_t(k + 1), col, column.Values[k], nullptr, reason))
+        }
+        const TDataShape shape(columns);
+        int step = 0;
+        for (std::size_t k = 0; k < shape.Rows; ++k) {
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (k >= columns[c].Values.size())
+                    continue;
+                const double value = columns[c].Values[k];
+                if (!WriteNumber(sheet, lxw_row_t(k + 1), lxw_col_t(c), value, nullptr, reason))
                     return false;
-                if (std::isfinite(column.Values[k]))
-                    width.Number(column.Values[k]);
-                // The first two columns were written together, one step a row.
-                if (progress && c != 1)
-                    progress(++position);
+                if (std::isfinite(value))
+                    widths[c].Number(value);
             }
-            if (!Check(worksheet_set_column(sheet, col, col, width.Width(), nullptr), reason))
+            progress.Cells(step += shape.StepsPerRow);
+        }
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (!Check(worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c].Width(), nullptr),
+                       reason))
                 return false;
         }
         return true;
     }
 
+    lxw_workbook_options FOptions;
     lxw_workbook *FWorkbook;
 };
 
@@ -303,18 +408,28 @@ class TUnnamedFile
     bool IsOpen() const { return FHandle >= 0; }
     // The path for the libraries that open files by name; never shown to the user.
     QString Path() const { return QStringLiteral("/proc/self/fd/%1").arg(FHandle); }
-    // Everything written into it; false with the reason (which names no path) when it
-    // cannot be read.
-    bool Bytes(QByteArray &bytes, QString &reason) const
+    // Writes everything written into it to `target`, a piece at a time; false with
+    // the reason (which names no path) when it cannot be read or written.
+    bool CopyTo(SafeFileWriter &target, QString &reason) const
     {
         QFile file;
-        if (file.open(FHandle, QIODevice::ReadOnly) && file.seek(0)) {
-            bytes = file.readAll();
-            if (file.error() == QFileDevice::NoError)
-                return true;
+        if (!file.open(FHandle, QIODevice::ReadOnly) || !file.seek(0)) {
+            reason = _("The workbook built in memory cannot be read: ") + file.errorString();
+            return false;
         }
-        reason = _("The workbook built in memory cannot be read: ") + file.errorString();
-        return false;
+        constexpr qint64 PieceBytes = 1 << 20;
+        while (!file.atEnd()) {
+            const QByteArray piece = file.read(PieceBytes);
+            if (file.error() != QFileDevice::NoError) {
+                reason = _("The workbook built in memory cannot be read: ") + file.errorString();
+                return false;
+            }
+            if (!target.write(piece)) {
+                reason = target.errorString();
+                return false;
+            }
+        }
+        return true;
     }
 
   private:
@@ -326,10 +441,17 @@ class TUnnamedFile
 // limits are not those of the export: a sounding of 200,000 scans and all its
 // signals is more than the import reads, and still a workbook. The reason names no
 // path: the caller names the user's file.
-bool ReadsBack(const QString &path, QString &reason)
+bool ReadsBack(const QString &path, std::size_t rows, TStagedProgress &progress, QString &reason)
 {
     QString error;
-    if (xlsx::CheckFirstWorksheet(path, &error))
+    int lastRow = 0;
+    const auto onCell = [&](int row, int, const xlsx::TXlsxCell &) {
+        if (row == lastRow)
+            return;
+        lastRow = row;
+        progress.Checking(double(row) / double(rows + 1));
+    };
+    if (xlsx::CheckFirstWorksheet(path, &error, onCell))
         return true;
     reason = _("The workbook written does not read back: ") + error;
     return false;
@@ -482,20 +604,29 @@ int SoundingProgressMax(const TCpt &s, int interval, int PubNumber)
 bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress,
                    QString *ErrorText)
 {
+    const TDataShape shape(Workbook.Data);
+    TStagedProgress progress(Progress, shape.CellSteps());
     QString reason;
     const TUnnamedFile built;
-    QByteArray bytes;
     bool ok = built.IsOpen();
     if (!ok)
         reason = QString::fromLocal8Bit(std::strerror(errno));
     if (ok) {
         const TCNumbersOnThisThread cNumbers;
-        ok = TWorkbookWriter(built.Path()).Write(Workbook, Progress, reason);
+        ok = TWorkbookWriter(built.Path()).Write(Workbook, progress, reason);
     }
-    ok = ok && ReadsBack(built.Path(), reason) && built.Bytes(bytes, reason);
+    ok = ok && ReadsBack(built.Path(), shape.Rows, progress, reason);
     // The one safe way every file is written: complete or not at all.
-    if (ok && writeFileSafely(FileName, bytes, &reason))
+    SafeFileWriter file(FileName);
+    if (ok && (!file.open() || !built.CopyTo(file, reason) || !file.commit())) {
+        if (reason.isEmpty())
+            reason = file.errorString();
+        ok = false;
+    }
+    if (ok) {
+        progress.Done();
         return true;
+    }
     if (ErrorText)
         *ErrorText = reason;
     return false;

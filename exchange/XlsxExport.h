@@ -83,8 +83,10 @@ TWorkbook DissipationWorkbook(const TCpt &ASounding, const TDissipation &ATest);
 // rounded half to even, times (PubNumber + 1), plus 15.
 int SoundingProgressMax(const TCpt &ASounding, int interval, int PubNumber);
 
-// Called with the progress position: 14 when the header sheet is written, then one
-// more per data row of the first two columns and per value of every further column.
+// Called with the progress position: 14 when the header sheet is written, and at the
+// end 14 plus one step per data row of the first two columns and per value of every
+// further column. On the way the positions rise with the work done: the cells take
+// the first part of it, packing the workbook and reading it back the rest.
 using TProgressPosition = std::function<void(int position)>;
 
 // Writes the workbook as FileName: built in memory, checked by reading it back, then

@@ -275,6 +275,44 @@ TEST_F(XlsxExportTest, ProgressMaximumRoundsHalfToEven)
     EXPECT_EQ(positions.back(), 14 + 201 + 201);
 }
 
+// The bar follows the whole export, not only its cells: it moves on while the
+// workbook is packed and read back, and is full only once the file is written.
+TEST_F(XlsxExportTest, TheBarIsFullOnlyOnceTheWorkbookIsWritten)
+{
+    Samples(20000);
+    AddSignal(cpt, fs, Lengths(20000), std::vector<double>(20000, 0.25)).SignalUnitStr =
+        QStringLiteral("Local friction fs [MPa]");
+    const QString file = Path(QStringLiteral("bar.xlsx"));
+    const int last = 14 + 20000 * 3;
+    struct Step {
+        int position;
+        bool written;
+    };
+    std::vector<Step> steps;
+    QString reason;
+    ASSERT_TRUE(xlsxexport::WriteWorkbook(
+        file, xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc).set(fs), 1),
+        [&](int p) {
+            steps.push_back({p, QFileInfo::exists(file)});
+        },
+        &reason))
+        << reason.toStdString();
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps.front().position, 14);
+    EXPECT_EQ(steps.back().position, last);
+    EXPECT_TRUE(steps.back().written);
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        EXPECT_LT(steps[i].position, steps[i + 1].position) << i;
+        EXPECT_FALSE(steps[i].written) << steps[i].position;
+    }
+    // Nearly there before the file is put in place: the read back moved it on.
+    EXPECT_GE(steps[steps.size() - 2].position, last * 9 / 10);
+    // The cells alone take it only part of the way.
+    const auto halfway =
+        std::find_if(steps.begin(), steps.end(), [&](const Step &s) { return s.position >= last / 2; });
+    EXPECT_GT(std::distance(halfway, steps.end()), 100);
+}
+
 TEST_F(XlsxExportTest, AFailedWriteKeepsTheOldFileAndLeavesNoNewOne)
 {
     Samples(3);
