@@ -11,8 +11,10 @@
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/ProgressForm.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -124,7 +126,9 @@ namespace
 {
 
 // The progress form of one workbook, captioned "Excel export" and shown while it is
-// written.
+// written. Nothing else of the program runs meanwhile, so the form is painted when it
+// shows and now and then as the bar moves; what the user types or clicks waits for
+// the end of the export.
 class TExcelProgress
 {
   public:
@@ -134,16 +138,28 @@ class TExcelProgress
         FForm.ProgressBar1->setMaximum(maximum);
         FForm.ProgressBar1->setValue(0);
         FForm.show();
+        PaintNow();
     }
     xlsxexport::TProgressPosition Position()
     {
         return [this](int position) {
             FForm.ProgressBar1->setValue(std::min(position, FForm.ProgressBar1->maximum()));
+            if (FSincePaint.elapsed() >= PaintEveryMs)
+                PaintNow();
         };
     }
 
   private:
+    static constexpr qint64 PaintEveryMs = 50;
+
+    void PaintNow()
+    {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        FSincePaint.start();
+    }
+
     TProgressForm FForm;
+    QElapsedTimer FSincePaint;
 };
 
 // The save dialog "Excel file|*.xlsx" proposing `proposed`: its answer, or an empty

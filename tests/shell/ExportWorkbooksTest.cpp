@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QProgressBar>
 
 namespace
 {
@@ -67,6 +68,31 @@ TEST_F(ExportWorkbooksTest, WritesTheWorkbookUnderTheProposedName)
     EXPECT_EQ(Cell(book, "Data S1.GEF", "C1")["v"].toString(), "qc [MPa]");
     // 51 samples, every fifth: indices 0 to 50.
     EXPECT_EQ(book["max_row"].toObject()["Data S1.GEF"].toInt(), 12);
+}
+
+// Nothing else runs while a workbook is written: the progress form must paint itself,
+// or it stands empty until the export ends.
+TEST_F(ExportWorkbooksTest, TheProgressFormPaintsWhileTheWorkbookIsWritten)
+{
+    TSoundingForm window;
+    window.sounding(MakeSounding(InFolder("S1.GEF"), 200));
+    Bind(window);
+    struct TBarPaints : QObject {
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            const auto *bar = qobject_cast<QProgressBar *>(watched);
+            if (event->type() == QEvent::Paint && bar != nullptr &&
+                bar->window()->windowTitle() == QLatin1String("Excel export"))
+                ++count;
+            return false;
+        }
+    } paints;
+    qApp->installEventFilter(&paints);
+    const QString file = InFolder("S1.GEF.xlsx");
+    EXPECT_EQ(Workbook(window, 1, file, false), file);
+    qApp->removeEventFilter(&paints);
+    EXPECT_GT(paints.count, 0);
 }
 
 TEST_F(ExportWorkbooksTest, TheSaveDialogNamesTheFileOrCancelsTheExport)
