@@ -7,7 +7,8 @@
 // first open in a fresh process; the open road in a child whose GUI is up and has
 // drawn beside one without a GUI, each against its plain parse, and the vector state
 // at the entry of the numeric work there; the workbook export of a sounding of
-// 200,000 scans with every signal, read back row for row; and the hostile files (an
+// 200,000 scans with every signal, read back row for row, and the refusal of one of
+// 1,100,000 scans, more than a sheet holds; and the hostile files (an
 // xlsx zip bomb, a workbook of cells of a mebibyte of text, an oversized settings
 // file, a long coordinate list, a GEF file with one long header line, one with a long
 // line without a newline, a flat XML given to the APB import, settings files just
@@ -19,6 +20,7 @@
 #include "exchange/SheetPageExport.h"
 #include "exchange/XlsxExport.h"
 #include "gefio/MyGEF_routines.h"
+#include "gefio/gefimport.h"
 #include "model/CPTUtilRouts.h"
 #include "model/ConstValues.h"
 #include "model/ProgramSettings.h"
@@ -689,6 +691,49 @@ void BM_XlsxExportLongSounding(benchmark::State &state)
     state.counters["workbook_MB"] = double(std::filesystem::file_size(file.path() + ".xlsx")) / 1e6;
 }
 BENCHMARK(BM_XlsxExportLongSounding)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The workbook export of a sounding of 1,100,000 scans, more than a sheet holds rows:
+// refused, naming the limit, before any workbook is built (the command's check, from
+// the samples), and, were the command's check passed by, by the writer before any
+// cell is written (the workbook's columns built first). Wall-clock milliseconds of
+// each refusal, in-process.
+void BM_XlsxExportMoreScansThanASheetHolds(benchmark::State &state)
+{
+    constexpr int Scans = 1100000;
+    static const std::unique_ptr<TCpt> sounding = [] {
+        auto cpt = std::make_unique<TCpt>();
+        cpt->FileName = QStringLiteral("/field/LONG.GEF");
+        TGefImport reader(QString(), cpt.get());
+        TSignal *qc = reader.Create_qc();
+        for (int i = 0; i < Scans; ++i)
+            qc->AddSignalValueGef(5, 0.01 * i, 0.01 * i);
+        return cpt;
+    }();
+    const TSignalSet qcOnly = TSignalSet().set(TSignalIdent::qc);
+    const QString out = QString::fromStdString(ScratchFolder() + "/long.xlsx");
+    std::vector<double> checkMs, writerMs;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        const QString refusal = xlsxexport::SoundingRowsRefusal(*sounding, qcOnly, 1);
+        checkMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        start = std::chrono::steady_clock::now();
+        QString reason;
+        const bool written =
+            xlsxexport::WriteWorkbook(out, xlsxexport::SoundingWorkbook(*sounding, qcOnly, 1), {}, &reason);
+        writerMs.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (refusal.isEmpty() || written || reason.isEmpty()) {
+            state.SkipWithError("the sounding was not refused");
+            return;
+        }
+    }
+    state.counters["scans"] = Scans;
+    state.counters["check_ms"] = Median(checkMs);
+    state.counters["writer_ms"] = Median(writerMs);
+    state.counters["target_s"] = 1;
+}
+BENCHMARK(BM_XlsxExportMoreScansThanASheetHolds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The child's export of the sounding with every signal as the workbook `out`, then
 // its read back: true when every cell of the data sheet is the value of its column

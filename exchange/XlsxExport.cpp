@@ -16,10 +16,13 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <future>
 #include <limits>
 #include <locale.h>
+#include <optional>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <xlsxwriter.h>
@@ -42,6 +45,44 @@ constexpr int HeadRotation = 45;
 constexpr double MaxColumnWidth = 255;
 // The progress position once the header sheet is written.
 constexpr int HeaderDoneProgress = 14;
+
+// The folder libxlsxwriter keeps its temporary files in (the rows of each sheet while
+// it is written, then each part of the package): that of TMPDIR, else /tmp, the first
+// ones it tries.
+QString TemporaryFolder()
+{
+    const QString folder = qEnvironmentVariable("TMPDIR");
+    return folder.isEmpty() ? QStringLiteral("/tmp") : folder;
+}
+
+QString TemporaryFilesText(const QString &folder, int error)
+{
+    return _("The temporary files of the workbook cannot be written in the folder %1: %2")
+        .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Why a file of `bytes` cannot be made in the folder; empty when it can. The room is
+// taken and given back at once.
+QString TemporaryFolderFault(const QString &folder, off_t bytes)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    int handle = ::open(path.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (handle < 0 && errno == EOPNOTSUPP) {
+        // A file system without unnamed files.
+        QByteArray name = path + "/tarvane-workbook-XXXXXX";
+        handle = ::mkostemp(name.data(), O_CLOEXEC);
+        if (handle >= 0)
+            ::unlink(name.constData());
+    }
+    if (handle < 0)
+        return TemporaryFilesText(folder, errno);
+    const int error = ::posix_fallocate(handle, 0, std::max<off_t>(bytes, 1));
+    ::close(handle);
+    return error == 0 ? QString() : TemporaryFilesText(folder, error);
+}
+
+// What the temporary folder must hold at the start: a few pages of rows.
+constexpr off_t FirstTemporaryBytes = 64 * 1024;
 
 THeaderValue Text(const QString &text)
 {
@@ -234,8 +275,11 @@ lxw_error CloseShowingProgress(lxw_workbook *workbook, double cellsSeconds, TSta
 class TWorkbookWriter
 {
   public:
-    explicit TWorkbookWriter(const QString &path)
-        : FOptions{.constant_memory = LXW_TRUE, .tmpdir = nullptr, .use_zip64 = LXW_FALSE},
+    TWorkbookWriter(const QString &path, const QString &temporaryFolder)
+        : FTemporaryFolder(temporaryFolder),
+          FFolderBytes(QFile::encodeName(temporaryFolder)), FOptions{.constant_memory = LXW_TRUE,
+                                                                     .tmpdir = FFolderBytes.data(),
+                                                                     .use_zip64 = LXW_FALSE},
           FWorkbook(workbook_new_opt(QFile::encodeName(path).constData(), &FOptions))
     {
     }
@@ -258,8 +302,11 @@ class TWorkbookWriter
         lxw_worksheet *data = workbook_add_worksheet(FWorkbook, Utf8(book.DataSheetName).constData());
         lxw_worksheet *header = workbook_add_worksheet(FWorkbook, Utf8(book.HeaderSheetName).constData());
         if (!data || !header) {
-            reason = _("The sheet names cannot be used: ") + book.DataSheetName + QStringLiteral(", ") +
-                     book.HeaderSheetName;
+            // A sheet also fails when the file of its rows cannot be made.
+            reason = TemporaryFolderFault(FTemporaryFolder, FirstTemporaryBytes);
+            if (reason.isEmpty())
+                reason = _("The sheet names cannot be used: ") + book.DataSheetName + QStringLiteral(", ") +
+                         book.HeaderSheetName;
             return false;
         }
         worksheet_activate(data);
@@ -274,10 +321,21 @@ class TWorkbookWriter
         lxw_workbook *const workbook = std::exchange(FWorkbook, nullptr);
         const lxw_error closed = CloseShowingProgress(workbook, cellsSeconds, progress);
         if (closed != LXW_NO_ERROR) {
-            reason = QString::fromUtf8(lxw_strerror(closed));
+            reason = PackingFault();
+            if (reason.isEmpty())
+                reason = QString::fromUtf8(lxw_strerror(closed));
             return false;
         }
         return true;
+    }
+
+    // Why the package could not be made in the temporary folder, when that is why:
+    // packing copies the rows' file into the data sheet's part beside it, so the
+    // folder needs room for it twice (and a little for the other parts). Empty when
+    // the folder has that room.
+    QString PackingFault() const
+    {
+        return TemporaryFolderFault(FTemporaryFolder, 2 * FRowsBytes + FirstTemporaryBytes);
     }
 
   private:
@@ -367,6 +425,7 @@ class TWorkbookWriter
         const TDataShape shape(columns);
         int step = 0;
         for (std::size_t k = 0; k < shape.Rows; ++k) {
+            errno = 0;
             for (std::size_t c = 0; c < columns.size(); ++c) {
                 if (k >= columns[c].Values.size())
                     continue;
@@ -376,7 +435,16 @@ class TWorkbookWriter
                 if (std::isfinite(value))
                     widths[c].Number(value);
             }
+            if (RowsFileFailed(sheet, reason))
+                return false;
             progress.Cells(step += shape.StepsPerRow);
+        }
+        if (FILE *rows = sheet->optimize_tmpfile) {
+            errno = 0;
+            fflush(rows);
+            if (RowsFileFailed(sheet, reason))
+                return false;
+            FRowsBytes = std::max<off_t>(ftello(rows), 0);
         }
         for (std::size_t c = 0; c < columns.size(); ++c) {
             if (!Check(worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), widths[c].Width(), nullptr),
@@ -386,8 +454,24 @@ class TWorkbookWriter
         return true;
     }
 
+    // The rows go to a file in the temporary folder, which libxlsxwriter writes without
+    // looking whether the writes landed: a full disk would show only later, as a
+    // package that does not read back. The failure is caught here, with its reason.
+    bool RowsFileFailed(lxw_worksheet *sheet, QString &reason) const
+    {
+        FILE *rows = sheet->optimize_tmpfile;
+        if (!rows || !ferror(rows))
+            return false;
+        reason = TemporaryFilesText(FTemporaryFolder, errno ? errno : EIO);
+        return true;
+    }
+
+    QString FTemporaryFolder;
+    QByteArray FFolderBytes;
     lxw_workbook_options FOptions;
     lxw_workbook *FWorkbook;
+    // The size of the data sheet's rows in their temporary file.
+    off_t FRowsBytes = 0;
 };
 
 // A file without a name, in memory, for the workbook to be built in: libxlsxwriter
@@ -601,21 +685,58 @@ int SoundingProgressMax(const TCpt &s, int interval, int PubNumber)
     return int(rtl::Round(samples / step)) * (PubNumber + 1) + 15;
 }
 
+QString SheetRowsRefusal(std::size_t dataRows)
+{
+    if (dataRows < SheetRowLimit)
+        return QString();
+    return _("The data sheet would take %1 rows, a heading row and one row per exported sample, and a "
+             "worksheet holds at most %2 rows.")
+        .arg(dataRows + 1)
+        .arg(SheetRowLimit);
+}
+
+QString SoundingRowsRefusal(const TCpt &ASounding, const TSignalSet &Signals, int interval)
+{
+    // Every sample of a signal has a row of its own: the rows are at least those of the
+    // signal with most of the first one and the chosen ones.
+    std::size_t samples = 0;
+    for (std::size_t s = 0; s < ASounding.SignalList.size(); ++s) {
+        const TSignal &signal = *ASounding.SignalList[s];
+        if (s == 0 || Signals.test(signal.SignalIdent))
+            samples = std::max(samples, signal.ValueList.size());
+    }
+    const std::size_t step = interval < 1 ? 1 : std::size_t(interval);
+    const QString refusal = SheetRowsRefusal((samples + step - 1) / step);
+    if (refusal.isEmpty())
+        return refusal;
+    return refusal + QLatin1Char(' ') + _("Export the sounding with a larger depth interval.");
+}
+
 bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress,
                    QString *ErrorText)
 {
     const TDataShape shape(Workbook.Data);
     TStagedProgress progress(Progress, shape.CellSteps());
-    QString reason;
+    // What cannot be written is refused before any of it is.
+    const QString folder = TemporaryFolder();
+    QString reason = SheetRowsRefusal(shape.Rows);
+    if (reason.isEmpty())
+        reason = TemporaryFolderFault(folder, FirstTemporaryBytes);
     const TUnnamedFile built;
-    bool ok = built.IsOpen();
-    if (!ok)
+    bool ok = reason.isEmpty() && built.IsOpen();
+    if (reason.isEmpty() && !ok)
         reason = QString::fromLocal8Bit(std::strerror(errno));
+    std::optional<TWorkbookWriter> writer;
     if (ok) {
         const TCNumbersOnThisThread cNumbers;
-        ok = TWorkbookWriter(built.Path()).Write(Workbook, progress, reason);
+        ok = writer.emplace(built.Path(), folder).Write(Workbook, progress, reason);
     }
-    ok = ok && ReadsBack(built.Path(), shape.Rows, progress, reason);
+    if (ok && !ReadsBack(built.Path(), shape.Rows, progress, reason)) {
+        // A part cut short where the temporary folder ran out of room.
+        if (const QString fault = writer->PackingFault(); !fault.isEmpty())
+            reason = fault;
+        ok = false;
+    }
     // The one safe way every file is written: complete or not at all.
     SafeFileWriter file(FileName);
     if (ok && (!file.open() || !built.CopyTo(file, reason) || !file.commit())) {

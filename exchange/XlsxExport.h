@@ -89,9 +89,22 @@ int SoundingProgressMax(const TCpt &ASounding, int interval, int PubNumber);
 // the first part of it, packing the workbook and reading it back the rest.
 using TProgressPosition = std::function<void(int position)>;
 
+// The most rows a worksheet holds.
+constexpr std::size_t SheetRowLimit = 1048576;
+
+// Why a data sheet of `dataRows` rows below its heading row cannot be written (a
+// worksheet holds SheetRowLimit rows); empty when it can.
+QString SheetRowsRefusal(std::size_t dataRows);
+// The same for the sounding workbook of the chosen signals, told before it is built:
+// from the samples of its signals, which each take a row of their own.
+QString SoundingRowsRefusal(const TCpt &ASounding, const TSignalSet &Signals, int interval);
+
 // Writes the workbook as FileName: built in memory, checked by reading it back, then
 // written through the program's one safe writer. On failure, or when the program is
 // killed on the way, the old file stays, no new file is left and the reason is given.
+// A workbook a sheet cannot hold, or whose temporary files (libxlsxwriter's, in the
+// folder TMPDIR names, else /tmp) have no room, is refused before it is written;
+// temporary files that fail on the way give the system's reason, naming that folder.
 bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TProgressPosition &Progress,
                    QString *ErrorText);
 

@@ -107,23 +107,46 @@ constexpr const char *SignalNames[6] = {"qc", "fs", "u", "I res", "Qst", "Qt"};
 // Headings are looked for in the columns up to this one: the export writes at most 45.
 constexpr int LastHeadingColumn = 256;
 
-// The heads of the length and depth columns of the export in each program language.
-const QStringList LengthHeadings{QStringLiteral("Length"),   QStringLiteral("Lengte"),
-                                 QStringLiteral("Länge"),    QStringLiteral("Long."),
-                                 QStringLiteral("Longueur"), QStringLiteral("Penetration length")};
+// The heads of the length and depth columns of the export in each program language,
+// and the names users give them.
+const QStringList LengthHeadings{QStringLiteral("Length"),       QStringLiteral("Lengte"),
+                                 QStringLiteral("Länge"),        QStringLiteral("Long."),
+                                 QStringLiteral("Longueur"),     QStringLiteral("Penetration length"),
+                                 QStringLiteral("Sondeerlengte")};
 const QStringList DepthHeadings{QStringLiteral("Depth"), QStringLiteral("Diepte"), QStringLiteral("Tiefe"),
-                                QStringLiteral("Profondeur")};
+                                QStringLiteral("Profondeur"), QStringLiteral("z")};
 
-// "Length [m]", "length", "Depth (m)": one of the words, a unit after it or not.
+// A heading without the texts in brackets: "Diepte t.o.v. maaiveld [m]" gives
+// "Diepte t.o.v. maaiveld".
+QString HeadingName(const QString &heading)
+{
+    static const QRegularExpression brackets(QStringLiteral("\\[[^\\]]*\\]|\\([^)]*\\)"));
+    return QString(heading).remove(brackets).simplified();
+}
+
+// "Length [m]", "length", "Depth (m)", "Depth below ground level [m]": one of the
+// words, alone or followed by more words, a unit after it or not.
 bool IsHeadingOf(const QString &heading, const QStringList &words)
 {
-    QString name = heading;
-    const qsizetype unit = name.indexOf(QRegularExpression(QStringLiteral("[\\[(]")));
-    if (unit >= 0)
-        name = name.left(unit);
-    name = name.trimmed();
-    return std::any_of(words.cbegin(), words.cend(),
-                       [&](const QString &word) { return name.compare(word, Qt::CaseInsensitive) == 0; });
+    const QString name = HeadingName(heading);
+    return std::any_of(words.cbegin(), words.cend(), [&](const QString &word) {
+        return name.compare(word, Qt::CaseInsensitive) == 0 ||
+               name.startsWith(word + QLatin1Char(' '), Qt::CaseInsensitive);
+    });
+}
+
+// The unit of length a heading gives other than metres ("cm" of "Depth [cm]"); empty
+// for metres ("[m]", "[m NAP]"), for no unit and for a bracket that is no unit of
+// length.
+QString OtherLengthUnit(const QString &heading)
+{
+    static const QRegularExpression unit(QStringLiteral("[\\[(]\\s*([A-Za-z]+)[^\\])]*[\\])]\\s*$"));
+    const QString found = unit.match(heading).captured(1);
+    for (const char *other : {"mm", "cm", "dm", "km", "ft", "in"}) {
+        if (found == QLatin1String(other))
+            return found;
+    }
+    return QString();
 }
 
 // A word of a heading wholly in square brackets is a unit, also when it reads as a
@@ -194,7 +217,12 @@ bool IsHeadingsRow(const xlsx::TXlsxSheet &Sheet, int row)
         IsHeadingOf(HeadingText(Sheet, row, 2), DepthHeadings))
         return true;
     for (int column = 1; column <= LastHeadingColumn; ++column) {
-        if (!SymbolOfHeading(HeadingText(Sheet, row, column)).isEmpty())
+        const QString heading = HeadingText(Sheet, row, column);
+        if (!SymbolOfHeading(heading).isEmpty())
+            return true;
+        // A length named beside column A ("Nr | Sondeerlengte [m] | ..."): column A is
+        // not the length the layout without headings takes it for.
+        if (column > 1 && (IsHeadingOf(heading, LengthHeadings) || IsHeadingOf(heading, DepthHeadings)))
             return true;
     }
     return false;
@@ -295,6 +323,65 @@ QString NoDataText(const xlsx::TXlsxSheet &Sheet, int column, int from, bool pos
              "front.")
         .arg(Sheet.Name, xlsx::ColumnLetters(column))
         .arg(from);
+}
+
+// No sounding starts deeper than this, in metres: a column A that starts below it
+// holds something else (dates, row numbers of a long sheet, levels in millimetres).
+constexpr double DeepestStart = 100;
+
+double LengthOf(const xlsx::TXlsxSheet &Sheet, int row, int column)
+{
+    return DepthOf(Sheet.Cell(row, column)).value_or(0);
+}
+
+// Why column A, taken for the length because no heading names one, holds no lengths:
+// its values must rise from the surface, from a start no deeper than any sounding
+// starts. Empty when they do.
+QString ColumnANotLengthText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns)
+{
+    const double first = LengthOf(Sheet, Columns.FirstRow, 1);
+    const double last = LengthOf(Sheet, Columns.LastRow, 1);
+    const QString hint = _("Head the column of lengths \"Length [m]\" or \"Depth [m]\" so that the import "
+                           "finds it wherever it stands.");
+    if (first > DeepestStart)
+        return _("No heading names the length, and column A, which is then taken for it, does not hold "
+                 "lengths: it starts at %1 in row %2, deeper than any sounding starts (%3 m).")
+                   .arg(rtl::FloatToStr(first))
+                   .arg(Columns.FirstRow)
+                   .arg(rtl::FloatToStr(DeepestStart)) +
+               QLatin1Char(' ') + hint;
+    if (Columns.LastRow > Columns.FirstRow && !(last > first))
+        return _("No heading names the length, and column A, which is then taken for it, does not hold "
+                 "lengths that rise from the surface: it goes from %1 in row %2 to %3 in row %4.")
+                   .arg(rtl::FloatToStr(first))
+                   .arg(Columns.FirstRow)
+                   .arg(rtl::FloatToStr(last))
+                   .arg(Columns.LastRow) +
+               QLatin1Char(' ') + hint;
+    return QString();
+}
+
+// Why a column headed as a length or depth cannot be read as one: its values fall
+// (a level below a datum, "z [m NAP]"), or its heading gives another unit than
+// metres. Empty when it can.
+QString NamedLengthFaultText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns, int headings,
+                             int column)
+{
+    const QString heading = HeadingText(Sheet, headings, column);
+    if (const QString unit = OtherLengthUnit(heading); !unit.isEmpty())
+        return _("Column %1, headed \"%2\", holds lengths in %3, and the import reads lengths in metres.")
+            .arg(xlsx::ColumnLetters(column), heading, unit);
+    const double first = LengthOf(Sheet, Columns.FirstRow, column);
+    const double last = LengthOf(Sheet, Columns.LastRow, column);
+    if (last < first)
+        return _("Column %1, headed \"%2\", falls from %3 in row %4 to %5 in row %6: it holds levels, not "
+                 "lengths that rise from the surface. The import reads the penetration length or the depth "
+                 "below the surface.")
+            .arg(xlsx::ColumnLetters(column), heading, rtl::FloatToStr(first))
+            .arg(Columns.FirstRow)
+            .arg(rtl::FloatToStr(last))
+            .arg(Columns.LastRow);
+    return QString();
 }
 
 } // namespace
@@ -402,7 +489,8 @@ bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
     Columns.FirstRow = first;
     Columns.LastRow = LastDataRow(Sheet, first);
     PlaceSignalsFromColumnB(Signals, Columns);
-    return true;
+    Reason = ColumnANotLengthText(Sheet, Columns);
+    return Reason.isEmpty();
 }
 
 // A row of headings: each chosen signal from the column its heading names, the
@@ -438,7 +526,9 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
         if (const int s = SignalOfSymbol(symbol); s >= 0 && !found[std::size_t(s)])
             found[std::size_t(s)] = column;
     }
-    if (!length && !depth) {
+    // No heading names the length: column A by position, if it holds lengths.
+    const bool byPosition = !length && !depth;
+    if (byPosition) {
         if (!SymbolOfHeading(HeadingText(Sheet, headings, 1)).isEmpty()) {
             Reason = UnknownLayoutText(
                 _("Row %1 holds headings, but none of them is Length or Depth.").arg(headings));
@@ -475,6 +565,16 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
     if (Columns.FirstRow == 0) {
         Reason = NoDataText(Sheet, Columns.LengthColumn, headings + 1, false);
         return false;
+    }
+    if (byPosition) {
+        Reason = ColumnANotLengthText(Sheet, Columns);
+        return Reason.isEmpty();
+    }
+    for (const int named : {length, depth}) {
+        if (named)
+            Reason = NamedLengthFaultText(Sheet, Columns, headings, named);
+        if (!Reason.isEmpty())
+            return false;
     }
     return true;
 }

@@ -30,9 +30,16 @@
 // "(u3)"); a sheet that holds u1 or u3 but no u2, or several columns headed "u" alone,
 // is refused with the reason rather than read with another pore pressure as u2.
 //
-// A row of headings that names no length or depth (a depth headed "Sondeerlengte [m]"
-// or "z [m]" beside "qc [MPa]") leaves the length and depth in column A, as in the
-// layout without headings; the signals keep the columns their headings name.
+// The length is read from the column whose heading names a length or depth the way
+// users write it, wherever it stands: Length, Depth, Sondeerlengte, Diepte or z (and
+// the export's words in the other program languages), alone or followed by more words
+// ("Diepte t.o.v. maaiveld"), with a unit in metres or none. A row of headings that
+// names none leaves the length and depth in column A, as in the layout without
+// headings; the signals keep the columns their headings name. Column A is taken by
+// position only when its values rise from the surface (from a start no deeper than
+// 100 m): a column of dates or a level that falls is refused, naming column A and why.
+// So is a named length column that falls (a level such as "z [m NAP]") or whose
+// heading gives another unit than metres.
 //
 // A sheet with a row of headings whose columns the import cannot place (a chosen
 // signal no heading names, or column A headed by a signal and no length or depth

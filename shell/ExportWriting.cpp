@@ -199,6 +199,12 @@ QString WriteWorkbook(QWidget *owner, const TCpt &ASounding, const TSignalSet &S
         Reported(exportfiles::NoSamplesFailure(FileName));
         return QString();
     }
+    // A sounding a sheet cannot hold is refused before anything is asked or built.
+    if (const QString refusal = xlsxexport::SoundingRowsRefusal(ASounding, Signals, interval);
+        !refusal.isEmpty()) {
+        Reported(exportfiles::TWriteResult::Failure(FileName, refusal));
+        return QString();
+    }
     QString fileName = FileName;
     if (ViewFileName) {
         // There is no open workbook to leave to the user: Cancel writes nothing.

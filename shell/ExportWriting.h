@@ -60,7 +60,9 @@ bool WritePdf(QWidget *owner, const QString &FileName, TSoundingForm &form, QStr
 // (`chosen` of them), every `interval`-th sample (a step below 1 counts as 1). With
 // ViewFileName the save dialog shows FileName first and its Cancel writes nothing.
 // Returns the file written (the name the save dialog gave, when it was shown), shown
-// to the user by ShowWorkbook; empty when nothing was written.
+// to the user by ShowWorkbook; empty when nothing was written. A sounding whose data
+// sheet would take more rows than a worksheet holds is refused at once, before the
+// save dialog, naming the limit.
 QString WriteWorkbook(QWidget *owner, const TCpt &ASounding, const TSignalSet &Signals, int chosen,
                       int interval, const QString &FileName, bool ViewFileName,
                       const TShowWorkbook &ShowWorkbook);

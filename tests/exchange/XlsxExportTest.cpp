@@ -14,7 +14,10 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
+#include <cstring>
+#include <iostream>
 #include <limits>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -410,25 +413,149 @@ TEST_F(XlsxExportTest, AKilledExportLeavesTheOldFileAndNothingBesideIt)
     }
 }
 
+// TMPDIR, where the workbook keeps its temporary files, set while it lives.
+class TemporaryFolderSet
+{
+  public:
+    explicit TemporaryFolderSet(const QString &folder)
+        : FHad(qEnvironmentVariableIsSet("TMPDIR")), FPrevious(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
+    ~TemporaryFolderSet()
+    {
+        if (FHad)
+            qputenv("TMPDIR", FPrevious);
+        else
+            qunsetenv("TMPDIR");
+    }
+    TemporaryFolderSet(const TemporaryFolderSet &) = delete;
+    TemporaryFolderSet &operator=(const TemporaryFolderSet &) = delete;
+
+  private:
+    bool FHad;
+    QByteArray FPrevious;
+};
+
+QString TemporaryFilesText(const QString &folder, int error)
+{
+    return "The temporary files of the workbook cannot be written in the folder " + folder + ": " +
+           QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The workbook's temporary files cannot be written: the reason names the system's
+// error and the folder, wherever on the way it comes, and the old file stays. A file
+// size limit fails every file of the process past its size, as a full disk does: the
+// first pages of rows, or the rows on their way. A full tmpfs (mounted for the test:
+// only root may; the cases skip otherwise) gives the real "No space left on device":
+// full at the start, full after the first rows, and room for the rows but not for
+// their copy in the package.
 TEST_F(XlsxExportTest, AFullDiskKeepsTheOldFileAndSaysSo)
 {
     Samples(3000);
+    const QString file = Path("S1.xlsx");
+    const QString notAFolder = Path("not-a-folder");
+    {
+        QFile plain(notAFolder);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    const xlsxexport::TWorkbook book = xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 1);
+    struct Case {
+        const char *what;
+        rlim_t sizeLimit;      // 0: none
+        const char *tmpfsSize; // a tmpfs as the temporary folder, or none
+        bool fillTmpfs;
+        bool plainFileAsFolder;
+        int error;
+    };
+    const Case cases[] = {
+        {"a size limit below the first pages", 20000, nullptr, false, false, EFBIG},
+        {"a size limit past the first rows", 100000, nullptr, false, false, EFBIG},
+        {"a plain file named as the folder", 0, nullptr, false, true, ENOTDIR},
+        {"a full tmpfs", 0, "256k", true, false, ENOSPC},
+        {"a tmpfs full after the first rows", 0, "96k", false, false, ENOSPC},
+        {"a tmpfs with room for the rows, not for their copy", 0, "512k", false, false, ENOSPC},
+    };
+    for (const Case &c : cases) {
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        std::optional<failing_disk::SmallTmpfs> disk;
+        QString folder = QDir::tempPath();
+        if (c.tmpfsSize) {
+            disk.emplace(c.tmpfsSize);
+            if (!disk->mounted()) {
+                std::cout << "skipped \"" << c.what
+                          << "\": a small tmpfs is needed, which only root may mount\n";
+                continue;
+            }
+            if (c.fillTmpfs)
+                disk->fill();
+            folder = QString::fromStdString(disk->path());
+        }
+        if (c.plainFileAsFolder)
+            folder = notAFolder;
+        QString reason;
+        {
+            const TemporaryFolderSet temporary(folder);
+            std::optional<failing_disk::FileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(c.sizeLimit);
+            EXPECT_FALSE(xlsxexport::WriteWorkbook(file, book, {}, &reason)) << c.what;
+        }
+        EXPECT_EQ(reason, TemporaryFilesText(folder, c.error)) << c.what;
+        EXPECT_EQ(FileBytes(file), QByteArray("old")) << c.what;
+        EXPECT_EQ(
+            QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+            QStringList({"S1.xlsx", "not-a-folder"}))
+            << c.what;
+        if (disk && !c.fillTmpfs) {
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList())
+                << c.what << ": temporary files left";
+        }
+    }
+}
+
+// A sheet holds 1,048,576 rows, the heading row among them: a workbook of more is
+// refused before anything is written, naming the limit, and the old file stays.
+TEST_F(XlsxExportTest, MoreRowsThanASheetHoldsAreRefusedAtOnce)
+{
+    EXPECT_EQ(xlsxexport::SheetRowsRefusal(1048575), QString());
+    const QString limitText =
+        "The data sheet would take 1048577 rows, a heading row and one row per exported "
+        "sample, and a worksheet holds at most 1048576 rows.";
+    EXPECT_EQ(xlsxexport::SheetRowsRefusal(1048576), limitText);
+
     const QString file = Path("S1.xlsx");
     {
         QFile old(file);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
+    xlsxexport::TWorkbook book;
+    book.DataSheetName = QStringLiteral("Data S1.GEF");
+    book.HeaderSheetName = QStringLiteral("Header S1.GEF");
+    book.Data = {{QStringLiteral("Length [m]"), std::vector<double>(1048576, 1.0)}};
+    std::vector<int> positions;
     QString reason;
-    {
-        const failing_disk::FileSizeLimit full(20000);
-        EXPECT_FALSE(xlsxexport::WriteWorkbook(
-            file, xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 1), {}, &reason));
-    }
-    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(xlsxexport::WriteWorkbook(
+        file, book, [&](int p) { positions.push_back(p); }, &reason));
+    EXPECT_EQ(reason, limitText);
+    EXPECT_TRUE(positions.empty());
     EXPECT_EQ(FileBytes(file), QByteArray("old"));
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"S1.xlsx"});
+
+    // A sounding is told before its workbook is built, from its samples: the first
+    // signal's and the chosen ones', every `interval`-th of them.
+    Samples(1048576);
+    const QString soundingText = limitText + " Export the sounding with a larger depth interval.";
+    EXPECT_EQ(xlsxexport::SoundingRowsRefusal(cpt, TSignalSet().set(qc), 1), soundingText);
+    EXPECT_EQ(xlsxexport::SoundingRowsRefusal(cpt, TSignalSet(), 1), soundingText);
+    EXPECT_EQ(xlsxexport::SoundingRowsRefusal(cpt, TSignalSet().set(qc), 2), QString());
 }
 
 } // namespace

@@ -262,6 +262,35 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
     ownDepthHeading("below-ground.xlsx", "Depth below ground level [m]", false);
     ownDepthHeading("maaiveld.xlsx", "Diepte t.o.v. maaiveld [m]", false);
     ownDepthHeading("z.xlsx", "z [m]", true);
+    // Sheets as users make them: a column of dates or of row numbers in front of the
+    // lengths, which a heading names; or headings that name no length over a column A
+    // of dates; a level that falls from above the datum; lengths in centimetres.
+    const auto inFront = [&](const char *name, const char *head, double first, double step,
+                             const char *lengthHeading, const char *qcHead, const char *fsHead = "fs [MPa]") {
+        std::vector<TRow> rows{{QString::fromUtf8(head)}};
+        if (lengthHeading)
+            rows.front().push_back(QString::fromUtf8(lengthHeading));
+        rows.front().push_back(QString::fromUtf8(qcHead));
+        rows.front().push_back(QString::fromUtf8(fsHead));
+        int i = 0;
+        for (const TRow &row : PartLayout({})) {
+            TRow withFront{first + step * i++};
+            if (lengthHeading)
+                withFront.push_back(row[0]);
+            withFront.push_back(row[1]);
+            withFront.push_back(row[2]);
+            rows.push_back(withFront);
+        }
+        WriteSheet(Path(name), rows);
+    };
+    inFront("date-first.xlsx", "Datum", 46371, 0, "Sondeerlengte [m]", "qc [MPa]");
+    inFront("nr-first.xlsx", "Nr", 1, 1, "Sondeerlengte [m]", "qc [MPa]");
+    inFront("nr-titles.xlsx", "Nr", 1, 1, "Sondeerlengte [m]", "Conus", "Wrijving");
+    inFront("dates-unnamed.xlsx", "Datum", 46371.4, 0.001, nullptr, "qc [MPa]");
+    inFront("same-date-unnamed.xlsx", "Tijd", 0.4, 0, nullptr, "qc [MPa]");
+    inFront("z-nap.xlsx", "z [m NAP]", 1.2, -0.02, nullptr, "qc [MPa]");
+    inFront("depth-cm.xlsx", "Depth [cm]", 2, 2, nullptr, "qc [MPa]");
+    WriteSheet(Path("falling-plain.xlsx"), {{1.2, 1.5, 0.011}, {1.18, 2.5, 0.012}, {1.16, 3.5, 0.013}});
 
     // Workbooks in which the import finds no data.
     std::vector<TRow> commaText{{QStringLiteral("Depth")}};
@@ -366,6 +395,54 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          true,
          {{qc, qcPart}, {fs, fsPart}}},
         {"the depth headed z, fs before qc", Path("z.xlsx"), qcFs, true, {{qc, qcPart}, {fs, fsPart}}},
+        {"a date column before Sondeerlengte [m]",
+         Path("date-first.xlsx"),
+         qcFs,
+         true,
+         {{qc, qcPart}, {fs, fsPart}}},
+        {"a row-number column before Sondeerlengte [m]",
+         Path("nr-first.xlsx"),
+         qcFs,
+         true,
+         {{qc, qcPart}, {fs, fsPart}}},
+        {"row numbers before Sondeerlengte, titles that name no signal",
+         Path("nr-titles.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Row 1 holds headings, but none of them names qc, fs."},
+        {"no heading names the length, dates in column A",
+         Path("dates-unnamed.xlsx"),
+         qcFs,
+         true,
+         {},
+         "column A, which is then taken for it, does not hold lengths: it starts at 46371.4 in row 2, deeper "
+         "than any sounding starts (100 m)."},
+        {"no heading names the length, column A does not rise",
+         Path("same-date-unnamed.xlsx"),
+         qcFs,
+         true,
+         {},
+         "does not hold lengths that rise from the surface: it goes from 0.4 in row 2 to 0.4 in row 4."},
+        {"a falling level headed z [m NAP]",
+         Path("z-nap.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"z [m NAP]\", falls from 1.2 in row 2 to 1.16 in row 4: it holds levels, not "
+         "lengths that rise from the surface."},
+        {"a falling column A without headings",
+         Path("falling-plain.xlsx"),
+         qcFs,
+         false,
+         {},
+         "it goes from 1.2 in row 1 to 1.16 in row 3."},
+        {"lengths in centimetres",
+         Path("depth-cm.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"Depth [cm]\", holds lengths in cm, and the import reads lengths in metres."},
         {"depths with a decimal comma stored as text",
          Path("comma-text.xlsx"),
          qcFs,

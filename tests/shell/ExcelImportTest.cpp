@@ -304,4 +304,67 @@ TEST_F(ExcelImportTest, TitlesAreReadByPositionHeadingsThatCannotBePlacedAreRefu
     EXPECT_TRUE(text.contains("Length [m], Depth [m]")) << text.toStdString();
 }
 
+// Sheets as users make them: a column in front of the lengths, which a heading names,
+// is passed over; a level that falls from above its datum is refused, naming column A
+// and why, and makes no window.
+TEST_F(ExcelImportTest, TheLengthIsTheColumnItsHeadingNamesAndALevelIsRefused)
+{
+    struct Case {
+        const char *name;
+        const char *first;
+        double firstValue, firstStep;
+        bool named; // "Sondeerlengte [m]" after the first column
+    };
+    const Case cases[] = {
+        {"date-first.xlsx", "Datum", 46371, 0, true},
+        {"nr-first.xlsx", "Nr", 1, 1, true},
+        {"z-nap.xlsx", "z [m NAP]", 1.2, -0.02, false},
+    };
+    qsizetype windows = 0;
+    for (const Case &c : cases) {
+        const QString book = Workbook(c.name, [&c](lxw_worksheet *s) {
+            lxw_col_t column = 0;
+            worksheet_write_string(s, 0, column++, c.first, nullptr);
+            if (c.named)
+                worksheet_write_string(s, 0, column++, "Sondeerlengte [m]", nullptr);
+            worksheet_write_string(s, 0, column++, "qc [MPa]", nullptr);
+            worksheet_write_string(s, 0, column, "fs [MPa]", nullptr);
+            for (int i = 0; i < 50; ++i) {
+                column = 0;
+                worksheet_write_number(s, lxw_row_t(i + 1), column++, c.firstValue + c.firstStep * i,
+                                       nullptr);
+                if (c.named)
+                    worksheet_write_number(s, lxw_row_t(i + 1), column++, 0.02 * (i + 1), nullptr);
+                worksheet_write_number(s, lxw_row_t(i + 1), column++, 1.5, nullptr);
+                worksheet_write_number(s, lxw_row_t(i + 1), column, 0.01, nullptr);
+            }
+        });
+        Import(book);
+        if (!c.named) {
+            EXPECT_EQ(Windows().size(), windows) << c.name;
+            ASSERT_EQ(Messages.Messages().size(), 1u) << c.name;
+            EXPECT_EQ(Messages.Messages().front().Type, msg::mtError);
+            EXPECT_EQ(
+                Messages.Messages().front().Text,
+                "The Excel workbook could not be imported\n" + book +
+                    "\nColumn A, headed \"z [m NAP]\", falls from 1.2 in row 2 to 0.22 in row 51: it holds "
+                    "levels, not lengths that rise from the surface. The import reads the penetration length "
+                    "or the depth below the surface.");
+            Messages.Clear();
+            continue;
+        }
+        ASSERT_EQ(Windows().size(), ++windows) << c.name;
+        EXPECT_TRUE(Messages.Messages().empty()) << c.name;
+        const TCpt *imported = Windows().back()->fssounding();
+        const TSignal *qc = imported->getSignal(TSignalIdent::qc);
+        ASSERT_TRUE(qc);
+        ASSERT_EQ(qc->ValueList.size(), 50u) << c.name;
+        for (std::size_t i = 0; i < 50; ++i) {
+            EXPECT_EQ(qc->ValueList[i].Length, 0.02 * double(i + 1)) << c.name << " " << i;
+            EXPECT_EQ(qc->ValueList[i].Depth, 0.02 * double(i + 1)) << c.name << " " << i;
+        }
+        EXPECT_EQ(imported->DepthInterval_cm, 2) << c.name;
+    }
+}
+
 } // namespace

@@ -129,6 +129,34 @@ TEST_F(ExportWorkbooksTest, AWorkbookThatCannotBeWrittenIsAnError)
     EXPECT_TRUE(Shown.isEmpty());
 }
 
+// A sounding of more scans than a sheet holds rows is refused at once, naming the
+// limit, before the save dialog asks a name and before any workbook is built.
+TEST_F(ExportWorkbooksTest, ASoundingASheetCannotHoldIsRefusedAtOnce)
+{
+    TCpt cpt;
+    cpt.FileName = InFolder("S1.GEF");
+    TSignal &qc = AddSignal(cpt, TSignalIdent::qc, "qc [MPa]", fi4_3);
+    for (int i = 0; i < 1100000; ++i)
+        qc.AddSignalValueGef(5, 0.02 * i, 0.02 * i);
+    const QString file = InFolder("S1.GEF.xlsx");
+    {
+        // Every dialog is closed as a failure of the test.
+        DialogAnswers unasked({}, "QFileDialog");
+        EXPECT_EQ(exportwriting::WriteWorkbook(nullptr, cpt, TSignalSet().set(TSignalIdent::qc), 1, 1, file,
+                                               true, Show),
+                  QString());
+    }
+    const auto errors = State.texts(TScriptedMainWindow::MessageKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0],
+              "File could not be saved\n" + file +
+                  "\nThe data sheet would take 1100001 rows, a heading row and one row per exported "
+                  "sample, and a worksheet holds at most 1048576 rows. Export the sounding with a "
+                  "larger depth interval.");
+    EXPECT_TRUE(Shown.isEmpty());
+    EXPECT_EQ(QDir(Folder.path()).entryList({"*.xlsx"}, QDir::Files), QStringList());
+}
+
 TEST_F(ExportWorkbooksTest, OneWorkbookPerDissipationTest)
 {
     TSoundingForm window;
