@@ -114,13 +114,14 @@ double TGefImport::SamplingInterval(const QString &Separator, int Colcount)
     const std::vector<bool> readFields = ReadFields(ColumnQuantities(Colcount), false);
     const bool firstByMagnitude = ReadByMagnitude(1, Colcount);
     const double firstVoid = reader.get_my_Columnvoid(1);
-    return 100 * reader.get_my_depthInterval(
-                     Separator,
-                     [&](const QString &line) {
-                         return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, Separator),
-                                                 voids, readFields, lengthField, depthField);
-                     },
-                     [&](double value) { return firstByMagnitude ? Positive(value, firstVoid) : value; });
+    F_IntervalTaken = reader.get_my_samplingInterval(
+        Separator,
+        [&](const QString &line) {
+            return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, Separator), voids,
+                                    readFields, lengthField, depthField);
+        },
+        [&](double value) { return firstByMagnitude ? Positive(value, firstVoid) : value; });
+    return 100 * F_IntervalTaken.Interval;
 }
 
 bool TGefImport::ReadByMagnitude(int Column, int Colcount)
@@ -283,6 +284,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     std::int64_t scan = 0;
     // One list of fields for all lines.
     std::vector<double> fields;
+    // The lengths of the rows without a reading below the first reading.
+    std::vector<double> rowsWithoutReading;
     // The most fields up to a number a line holds: the columns that hold values.
     std::size_t heldFields = 0;
     for (std::int64_t l = 0; l < dataLines; ++l) {
@@ -317,10 +320,16 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             fields[std::size_t(Pass.DepthColumn - 1)] =
                 Positive(fields[std::size_t(Pass.DepthColumn - 1)], depthVoid);
         const double length = field(fields, Pass.LengthColumn - 1);
-        if ((lengthHasVoid && length == lengthVoid) ||
-            (!Pass.Paste &&
-             IsRowWithoutData(fields, voids, readFields, Pass.LengthColumn - 1, Pass.DepthColumn - 1)))
+        if (lengthHasVoid && length == lengthVoid)
             continue;
+        if (!Pass.Paste &&
+            IsRowWithoutData(fields, voids, readFields, Pass.LengthColumn - 1, Pass.DepthColumn - 1)) {
+            // One below a reading is kept to be written back (those in front of the
+            // first reading come back as the row at 0 m a writer puts there).
+            if (!rows->empty())
+                rowsWithoutReading.push_back(length);
+            continue;
+        }
         double depth = field(fields, Pass.DepthColumn - 1);
         if (ownDepths && depth == depthVoid)
             depth = length;
@@ -345,6 +354,13 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             if (i < column.Lines)
                 column.SamplesBeforeDrop = column.Signal->ValueList.size() + column.Readings.size();
         }
+    }
+    // The rows without a reading between the readings (not those below the last: a
+    // save ends with the last reading).
+    if (!Pass.Paste) {
+        const double lastReading = rows->empty() ? 0 : rows->back().Length;
+        std::erase_if(rowsWithoutReading, [&](double length) { return !(length < lastReading); });
+        F_Sounding->RowsWithoutReading = std::move(rowsWithoutReading);
     }
     // A column that holds values the header does not place is named: the sounding
     // opens without it. (The length and depth a file without their description is
