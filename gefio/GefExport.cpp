@@ -337,6 +337,27 @@ namespace
 {
     throw ENoSamplesToSave(NoSamplesToSaveText().toStdString());
 }
+
+// The rows with a row of voids added at each of Lengths that lies between the first
+// and the last row where no row stands.
+std::vector<TSampleRow> WithRowsOfVoids(std::vector<TSampleRow> Rows, std::vector<double> Lengths,
+                                        std::size_t Columns)
+{
+    if (Lengths.empty() || Rows.size() < 2)
+        return Rows;
+    std::sort(Lengths.begin(), Lengths.end());
+    std::vector<TSampleRow> merged;
+    merged.reserve(Rows.size() + Lengths.size());
+    auto length = Lengths.cbegin();
+    for (TSampleRow &row : Rows) {
+        for (; length != Lengths.cend() && *length < row.Length - SameLengthTolerance; ++length) {
+            if (!merged.empty() && *length > merged.back().Length + SameLengthTolerance)
+                merged.push_back({*length, std::vector<int>(Columns, -1)});
+        }
+        merged.push_back(std::move(row));
+    }
+    return merged;
+}
 } // namespace
 
 const TSignal &FirstSignal(const TCpt &ACpt)
@@ -377,7 +398,10 @@ TDataBlock MakeDataBlock(const TCpt &ACpt, TVariant Variant)
     std::vector<const TSignal *> rowSignals{&first};
     for (std::size_t c = 1; c < block.Columns.size(); ++c)
         rowSignals.push_back(block.Columns[c].Signal);
-    const std::vector<TSampleRow> rows = SampleRowsByLength(rowSignals);
+    // The rows of voids the file read held between its readings are written back: the
+    // interval is taken from the steps between the rows.
+    const std::vector<TSampleRow> rows =
+        WithRowsOfVoids(SampleRowsByLength(rowSignals), ACpt.RowsWithoutReading, rowSignals.size());
     if (rows.empty())
         NoSamplesToSave();
     block.RowLengths.reserve(rows.size());

@@ -104,17 +104,6 @@ QString WithoutOuterQuotes(const QString &line)
     return line;
 }
 
-// With the blank separator a tab counts as a blank: tab-separated files often leave
-// out the COLUMNSEPARATOR line.
-QString WithTabsAsBlanks(const QString &line, const QString &Separator)
-{
-    if (Separator != QLatin1String(" ") || !line.contains(QLatin1Char('\t')))
-        return line;
-    QString text = line;
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return text;
-}
-
 int IntegerOr(const QString &text, int Default)
 {
     return rtl::StrToIntDef(text, Default);
@@ -191,15 +180,30 @@ double FieldNumber(QStringView field)
     return NumberOr(withoutBlanks, notANumber);
 }
 
-// The first field of a data line: the line trimmed and cut before its first separator;
-// NaN when it is not a number.
-double FirstField(const QString &line, const QString &Separator)
+// The first field of a data line: the line trimmed and cut before its first separator
+// (with the blank separator, before its first blank or tab: tab-separated files often
+// leave out the COLUMNSEPARATOR line); NaN when it is not a number.
+double FirstField(QStringView line, const QString &Separator)
 {
-    QString text = Trim(WithTabsAsBlanks(line, Separator));
-    const int p = Pos(Separator, text);
-    if (p > 0)
-        text = Copy(text, 1, p - 1);
-    return NumberOr(text, std::numeric_limits<double>::quiet_NaN());
+    QStringView text = TrimmedView(line);
+    const qsizetype end = Separator == QLatin1String(" ")
+                              ? std::find_if(text.begin(), text.end(), IsBlankOrTab) - text.begin()
+                              : text.indexOf(Separator);
+    if (end >= 0)
+        text = text.first(std::min(end, text.size()));
+    double value = 0;
+    return rtl::TryStrToFloat(text, value) ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+// The median of the steps (of an even count, the mean of the two in the middle); the
+// steps are reordered.
+double MedianStep(std::vector<double> &Steps)
+{
+    const auto middle = Steps.begin() + std::ptrdiff_t(Steps.size() / 2);
+    std::nth_element(Steps.begin(), middle, Steps.end());
+    if (Steps.size() % 2 != 0)
+        return *middle;
+    return (*std::max_element(Steps.begin(), middle) + *middle) / 2;
 }
 
 bool IsLineEndOrNul(char16_t c)
@@ -573,54 +577,99 @@ double TMyGefReader::get_my_depthInterval(const QString &Separator,
                                           const std::function<bool(const QString &)> &FirstRowWithoutData,
                                           const std::function<double(double)> &FirstFieldAsUsed)
 {
+    return get_my_samplingInterval(Separator, FirstRowWithoutData, FirstFieldAsUsed).Interval;
+}
+
+TMyGefReader::TSamplingInterval
+TMyGefReader::get_my_samplingInterval(const QString &Separator,
+                                      const std::function<bool(const QString &)> &FirstRowWithoutData,
+                                      const std::function<double(double)> &FirstFieldAsUsed)
+{
     // A file without a step between two scans (a single scan) is taken to be sampled
     // at the usual 2 cm.
     constexpr double defaultInterval = 0.02;
+    const TSamplingInterval usual{defaultInterval, defaultInterval, false};
     // A first step over 20 cm is taken for a gap at the start (a pre-drilled top): the
     // step after it is the interval.
     constexpr double largestFirstStep = 0.2;
+    // Asked before the data are reached: a header question rewinds.
+    const double lengthVoid = get_my_Columnvoid(1);
     if (!get_my_BeginData())
-        return defaultInterval;
+        return usual;
     const qsizetype lines = DataLineCount();
     qsizetype linesRead = 0;
     // The next line that holds a scan (a blank line holds none); empty past the data.
-    const auto nextScan = [&]() -> QString {
+    const auto nextScan = [&]() -> QStringView {
         while (linesRead < lines) {
             ++linesRead;
             const QStringView line = ReadLine();
             if (!TrimmedView(line).isEmpty())
-                return line.toString();
+                return line;
         }
         return {};
     };
-    const auto lengthOf = [&](const QString &line) {
+    const auto lengthOf = [&](QStringView line) {
         const double value = FirstField(line, Separator);
         return FirstFieldAsUsed ? FirstFieldAsUsed(value) : value;
     };
-    QString line = nextScan();
-    if (!line.isEmpty() && FirstRowWithoutData && FirstRowWithoutData(line))
+    QStringView line = nextScan();
+    if (!line.isEmpty() && FirstRowWithoutData && FirstRowWithoutData(line.toString()))
         line = nextScan();
     if (line.isEmpty())
-        return defaultInterval;
+        return usual;
     double previous = lengthOf(line);
+    // The length the last step found starts at.
+    double stepStart = previous;
     // The steps from scan to scan. One that is not positive is no step: a first length
     // that is void (999.999) or no number, or lengths that repeat while the rod stands.
     const auto nextStep = [&]() -> std::optional<double> {
-        for (QString next = nextScan(); !next.isEmpty(); next = nextScan()) {
+        for (QStringView next = nextScan(); !next.isEmpty(); next = nextScan()) {
             const double length = lengthOf(next);
             const double step = length - previous;
+            stepStart = previous;
             previous = length;
             if (step > 0)
                 return step;
         }
         return std::nullopt;
     };
-    const std::optional<double> first = nextStep();
+    std::optional<double> first = nextStep();
+    if (first && *first > largestFirstStep)
+        first = nextStep();
     if (!first)
-        return defaultInterval;
-    if (*first <= largestFirstStep)
-        return *first;
-    return nextStep().value_or(defaultInterval);
+        return usual;
+
+    // The sounding's steps from the scan the first step starts at: a gap above it (a
+    // pre-drilled top) is no step of the sounding.
+    std::vector<double> steps;
+    steps.reserve(std::size_t(lines - linesRead) + 1);
+    std::int64_t scans = 0;
+    double from = 0;
+    double last = 0;
+    const auto take = [&](double length) {
+        // A void or unreadable length is no scan of the length.
+        if (!std::isfinite(length) || (lengthVoid != 0 && length == lengthVoid))
+            return;
+        if (scans++ == 0)
+            from = length;
+        else if (length > last)
+            steps.push_back(length - last);
+        last = length;
+    };
+    take(stepStart);
+    take(previous);
+    for (QStringView next = nextScan(); !next.isEmpty(); next = nextScan())
+        take(lengthOf(next));
+    TSamplingInterval result{*first, *first, false};
+    if (steps.empty())
+        return result;
+    const double typical = MedianStep(steps);
+    const double mean = (last - from) / double(scans - 1);
+    if ((2 * *first < typical || *first > 2 * typical) && std::isfinite(mean) && mean > 0) {
+        result.Interval = mean;
+        result.MeanStep = true;
+    }
+    return result;
 }
 
 // --- Header questions ---------------------------------------------------------------

@@ -124,13 +124,31 @@ class TMyGefReader
     // The data separator, blanks and tabs around it dropped; a tab when the value is
     // nothing but that, one blank when none is given.
     QString GetSeperatorStr();
-    // The sampling interval in metres: the first positive step of the first column
-    // from one scan to the next (a step that is not positive, from a void or
-    // unreadable length or a length repeated, is no step), or the next positive step
-    // when the first is over 0.2 m; 0.02 when the file has no such step. A first row
-    // that FirstRowWithoutData names (a row of voids in front of the data) is passed
-    // over; FirstFieldAsUsed, when given, turns each first field into the value the
-    // reader keeps (a length or depth written negative made positive).
+    // The sampling interval in metres, and the step it was decided from.
+    struct TSamplingInterval {
+        double Interval = 0.02;
+        // The first positive step of the first column from one scan to the next (a
+        // step that is not positive, from a void or unreadable length or a length
+        // repeated, is no step), or the next positive step when the first is over
+        // 0.2 m; 0.02 when the file has no such step.
+        double FirstStep = 0.02;
+        // The first step is less than half or more than twice the sounding's typical
+        // step (the median of the positive steps between the lengths from the scan
+        // the first step starts at, void and unreadable lengths left out), so it does
+        // not stand for the sounding: Interval is the mean step from that scan on (the
+        // lengths' span over the scans less one), which sums per scan to the right
+        // length. Otherwise Interval is the first step.
+        bool MeanStep = false;
+    };
+    // A first row that FirstRowWithoutData names (a row of voids in front of the data)
+    // is passed over; FirstFieldAsUsed, when given, turns each first field into the
+    // value the reader keeps (a length or depth written negative made positive). A
+    // void of column 1 of 0 is none: a sounding starts there.
+    TSamplingInterval
+    get_my_samplingInterval(const QString &Separator,
+                            const std::function<bool(const QString &)> &FirstRowWithoutData = {},
+                            const std::function<double(double)> &FirstFieldAsUsed = {});
+    // get_my_samplingInterval's interval.
     double get_my_depthInterval(const QString &Separator,
                                 const std::function<bool(const QString &)> &FirstRowWithoutData = {},
                                 const std::function<double(double)> &FirstFieldAsUsed = {});

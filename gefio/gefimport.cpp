@@ -382,6 +382,7 @@ bool TGefImport::my_GEF_import()
     F_SamplesRead = 0;
     F_ScanCounts = {};
     F_UnreadColumns = {};
+    F_IntervalTaken = {};
     TMyGefReader reader;
     ReaderScope scope(*this, reader);
     OpenToRead(reader, FName);

@@ -95,6 +95,9 @@ class TGefImport : public TImport
     const TUnreadColumns &UnreadColumns() const { return F_UnreadColumns; }
     // The last test my_GEF_ImportDisp read has no LASTSCAN (all its lines were read).
     bool TestWithoutLastScan() const { return F_TestWithoutLastScan; }
+    // How the interval of the last sounding or paste read was taken: its first step,
+    // or the mean step where the first does not stand for the sounding.
+    const TMyGefReader::TSamplingInterval &IntervalTaken() const { return F_IntervalTaken; }
 
     // --- Signal factories ------------------------------------------------------------
     // Each makes a new signal of its kind, adds the kind to IdentSet and appends the
@@ -186,9 +189,10 @@ class TGefImport : public TImport
         bool PositiveDepth = false;
     };
     void ReadDataColumns(int FirstScan, int LastScan);
-    // The file's sampling interval in cm (get_my_depthInterval), with the first row
+    // The file's sampling interval in cm (get_my_samplingInterval), with the first row
     // passed over when it holds no reading and the first column read as the columns
-    // are: the one rule of the open and the paste.
+    // are: the one rule of the open and the paste. Keeps how it was taken
+    // (IntervalTaken).
     double SamplingInterval(const QString &Separator, int Colcount);
     // Whether the values of column Column (from 1) are read by their magnitude: the
     // corrected depth, and the length of a CPT report of GEF 1.0.0, which may count
@@ -247,6 +251,7 @@ class TGefImport : public TImport
     TScanCounts F_ScanCounts;
     TUnreadColumns F_UnreadColumns;
     bool F_TestWithoutLastScan = false;
+    TMyGefReader::TSamplingInterval F_IntervalTaken;
     std::optional<TGefFileText> F_FileReadBefore;
 };
 

@@ -83,6 +83,173 @@ bool IsRowWithoutData(const std::vector<double> &Fields, const std::vector<doubl
     return dataColumn;
 }
 
+// One data column read into its signal over the data lines.
+struct ColumnRead {
+    int Field;
+    TSignal *Signal;
+    double Void;
+    bool IsDepth;
+    // The lines the column keeps when it drops the sleeve offset.
+    std::int64_t Lines;
+    // Its samples from the lines before those it may drop.
+    std::size_t SamplesBeforeDrop = 0;
+    // Whether it has a value on the last line that holds a reading.
+    bool OnLastReading = false;
+    // What it reads, and on which of the kept rows (none while it has read on every
+    // row); appended to its signal at the end, all at once.
+    std::vector<double> Readings = {};
+    std::vector<std::uint32_t> RowsOf = {};
+    bool RowNumbered = false;
+
+    // Takes its field X of row Row, read from scan Scan at depth Depth; a column that
+    // lacks a reading numbers its rows in room for Rows.
+    void Take(double X, double Depth, std::uint32_t Row, std::int64_t Scan, std::size_t Rows)
+    {
+        OnLastReading = X != Void;
+        if (OnLastReading) {
+            // The first row it lacks a reading on gives it its row numbers.
+            if (!RowNumbered && Readings.size() != Row) [[unlikely]] {
+                RowNumbered = true;
+                RowsOf.reserve(Rows);
+                for (std::uint32_t r = 0; r < Readings.size(); ++r)
+                    RowsOf.push_back(r);
+            }
+            if (RowNumbered)
+                RowsOf.push_back(Row);
+            Readings.push_back(IsDepth ? Depth : X);
+        }
+        if (Scan < Lines)
+            SamplesBeforeDrop = Signal->ValueList.size() + Readings.size();
+    }
+};
+
+// The fields of a line up to its last that is a number.
+std::size_t FieldsUpToANumber(const std::vector<double> &Fields)
+{
+    std::size_t held = Fields.size();
+    while (held > 0 && std::isnan(Fields[held - 1]))
+        --held;
+    return held;
+}
+
+// What a data line is, by the rules of its file.
+enum class LineCase {
+    // A line of letters, a line cut off inside a number, a line short of a column that
+    // is read: no value of it can be placed, so none is kept (a 0 in its place would
+    // be drawn as a reading at the top of the sheet).
+    Unreadable,
+    // A row without its penetration length has no place along the rod: none of its
+    // values is kept.
+    VoidLength,
+    // Every column the program reads holds its void (IsRowWithoutData).
+    WithoutReading,
+    Reading,
+};
+
+struct LineRules {
+    // The rules of the length and depth columns (from 1) of a file of Colcount columns.
+    // (Asked before the data are reached: a header question rewinds.)
+    LineRules(TMyGefReader &Reader, int Colcount, int LengthColumn, int DepthColumn)
+        : Needed{LengthColumn - 1, DepthColumn - 1}, LengthField(LengthColumn - 1),
+          DepthField(DepthColumn - 1), LengthVoid(Reader.get_my_Columnvoid(LengthColumn)),
+          LengthHasVoid(LengthVoid != 0), OwnDepths(DepthColumn != LengthColumn),
+          DepthVoid(Reader.get_my_Columnvoid(DepthColumn)), Voids(ColumnVoids(Reader, Colcount))
+    {
+    }
+
+    // The fields a line must hold as numbers to give its samples: the length, the
+    // depth and every column that makes a signal. A column the program does not read
+    // (a quantity it makes no signal of, a free text) may hold anything.
+    std::vector<int> Needed;
+    int LengthField = 0;
+    int DepthField = 0;
+    // A void of 0 declared for the length is none: a sounding starts at 0 m, and a
+    // file that declares it so has its first reading there.
+    double LengthVoid = 0;
+    bool LengthHasVoid = false;
+    // A void depth cell (writers fill the depth column so where a row lacks its
+    // depth) is no depth: the row lies at its length, as in a file without depths.
+    bool OwnDepths = false;
+    double DepthVoid = 0;
+    bool PositiveLength = false;
+    bool PositiveDepth = false;
+    // A pasted file's rows without a reading are read.
+    bool Paste = false;
+    std::vector<double> Voids;
+    std::vector<bool> ReadFields;
+
+    // The case of a line of these fields, its length and depth read where it has them
+    // (the fields of a downward-counting length or depth made positive).
+    LineCase Case(std::vector<double> &Fields, double &Length, double &Depth) const
+    {
+        const bool readable = std::none_of(Needed.begin(), Needed.end(), [&](int number) {
+            return std::size_t(number) >= Fields.size() || std::isnan(Fields[std::size_t(number)]);
+        });
+        if (!readable)
+            return LineCase::Unreadable;
+        if (PositiveLength)
+            Fields[std::size_t(LengthField)] = Positive(Fields[std::size_t(LengthField)], LengthVoid);
+        if (PositiveDepth && OwnDepths)
+            Fields[std::size_t(DepthField)] = Positive(Fields[std::size_t(DepthField)], DepthVoid);
+        Length = FieldOrLast(Fields, LengthField);
+        if (LengthHasVoid && Length == LengthVoid)
+            return LineCase::VoidLength;
+        if (!Paste && IsRowWithoutData(Fields, Voids, ReadFields, LengthField, DepthField))
+            return LineCase::WithoutReading;
+        Depth = FieldOrLast(Fields, DepthField);
+        if (OwnDepths && Depth == DepthVoid)
+            Depth = Length;
+        return LineCase::Reading;
+    }
+
+    // Field Number of the line, or its last field when it has fewer.
+    static double FieldOrLast(const std::vector<double> &Fields, int Number)
+    {
+        return Fields[std::min<std::size_t>(std::size_t(Number), Fields.size() - 1)];
+    }
+};
+
+// The columns (from 1) that hold values, HeldFields of them, but are not read as the
+// header does not say what they are. (The length and depth a file without their
+// description is read with are placed.)
+TGefImport::TUnreadColumns UnreadColumnsOf(const std::vector<int> &Quantities,
+                                           const std::vector<bool> &WithoutColumnInfo, std::size_t HeldFields,
+                                           int LengthColumn, int DepthColumn)
+{
+    TGefImport::TUnreadColumns unread;
+    for (int r = 1; std::size_t(r) <= Quantities.size() && std::size_t(r) <= HeldFields; ++r) {
+        if (Quantities[std::size_t(r - 1)] != TMyGefReader::NoQuantity || r == LengthColumn ||
+            r == DepthColumn)
+            continue;
+        if (WithoutColumnInfo[std::size_t(r - 1)])
+            unread.WithoutColumnInfo.push_back(r);
+        else
+            unread.WithoutQuantity.push_back(r);
+    }
+    return unread;
+}
+
+// Appends what each column read to its signal, on the rows; returns the samples kept.
+// The sleeve-friction columns drop the readings of their last lines, where the cone had
+// no reading at their depth. A column that already ends above the last reading has had
+// them taken away (a file of ours is written so): it keeps what it has, and a save and
+// reopen loses nothing. (A pasted file's rows of voids are kept, so it drops as it
+// always has.)
+std::int64_t AppendColumns(std::vector<ColumnRead> &Columns,
+                           const std::shared_ptr<TSampleList::TPositions> &Rows, std::int64_t Lines,
+                           bool Paste)
+{
+    std::int64_t kept = 0;
+    for (ColumnRead &column : Columns) {
+        TSampleList &samples = column.Signal->ValueList;
+        const bool drops = column.Lines < Lines && (column.OnLastReading || Paste);
+        const std::size_t count = drops ? column.SamplesBeforeDrop - samples.size() : column.Readings.size();
+        samples.AppendReadings(Rows, column.RowsOf, column.Readings, count);
+        kept += std::int64_t(count);
+    }
+    return kept;
+}
+
 } // namespace
 
 // --- Sounding columns -------------------------------------------------------------------
@@ -114,13 +281,14 @@ double TGefImport::SamplingInterval(const QString &Separator, int Colcount)
     const std::vector<bool> readFields = ReadFields(ColumnQuantities(Colcount), false);
     const bool firstByMagnitude = ReadByMagnitude(1, Colcount);
     const double firstVoid = reader.get_my_Columnvoid(1);
-    return 100 * reader.get_my_depthInterval(
-                     Separator,
-                     [&](const QString &line) {
-                         return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, Separator),
-                                                 voids, readFields, lengthField, depthField);
-                     },
-                     [&](double value) { return firstByMagnitude ? Positive(value, firstVoid) : value; });
+    F_IntervalTaken = reader.get_my_samplingInterval(
+        Separator,
+        [&](const QString &line) {
+            return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, Separator), voids,
+                                    readFields, lengthField, depthField);
+        },
+        [&](double value) { return firstByMagnitude ? Positive(value, firstVoid) : value; });
+    return 100 * F_IntervalTaken.Interval;
 }
 
 bool TGefImport::ReadByMagnitude(int Column, int Colcount)
@@ -205,35 +373,13 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
 
     // The signals first, in column order (the questions are asked in that order too),
     // then one pass over the data lines fills them all.
-    struct ColumnRead {
-        int Field;
-        TSignal *Signal;
-        double Void;
-        bool IsDepth;
-        // The lines the column keeps when it drops the sleeve offset.
-        std::int64_t Lines;
-        // Its samples from the lines before those it may drop.
-        std::size_t SamplesBeforeDrop = 0;
-        // Whether it has a value on the last line that holds a reading.
-        bool OnLastReading = false;
-        // What it reads, and on which of the kept rows (none while it has read on
-        // every row); appended to its signal at the end, all at once.
-        std::vector<double> Readings = {};
-        std::vector<std::uint32_t> RowsOf = {};
-        bool RowNumbered = false;
-    };
-    std::vector<ColumnRead> columns;
-    // The fields a line must hold as numbers to give its samples: the length, the
-    // depth and every column that makes a signal. A column the program does not read
-    // (a quantity it makes no signal of, a free text) may hold anything.
-    std::vector<int> needed{Pass.LengthColumn - 1, Pass.DepthColumn - 1};
     const std::vector<int> quantities = ColumnQuantities(Colcount);
-    // A row without its penetration length has no place along the rod: none of its
-    // values is kept. (Asked before the data are reached: a header question rewinds.)
-    // A void of 0 declared for the length is none: a sounding starts at 0 m, and a
-    // file that declares it so has its first reading there.
-    const double lengthVoid = reader.get_my_Columnvoid(Pass.LengthColumn);
-    const bool lengthHasVoid = lengthVoid != 0;
+    LineRules rules(reader, Colcount, Pass.LengthColumn, Pass.DepthColumn);
+    rules.PositiveLength = Pass.PositiveLength;
+    rules.PositiveDepth = Pass.PositiveDepth;
+    rules.Paste = Pass.Paste;
+    rules.ReadFields = ReadFields(quantities, Pass.Paste);
+    std::vector<ColumnRead> columns;
     // An Rf column before the fs column drops nothing.
     int offset = 0;
     for (int r = 1; r <= Colcount; ++r) {
@@ -246,7 +392,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         if (q == kFsQuantity)
             offset = SleeveOffset();
         TSignal *signal = (this->*factory)();
-        const double Void = r == Pass.LengthColumn && !lengthHasVoid
+        const double Void = r == Pass.LengthColumn && !rules.LengthHasVoid
                                 ? std::numeric_limits<double>::quiet_NaN()
                                 : reader.get_my_Columnvoid(r);
         // The sleeve offset drops lines; a negative one (a negative tip-to-sleeve
@@ -254,14 +400,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         const std::int64_t lines =
             (q == kFsQuantity || q == kRfQuantity) ? std::min(scans, scans - offset) : scans;
         columns.push_back({r - 1, signal, Void, q == kDepthQuantity, lines, signal->ValueList.size(), false});
-        needed.push_back(r - 1);
+        rules.Needed.push_back(r - 1);
     }
-    // A void depth cell (writers fill the depth column so where a row lacks its depth)
-    // is no depth: the row lies at its length, as in a file without depths.
-    const bool ownDepths = Pass.DepthColumn != Pass.LengthColumn;
-    const double depthVoid = reader.get_my_Columnvoid(Pass.DepthColumn);
-    const std::vector<double> voids = ColumnVoids(reader, Colcount);
-    const std::vector<bool> readFields = ReadFields(quantities, Pass.Paste);
     // The columns the header does not place, and why (asked before the data too).
     std::vector<bool> withoutColumnInfo;
     for (int r = 1; r <= Colcount; ++r)
@@ -271,9 +411,6 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
 
     // Every column reads every line; the sleeve offset is dropped afterwards.
     const std::int64_t lines = columns.empty() ? 0 : scans;
-    const auto field = [](const std::vector<double> &fields, int number) {
-        return fields[std::min<std::size_t>(std::size_t(number), fields.size() - 1)];
-    };
     // The rows that hold readings, shared by the signals that have a reading on each.
     const auto rows = std::make_shared<TSampleList::TPositions>();
     rows->reserve(std::size_t(lines));
@@ -283,6 +420,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     std::int64_t scan = 0;
     // One list of fields for all lines.
     std::vector<double> fields;
+    // The lengths of the rows without a reading below the first reading.
+    std::vector<double> rowsWithoutReading;
     // The most fields up to a number a line holds: the columns that hold values.
     std::size_t heldFields = 0;
     for (std::int64_t l = 0; l < dataLines; ++l) {
@@ -294,82 +433,42 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             continue;
         const std::int64_t i = scan++;
         TMyGefReader::ReadDataFieldsAsWritten(line, Pass.Separator, fields);
-        for (std::size_t held = fields.size(); held > heldFields; --held) {
-            if (!std::isnan(fields[held - 1])) {
-                heldFields = held;
-                break;
-            }
-        }
-        // A line of letters, a line cut off inside a number, a line short of a column
-        // that is read: no value of it can be placed, so none is kept (a 0 in its
-        // place would be drawn as a reading at the top of the sheet).
-        const bool readable = std::none_of(needed.begin(), needed.end(), [&](int number) {
-            return std::size_t(number) >= fields.size() || std::isnan(fields[std::size_t(number)]);
-        });
-        if (!readable) {
+        heldFields = std::max(heldFields, FieldsUpToANumber(fields));
+        double length = 0;
+        double depth = 0;
+        switch (rules.Case(fields, length, depth)) {
+        case LineCase::Unreadable:
             ++F_SkippedDataLines;
             continue;
-        }
-        if (Pass.PositiveLength)
-            fields[std::size_t(Pass.LengthColumn - 1)] =
-                Positive(fields[std::size_t(Pass.LengthColumn - 1)], lengthVoid);
-        if (Pass.PositiveDepth && ownDepths)
-            fields[std::size_t(Pass.DepthColumn - 1)] =
-                Positive(fields[std::size_t(Pass.DepthColumn - 1)], depthVoid);
-        const double length = field(fields, Pass.LengthColumn - 1);
-        if ((lengthHasVoid && length == lengthVoid) ||
-            (!Pass.Paste &&
-             IsRowWithoutData(fields, voids, readFields, Pass.LengthColumn - 1, Pass.DepthColumn - 1)))
+        case LineCase::VoidLength:
             continue;
-        double depth = field(fields, Pass.DepthColumn - 1);
-        if (ownDepths && depth == depthVoid)
-            depth = length;
+        case LineCase::WithoutReading:
+            // One below a reading is kept to be written back (those in front of the
+            // first reading come back as the row at 0 m a writer puts there).
+            if (!rows->empty())
+                rowsWithoutReading.push_back(length);
+            continue;
+        case LineCase::Reading:
+            break;
+        }
         const auto row = std::uint32_t(rows->size());
         rows->push_back({length, depth});
-        for (ColumnRead &column : columns) {
-            // Every column's field is one the line was checked to hold.
-            const double X = fields[std::size_t(column.Field)];
-            column.OnLastReading = X != column.Void;
-            if (column.OnLastReading) {
-                // The first row it lacks a reading on gives it its row numbers.
-                if (!column.RowNumbered && column.Readings.size() != row) [[unlikely]] {
-                    column.RowNumbered = true;
-                    column.RowsOf.reserve(std::size_t(lines));
-                    for (std::uint32_t r = 0; r < column.Readings.size(); ++r)
-                        column.RowsOf.push_back(r);
-                }
-                if (column.RowNumbered)
-                    column.RowsOf.push_back(row);
-                column.Readings.push_back(column.IsDepth ? depth : X);
-            }
-            if (i < column.Lines)
-                column.SamplesBeforeDrop = column.Signal->ValueList.size() + column.Readings.size();
-        }
+        // Every column's field is one the line was checked to hold.
+        for (ColumnRead &column : columns)
+            column.Take(fields[std::size_t(column.Field)], depth, row, i, std::size_t(lines));
+    }
+    // The rows without a reading between the readings (not those below the last: a
+    // save ends with the last reading).
+    if (!Pass.Paste) {
+        const double lastReading = rows->empty() ? 0 : rows->back().Length;
+        std::erase_if(rowsWithoutReading, [&](double length) { return !(length < lastReading); });
+        F_Sounding->RowsWithoutReading = std::move(rowsWithoutReading);
     }
     // A column that holds values the header does not place is named: the sounding
-    // opens without it. (The length and depth a file without their description is
-    // read with are placed.)
-    for (int r = 1; r <= Colcount && std::size_t(r) <= heldFields; ++r) {
-        if (quantities[std::size_t(r - 1)] != TMyGefReader::NoQuantity || r == Pass.LengthColumn ||
-            r == Pass.DepthColumn)
-            continue;
-        if (withoutColumnInfo[std::size_t(r - 1)])
-            F_UnreadColumns.WithoutColumnInfo.push_back(r);
-        else
-            F_UnreadColumns.WithoutQuantity.push_back(r);
-    }
-    // The sleeve-friction columns drop the readings of their last lines, where the cone
-    // had no reading at their depth. A column that already ends above the last reading
-    // has had them taken away (a file of ours is written so): it keeps what it has, and
-    // a save and reopen loses nothing. (A pasted file's rows of voids are kept, so it
-    // drops as it always has.)
-    for (ColumnRead &column : columns) {
-        TSampleList &samples = column.Signal->ValueList;
-        const bool drops = column.Lines < lines && (column.OnLastReading || Pass.Paste);
-        const std::size_t kept = drops ? column.SamplesBeforeDrop - samples.size() : column.Readings.size();
-        samples.AppendReadings(rows, column.RowsOf, column.Readings, kept);
-        F_SamplesRead += std::int64_t(kept);
-    }
+    // opens without it.
+    F_UnreadColumns =
+        UnreadColumnsOf(quantities, withoutColumnInfo, heldFields, Pass.LengthColumn, Pass.DepthColumn);
+    F_SamplesRead = AppendColumns(columns, rows, lines, Pass.Paste);
 }
 
 void TGefImport::AddResultantInclination()

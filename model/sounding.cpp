@@ -342,6 +342,7 @@ std::unique_ptr<TCpt> TCpt::clone() const
     copy->factors = factors;
     copy->ChildFileNames = ChildFileNames;
 
+    copy->RowsWithoutReading = RowsWithoutReading;
     copy->SignalList.reserve(SignalList.size());
     for (const auto &signal : SignalList) {
         copy->AddSignal(signal->clone());

@@ -14,6 +14,7 @@
 #include "model/import.h"
 #include "model/sounding.h"
 #include "platform/BWFileFinder.h"
+#include "platform/NumberTexts.h"
 #include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
@@ -378,6 +379,16 @@ QString TOpenRoutine::LossesText(const TGefImport &Reader)
         text += QStringLiteral(" - ") +
                 (skipped == 1 ? _("1 data line could not be read and was skipped")
                               : _("%1 data lines could not be read and were skipped").arg(skipped));
+    // The interval every value per scan is computed with is not the first step.
+    if (const TMyGefReader::TSamplingInterval &interval = Reader.IntervalTaken(); interval.MeanStep) {
+        const auto centimetres = [](double metres) {
+            return rtl::FormatFloat(QStringLiteral("0.##"), 100 * metres);
+        };
+        text +=
+            QStringLiteral(" - ") + _("the interval is the mean step, %1 cm, as the first step, %2 cm, "
+                                      "is far from the usual step")
+                                        .arg(centimetres(interval.Interval), centimetres(interval.FirstStep));
+    }
     // The window opens on the file's header, but there is nothing to draw.
     if (Reader.HoldsOnlyVoids())
         text += QStringLiteral(" - ") + _("the file holds nothing but void values");

@@ -9,10 +9,12 @@
 #include "model/SoundingUtils.h"
 #include "model/factors.h"
 #include "sonvel/sonvel.h"
+#include "support/IrregularGef.h"
 #include "support/Samples.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -440,11 +442,14 @@ TEST_P(GefExportRoundTripTest, OurFixtures)
 TEST_P(GefExportRoundTripTest, ShapesThatASaveChanged)
 {
     state.ConstValues->setStandardbool(true);
+    const std::vector<double> irregular = irregular_gef::Lengths();
     const struct {
         const char *File;
         const char *Shape;
         double Interval_cm;
         std::size_t FsSamples;
+        // The file's text, for a file written here rather than a fixture.
+        QByteArray Text = {};
     } cases[] = {
         {"gef_quoted_header_fs_rf_every_2cm_last_three_rows_void.gef",
          "rows of voids below the last reading: fs and Rf, shortened by the sleeve offset, end above the "
@@ -469,10 +474,34 @@ TEST_P(GefExportRoundTripTest, ShapesThatASaveChanged)
          "a sleeve distance of 0 mm drops no fs sample, and is written so that the reopened file does not "
          "take the preferences' distance",
          2, 8},
+        {"void_row_at_3cm_between_readings.gef",
+         "a row at 3 cm with qc and fs void and a value only in a column the program does not read: no "
+         "reading, yet the interval is taken from the step to it; written back as a row of voids, it keeps "
+         "2 cm (the sleeve, 2 cm above the tip, drops the last reading)",
+         2, 2,
+         "#GEFID= 1, 1, 0\r\n#FILEOWNER= Sondeer B.V.\r\n#COLUMN= 4\r\n"
+         "#COLUMNINFO= 1, m, sondeertrajectlengte, 1\r\n#COLUMNINFO= 2, MPa, conusweerstand, 2\r\n"
+         "#COLUMNINFO= 3, MPa, plaatselijke wrijving, 3\r\n#COLUMNINFO= 4, -, zone Robertson, 99\r\n"
+         "#COLUMNVOID= 2, -9999\r\n#COLUMNVOID= 3, -9999\r\n#COLUMNVOID= 4, -9999\r\n#LASTSCAN= 5\r\n"
+         "#MEASUREMENTVAR= 5, 20, mm, afstand conus tot midden kleefmantel\r\n"
+         "#REPORTCODE= GEF-CPT-Report, 1, 1, 0\r\n#TESTID= S9\r\n#EOH=\r\n"
+         "0.00 -9999 -9999 -9999\r\n0.01 0.410 0.004 3\r\n0.03 -9999 -9999 4\r\n0.05 0.520 0.006 3\r\n"
+         "0.07 0.610 0.007 3\r\n"},
+        {"irregular_steps_from_5mm.gef",
+         "first steps of millimetres, then irregular steps of about 6 cm: the mean step, from the first scan "
+         "(the sleeve, 10 cm above the tip, drops two readings)",
+         100 * irregular_gef::MeanStep(irregular), irregular.size() - 2, irregular_gef::Sounding(irregular)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Shape);
-        const QString file = QStringLiteral(TARVANE_TEST_DATA_DIR "/") + QLatin1String(c.File);
+        QString file = QStringLiteral(TARVANE_TEST_DATA_DIR "/") + QLatin1String(c.File);
+        if (!c.Text.isEmpty()) {
+            QDir().mkpath(dir.filePath(QStringLiteral("shapes")));
+            file = dir.filePath(QStringLiteral("shapes/") + QLatin1String(c.File));
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            ASSERT_EQ(out.write(c.Text), c.Text.size());
+        }
         Opened original;
         ASSERT_TRUE(Open(file, original)) << c.File;
         EXPECT_NEAR(original.Sounding->DepthInterval_cm, c.Interval_cm, 1e-9) << c.File;

@@ -3,7 +3,9 @@
 #include "gefio/gefimport.h"
 
 #include "GefTestFiles.h"
+#include "model/SignalCalc.h"
 #include "model/factors.h"
+#include "support/IrregularGef.h"
 #include "support/ManyColumnsGef.h"
 #include "support/ScriptedMainWindow.h"
 
@@ -205,6 +207,55 @@ TEST_F(GefColumnsTest, EqualLengthsTakeTheDefaultInterval)
     // 10 cm at 2 cm: five scans.
     EXPECT_EQ(Count(fs), 12 - 5);
     EXPECT_EQ(Count(Rf), 12 - 5);
+}
+
+// A sounding whose first steps are millimetres and whose steps then are about 6 cm is
+// computed with its mean step: the total vertical stress at its last scan is within 10 %
+// of the same unit weights summed over its own steps, and the effective stress below
+// the water is positive.
+TEST_F(GefColumnsTest, AnIrregularSoundingWeighsItsSoilOverItsOwnSteps)
+{
+    // The two shapes of the registry: about 6 cm to 20 m, about 4.3 cm to 10 m.
+    const std::vector<double> shapes[] = {
+        irregular_gef::Lengths(),
+        irregular_gef::Lengths(irregular_gef::FourCentimetres, 10),
+    };
+    for (const std::vector<double> &lengths : shapes) {
+        SCOPED_TRACE(lengths.back());
+        TCpt opened;
+        TGefImport importer(WriteFile(dir, "irregular.gef", irregular_gef::Sounding(lengths)), &opened);
+        ASSERT_TRUE(importer.my_GEF_import());
+        importer.CalcSignals();
+        opened.Calculate();
+        opened.CalculateDerived();
+        EXPECT_NEAR(opened.DepthInterval_cm, 100 * irregular_gef::MeanStep(lengths), 1e-9);
+        EXPECT_TRUE(importer.IntervalTaken().MeanStep);
+
+        const TSignal *total = opened.getSignal(rovztotal);
+        const TSignal *effective = opened.getSignal(rovzeffective);
+        ASSERT_NE(total, nullptr);
+        ASSERT_NE(effective, nullptr);
+        ASSERT_GT(total->ValueList.size(), 200u);
+        // Each sample's unit weight (from its friction ratio) over the step down to it.
+        const TCalcValue calc;
+        const double waterDepth = -opened.Waterlevel;
+        double summed = 0;
+        double above = 0;
+        for (const TValueRecord &sample : total->ValueList) {
+            summed +=
+                calc.calcm18(sample.Srcvalue1, waterDepth > sample.Length, 100 * (sample.Length - above));
+            above = sample.Length;
+        }
+        EXPECT_NEAR(total->ValueList.back().Value, summed, 0.1 * summed);
+        int belowWater = 0;
+        for (const TValueRecord &sample : effective->ValueList) {
+            if (sample.Length <= waterDepth)
+                continue;
+            ++belowWater;
+            EXPECT_GT(sample.Value, 0) << sample.Length;
+        }
+        EXPECT_GT(belowWater, 200);
+    }
 }
 
 // A file of tens of thousands of columns opens with a signal for each, and the derived

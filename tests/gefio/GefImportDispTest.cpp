@@ -5,6 +5,7 @@
 
 #include "GefTestFiles.h"
 #include "model/dissipation.h"
+#include "support/IrregularGef.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <gtest/gtest.h>
@@ -263,12 +264,16 @@ TEST_F(GefDissipationTest, PasteOfAFileWithoutScansAddsNothing)
 // void of 0 read).
 TEST_F(GefDissipationTest, PasteReadsTheLinesAsTheOpenDoes)
 {
+    const std::vector<double> irregular = irregular_gef::Lengths();
+    const QString irregularFile = WriteFile(dir, "irregular.gef", irregular_gef::Sounding(irregular));
     const struct {
         const char *file;
         std::size_t qcSamples;
         double firstLength, lastLength, lastQc, interval_cm;
         // The scans the file holds, when other than its qc samples.
         std::size_t scans = 0;
+        // The file's path, for a file written here rather than a fixture.
+        QString path = {};
     } cases[] = {
         {"gef_100_cpt_length_and_depth_negative_downward.gef", 4, 0.02, 0.08, 1.8, 2},
         {"gef_qc_semicolon_columns_declared_record_separator_after_last_value.gef", 3, 0.02, 0.06, 1.7, 2},
@@ -278,13 +283,17 @@ TEST_F(GefDissipationTest, PasteReadsTheLinesAsTheOpenDoes)
         {"gef_qc_fs_rf_length_void_0_first_row_at_0m_qc_only_irregular_steps.gef", 9, 0, 0.74, 1.61, 6},
         {"gef_qc_fs_first_row_all_void_at_0m_then_every_2cm_from_1cm_qc_void_at_1cm.gef", 6, 0.03, 0.13,
          0.9302, 2, 8},
+        // Irregular steps after a first one of millimetres: the mean step, as opened.
+        {"irregular.gef", irregular.size(), 0.005, irregular.back(),
+         1.5 + 0.3 * double((irregular.size() - 1) % 7), 100 * irregular_gef::MeanStep(irregular), 0,
+         irregularFile},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         TCpt target;
         target.PenetrationLength = 5.1;
         TGefImport paste(QString(), &target);
-        ASSERT_TRUE(paste.my_GEF_ImportExtended(Fixture(c.file)));
+        ASSERT_TRUE(paste.my_GEF_ImportExtended(c.path.isEmpty() ? Fixture(c.file) : c.path));
         const TSignal *pasted = target.getSignal(qc);
         ASSERT_NE(pasted, nullptr);
         ASSERT_EQ(pasted->ValueList.size(), c.qcSamples);

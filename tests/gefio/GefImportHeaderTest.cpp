@@ -157,8 +157,10 @@ TEST_F(GefHeaderTest, TabSeparatedDataWithoutSeparatorLine)
     const TValueRecord &last = sounding.getSignal(qc)->ValueList.back();
     EXPECT_DOUBLE_EQ(last.Srcvalue1, 35.0);
     EXPECT_DOUBLE_EQ(last.Length, 30.0);
-    // The first step, 1.5 m, is taken for a gap: the step after it, 1 cm, is the interval.
-    EXPECT_NEAR(sounding.DepthInterval_cm, 1, 1e-9);
+    // The first step, 1.5 m, is taken for a gap: the step after it, 1 cm, is the first
+    // step. Its steps from there alternate between 1 cm and metres (their median half
+    // a metre), so 1 cm does not stand for it: the mean step, 28 m over 14, is.
+    EXPECT_NEAR(sounding.DepthInterval_cm, 200, 1e-9);
 }
 
 TEST_F(GefHeaderTest, LastScanFarPastTheDataReadsTheScansThere)

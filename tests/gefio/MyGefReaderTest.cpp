@@ -6,6 +6,7 @@
 
 #include "GefTestFiles.h"
 #include "model/MySysUtils.h"
+#include "support/IrregularGef.h"
 
 #include <cmath>
 #include <functional>
@@ -445,11 +446,44 @@ TEST_F(MyGefReaderTest, Separator)
     }
 }
 
+// Lengths from From, Count scans Step apart, to the millimetre.
+std::vector<double> EveryStep(double From, double Step, int Count)
+{
+    std::vector<double> lengths;
+    for (int i = 0; i < Count; ++i)
+        lengths.push_back(std::round((From + i * Step) * 1000) / 1000);
+    return lengths;
+}
+
+std::vector<double> Joined(std::vector<double> First, const std::vector<double> &Then)
+{
+    First.insert(First.end(), Then.begin(), Then.end());
+    return First;
+}
+
+// Steps of 6 cm first, then 5 and 6 cm in turn with a 7 cm one (5.7 cm on average).
+std::vector<double> FirstStepALittleOff()
+{
+    std::vector<double> lengths{0, 0.06};
+    const double steps[] = {0.05, 0.06, 0.05, 0.06, 0.06, 0.05, 0.06, 0.05, 0.07, 0.06};
+    for (std::size_t i = 0; lengths.back() < 10; ++i)
+        lengths.push_back(std::round((lengths.back() + steps[i % std::size(steps)]) * 1000) / 1000);
+    return lengths;
+}
+
 TEST_F(MyGefReaderTest, DepthInterval)
 {
+    using irregular_gef::LengthLines;
+    const std::vector<double> irregular = irregular_gef::Lengths();
+    const std::vector<double> fourCentimetres = irregular_gef::Lengths(irregular_gef::FourCentimetres, 10);
+    const std::vector<double> littleOff = FirstStepALittleOff();
+    // A step-function file: a step of 1 cm at every change of value, metres between.
+    const std::vector<double> steps = {0.50,  2.00,  2.01,  6.00,  6.01,  14.00, 14.01, 16.00,
+                                       16.01, 17.00, 17.01, 20.00, 20.01, 23.99, 24.00, 30.00};
     struct Row {
         QByteArray data;
         double expected;
+        QByteArray header = "#COLUMN= 2\n";
     };
     const Row rows[] = {
         {"0.00 1\n0.02 1\n", 0.02},
@@ -474,14 +508,48 @@ TEST_F(MyGefReaderTest, DepthInterval)
         {"0.00 1\n\n0.03 1\n", 0.03},
         // A first length of 0 is a length like any other.
         {"0.00 1\n0.06 1\n0.18 1\n", 0.06},
+        // The first step stands for the sounding unless it is less than half or more
+        // than twice the median step from the scan it starts at: then the mean step
+        // from that scan is the interval. The registry's shape: 0.6 cm first, about 6
+        // cm on.
+        {LengthLines(irregular), irregular_gef::MeanStep(irregular)},
+        {LengthLines(fourCentimetres), irregular_gef::MeanStep(fourCentimetres)},
+        // A first step a little off the usual: 6 cm, 5.7 cm on average.
+        {LengthLines(littleOff), 0.06},
+        // A pre-excavated top, a gap of metres between two runs, 2 cm throughout: the
+        // jump above the first step and the gap below it move nothing.
+        {LengthLines(Joined({0.0}, EveryStep(1.02, 0.02, 200))), 0.02},
+        {LengthLines(Joined(EveryStep(0, 0.02, 51), EveryStep(4.0, 0.02, 51))), 0.02},
+        {LengthLines(EveryStep(0, 0.02, 1000)), 0.02},
+        // 1 cm first after the gap, the median half a metre: 28 m over 14 steps.
+        {LengthLines(steps), 2.0},
+        // A first step of 10 cm among steps of 2 cm: the mean of 20 steps over 0.48 m.
+        {LengthLines(Joined({0.0}, EveryStep(0.10, 0.02, 20))), 0.48 / 20},
+        // Void and unreadable lengths are no scans: 0.25 m over 5 steps, not 6 or 7.
+        {"0.00 1\n0.01 1\n999.999 1\n0.07 1\nx 1\n0.13 1\n0.19 1\n0.25 1\n", 0.05,
+         "#COLUMN= 2\n#COLUMNVOID= 1, 999.999\n"},
+        // A length void of 0 is none: 0 is a length like any other (0.13 m over 3
+        // steps, not 0.12 m over 2).
+        {"0.00 1\n0.01 1\n0.07 1\n0.13 1\n", 0.13 / 3, "#COLUMN= 2\n#COLUMNVOID= 1, 0.0\n"},
     };
     for (const Row &row : rows) {
-        Open("#COLUMN= 2\n#EOH=\n" + row.data);
+        Open(row.header + "#EOH=\n" + row.data);
         EXPECT_NEAR(reader.get_my_depthInterval(" "), row.expected, 1e-12) << row.data.toStdString();
         reader.close_my_gef_to_read();
     }
     Open("#COLUMNSEPARATOR= ;\n#EOH=\n1.000;0.053;!\n1.020;0.085;!\n");
     EXPECT_NEAR(reader.get_my_depthInterval(";"), 0.02, 1e-12);
+    reader.close_my_gef_to_read();
+
+    // Where the mean step is the interval, the first step is kept beside it.
+    Open("#COLUMN= 2\n#EOH=\n" + LengthLines(irregular));
+    const TMyGefReader::TSamplingInterval taken = reader.get_my_samplingInterval(" ");
+    EXPECT_TRUE(taken.MeanStep);
+    EXPECT_NEAR(taken.FirstStep, 0.006, 1e-12);
+    EXPECT_NEAR(taken.Interval, irregular_gef::MeanStep(irregular), 1e-12);
+    reader.close_my_gef_to_read();
+    Open("#COLUMN= 2\n#EOH=\n" + LengthLines(littleOff));
+    EXPECT_FALSE(reader.get_my_samplingInterval(" ").MeanStep);
 }
 
 TEST_F(MyGefReaderTest, StartTimeSecondsRoundHalfToEven)

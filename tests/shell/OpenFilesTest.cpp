@@ -12,6 +12,7 @@
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/Ribbon.h"
 #include "shell/OrgCopy.h"
+#include "support/IrregularGef.h"
 #include "support/Samples.h"
 
 #include <QApplication>
@@ -582,6 +583,12 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
     };
     for (const char *name : fixtures)
         ASSERT_TRUE(QFile::copy(Fixture(name), Path(name))) << name;
+    const std::vector<double> irregular = irregular_gef::Lengths();
+    {
+        QFile file(Path("irregular_steps_from_5mm.gef"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(irregular_gef::Sounding(irregular));
+    }
 
     // Samples < 0: refused, no window. Samples, lengths and depths are those of qc;
     // testQc, when given, the cone resistance of the last value of the one test.
@@ -648,6 +655,11 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
         // It opens, as the file has a header, but says it has nothing to draw.
         {"gef_qc_fs_every_value_void.gef", "GEF-file opened - the file holds nothing but void values", 0, 0,
          0, 0, 0, 0},
+        // Its first step is not its usual one: the status names the interval taken.
+        {"irregular_steps_from_5mm.gef",
+         "GEF-file opened - the interval is the mean step, 5.95 cm, as the first step, 0.6 cm, is far from "
+         "the usual step",
+         int(irregular.size()), 0.005, irregular.back(), irregular.back(), 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
