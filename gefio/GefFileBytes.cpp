@@ -66,6 +66,8 @@ class TLineSplit
                 FBlank = false;
             bytes[FWritten++] = c;
         }
+        // The next piece is read over what was left out.
+        FBytes.resize(FWritten);
         return true;
     }
 
