@@ -11,8 +11,11 @@
 // 1,100,000 scans, more than a sheet holds; and the hostile files (an
 // xlsx zip bomb, a workbook of cells of a mebibyte of text, an oversized settings
 // file, a long coordinate list, a GEF file with one long header line, one with a long
-// line without a newline, a flat XML given to the APB import, settings files just
-// under their limit), each in a child of its own. Figures beside their targets (the
+// line without a newline, GEF files of a few scans and 25 or 100 MB of blank lines
+// in the header or after the scans, one of 10,000 header lines of 19,999
+// characters, a named pipe, /dev/zero and /dev/urandom named as GEF files, a flat
+// XML given to the APB import, settings files just under their limit), each in a
+// child of its own. Figures beside their targets (the
 // counters named target_...); no time is judged here.
 #include "BenchRun.h"
 #include "LargeGefFile.h"
@@ -49,6 +52,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 #include <zip.h>
 
@@ -579,6 +583,54 @@ std::string MakeLongLineGefFile(const std::string &folder, size_t bytes, bool ne
     return out ? path : std::string();
 }
 
+// A sounding of three scans with `bytes` of blank lines in its header or after its
+// scans: each blank line costs nothing kept, so it opens as quickly as without them.
+std::string MakeBlankLinesGefFile(const std::string &folder, size_t bytes, bool inHeader)
+{
+    const std::string path =
+        folder + (inHeader ? "/BlankHeader" : "/BlankData") + std::to_string(bytes >> 20) + ".gef";
+    std::ofstream out(path, std::ios::binary);
+    const std::string blank(std::min(bytes, size_t(1) << 20), '\n');
+    const auto blanks = [&] {
+        for (size_t written = 0; written < bytes; written += blank.size())
+            out << blank;
+    };
+    out << "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#COLUMNINFO= 1, m, penetration length, 1\r\n"
+           "#COLUMNINFO= 2, MPa, cone resistance, 2\r\n#LASTSCAN= 3\r\n";
+    if (inHeader)
+        blanks();
+    out << "#EOH=\r\n0.02 1.5\r\n0.04 1.6\r\n0.06 1.7\r\n";
+    if (!inHeader)
+        blanks();
+    return out ? path : std::string();
+}
+
+// A GEF file whose header has `lines` lines of 19,999 characters, each within the
+// line limit, the header as a whole far above its own.
+std::string MakeWideHeaderGefFile(const std::string &folder, long lines)
+{
+    const std::string path = folder + "/WideHeader.gef";
+    std::ofstream out(path, std::ios::binary);
+    const std::string line = "#REMARK= " + std::string(19999 - 9, 'x') + "\r\n";
+    out << "#GEFID= 1, 1, 0\r\n";
+    for (long i = 0; i < lines; ++i)
+        out << line;
+    out << "#COLUMN= 2\r\n#LASTSCAN= 1\r\n#EOH=\r\n0.02 1.5\r\n";
+    return out ? path : std::string();
+}
+
+// A named pipe named as a GEF file (no one writes to it), or a link to a device.
+std::string MakeSpecialGefFile(const std::string &folder, const char *name, const char *device)
+{
+    const std::string path = folder + "/" + name;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    if (device == nullptr)
+        return ::mkfifo(path.c_str(), 0600) == 0 ? path : std::string();
+    std::filesystem::create_symlink(device, path, ignored);
+    return ignored ? std::string() : path;
+}
+
 // An XML file for the APB import of `bytes`: its root and flat empty elements.
 std::string MakeFlatApbFile(const std::string &folder, size_t bytes)
 {
@@ -631,7 +683,10 @@ void HostileFile(benchmark::State &state, const char *kind, const std::string &f
         seconds.push_back(work.cpuSeconds);
         megabytes.push_back(double(work.peakBytes - nothing.peakBytes) / 1e6);
     }
-    state.counters["file_MB"] = double(std::filesystem::file_size(file)) / 1e6;
+    // A named pipe or a device has no size of its own.
+    std::error_code noSize;
+    const std::uintmax_t size = std::filesystem::file_size(file, noSize);
+    state.counters["file_MB"] = noSize ? 0 : double(size) / 1e6;
     state.counters["cpu_s"] = Median(seconds);
     state.counters["MB"] = Median(megabytes);
     if (target == THostileTarget::Streamed) {
@@ -834,6 +889,58 @@ void BM_HostileGefLineWithoutNewline(benchmark::State &state)
 }
 BENCHMARK(BM_HostileGefLineWithoutNewline)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+void BM_HostileGefBlankLinesAfterTheScans(benchmark::State &state)
+{
+    const std::string file =
+        MakeBlankLinesGefFile(ScratchFolder(), size_t(std::max(Scaled(state.range(0)), 1L)) << 20, false);
+    HostileFile(state, "gef-read", file, THostileTarget::ReadWithinASecond);
+}
+BENCHMARK(BM_HostileGefBlankLinesAfterTheScans)
+    ->Arg(25)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_HostileGefBlankLinesInTheHeader(benchmark::State &state)
+{
+    const std::string file =
+        MakeBlankLinesGefFile(ScratchFolder(), size_t(std::max(Scaled(state.range(0)), 1L)) << 20, true);
+    HostileFile(state, "gef-read", file, THostileTarget::ReadWithinASecond);
+}
+BENCHMARK(BM_HostileGefBlankLinesInTheHeader)
+    ->Arg(25)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_HostileGefWideHeader(benchmark::State &state)
+{
+    static const std::string file = MakeWideHeaderGefFile(ScratchFolder(), std::max(Scaled(10000), 1000L));
+    HostileFile(state, "gef", file, THostileTarget::RefusedWithinASecond);
+}
+BENCHMARK(BM_HostileGefWideHeader)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HostileGefNamedPipe(benchmark::State &state)
+{
+    static const std::string file = MakeSpecialGefFile(ScratchFolder(), "fifo.gef", nullptr);
+    HostileFile(state, "gef", file, THostileTarget::RefusedWithinASecond);
+}
+BENCHMARK(BM_HostileGefNamedPipe)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HostileGefDevZero(benchmark::State &state)
+{
+    static const std::string file = MakeSpecialGefFile(ScratchFolder(), "zero.gef", "/dev/zero");
+    HostileFile(state, "gef", file, THostileTarget::RefusedWithinASecond);
+}
+BENCHMARK(BM_HostileGefDevZero)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HostileGefDevUrandom(benchmark::State &state)
+{
+    static const std::string file = MakeSpecialGefFile(ScratchFolder(), "urandom.gef", "/dev/urandom");
+    HostileFile(state, "gef", file, THostileTarget::RefusedWithinASecond);
+}
+BENCHMARK(BM_HostileGefDevUrandom)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_HostileApbFlatXml(benchmark::State &state)
 {
     static const std::string file =
@@ -1016,6 +1123,12 @@ int Child(int argc, char **argv)
         }
         cpu = ProcessCpuSeconds() - start;
         return refused ? reportFigures() : 1;
+    }
+    if (kind == "gef-read") {
+        TMyGefReader reader;
+        reader.open_my_gef_to_read(path);
+        cpu = ProcessCpuSeconds() - start;
+        return reader.ScanLineCount() == 3 && reader.get_my_lastscan() == 3 ? reportFigures() : 1;
     }
     if (kind == "apb") {
         bool refused = false;

@@ -5,25 +5,58 @@
 //
 // The figures are those of the GEF library: no header line reaches further than the
 // 20,000 characters it ever looks at, and a data line holds at most 250 columns of at
-// most 1,024 characters (a column text with its separator).
+// most 1,024 characters (a column text with its separator). The header as a whole,
+// and the number of lines, have limits of their own, far above any sounding's: what
+// the reader keeps of a line costs more than the line's bytes.
+//
+// Blank lines (nothing but blanks, tabs and other control characters, no NUL) hold
+// nothing the reader looks at, and are not kept: in the header they are left out, in
+// the data block only how many stand where is kept, and those after the last data
+// line not even that. A file padded with millions of them reads as quickly as
+// without.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 namespace geffile
 {
 
 constexpr qsizetype MaxHeaderLineLength = 20000;
 constexpr qsizetype MaxDataLineLength = 250 * 1024;
+// The header (up to the first line with "#EOH"), blank lines left out, in bytes
+// and in lines; a header of 60,000 columns takes a few megabytes.
+constexpr qsizetype MaxHeaderBytes = qsizetype(16) << 20;
+constexpr qsizetype MaxHeaderLines = 1000000;
+// The data lines that are not blank: ten million scans, a hundred times a long
+// dissipation test.
+constexpr qsizetype MaxDataLines = 10000000;
 
-// The file's bytes, read in pieces: false with the reason (naming the file and the
-// limit) when it cannot be read, is larger than any file is read, or has a header
-// line (up to the first line with "#EOH") or a data line above its limit.
-bool ReadBytes(const QString &FileName, QByteArray &Bytes, QString &Reason);
+// Blank data lines left out of the bytes read: Count of them stood before the
+// data line Before (counting the data lines kept, from 0).
+struct TBlankRun {
+    qsizetype Before = 0;
+    qsizetype Count = 0;
+};
+
+// What reading left out of the bytes: the blank lines and their characters
+// (line ends counted as one).
+struct TLeftOut {
+    std::vector<TBlankRun> DataRuns;
+    qsizetype Characters = 0;
+};
+
+// The file's bytes, read in pieces, blank lines left out (LeftOut says where) and
+// lines ended by CR or LF: false with the reason (naming the file and the limit)
+// when it cannot be read, is no regular file, is larger than any file is read, has a
+// header line (up to the first line with "#EOH") or a data line above its limit, or
+// more header or data lines, or header bytes, than its limit.
+bool ReadBytes(const QString &FileName, QByteArray &Bytes, QString &Reason, TLeftOut &LeftOut);
 
 // The file as text (a UTF-8 byte-order mark skipped, UTF-8 or Windows-1252 as
-// textfile::fromUtf8OrCp1252 tells), under the limits of ReadBytes.
-bool ReadText(const QString &FileName, QString &Text, QString &Reason);
+// textfile::fromUtf8OrCp1252 tells), read as ReadBytes reads it.
+bool ReadText(const QString &FileName, QString &Text, QString &Reason, TLeftOut &LeftOut);
 
 } // namespace geffile

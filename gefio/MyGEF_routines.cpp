@@ -303,8 +303,9 @@ QStringView WithoutRecordSeparator(QStringView Line, const QString &Declared)
 // line ends at CR LF, LF or CR; a last line without a line end counts, a line end
 // after the last line adds no empty line. The header lines are brought to the form
 // the keys are looked up in; the data lines are read as they stand, less their record
-// separator, and the data block ends at its last line that is not blank.
-void FindLines(TGefFileText &File)
+// separator, and the data block ends at its last line that is not blank. LeftOut
+// tells the blank lines reading left out of the text, which count all the same.
+void FindLines(TGefFileText &File, const geffile::TLeftOut &LeftOut)
 {
     const QChar *text = File.Text.constData();
     const qsizetype size = File.Text.size();
@@ -312,6 +313,11 @@ void FindLines(TGefFileText &File)
     std::vector<TGefLineSpan> dataLines;
     QString recordSeparator;
     qsizetype lastScanLine = -1;
+    // The data lines of the text so far, and those of the file.
+    qsizetype textDataLines = 0;
+    qsizetype dataLine = 0;
+    auto blankRun = LeftOut.DataRuns.cbegin();
+    File.Characters = LeftOut.Characters;
     qsizetype start = 0;
     while (start < size) {
         const qsizetype end = LineEnd(text, start, size, nul);
@@ -327,13 +333,18 @@ void FindLines(TGefFileText &File)
                 recordSeparator = DeclaredRecordSeparator(File.HeaderLines);
             }
         } else {
+            for (; blankRun != LeftOut.DataRuns.cend() && blankRun->Before == textDataLines; ++blankRun)
+                dataLine += blankRun->Count;
             // A line of nothing but its record separator holds no scan.
             const QStringView record = WithoutRecordSeparator(line, recordSeparator);
             if (!IsBlankLine(record)) {
-                lastScanLine = qsizetype(dataLines.size());
+                lastScanLine = dataLine;
                 ++File.ScanLineCount;
+                dataLines.push_back(TGefLineSpan{std::uint32_t(start), std::uint32_t(record.size()),
+                                                 std::uint32_t(dataLine)});
             }
-            dataLines.push_back(TGefLineSpan{start, record.size()});
+            ++textDataLines;
+            ++dataLine;
         }
         start = end + 1;
         if (end + 1 < size && text[end] == u'\r' && text[end + 1] == u'\n')
@@ -341,6 +352,7 @@ void FindLines(TGefFileText &File)
     }
     if (File.EndOfHeader >= 0)
         File.DataLines = std::make_shared<const std::vector<TGefLineSpan>>(std::move(dataLines));
+    File.DataLineTotal = dataLine;
     File.DataLineCount = lastScanLine + 1;
     File.HasNulCharacters = nul;
 }
@@ -371,10 +383,11 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
 {
     TGefFileText text;
     QString reason;
-    if (!geffile::ReadText(FileName, text.Text, reason))
+    geffile::TLeftOut leftOut;
+    if (!geffile::ReadText(FileName, text.Text, reason, leftOut))
         throw EInOutError(QStringLiteral("Cannot open %1: %2").arg(FileName, reason).toStdString());
     text.FileName = FileName;
-    FindLines(text);
+    FindLines(text, leftOut);
     open_my_gef_read_before(text);
 }
 
@@ -419,7 +432,21 @@ QStringView TMyGefReader::ReadLine()
     const qsizetype headerLines = F_Text.HeaderLines.size();
     if (line < headerLines)
         return F_Text.HeaderLines.at(line);
-    const TGefLineSpan &span = (*F_Text.DataLines)[std::size_t(line - headerLines)];
+    const auto dataLine = std::uint32_t(line - headerLines);
+    const std::vector<TGefLineSpan> &spans = *F_Text.DataLines;
+    // Lines are read in turn; after a jump the place is looked up.
+    const bool inTurn = F_NextDataLine <= spans.size() &&
+                        (F_NextDataLine == spans.size() || spans[F_NextDataLine].Line >= dataLine) &&
+                        (F_NextDataLine == 0 || spans[F_NextDataLine - 1].Line < dataLine);
+    if (!inTurn)
+        F_NextDataLine = std::size_t(std::lower_bound(spans.begin(), spans.end(), dataLine,
+                                                      [](const TGefLineSpan &span, std::uint32_t number) {
+                                                          return span.Line < number;
+                                                      }) -
+                                     spans.begin());
+    if (F_NextDataLine == spans.size() || spans[F_NextDataLine].Line != dataLine)
+        return {};
+    const TGefLineSpan &span = spans[F_NextDataLine++];
     return QStringView(F_Text.Text).mid(span.Start, span.Length);
 }
 

@@ -6,7 +6,8 @@
 // blank when absent; a tab then counts as a blank), each line ended by the
 // RECORDSEPARATOR, which the reader takes off. The reader keeps the whole file
 // as one text (UTF-8 when its bytes are valid UTF-8 and not plain ASCII, else
-// Windows-1252), its lines (ended by CR LF, LF or CR) and a read position. Every
+// Windows-1252), its lines (ended by CR LF, LF or CR) and a read position; blank
+// lines hold nothing and cost nothing kept (in the data block only their number). Every
 // header question starts again at the first line, so questions come in any order; a
 // question asked while data lines are being read loses the data position.
 //
@@ -28,16 +29,20 @@
 #include <QStringView>
 #include <functional>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
-// A data line: where it starts in the text and how many characters it has.
+// A data line that is not blank: where it starts in the text, how many characters it
+// has, and which data line it is (from 0, the blank ones counted). A file is read
+// only up to 1 GiB, so each fits in 32 bits.
 struct TGefLineSpan {
-    qsizetype Start = 0;
-    qsizetype Length = 0;
+    std::uint32_t Start = 0;
+    std::uint32_t Length = 0;
+    std::uint32_t Line = 0;
 };
 
 // A file as the own reader has read it: its text, the header lines in the form the
@@ -45,14 +50,18 @@ struct TGefLineSpan {
 // thousands of them, which are read once each and need no copies). Copies share all.
 struct TGefFileText {
     QString FileName;
-    // The whole file decoded, line ends and all.
+    // The file decoded, line ends and all, but for its blank lines, which hold
+    // nothing (geffile::ReadText).
     QString Text;
-    // The lines up to and including the first "#EOH=" line; every line when there is
-    // none.
+    // The lines up to and including the first "#EOH=" line (every line when there is
+    // none), but for the blank ones.
     QStringList HeaderLines;
-    // The lines after the "#EOH=" line (null for none), each without its record
-    // separator; shared, as it is never changed once read.
+    // The data lines, the lines after the "#EOH=" line (null for none), that are not
+    // blank, each without its record separator; shared, as it is never changed once
+    // read. A blank data line has no place in it and reads as an empty line.
     std::shared_ptr<const std::vector<TGefLineSpan>> DataLines;
+    // The data lines up to the last one that is not blank, blank ones counted.
+    qsizetype DataLineTotal = 0;
     // The first line containing "#EOH=", -1 when there is none.
     qsizetype EndOfHeader = -1;
     qsizetype DataLineCount = 0;
@@ -238,10 +247,7 @@ class TMyGefReader
     QString GetRawLineFromGef(const QString &Key, bool AddBlank);
     // The value of the place line of Key ("#ZID= ", "#XYID= "; see get_my_zid_z).
     QString GetPlaceLine(const QString &Key);
-    qsizetype LineCount() const
-    {
-        return F_Text.HeaderLines.size() + (F_Text.DataLines ? qsizetype(F_Text.DataLines->size()) : 0);
-    }
+    qsizetype LineCount() const { return F_Text.HeaderLines.size() + F_Text.DataLineTotal; }
     bool AtEnd() const { return F_Position >= LineCount(); }
     // The header line at the read position, which moves past it; null at the end of
     // the header lines.
@@ -267,6 +273,9 @@ class TMyGefReader
     bool F_Open = false;
     TGefFileText F_Text;
     qsizetype F_Position = 0;
+    // The data line ReadLine looks at first: the one it gives next when lines are
+    // read in turn.
+    std::size_t F_NextDataLine = 0;
     std::map<QString, QHash<QString, qsizetype>> F_NumberedKeys;
     std::map<QString, QHash<QString, qsizetype>> F_NumberedCommaKeys;
     // Where the first COLUMNINFO key of each column number stands (header line, and

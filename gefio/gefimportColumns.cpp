@@ -563,7 +563,9 @@ bool TGefImport::my_GEF_ImportExtended(const QString &AFileName)
 bool TGefImport::my_GEF_ImportDisp(TDissipation *ADissipation)
 {
     // The own reader keeps no error log, so the message names the file it did not find.
-    if (!QFileInfo(FName).isFile()) {
+    // What is there but no regular file (a named pipe, a device) the reader refuses,
+    // naming what it is.
+    if (!QFileInfo::exists(FName)) {
         MainWindow->ShowError(QStringLiteral("Gef-disp-file is uncorrect. ") + FName +
                               QStringLiteral(" does not exist."));
         return false;

@@ -2,6 +2,7 @@
 
 #include "model/MySysUtils.h"
 #include "platform/BWFileFinder.h"
+#include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
@@ -159,9 +160,9 @@ std::map<QString, TXYZ> GetXYZcoors(const QString &AFileName, const QStringList 
     if (!QFileInfo(AFileName).isFile() || ASoundingNrs.isEmpty())
         return found;
     QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(
-            QStringLiteral("Cannot read %1: %2").arg(AFileName, file.errorString()).toStdString());
+    QString reason;
+    if (!regularfile::OpenToRead(file, reason))
+        throw EInOutError(QStringLiteral("Cannot read %1: %2").arg(AFileName, reason).toStdString());
     const QSet<QString> wanted(ASoundingNrs.cbegin(), ASoundingNrs.cend());
 
     const auto takeLine = [&](const QByteArray &bytes) {

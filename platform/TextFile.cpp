@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/RegularFile.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/Translation.h"
 
@@ -151,9 +152,10 @@ QString tooLargeText(const QString &path)
 bool readBytes(const QString &path, QByteArray &bytes, QString *errorText)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    if (!regularfile::OpenToRead(file, reason)) {
         if (errorText) {
-            *errorText = file.errorString();
+            *errorText = reason;
         }
         return false;
     }
@@ -188,6 +190,38 @@ bool readBytesWithoutBom(const QString &path, QByteArray &bytes, QString *errorT
     return true;
 }
 
+// The bytes without the blank lines after the last line that is not blank, and no
+// more lines than a file is read with: false with the reason otherwise.
+bool linesWithinLimit(const QString &path, QByteArray &bytes, QString *errorText)
+{
+    const auto blank = [](char c) { return c != 0 && static_cast<unsigned char>(c) <= ' '; };
+    qsizetype end = bytes.size();
+    while (end > 0 && blank(bytes[end - 1])) {
+        --end;
+    }
+    // The last line that is not blank keeps its blanks.
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+        ++end;
+    }
+    bytes.truncate(end);
+    qsizetype lines = bytes.isEmpty() ? 0 : 1;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+            ++lines;
+        }
+    }
+    if (lines <= MaxReadableLines) {
+        return true;
+    }
+    if (errorText) {
+        *errorText = i18n::_("%1 has more than %2 lines, which no file of its kind has: it is not read.")
+                         .arg(QFileInfo(path).fileName())
+                         .arg(MaxReadableLines);
+    }
+    bytes.clear();
+    return false;
+}
+
 } // namespace
 
 bool readText(const QString &path, QString &text, QString *errorText)
@@ -202,11 +236,11 @@ bool readText(const QString &path, QString &text, QString *errorText)
 
 bool readLines(const QString &path, QStringList &lines, QString *errorText)
 {
-    QString text;
-    if (!readText(path, text, errorText)) {
+    QByteArray bytes;
+    if (!readBytesWithoutBom(path, bytes, errorText) || !linesWithinLimit(path, bytes, errorText)) {
         return false;
     }
-    lines = splitLines(text);
+    lines = splitLines(fromCp1252(bytes));
     return true;
 }
 
@@ -222,11 +256,11 @@ bool readTextUtf8OrCp1252(const QString &path, QString &text, QString *errorText
 
 bool readLinesUtf8OrCp1252(const QString &path, QStringList &lines, QString *errorText)
 {
-    QString text;
-    if (!readTextUtf8OrCp1252(path, text, errorText)) {
+    QByteArray bytes;
+    if (!readBytesWithoutBom(path, bytes, errorText) || !linesWithinLimit(path, bytes, errorText)) {
         return false;
     }
-    lines = splitLines(text);
+    lines = splitLines(fromUtf8OrCp1252(bytes));
     return true;
 }
 
@@ -234,9 +268,10 @@ bool readFirstLine(const QString &path, QString &line, QString *errorText)
 {
     constexpr qint64 kFirstLineBytes = 4096;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString reason;
+    if (!regularfile::OpenToRead(file, reason)) {
         if (errorText) {
-            *errorText = file.errorString();
+            *errorText = reason;
         }
         return false;
     }

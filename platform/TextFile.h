@@ -34,12 +34,20 @@ QString tooLargeText(const QString &path);
 bool readBytes(const QString &path, QByteArray &bytes, QString *errorText = nullptr);
 // The whole file as text (BOM skipped). False with a reason when it cannot be read.
 bool readText(const QString &path, QString &text, QString *errorText = nullptr);
-// The file as lines (see splitLines).
+// No file read as lines holds more of them (blank lines after the last one that is
+// not blank are not read, nor counted): each line kept costs some 50 bytes, and
+// no field file or list of a sounding comes near.
+constexpr qsizetype MaxReadableLines = 2000000;
+
+// The file as lines (see splitLines), but for the blank lines (blanks, tabs and other
+// control characters only) after the last line that is not blank. False with the
+// reason (naming the limit) for a file of more than MaxReadableLines lines.
 bool readLines(const QString &path, QStringList &lines, QString *errorText = nullptr);
 // The whole file as text (BOM skipped), the bytes decoded by fromUtf8OrCp1252. False
 // with a reason when it cannot be read.
 bool readTextUtf8OrCp1252(const QString &path, QString &text, QString *errorText = nullptr);
-// As readLines, the bytes decoded by fromUtf8OrCp1252.
+// As readLines (blank lines at the end left out, the same limit), the bytes decoded
+// by fromUtf8OrCp1252.
 bool readLinesUtf8OrCp1252(const QString &path, QStringList &lines, QString *errorText = nullptr);
 // The first line of the file (BOM skipped), looked for in its first kilobytes only:
 // file-kind tests also meet large binary files.

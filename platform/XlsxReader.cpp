@@ -1,5 +1,6 @@
 #include "platform/XlsxReader.h"
 
+#include "platform/RegularFile.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
 #include "platform/XmlFile.h"
@@ -13,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 #include <zip.h>
 
@@ -142,9 +144,18 @@ class TZipPackage
   public:
     explicit TZipPackage(const QString &path)
     {
-        int error = 0;
-        FZip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        // Only a regular file: a named pipe or a device would block or never end.
+        QFile file(path);
+        QString notOpened;
+        if (!regularfile::OpenToRead(file, notOpened))
+            throw EXlsxError(notOpened);
+        // The package takes a descriptor of its own (and only on success).
+        const int descriptor = ::dup(file.handle());
+        int error = ZIP_ER_OPEN;
+        FZip = descriptor >= 0 ? zip_fdopen(descriptor, ZIP_CHECKCONS, &error) : nullptr;
         if (!FZip) {
+            if (descriptor >= 0)
+                ::close(descriptor);
             zip_error_t ze;
             zip_error_init_with_code(&ze, error);
             const QString reason = QString::fromLocal8Bit(zip_error_strerror(&ze));
@@ -578,8 +589,9 @@ class TSheetReader
 QByteArray FirstBytes(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EXlsxError(file.errorString());
+    QString reason;
+    if (!regularfile::OpenToRead(file, reason))
+        throw EXlsxError(reason);
     return file.read(8);
 }
 
@@ -644,7 +656,8 @@ namespace
 // cell to visit; gives the sheet's name. Throws EXlsxError with the reason.
 QString ReadFirstSheet(const QString &path, const TSheetLimits &limits, const TCellVisitor &visit)
 {
-    if (!QFileInfo(path).isFile())
+    // What is there but no regular file is refused when it is opened, naming what it is.
+    if (!QFileInfo::exists(path))
         throw EXlsxError(_("The file does not exist"));
     const QByteArray start = FirstBytes(path);
     if (start.startsWith(QByteArray(CompoundDocumentMagic, 8)))

@@ -9,6 +9,7 @@
 #include "gefio/ZqmImport.h"
 #include "gefio/gefimport.h"
 #include "model/CPTUtilRouts.h"
+#include "model/MySysUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "model/import.h"
@@ -348,7 +349,14 @@ void TOpenRoutine::OpenGefFile()
     bool dissipation = false;
     if (QFileInfo::exists(AFile)) {
         TMyGefReader header;
-        header.open_my_gef_to_read(AFile);
+        try {
+            header.open_my_gef_to_read(AFile);
+        } catch (const EInOutError &e) {
+            // The reader's own reason (the limit passed, what kind of file it is);
+            // a file not opened needs no copy, nor a word on it.
+            Refused(AFile, ReasonOf(e));
+            return;
+        }
         // GEF 1.0.0 files name their kind in the procedure code.
         dissipation = header.IsDissipationReport();
         // The import reads the same lines, without reading the file again.

@@ -1,6 +1,7 @@
 #include "shell/OrgCopy.h"
 
 #include "model/MySysUtils.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTime.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/Translation.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 
 using i18n::_;
@@ -77,8 +79,9 @@ void TFileCopy::CopyFile()
 void TFileCopy::DoCopyFile(const QString &SrcFile, const QString &DstFile)
 {
     QFile source(SrcFile);
-    if (!source.open(QIODevice::ReadOnly))
-        Fail(QStringLiteral("Cannot open %1: %2").arg(SrcFile, source.errorString()));
+    QString reason;
+    if (!regularfile::OpenToRead(source, reason))
+        Fail(QStringLiteral("Cannot open %1: %2").arg(SrcFile, reason));
 
     auto dialog = std::make_unique<TCopyProgessDlg>(DialogParent);
     dialog->ProgressBar->setRange(0, 100);
@@ -92,8 +95,11 @@ void TFileCopy::DoCopyFile(const QString &SrcFile, const QString &DstFile)
         Fail(QStringLiteral("Cannot create %1: %2").arg(DstFile, destination.errorString()));
 
     QByteArray buffer(int(BufferSize), Qt::Uninitialized);
+    // The copy takes the bytes the file had when it was opened, no more: a file that
+    // grows while it is copied does not fill the disk.
+    qint64 total = 0;
     auto copyBlock = [&]() -> qint64 {
-        const qint64 read = source.read(buffer.data(), BufferSize);
+        const qint64 read = source.read(buffer.data(), std::min<qint64>(BufferSize, size - total));
         if (read < 0)
             Fail(QStringLiteral("Cannot read %1: %2").arg(SrcFile, source.errorString()));
         if (!destination.write(buffer.constData(), read))
@@ -101,7 +107,6 @@ void TFileCopy::DoCopyFile(const QString &SrcFile, const QString &DstFile)
         return read;
     };
 
-    qint64 total = 0;
     qint64 last = copyBlock();
     total += last;
     while (last > 0) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace sonvel
 {
@@ -24,24 +26,28 @@ GefInputFile::~GefInputFile()
 
 bool GefInputFile::open(const char *fileName)
 {
-    file_ = fileName != nullptr ? std::fopen(fileName, "rb") : nullptr;
-    if (file_ == nullptr) {
+    // Only a regular file is read: a named pipe would block the open (hence
+    // O_NONBLOCK) and the read, a device such as /dev/zero never ends. The kind is
+    // told from the opened descriptor.
+    const int descriptor =
+        fileName != nullptr ? ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY) : -1;
+    struct stat status {
+    };
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        (file_ = ::fdopen(descriptor, "rb")) == nullptr) {
+        if (descriptor >= 0)
+            ::close(descriptor);
         status_ = Status::CannotRead;
         return false;
     }
-    struct stat status {
-    };
-    const bool known = ::fstat(::fileno(file_), &status) == 0;
-    if (known && status.st_size > kMaxSize) {
+    if (status.st_size > kMaxSize) {
         read_ = status.st_size;
         status_ = Status::TooLarge;
         return false;
     }
     atEnd_ = false;
-    if (!known || !S_ISREG(status.st_mode))
-        holdAll(begin());
-    else
-        hold(begin(), kPiece);
+    hold(begin(), kPiece);
     return status_ == Status::Good;
 }
 

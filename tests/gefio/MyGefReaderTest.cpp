@@ -278,7 +278,8 @@ TEST_F(MyGefReaderTest, LinesEndAtCrLfLfOrCr)
     struct Row {
         const char *what;
         QByteArray file;
-        // Every line after "#EOH=", blank ones at the end too.
+        // Every line after "#EOH=", blank ones at the end too; a blank line (kept
+        // only as a count) reads as an empty one.
         QStringList dataLines;
         Counts counts;
         int lastScan;
@@ -302,7 +303,7 @@ TEST_F(MyGefReaderTest, LinesEndAtCrLfLfOrCr)
          2},
         {"blank lines in the middle and at the end",
          "#LASTSCAN= 2\r\n#EOH=\r\n1 2\r\n\r\n \t\r\n3 4\r\n\r\n  \r\n",
-         {"1 2", "", " \t", "3 4", "", "  "},
+         {"1 2", "", "", "3 4", "", ""},
          {4, 2, 35},
          2},
         {"the end of the header ends the file", "#LASTSCAN= 0\r\n#EOH=", {}, {0, 0, 19}, 0},

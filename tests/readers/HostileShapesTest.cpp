@@ -11,6 +11,7 @@
 #include "model/ProgramSettings.h"
 #include "model/SettingsXML.h"
 #include "model/dissipation.h"
+#include "platform/XlsxReader.h"
 #include "platform/XmlFile.h"
 #include "support/ScriptedMainWindow.h"
 
@@ -31,6 +32,16 @@ QByteArray HeaderLine(qsizetype length)
 {
     const QByteArray keyword = "#REMARK= ";
     return keyword + QByteArray(length - keyword.size(), 'x') + "\r\n";
+}
+
+// Text repeated count times.
+QByteArray Repeated(const QByteArray &text, qsizetype count)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size() * count);
+    for (qsizetype i = 0; i < count; ++i)
+        bytes += text;
+    return bytes;
 }
 
 // Flat XML: the root and `count` empty elements, the cheapest nodes to write.
@@ -159,6 +170,28 @@ TEST_F(HostileShapesTest, RefusedWithTheFileAndTheLimitOrRead)
          headerLimit},
         {"a long data line without a newline", kGefHeader + kGefData + QByteArray(8 << 20, '1'), gefReaders,
          dataLimit},
+        // Blank lines are not kept, nor counted against a limit: more of them than
+        // the limits on lines allow are read as a file without them.
+        {"blank lines after the scans",
+         kGefHeader + kGefData + Repeated("\r\n", geffile::MaxDataLines + 1),
+         gefReaders,
+         {}},
+        {"blank lines between the scans",
+         kGefHeader + "#EOH=\r\n0.02 1.5\r\n" + Repeated(" \n", geffile::MaxDataLines + 1) + "0.04 1.6\r\n",
+         gefReaders,
+         {}},
+        {"blank lines in the header",
+         kGefHeader + Repeated("\r\n", geffile::MaxHeaderLines + 1) + kGefData,
+         gefReaders,
+         {}},
+        {"more header lines than the limit",
+         kGefHeader + Repeated("#R\n", geffile::MaxHeaderLines) + kGefData, gefReaders,
+         QString::number(geffile::MaxHeaderLines)},
+        {"a header larger than its limit",
+         kGefHeader + Repeated(HeaderLine(geffile::MaxHeaderLineLength - 1), 1000) + kGefData, gefReaders,
+         QStringLiteral("%1 MiB").arg(geffile::MaxHeaderBytes >> 20)},
+        {"more data lines than the limit", kGefHeader + kGefData + Repeated("1\n", geffile::MaxDataLines),
+         gefReaders, QString::number(geffile::MaxDataLines)},
         {"a flat XML for the APB import",
          FlatXml("APBTest xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"", 2 << 20), apbReader,
          QStringLiteral("500000")},
@@ -181,6 +214,48 @@ TEST_F(HostileShapesTest, RefusedWithTheFileAndTheLimitOrRead)
             ASSERT_TRUE(outcome.has_value());
             EXPECT_TRUE(outcome->contains(QFileInfo(path).fileName())) << outcome->toStdString();
             EXPECT_TRUE(outcome->contains(c.limit)) << outcome->toStdString();
+        }
+    }
+}
+
+// A named pipe, /dev/zero and /dev/urandom named as the files each reader opens: each
+// is refused at once, naming what it is, by every reader (the pipe would block the
+// open for good, the devices never end).
+TEST_F(HostileShapesTest, OnlyRegularFilesAreRead)
+{
+    const auto readLines = [](const QString &path) -> TOutcome {
+        QStringList lines;
+        QString reason;
+        return textfile::readLines(path, lines, &reason) ? TOutcome() : TOutcome(reason);
+    };
+    const auto readWorkbook = [](const QString &path) -> TOutcome {
+        xlsx::TXlsxSheet sheet;
+        QString reason;
+        return xlsx::ReadFirstWorksheet(path, sheet, &reason) ? TOutcome() : TOutcome(reason);
+    };
+    const std::vector<std::pair<const char *, std::function<TOutcome(const QString &)>>> readers = {
+        {"the GEF reader", [this](const QString &path) { return OpenWithGefReader(path); }},
+        {"a sounding", [this](const QString &path) { return ImportSounding(path); }},
+        {"a dissipation test", [this](const QString &path) { return ImportDissipation(path); }},
+        {"a paste", [this](const QString &path) { return Paste(path); }},
+        {"the APB import", [this](const QString &path) { return ImportApb(path); }},
+        {"the line reader of the field files", readLines},
+        {"the workbook import", readWorkbook},
+    };
+    const std::pair<QString, QString> files[] = {
+        {folder.Fifo(QStringLiteral("fifo.gef")), QStringLiteral("(a named pipe)")},
+        {folder.Link(QStringLiteral("zero.gef"), QStringLiteral("/dev/zero")), QStringLiteral("(a device)")},
+        {folder.Link(QStringLiteral("urandom.gef"), QStringLiteral("/dev/urandom")),
+         QStringLiteral("(a device)")},
+    };
+    for (const auto &[path, kind] : files) {
+        for (const auto &[reader, read] : readers) {
+            SCOPED_TRACE(path.toStdString() + " through " + reader);
+            const TOutcome outcome = read(path);
+            ASSERT_TRUE(outcome.has_value());
+            EXPECT_TRUE(outcome->contains(QFileInfo(path).fileName() +
+                                          QStringLiteral(" is not a regular file ") + kind))
+                << outcome->toStdString();
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
 
 // Texts in failure messages as text, not as a list of 16-bit units.
 inline void PrintTo(const QString &Text, std::ostream *Out)
@@ -45,6 +46,21 @@ class Folder
         const QString path = Write(Name, Start);
         QFile file(path);
         EXPECT_TRUE(file.resize(textfile::MaxReadableFileSize + 1));
+        return path;
+    }
+
+    // A named pipe, which no one writes to: opening it to read waits for a writer.
+    QString Fifo(const QString &Name) const
+    {
+        const QString path = Path(Name);
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+        return path;
+    }
+    // A symbolic link to Target (a device such as /dev/zero).
+    QString Link(const QString &Name, const QString &Target) const
+    {
+        const QString path = Path(Name);
+        EXPECT_TRUE(QFile::link(Target, path)) << path.toStdString();
         return path;
     }
 

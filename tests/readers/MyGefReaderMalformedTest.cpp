@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -28,6 +30,24 @@ QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArra
 class MyGefReaderMalformedTest : public ::testing::Test
 {
   protected:
+    QString Fifo(const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        return path;
+    }
+    QString Link(const QString &name, const QString &target)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(QFile::link(target, path));
+        return path;
+    }
+    QString Folder(const QString &name)
+    {
+        EXPECT_TRUE(QDir(dir.path()).mkdir(name));
+        return dir.filePath(name);
+    }
+
     QTemporaryDir dir;
 };
 
@@ -55,6 +75,12 @@ TEST_F(MyGefReaderMalformedTest, FileItCannotReadRaisesAndTheOpenFileStays)
         {"a data line of 256,001 characters",
          WriteFile(dir, "wide.gef", "#EOH=\r\n" + QByteArray(256001, '1')),
          "wide.gef has a data line longer than 256000 characters"},
+        // Each would block the open or be read without end.
+        {"a named pipe", Fifo("fifo.gef"), "fifo.gef is not a regular file (a named pipe)"},
+        {"a link to /dev/zero", Link("zero.gef", "/dev/zero"), "zero.gef is not a regular file (a device)"},
+        {"a link to /dev/urandom", Link("urandom.gef", "/dev/urandom"),
+         "urandom.gef is not a regular file (a device)"},
+        {"a folder", Folder("folder.gef"), "folder.gef is not a regular file (a folder)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,6 +152,29 @@ TEST_F(MyGefReaderMalformedTest, AnyContentIsAnsweredWithTheDefaultsWhereItGives
              EXPECT_EQ(line.size(), 100000);
              EXPECT_DOUBLE_EQ(TMyGefReader::get_my_data(line, 1, " "), 2);
              EXPECT_DOUBLE_EQ(TMyGefReader::get_my_data(line, 5000, " "), 2);
+         }},
+        {"blank lines in the header, between the scans and after them",
+         "\r\n#TESTID= kept\r\n \t\r\n\r\n#LASTSCAN= 3\n\n#EOH=\r\n\r\n1 2\r\n \r\n\r\n3 4!\r\n!\r\n5 6\n"
+         "\r\n \r\n\n",
+         [](TMyGefReader &r) {
+             EXPECT_EQ(r.get_my_testid(), "kept");
+             EXPECT_EQ(r.get_my_lastscan(), 3);
+             EXPECT_EQ(r.ScanLineCount(), 3);
+             // The blank data lines count where scans follow them; none after the last.
+             EXPECT_EQ(r.DataLineCount(), 7);
+             // Every line has its place, read in turn or after a jump.
+             const std::vector<QString> lines = {"", "1 2", "", "", "3 4", "", "5 6"};
+             for (int round = 0; round < 2; ++round) {
+                 ASSERT_TRUE(r.get_my_BeginData());
+                 for (const QString &line : lines)
+                     EXPECT_EQ(r.ReadLine().toString(), line);
+                 EXPECT_TRUE(r.ReadLine().isEmpty());
+             }
+             ASSERT_TRUE(r.get_my_BeginData());
+             EXPECT_EQ(TMyGefReader::get_my_data(r.ReadLine(), 0, " "), 0);
+             EXPECT_EQ(TMyGefReader::get_my_data(r.ReadLine(), 1, " "), 2);
+             // Line ends and blank lines count as the text they were.
+             EXPECT_EQ(r.CharacterCount(), 62);
          }},
         {"a data line cut in its last field", "#COLUMN= 3\r\n#EOH=\r\n1 2 3\r\n4 5",
          [](TMyGefReader &r) {

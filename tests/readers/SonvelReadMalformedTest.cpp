@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -230,6 +231,29 @@ TEST_F(SonvelReadMalformed, RefusesAFileAboveOneGibibyte)
               " GEF 100:\tUnsufficient memory is available to store 1048576 Kbytes of data.\n");
     EXPECT_EQ(get_column_flag(), 0);
     EXPECT_EQ(get_nr_scans(), -1);
+}
+
+// A named pipe and devices are no files to read: each is refused at once, as a file
+// that cannot be read is (the pipe would block the open for good, the devices never
+// end), and nothing is read from it.
+TEST_F(SonvelReadMalformed, RefusesWhatIsNoRegularFile)
+{
+    const std::string missing = folder.filePath("missing.gef").toStdString();
+    const ReadOutcome unreadable = read(missing);
+    ASSERT_EQ(unreadable.result, 0);
+    const std::string fifo = folder.filePath("fifo.gef").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = folder.filePath("zero.gef").toStdString();
+    ASSERT_TRUE(QFile::link("/dev/zero", QString::fromStdString(zero)));
+    const std::string urandom = folder.filePath("urandom.gef").toStdString();
+    ASSERT_TRUE(QFile::link("/dev/urandom", QString::fromStdString(urandom)));
+    for (const std::string &path : {fifo, zero, urandom}) {
+        SCOPED_TRACE(path);
+        const ReadOutcome outcome = read(path);
+        EXPECT_EQ(outcome.result, 0);
+        EXPECT_EQ(outcome.codes, unreadable.codes);
+        EXPECT_EQ(get_nr_scans(), -1);
+    }
 }
 
 } // namespace

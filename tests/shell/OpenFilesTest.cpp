@@ -6,6 +6,7 @@
 
 #include "editor/ProjectView.h"
 #include "editor/formsounding.h"
+#include "model/MySysUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "model/sounding.h"
@@ -28,6 +29,7 @@
 #include <QTreeWidgetItemIterator>
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -527,11 +529,17 @@ TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
                                      "#COLUMNINFO= 2, -, code, 98\r\n#LASTSCAN= 2\r\n#EOH=\r\n" +
                                          data);
 
+    // The reader refuses it before reading it whole, with a reason of its own.
+    WriteBytes(Path("long.gef"), sounding + "#REMARK= " + QByteArray(20000, 'x') + "\r\n#EOH=\r\n" + data);
+
     const struct {
         QString file;
         QString status;
     } cases[] = {
         {Path("empty.gef"), "This is not a valid GEF-file: empty.gef - is empty"},
+        {Path("long.gef"), "This is not a valid GEF-file: long.gef - Cannot open " + Path("long.gef") +
+                               ": long.gef has a header line longer than 20000 characters, which no GEF file "
+                               "has: it is not read."},
         {Path("binary.gef"), "This is not a valid GEF-file: binary.gef - is not a text file"},
         {Path("lastscanzero.gef"),
          "This is not a valid GEF-file: lastscanzero.gef - has no usable #LASTSCAN"},
@@ -553,6 +561,39 @@ TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
         w->OpenCPTFile(c.file);
         EXPECT_TRUE(w->SoundingForms().isEmpty());
         EXPECT_EQ(w->StatusText(), c.status);
+    }
+}
+
+// A named pipe and devices named as GEF files: the Open command refuses each at once,
+// naming what it is, and its copy in ORG reads nothing and writes nothing (the pipe
+// would block both for good, /dev/zero would fill the disk).
+TEST_F(OpenFilesTest, OnlyARegularFileIsOpenedOrCopied)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.gef")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("zero.gef")));
+    ASSERT_TRUE(QFile::link("/dev/urandom", Path("urandom.gef")));
+    const struct {
+        QString name;
+        QString kind;
+    } cases[] = {{"fifo.gef", "(a named pipe)"}, {"zero.gef", "(a device)"}, {"urandom.gef", "(a device)"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        auto w = MakeWindow();
+        w->OpenCPTFile(Path(c.name));
+        EXPECT_TRUE(w->SoundingForms().isEmpty());
+        EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file: " + c.name + " - Cannot open " +
+                                       Path(c.name) + ": " + c.name + " is not a regular file " + c.kind +
+                                       " and is not read.");
+        EXPECT_FALSE(QFileInfo::exists(Path("ORG"))) << Entries(Path("ORG")).join(' ').toStdString();
+        // The copy by itself refuses it the same way.
+        try {
+            KeepOrgCopy(Path(c.name), w.get());
+            ADD_FAILURE() << "copied";
+        } catch (const EInOutError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(c.name + " is not a regular file " + c.kind))
+                << e.what();
+        }
+        EXPECT_FALSE(QFileInfo::exists(Path("ORG")));
     }
 }
 
