@@ -311,6 +311,7 @@ void TEditDataNewForm::drawData(const TCpt *ASounding)
     MeasureColumns();
     drawResize(DataGridEdit->ColCount() - 1);
     CentreMagSignalsButton->setVisible(MagXCol >= 0 && MagYCol >= 0 && MagZCol >= 0);
+    FAppliedChanges = FCells.Changes();
 }
 
 void TEditDataNewForm::MeasureColumns()
@@ -352,8 +353,12 @@ void TEditDataNewForm::RedrawDataUnitChange()
     const TActivePressureUnit unit = chosen == 1 ? TActivePressureUnit::kg_cmcm : TActivePressureUnit::Mpa;
     if (!F_Sounding || unit == ActivePressureUnit)
         return;
+    // Another unit shows the same values: no edit of its own.
+    const bool edited = FCells.Changes() != FAppliedChanges;
     data_grid::ConvertPressures(FCells, *F_Sounding, unit, PlotLanguage());
     ActivePressureUnit = unit;
+    if (!edited)
+        FAppliedChanges = FCells.Changes();
     // kg/cm² are ten times the MPa, under headings of their own.
     MeasureColumns();
     drawResize(DataGridEdit->ColCount() - 1);
@@ -365,6 +370,21 @@ void TEditDataNewForm::saveData()
         return;
     data_grid::WriteSounding(FCells, *F_Sounding, FWrittenRows, ActivePressureUnit);
     FWrittenRows = DataGridEdit->RowCount() - 1;
+    FAppliedChanges = FCells.Changes();
+}
+
+TEditDataNewForm::TPendingEdits TEditDataNewForm::ApplyPendingEdits()
+{
+    DataGridEdit->EndEdit();
+    if (!F_Sounding || FCells.Changes() == FAppliedChanges)
+        return TPendingEdits::None;
+    try {
+        saveData();
+    } catch (const std::exception &error) {
+        msg::ShowError(QString::fromUtf8(error.what()));
+        return TPendingEdits::Failed;
+    }
+    return TPendingEdits::Applied;
 }
 
 void TEditDataNewForm::ApplyButtonClick()

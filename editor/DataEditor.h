@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <QPointer>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +52,14 @@ class TEditDataNewForm : public QDialog
     // Sets the column widths: each its share of the grid's width, but at least as wide
     // as its texts were when last measured.
     void drawResize(int Cols);
+
+    // What a save at the window's close does with the grid: ends a cell edit still
+    // open, then writes what the grid holds and was not applied (typed, pasted,
+    // calculated, rows added or deleted) into the sounding as Apply does, but without
+    // redrawing the window, which is closing. Failed: the editor showed why and the grid
+    // keeps its edits.
+    enum class TPendingEdits { None, Applied, Failed };
+    TPendingEdits ApplyPendingEdits();
 
     // --- the buttons
     void ApplyButtonClick();
@@ -174,6 +183,9 @@ class TEditDataNewForm : public QDialog
     bool FFilled = false;
     // Data rows as built or last written back: what "added" in saveData counts from.
     int FWrittenRows = 0;
+    // The grid's change count when it was filled from the sounding or last written
+    // back: another count, edits not applied.
+    std::uint64_t FAppliedChanges = 0;
     // The main window's frame around the docked editor; nullptr while not docked.
     QWidget *FDockFrame = nullptr;
     // The host that framed the docked editor: the window may be gone before the editor.

@@ -58,6 +58,11 @@ void TDataGridCells::Move(int Col, int FromRow, int ToRow)
     FGrid->StoreChanged();
 }
 
+std::uint64_t TDataGridCells::Changes() const
+{
+    return FStore->Changes();
+}
+
 QStringList TDataGridCells::WidestTexts(int Col) const
 {
     return FStore->WidestTexts(Col);

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,8 @@ class TDataGridCells
     QStringList WidestTexts(int Col) const;
     // The last row from Row upwards whose cell in the column has text; 0 when none has.
     int LastFilledRow(int Col, int Row) const;
+    // Counts every change of the cells and rows (TDataGridStore::Changes).
+    std::uint64_t Changes() const;
 
   private:
     TStringGrid *FGrid;

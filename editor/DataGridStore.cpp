@@ -10,6 +10,7 @@ void TDataGridStore::Reset(std::vector<TNumberText> Formats)
     // Swapped out, not cleared: a long sounding's columns go back to the system.
     std::vector<TColumn>().swap(FColumns);
     FRows = 0;
+    ++FChanges;
     FColumns.resize(Formats.size());
     for (std::size_t c = 0; c < Formats.size(); ++c)
         FColumns[c].Format = std::move(Formats[c]);
@@ -47,6 +48,7 @@ void TDataGridStore::SetText(int col, int row, const QString &text)
 {
     if (!Inside(col, row))
         return;
+    ++FChanges;
     TColumn &column = FColumns[std::size_t(col)];
     const std::size_t at = std::size_t(row - 1);
     std::uint8_t &shown = column.Shown[at];
@@ -66,6 +68,7 @@ void TDataGridStore::InsertRows(int row, int count)
 {
     if (count <= 0 || row < 1 || row > FRows + 1)
         return;
+    ++FChanges;
     const std::size_t at = std::size_t(row - 1);
     const std::size_t n = std::size_t(count);
     for (TColumn &column : FColumns) {
@@ -84,6 +87,7 @@ void TDataGridStore::RemoveRows(int row, int count)
     count = std::min(count, FRows - row + 1);
     if (count <= 0)
         return;
+    ++FChanges;
     const auto first = std::ptrdiff_t(row - 1);
     const auto last = first + count;
     for (TColumn &column : FColumns) {
@@ -106,6 +110,7 @@ void TDataGridStore::SetShown(int Col, int Row, double Value, std::uint8_t Shown
 {
     if (!Inside(Col, Row))
         return;
+    ++FChanges;
     TColumn &column = FColumns[std::size_t(Col)];
     const std::size_t at = std::size_t(Row - 1);
     column.Values[at] = Value;
@@ -157,6 +162,7 @@ void TDataGridStore::Move(int Col, int FromRow, int ToRow)
         SetShown(Col, ToRow, 0, NoNumber);
         return;
     }
+    ++FChanges;
     TColumn &column = FColumns[std::size_t(Col)];
     const std::size_t from = std::size_t(FromRow - 1);
     const std::size_t to = std::size_t(ToRow - 1);

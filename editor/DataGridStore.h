@@ -46,6 +46,10 @@ class TDataGridStore : public TCellStore
     // its longest text of a number in the general form and of its own.
     QStringList WidestTexts(int Col) const;
 
+    // Counts every change of the cells and rows since the store was made: the same
+    // count, the same cells.
+    std::uint64_t Changes() const { return FChanges; }
+
   private:
     // How a cell shows its number; OwnText is a flag beside the others: the text shown
     // instead of the number's.
@@ -63,4 +67,5 @@ class TDataGridStore : public TCellStore
 
     std::vector<TColumn> FColumns;
     int FRows = 0;
+    std::uint64_t FChanges = 0;
 };

@@ -133,6 +133,10 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     int TabindexMagXYZDutchPlot = 0;
     // The answer that decides saving at close; Ask from the binding of a sounding on.
     TSaveAtClose SaveToGef = TSaveAtClose::Unset;
+    // Set by a row of closes (Close all, the main window's close) that tells the plot
+    // settings that could not be written once, for every window of the row; nullptr
+    // while the window tells its own.
+    QStringList *SettingsFailures = nullptr;
 
     // --- controls
     QTabWidget *PageControl_Charts_data;
@@ -301,13 +305,17 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // missing; a failure passes to the caller as ESettingsFileError.
     void SaveSettings();
     // SaveSettings after the sounding's own file is safe: a settings file that cannot
-    // be written is told on its own ("The plot settings could not be saved." and the
-    // reason) and stops nothing.
+    // be written is told on its own (SettingsFailureMessage) and stops nothing. With
+    // SettingsFailures set, its reason joins them instead, once.
     void SaveSettingsTellingFailure();
-    // The close of the window: asks when SaveToGef is Ask, writes the GEF files on Yes,
-    // writes the plot settings but on "No to all", and then lets the window go. Cancel, a GEF file
-    // that could not be written and a dissipation test without a file name keep the
-    // window open with SaveToGef Ask.
+    // "The plot settings could not be saved." and the reasons, a line each.
+    static QString SettingsFailureMessage(const QStringList &Reasons);
+    // The close of the window: asks when SaveToGef is Ask; on Yes (or Yes to all)
+    // applies what the data editor holds and was not applied, then writes the GEF
+    // files; writes the plot settings whatever the answer, and then lets the window
+    // go. Cancel, edits the data editor could not apply, a GEF file that could not be
+    // written and a dissipation test without a file name keep the window open with
+    // SaveToGef Ask.
     void FormClose(QCloseEvent *event);
     // The file a dissipation test is written to: the folder of the sounding file
     // joined with the name part of the test's own file name; empty without one.

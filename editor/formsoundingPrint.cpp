@@ -4,9 +4,11 @@
 #include "model/SampleRows.h"
 #include "platform/Progress.h"
 #include "platform/RunTime.h"
+#include "platform/Translation.h"
 #include "platform/widgets/BusyRun.h"
 #include "platform/widgets/PrintPreview.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +17,9 @@
 #include <QPrinter>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
+
+using i18n::_;
 
 namespace
 {
@@ -51,7 +56,13 @@ class TPrinterTableCanvas : public TTableCanvas
         const int room = std::max(0, int((width - HeadingGap) * FScale));
         TextOut(x, y, FPainter.fontMetrics().elidedText(text, Qt::ElideRight, room));
     }
-    void NewPage() override { FPrinter.newPage(); }
+    void NewPage() override
+    {
+        FPrinter.newPage();
+        ++FPages;
+    }
+    // The pages begun so far.
+    int Pages() const { return FPages; }
 
   private:
     QPrinter &FPrinter;
@@ -59,6 +70,7 @@ class TPrinterTableCanvas : public TTableCanvas
     double FScale;
     int FWidth = 0;
     int FHeight = 0;
+    int FPages = 1;
 };
 
 struct TPageRun {
@@ -91,11 +103,28 @@ int LastPage(const TPageRun &run)
     return std::min(run.Last, run.Store->PageCount());
 }
 
+// A print the user stopped, told in the status: how many pages were printed, and of
+// a print into a PDF file that the file, which would hold only those pages, is gone.
+// Paper already printed is the printer's: it is asked to drop the job, which not
+// every printer can. The painter has ended: the file is complete and closed.
+void TellStopped(TSoundingForm &form, QPrinter &printer, const QString &printed)
+{
+    QString status = printed;
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        const QString name = QFileInfo(file).fileName();
+        status +=
+            QLatin1Char(' ') + (QFile::remove(file) ? _("The unfinished file %1 was removed.").arg(name)
+                                                    : _("The file %1 holds only these pages.").arg(name));
+    }
+    form.Program().SetStatusText(status);
+}
+
 // Replays runs of stored pages (from 1, clamped to each store) onto the printer's
 // pages as one document, each on paper of its own size and orientation, filling the
 // printable page. A long sounding has hundreds of pages: the progress shows, and a
-// click on its form stops the printing after the page being sent (false); the
-// printer is asked to drop the job, which not every printer can.
+// click on its form stops the printing after the page being sent (false, told in
+// the status, TellStopped).
 bool PrintStoredPages(TSoundingForm &form, QPrinter &printer, std::initializer_list<TPageRun> runs)
 {
     int total = 0;
@@ -118,6 +147,9 @@ bool PrintStoredPages(TSoundingForm &form, QPrinter &printer, std::initializer_l
             progress::Report(++printed, total);
             if (progress::StopAsked()) {
                 printer.abort();
+                painter.reset();
+                TellStopped(form, printer,
+                            _("Printing stopped after %1 of %2 pages.").arg(printed).arg(total));
                 return false;
             }
         }
@@ -198,10 +230,14 @@ void TSoundingForm::printTabel(int Interval, int Count, const TSignalSet &ASigna
         return;
     // A long sounding's table runs to hundreds of pages, as its sheets do.
     const TBusyRun busy(this, QFileInfo(F_Sounding->FileName).fileName(), TBusyRun::StopsOnClick);
-    TPrinterTableCanvas canvas(*Printer());
-    printTabel(Interval, Count, ASignals, canvas);
-    if (progress::StopAsked())
-        Printer()->abort();
+    auto canvas = std::make_unique<TPrinterTableCanvas>(*Printer());
+    printTabel(Interval, Count, ASignals, *canvas);
+    if (!progress::StopAsked())
+        return;
+    Printer()->abort();
+    const int pages = canvas->Pages();
+    canvas.reset();
+    TellStopped(*this, *Printer(), _("Printing stopped after page %1.").arg(pages));
 }
 
 namespace

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -194,6 +195,10 @@ void TSoundingForm::TranslateTexts()
     PlotDelButton->setToolTip(_("Delete last plot page"));
     TranslatePreviewMenus();
     setWindowTitle(F_Sounding ? F_Sounding->FileName : _("Opening CPT... Please wait..."));
+    // Qt's print dialog takes its texts in the language of the moment it is made and
+    // keeps them: it is made again at its next use (the printer keeps the choices).
+    delete FPrinterSetupDialog;
+    FPrinterSetupDialog = nullptr;
     // The table's heads, when the table shows the sounding's columns as they are.
     if (F_Bound && F_Sounding) {
         const std::vector<const TSignal *> shown = DataTabSignals(*F_Sounding);

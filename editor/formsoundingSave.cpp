@@ -1,6 +1,8 @@
 // Saving a sounding window's files and closing it.
 #include "editor/formsounding.h"
 
+#include "editor/DataEditor.h"
+
 #include "gefio/GefExport.h"
 #include "platform/Translation.h"
 
@@ -62,14 +64,26 @@ void TSoundingForm::saveSounding()
     WriteGefFiles(*F_Sounding, DissipationList, Program().GefVariant());
 }
 
+QString TSoundingForm::SettingsFailureMessage(const QStringList &Reasons)
+{
+    return _("The plot settings could not be saved.") + QLatin1Char('\n') + Reasons.join(QLatin1Char('\n'));
+}
+
 void TSoundingForm::SaveSettingsTellingFailure()
 {
+    QString reason;
     try {
         SaveSettings();
+        return;
     } catch (const std::exception &e) {
-        Program().ShowError(_("The plot settings could not be saved.") + QLatin1Char('\n') +
-                            QString::fromUtf8(e.what()));
+        reason = QString::fromUtf8(e.what());
     }
+    if (SettingsFailures) {
+        if (!SettingsFailures->contains(reason))
+            SettingsFailures->append(reason);
+        return;
+    }
+    Program().ShowError(SettingsFailureMessage({reason}));
 }
 
 void TSoundingForm::SaveSettings()
@@ -118,29 +132,41 @@ void TSoundingForm::FormClose(QCloseEvent *event)
     if (SaveToGef == TSaveAtClose::Yes || SaveToGef == TSaveAtClose::YesToAll) {
         // The edits the user asked to keep stay in the open window when they could not
         // be written, so that they can be saved elsewhere; a dissipation test without a
-        // file name would be lost with the window just as well.
+        // file name would be lost with the window just as well. What the data editor
+        // holds and was not applied is among them.
+        using TPendingEdits = TEditDataNewForm::TPendingEdits;
+        const TPendingEdits edits = FDataEditor ? FDataEditor->ApplyPendingEdits() : TPendingEdits::None;
+        const auto stayOpen = [this, event, edits] {
+            SaveToGef = TSaveAtClose::Ask;
+            event->ignore();
+            // The window shows what it now holds.
+            if (edits == TPendingEdits::Applied) {
+                drawData();
+                RedrawSheets();
+            }
+        };
+        if (edits == TPendingEdits::Failed) {
+            stayOpen();
+            return;
+        }
         try {
             saveSounding();
         } catch (const EDissipationNotSaved &e) {
             Program().ShowError(_("File could not be saved") + QLatin1Char('\n') +
                                 QString::fromUtf8(e.what()));
-            SaveToGef = TSaveAtClose::Ask;
-            event->ignore();
+            stayOpen();
             return;
         } catch (const std::exception &e) {
             Program().ShowError(SaveFailureMessage(e));
-            SaveToGef = TSaveAtClose::Ask;
-            event->ignore();
+            stayOpen();
             return;
         }
     }
     Program().SetStatusText(_("File closed"));
     // The sounding is safe by now; a settings file that cannot be written is reported
-    // and the window closes all the same. "No to all" keeps every file as it is, the
-    // plot settings too: a close in a folder that cannot be written then reports
-    // nothing the user declined to save.
-    if (SaveToGef != TSaveAtClose::NoToAll)
-        SaveSettingsTellingFailure();
+    // and the window closes all the same. Whatever the answer, the plot settings are
+    // written: the remarks on depth live in them alone.
+    SaveSettingsTellingFailure();
     Program().SetDocumentName(QString());
     event->accept();
 }

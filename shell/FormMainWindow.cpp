@@ -403,8 +403,12 @@ QAction *TMainWindow::OptionAction(TMainOption option) const
 
 void TMainWindow::TranslateTexts()
 {
-    // Qt's own dialogs (file, folder, print, colour) follow the program language.
+    // Qt's own dialogs (file, folder, print, colour) follow the program language. The
+    // print dialog takes its texts when it is made and keeps them: it is made again
+    // at its next use (the printer keeps the choices).
     i18n::UseQtCatalogue(i18n::GetCurrentLanguage());
+    delete FPrinterSetupDialog;
+    FPrinterSetupDialog = nullptr;
     TarvaneRibbon->SetTranslator([](const QString &text) { return _(text); });
     TarvaneRibbon->Retranslate();
     for (QAction *action : findChildren<QAction *>()) {

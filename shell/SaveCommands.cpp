@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QPointer>
 
 using i18n::_;
 
@@ -68,13 +69,16 @@ void CloseHeaderEditor()
 // answer before the next one is asked: an error of its saving shows while it is the
 // window in question, not after the questions about the windows behind it. A "to
 // all" answer goes to every later window unasked. Close all names each window in its
-// question; closing the main window asks the same question for every window. False
+// question; closing the main window asks the same question for every window. Plot
+// settings that could not be written are told once, after the last window, with
+// every reason (windows of one folder that cannot be written share theirs). False
 // when one of the windows stayed open.
 bool AnswerAndClose(TMainWindow &Main, const QList<TSoundingForm *> &forms, TSaveAtClose first, bool named)
 {
     TSaveAtClose answer = first;
     bool firstWindow = true;
     bool allClosed = true;
+    QStringList settingsFailures;
     for (TSoundingForm *form : forms) {
         Main.MdiArea->setActiveSubWindow(form);
         if (!firstWindow && !IsToAll(answer)) {
@@ -88,9 +92,15 @@ bool AnswerAndClose(TMainWindow &Main, const QList<TSoundingForm *> &forms, TSav
         }
         form->SaveToGef = answer;
         firstWindow = false;
+        const QPointer<TSoundingForm> window(form);
+        form->SettingsFailures = &settingsFailures;
         if (!form->close())
             allClosed = false;
+        if (window)
+            window->SettingsFailures = nullptr;
     }
+    if (!settingsFailures.isEmpty())
+        Main.ShowError(TSoundingForm::SettingsFailureMessage(settingsFailures));
     return allClosed;
 }
 } // namespace

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   libjpeg-dev zlib1g-dev libxlsxwriter-dev libzip-dev
   gettext fonts-liberation2 locales python3-openpyxl
   xvfb xauth poppler-utils

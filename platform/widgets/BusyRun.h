@@ -2,6 +2,8 @@
 // pages): the busy cursor while it lasts, and once it has taken longer than a
 // moment a progress form that follows the run's reports (platform/Progress.h).
 // A run inside another keeps the outer one's form, whose figure covers both.
+// What the user clicked or typed while a run that lasted held it back is dropped
+// when the run ends (DropHeldBackInput), not carried out after it.
 #pragma once
 
 #include "platform/Progress.h"
@@ -40,6 +42,13 @@ class TBusyRun : public progress::TListener
     progress::TListener *Before = nullptr;
     bool Listening = false;
 };
+
+// Input the user made while the program held it back (a run that lets Qt process
+// only other events, or none, leaves clicks, keys and the closing of windows waiting
+// in the window system's queue) is taken from that queue and dropped: a click on
+// "Close all" made during an export would close the windows once it ended. What
+// else waits is processed as usual.
+void DropHeldBackInput();
 
 // While a question or a message waits for the user inside a busy run: the normal
 // cursor over it, and the busy one again afterwards.

@@ -264,6 +264,16 @@ void TStringGrid::keyboardSearch(const QString &search)
         setCurrentCell(row, col);
 }
 
+void TStringGrid::EndEdit()
+{
+    if (!Editing())
+        return;
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
     const QModelIndex current = currentIndex();

@@ -84,6 +84,8 @@ class TStringGrid : public QTableWidget
 
     // A cell's editor is open.
     bool Editing() const { return state() == QAbstractItemView::EditingState; }
+    // Ends an open cell edit, storing what was typed, as Enter does.
+    void EndEdit();
 
   protected:
     // Copy (Ctrl+C) takes the current cell's text, from the source too.

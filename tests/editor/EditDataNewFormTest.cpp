@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <functional>
 
 using namespace sounding_form_test;
 
@@ -138,6 +139,73 @@ TEST_F(EditDataNewFormTest, SwitchingUnitsAndBackShowsTheValueAgain)
     EXPECT_EQ(Cell(1, 0), "qc [MPa]");
     Editor->saveData();
     EXPECT_NEAR(Cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value, 1.234, 1e-12);
+}
+
+// What a save at the window's close applies: the edits of the grid since it was filled
+// or last applied, none when only the pressure unit changed or everything is applied.
+TEST_F(EditDataNewFormTest, ASaveAtCloseAppliesOnlyWhatWasNotApplied)
+{
+    using TPendingEdits = TEditDataNewForm::TPendingEdits;
+    const struct {
+        const char *name;
+        std::function<void(TEditDataNewForm &)> edit;
+        TPendingEdits expected;
+        double qc; // the first qc sample after it
+    } cases[] = {
+        {"nothing", [](TEditDataNewForm &) {}, TPendingEdits::None, 1},
+        {"another unit",
+         [](TEditDataNewForm &e) {
+             e.PressureunitRadioGroup->SetItemIndex(1);
+             e.RedrawDataUnitChange();
+         },
+         TPendingEdits::None, 1},
+        {"typed", [](TEditDataNewForm &e) { e.DataGridEdit->SetCells(1, 1, "4.5"); }, TPendingEdits::Applied,
+         4.5},
+        {"typed in kg/cm²",
+         [](TEditDataNewForm &e) {
+             e.PressureunitRadioGroup->SetItemIndex(1);
+             e.RedrawDataUnitChange();
+             e.DataGridEdit->SetCells(1, 1, "20.394324259558566");
+         },
+         TPendingEdits::Applied, 2},
+        {"still typing",
+         [](TEditDataNewForm &e) {
+             e.DataGridEdit->setCurrentCell(0, 0);
+             e.DataGridEdit->edit(e.DataGridEdit->currentIndex());
+             qobject_cast<QLineEdit *>(e.DataGridEdit->indexWidget(e.DataGridEdit->currentIndex()))
+                 ->setText("6");
+         },
+         TPendingEdits::Applied, 6},
+        {"pasted",
+         [](TEditDataNewForm &e) {
+             e.SetSelection({1, 1, 1, 1});
+             e.PasteText("7\r\n");
+         },
+         TPendingEdits::Applied, 7},
+        {"a sample added at the begin",
+         [](TEditDataNewForm &e) {
+             e.numberSampleAdd = 1;
+             e.addSampleBeginButtonClick();
+         },
+         TPendingEdits::Applied, 0},
+        {"typed and applied",
+         [](TEditDataNewForm &e) {
+             e.DataGridEdit->SetCells(1, 1, "8");
+             e.ApplyButtonClick();
+         },
+         TPendingEdits::None, 8},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        delete Editor;
+        Open(SmallSounding(3));
+        c.edit(*Editor);
+        EXPECT_EQ(Editor->ApplyPendingEdits(), c.expected);
+        EXPECT_FALSE(Editor->DataGridEdit->Editing());
+        EXPECT_NEAR(Cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value, c.qc, 1e-12);
+        // Applied, it is not applied again.
+        EXPECT_EQ(Editor->ApplyPendingEdits(), TPendingEdits::None);
+    }
 }
 
 TEST_F(EditDataNewFormTest, LengthStepIsTheSamplingIntervalRoundedHalfToEven)

@@ -7,14 +7,17 @@
 #include "gefio/gefimport.h"
 #include "platform/Progress.h"
 #include "platform/widgets/PrintPreview.h"
+#include "support/FailingDisk.h"
 #include "support/Poppler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -245,7 +248,8 @@ int PdfPageCount(const QString &pdf)
 }
 
 // A long sounding's pages print with their progress, up to the whole; a stop asked
-// between pages leaves the pages after it out and says so.
+// between pages leaves the pages after it out and says so in the status, naming the
+// pages printed. Into a PDF file, the unfinished file is removed and the status says so.
 TEST_F(SoundingFormPrintTest, PrintingALongSoundingShowsItsProgressAndStopsWhenAsked)
 {
     TSoundingForm form;
@@ -259,22 +263,73 @@ TEST_F(SoundingFormPrintTest, PrintingALongSoundingShowsItsProgressAndStopsWhenA
         const char *name;
         int stopAfter; // reports; 0: never
         bool whole;
+        QString status; // %1: the page count
     };
-    for (const Case &c : {Case{"whole.pdf", 0, true}, Case{"stopped.pdf", 1, false}}) {
+    for (const Case &c :
+         {Case{"whole.pdf", 0, true, "before"},
+          Case{"stopped.pdf", 1, false,
+               "Printing stopped after 1 of %1 pages. The unfinished file stopped.pdf was removed."},
+          Case{"stopped later.pdf", 3, false,
+               "Printing stopped after 3 of %1 pages. The unfinished file stopped later.pdf was "
+               "removed."}}) {
         SCOPED_TRACE(c.name);
         const QString pdf = folder.filePath(c.name);
         form.Printer()->setOutputFileName(pdf);
+        State.SetStatusText("before");
         TStoppingRecorder progress(c.stopAfter);
         EXPECT_EQ(form.printGraph(1, pages), c.whole);
         ASSERT_FALSE(progress.Shown.empty());
         EXPECT_TRUE(std::is_sorted(progress.Shown.begin(), progress.Shown.end()));
+        EXPECT_EQ(State.StatusText(), c.whole ? c.status : c.status.arg(pages));
         if (c.whole) {
             EXPECT_EQ(progress.Shown.back(), 100);
             EXPECT_EQ(PdfPageCount(pdf), pages);
         } else {
-            EXPECT_EQ(progress.Shown.size(), 1u);
-            EXPECT_LT(PdfPageCount(pdf), pages);
+            EXPECT_EQ(int(progress.Shown.size()), c.stopAfter);
+            EXPECT_FALSE(QFile::exists(pdf));
         }
+    }
+}
+
+// A stopped table names the pages it printed; a PDF file that cannot be removed stays,
+// and the status says it holds only those pages.
+TEST_F(SoundingFormPrintTest, AStoppedTableSaysHowFarItCame)
+{
+    TSoundingForm form;
+    form.sounding(Sounding(400));
+    QTemporaryDir folder;
+    form.Printer()->setOutputFormat(QPrinter::PdfFormat);
+    const struct {
+        const char *name;
+        bool removable;
+        const char *status;
+    } cases[] = {
+        {"table.pdf", true, "Printing stopped after page 1. The unfinished file table.pdf was removed."},
+        {"kept.pdf", false, "Printing stopped after page 1. The file kept.pdf holds only these pages."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString subfolder = folder.filePath(QString::fromLatin1(c.name).section('.', 0, 0));
+        ASSERT_TRUE(QDir().mkpath(subfolder));
+        const QString pdf = subfolder + "/" + c.name;
+        form.Printer()->setOutputFileName(pdf);
+        TStoppingRecorder progress(1);
+        {
+            // A folder the user may not write: the file, made before, cannot go.
+            std::optional<failing_disk::FilesAsNobody> nobody;
+            if (!c.removable) {
+                QFile::setPermissions(folder.path(), QFile::Permissions(0x7777));
+                QFile::setPermissions(subfolder, QFile::Permissions(0x7777));
+                QFile(pdf).open(QIODevice::WriteOnly);
+                QFile::setPermissions(pdf, QFile::Permissions(0x6666));
+                QFile::setPermissions(subfolder, QFile::Permissions(0x5555));
+                nobody.emplace();
+            }
+            form.printTabel(1, 3, Chosen());
+        }
+        QFile::setPermissions(subfolder, QFile::Permissions(0x7777));
+        EXPECT_EQ(State.StatusText(), c.status);
+        EXPECT_EQ(QFile::exists(pdf), !c.removable);
     }
 }
 

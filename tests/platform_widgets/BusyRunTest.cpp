@@ -5,8 +5,11 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <optional>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace
 {
@@ -17,7 +20,74 @@ bool BusyCursorShown()
            QApplication::overrideCursor()->shape() == Qt::WaitCursor;
 }
 
+// Queues a click on the button and Space on it (which clicks it too) as the window
+// system hands them over: they wait until the program takes input again.
+void QueueTwoClicks(QPushButton &button)
+{
+    QWindow *window = button.window()->windowHandle();
+    const QPointF at = button.mapTo(button.window(), button.rect().center());
+    const QPointF global = button.mapToGlobal(button.rect().center());
+    using Queued = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Queued>(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(window, at, global, Qt::NoButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonRelease);
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
+                                                   QStringLiteral(" "));
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier,
+                                                   QStringLiteral(" "));
+}
+
 } // namespace
+
+// What the user clicks and types while a run that lasts holds it back is dropped when
+// the run ends, not carried out after it (a click on "Close all" during an export
+// closed the windows once it ended); without a run the same input clicks.
+TEST(BusyRun, InputHeldBackByALongRunIsDroppedWhenItEnds)
+{
+    const struct {
+        const char *name;
+        std::optional<TBusyRun::TStopping> run;
+        int clicks;
+    } cases[] = {
+        {"no run", std::nullopt, 2},
+        {"a run that cannot stop", TBusyRun::CannotStop, 0},
+        {"a run that can stop", TBusyRun::StopsOnClick, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(200, 100);
+        auto *button = new QPushButton(QStringLiteral("Close all"), &window);
+        button->setGeometry(50, 30, 100, 40);
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+        window.show();
+        window.activateWindow();
+        button->setFocus();
+        QCoreApplication::processEvents();
+        {
+            std::optional<TBusyRun> run;
+            if (c.run) {
+                run.emplace(nullptr, QStringLiteral("large.gef"), *c.run);
+                QThread::msleep(600);
+                progress::Report(1, 4);
+                ASSERT_NE(run->Form(), nullptr);
+            }
+            QueueTwoClicks(*button);
+            // The form paints and the input waits; the form of a run that can stop
+            // takes input, but for its own only (whatever came after its last paint
+            // waits as well).
+            if (c.run == TBusyRun::CannotStop) {
+                progress::Report(2, 4);
+                EXPECT_EQ(clicks, 0);
+            }
+        }
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
 
 // The busy cursor lasts as long as the run, an inner run included, and the
 // outer run alone listens to the reports.

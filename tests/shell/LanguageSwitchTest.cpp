@@ -9,6 +9,10 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPrintDialog>
 #include <QTabWidget>
 
 using namespace ribbon_test;
@@ -87,6 +91,36 @@ TEST_F(RibbonTest, EachLanguageSaysSoInTheStatusBar)
     for (const auto &[switchTo, text] : cases) {
         (W.get()->*switchTo)();
         EXPECT_EQ(W->StatusText(), text);
+    }
+}
+
+// Qt's own dialogs follow the program language through every switch, away from French
+// too: the print dialogs of a window and of the main window (which take their texts
+// when they are made) and a file dialog made before the switch.
+TEST_F(RibbonTest, QtsOwnDialogsFollowEverySwitch)
+{
+    TestCatalogue none("nl", {});
+    TSoundingForm *a = Open("a.gef");
+    QFileDialog &fileDialog = *W->SaveGef;
+    const auto qt = [](const char *context, const char *text) {
+        return QCoreApplication::translate(context, text);
+    };
+    const std::pair<void (TMainWindowState::*)(), const char *> switches[] = {
+        {&TMainWindowState::be1Click, "Imprimer"},     {&TMainWindowState::endefault1Click, "Print"},
+        {&TMainWindowState::be1Click, "Imprimer"},     {&TMainWindowState::nl1Click, "Afdrukken"},
+        {&TMainWindowState::be1Click, "Imprimer"},     {&TMainWindowState::de1Click, "Drucken"},
+        {&TMainWindowState::endefault1Click, "Print"},
+    };
+    for (const auto &[switchTo, print] : switches) {
+        (W.get()->*switchTo)();
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(W->StatusText().toStdString());
+        EXPECT_EQ(qt("QPrintDialog", "Print").toStdString(), print);
+        EXPECT_EQ(a->PrinterSetupDialog()->windowTitle().toStdString(), print);
+        EXPECT_EQ(W->PrinterSetupDialog()->windowTitle().toStdString(), print);
+        const auto *lookIn = fileDialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
+        ASSERT_NE(lookIn, nullptr);
+        EXPECT_EQ(lookIn->text().toStdString(), qt("QFileDialog", "Look in:").toStdString());
     }
 }
 

@@ -5,15 +5,18 @@
 #include "SoundingWindows.h"
 #include "support/FailingDisk.h"
 
+#include "editor/DataEditor.h"
 #include "editor/formsounding.h"
 #include "gefio/GefExport.h"
 #include "model/dissipation.h"
+#include "platform/widgets/StringGrid.h"
 #include "shell/SaveCommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -168,7 +171,8 @@ struct ExitCase {
     std::vector<int> answers;
     int questions;
     std::vector<bool> gefWritten; // per window, in window order
-    // Per window: "No to all" writes no plot settings either.
+    // Per window: the plot settings, with the remark on depth typed since the window
+    // opened (they are its only place), whatever the answer but Cancel.
     std::vector<bool> plotSettingsWritten;
     bool mainCloses;
 };
@@ -177,7 +181,8 @@ TEST_F(SaveCommandsTest, ExitAsksOncePerWindowUntilAnAnswerForAll)
 {
     const std::vector<ExitCase> cases = {
         {"No Yes No", {msg::mrNo, msg::mrYes, msg::mrNo}, 3, {false, true, false}, {true, true, true}, true},
-        {"Yes NoToAll", {msg::mrYes, msg::mrNoToAll}, 2, {true, false, false}, {true, false, false}, true},
+        {"Yes NoToAll", {msg::mrYes, msg::mrNoToAll}, 2, {true, false, false}, {true, true, true}, true},
+        {"NoToAll", {msg::mrNoToAll}, 1, {false, false, false}, {true, true, true}, true},
         {"YesToAll", {msg::mrYesToAll}, 1, {true, true, true}, {true, true, true}, true},
         {"Cancel", {msg::mrCancel}, 1, {false, false, false}, {false, false, false}, false},
     };
@@ -190,7 +195,7 @@ TEST_F(SaveCommandsTest, ExitAsksOncePerWindowUntilAnAnswerForAll)
         const QStringList names = {Path("A.GEF"), Path("B.GEF"), Path("C.GEF")};
         for (const QString &name : names) {
             QDir(Path("XML")).removeRecursively();
-            AddWindow(*w, name);
+            AddWindow(*w, name)->Settings.remarkondepth = "clay lens at " + QFileInfo(name).fileName();
         }
         // The window order: the active one first, then down the stacking order.
         QStringList order;
@@ -206,7 +211,8 @@ TEST_F(SaveCommandsTest, ExitAsksOncePerWindowUntilAnAnswerForAll)
             EXPECT_EQ(q, "Closing CPT..  Save file?");
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Bytes(order[i]) != "field file\r\n", c.gefWritten[i]) << order[i].toStdString();
-            EXPECT_EQ(QFileInfo::exists(TSoundingForm::PlotSettingsFileName(order[i])),
+            EXPECT_EQ(Bytes(TSoundingForm::PlotSettingsFileName(order[i]))
+                          .contains("clay lens at " + QFileInfo(order[i]).fileName().toUtf8()),
                       c.plotSettingsWritten[i])
                 << order[i].toStdString();
         }
@@ -268,21 +274,25 @@ TEST_F(SaveCommandsTest, CloseAllShowsAWindowsSaveErrorBeforeTheNextQuestion)
     a->SaveToGef = TSaveAtClose::No;
 }
 
-// "No to all" keeps every file as it is, the plot settings too: in a folder that cannot
-// be written it reported that they could not be saved.
-TEST_F(SaveCommandsTest, NoToAllWritesNoPlotSettingsAndReportsNothing)
+// "No to all" writes the plot settings as "No" does: the remarks on depth live in them
+// alone. In a folder that cannot be written the row of closes says once that they
+// could not be saved, and why; the windows close all the same.
+TEST_F(SaveCommandsTest, NoToAllWritesThePlotSettingsAndTellsAFailureOnce)
 {
     for (const bool readOnly : {false, true}) {
         SCOPED_TRACE(readOnly ? "read-only folder" : "writable folder");
         Messages.Clear();
+        QDir(Path("XML")).removeRecursively();
         auto w = MakeWindow();
         w->show();
-        AddWindow(*w, Path("B.GEF"));
+        AddWindow(*w, Path("B.GEF"))->Settings.remarkondepth = "peat";
         TSoundingForm *a = AddWindow(*w, Path("A.GEF"));
+        a->Settings.remarkondepth = "clay lens";
         w->MdiArea->setActiveSubWindow(a);
         QFile::setPermissions(FFolder.path(),
                               readOnly ? QFile::Permissions(0x5555) : QFile::Permissions(0x7777));
         Messages.Answer(msg::mrNoToAll);
+        Messages.Answer(msg::mrOk);
         {
             const failing_disk::FilesAsNobody nobody;
             closeall1Click(*w);
@@ -291,9 +301,91 @@ TEST_F(SaveCommandsTest, NoToAllWritesNoPlotSettingsAndReportsNothing)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(w->SoundingForms().isEmpty());
         EXPECT_EQ(Questions(), QStringList({"Closing CPT A.GEF.. Save file?"}));
-        EXPECT_TRUE(Errors().isEmpty()) << Errors().join("|").toStdString();
-        EXPECT_FALSE(QFileInfo::exists(Path("XML"))) << "plot settings written";
         EXPECT_EQ(Bytes(Path("A.GEF")), "field file\r\n");
+        EXPECT_EQ(Bytes(Path("B.GEF")), "field file\r\n");
+        if (readOnly) {
+            EXPECT_EQ(Errors(),
+                      QStringList(
+                          {"The plot settings could not be saved.\nCannot make the folder " + Path("XML")}));
+            EXPECT_FALSE(QFileInfo::exists(Path("XML")));
+            EXPECT_NE(w->StatusText(), "GEF-file saved");
+        } else {
+            EXPECT_TRUE(Errors().isEmpty()) << Errors().join("|").toStdString();
+            EXPECT_TRUE(Bytes(Path("XML/A.GEF.xml")).contains("clay lens"));
+            EXPECT_TRUE(Bytes(Path("XML/B.GEF.xml")).contains("peat"));
+        }
+    }
+}
+
+// What the data editor holds and has not applied is part of what the close question
+// asks about: Yes (and Yes to all) applies it and writes it into the file, No lets it
+// go with the window, Cancel keeps window and editor as they were. A value still in its
+// cell's editor counts as typed.
+TEST_F(SaveCommandsTest, TheCloseQuestionTakesWhatTheDataEditorHoldsOnYesOnly)
+{
+    const struct {
+        const char *name;
+        int answer;
+        bool closeAll;
+        bool stillTyping;
+        bool written;
+    } cases[] = {
+        {"Yes", msg::mrYes, false, false, true},
+        {"Yes, still typing", msg::mrYes, false, true, true},
+        {"Yes to all", msg::mrYesToAll, true, true, true},
+        {"No", msg::mrNo, false, false, false},
+        {"Cancel", msg::mrCancel, false, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages.Clear();
+        auto w = MakeWindow();
+        w->show();
+        TSoundingForm *form = AddWindow(*w, Path("E.GEF"));
+        const double before = form->fssounding()->getSignal(TSignalIdent::qc)->ValueList[0].Value;
+        QPointer<TSoundingForm> window(form);
+        QPointer<TEditDataNewForm> editor = form->EditClick();
+        ASSERT_TRUE(editor);
+        TStringGrid *grid = editor->DataGridEdit;
+        if (c.stillTyping) {
+            grid->setCurrentCell(0, 0);
+            grid->edit(grid->currentIndex());
+            auto *typing = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+            ASSERT_NE(typing, nullptr);
+            typing->setText("77.125");
+        } else {
+            grid->SetCells(1, 1, "77.125");
+        }
+        Messages.Answer(c.answer);
+        if (c.closeAll)
+            closeall1Click(*w);
+        else
+            form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(Errors().isEmpty()) << Errors().join("|").toStdString();
+        if (c.answer == msg::mrCancel) {
+            ASSERT_TRUE(window);
+            ASSERT_TRUE(editor);
+            EXPECT_EQ(form->fssounding()->getSignal(TSignalIdent::qc)->ValueList[0].Value, before);
+            ASSERT_TRUE(grid->Editing());
+            EXPECT_EQ(qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()))->text(), "77.125");
+            EXPECT_EQ(Bytes(Path("E.GEF")), "field file\r\n");
+            editor->CancelButtonClick();
+            form->SaveToGef = TSaveAtClose::No;
+            continue;
+        }
+        EXPECT_FALSE(window);
+        EXPECT_FALSE(editor);
+        if (!c.written) {
+            EXPECT_EQ(Bytes(Path("E.GEF")), "field file\r\n");
+            continue;
+        }
+        auto again = MakeWindow();
+        again->OpenCPTFile(Path("E.GEF"));
+        ASSERT_EQ(again->SoundingForms().size(), 1);
+        TSoundingForm *reopened = again->SoundingForms().first();
+        EXPECT_DOUBLE_EQ(reopened->fssounding()->getSignal(TSignalIdent::qc)->ValueList[0].Value, 77.125);
+        reopened->SaveToGef = TSaveAtClose::No;
     }
 }
 
