@@ -54,6 +54,14 @@ long OwnMemoryKiB(const char *key)
     return -1;
 }
 
+bool ResetPeakMemory()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return bool(clear);
+}
+
 double LoadAverage()
 {
     double load[1] = {-1};

@@ -25,6 +25,10 @@ double ProcessCpuSeconds();
 // "VmRSS:", the present one); -1 when the system does not say.
 long OwnMemoryKiB(const char *key);
 
+// Starts the peak resident memory ("VmHWM:") afresh from the present one, so that
+// the peak of one step can be read; false when the system does not allow it.
+bool ResetPeakMemory();
+
 // The machine's load average over the last minute; -1 when the system does not say.
 double LoadAverage();
 

@@ -8,7 +8,9 @@
 // beside their targets (the counters named target_...), with the load average of
 // the machine while they ran; no time is judged here. Also "Edit" on the opened
 // sounding: the data editor shown with all its rows, then cancelled, with the
-// memory it takes and what stays after it closed.
+// memory it takes and what stays after it closed; "Ok" after one typed value, against
+// the open of the same sounding; and "Edit" and "Dock window" on a sounding of many
+// columns.
 #include "BenchRun.h"
 #include "LargeGefFile.h"
 #include "editor/DataEditor.h"
@@ -21,9 +23,11 @@
 #include "platform/widgets/StringGrid.h"
 #include "shell/FormMainWindow.h"
 #include "shell/ProgramEntry.h"
+#include "support/ManyColumnsGef.h"
 #include "support/SampleFolder.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QItemSelectionModel>
@@ -76,6 +80,30 @@ struct EditFigures {
     double addedMB = -1;  // resident memory the shown editor added
     double keptMB = -1;   // resident memory still added once it was cancelled and gone
     double closedMB = -1; // resident memory still added by the open once the window closed
+    bool ok = false;
+};
+
+// What a child measured of "Ok" after one typed value, beside the open.
+struct OkFigures {
+    double openWall = -1;   // Open command to the first sheet painted, seconds
+    double openCpu = -1;    // the CPU time of the same
+    double openPeakMB = -1; // peak resident memory when the sheet was painted
+    double okWall = -1;     // "Ok" clicked to the click done (grid written, editor closed)
+    double okCpu = -1;      // the CPU time of the same
+    double sheetWall = -1;  // "Ok" clicked to the sheet painted again
+    double sheetCpu = -1;   // the CPU time of the same
+    double beforeMB = -1;   // resident memory with the editor shown, before "Ok"
+    double okPeakMB = -1;   // peak resident memory from "Ok" to the sheet painted
+    bool ok = false;
+};
+
+// What a child measured of "Edit" and "Dock window" on a sounding of many columns.
+struct WideFigures {
+    double editWall = -1;   // "Edit" to the editor's grid painted, seconds
+    double editCpu = -1;    // the CPU time of the same
+    double dockWall = -1;   // "Dock window" and the tiling to the grid painted again
+    double dockCpu = -1;    // the CPU time of the same
+    double resizeWall = -1; // the docked editor made wider to its grid painted again
     bool ok = false;
 };
 
@@ -351,6 +379,136 @@ int EditChild(int argc, char **argv)
     ChildProgram::End(status);
 }
 
+// The file opened through the Open command as above; once its first sheet is painted,
+// "Edit"; once the editor's grid is painted, one value typed into its first data cell
+// and "Ok", up to the click done and up to the sheet painted again.
+int EditOkChild(int argc, char **argv)
+{
+    if (argc < 5)
+        return 1;
+    const char *report = argv[3];
+    ChildProgram program(argc, argv);
+    TMainWindow &mainWindow = program.Main();
+    PaintWatch &watch = program.Watch;
+
+    OkFigures figures;
+    double wallStart = 0, cpuStart = 0;
+    const auto startClocks = [&] {
+        wallStart = WallSeconds();
+        cpuStart = ProcessCpuSeconds();
+    };
+    QPointer<TEditDataNewForm> editor;
+    const auto sheetAgain = [&] {
+        figures.sheetWall = WallSeconds() - wallStart;
+        figures.sheetCpu = ProcessCpuSeconds() - cpuStart;
+        figures.okPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
+        QApplication::exit(0);
+    };
+    watch.EditorPainted = [&] {
+        if (editor.isNull()) {
+            QApplication::exit(1);
+            return;
+        }
+        // As the cell's editor stores what was typed.
+        editor->DataGridEdit->SetCells(1, 1, QStringLiteral("1.234"));
+        QApplication::processEvents();
+        figures.beforeMB = double(OwnMemoryKiB("VmRSS:")) / 1024;
+        ResetPeakMemory();
+        watch.SheetPainted = sheetAgain;
+        startClocks();
+        editor->OkButton->click();
+        figures.okWall = WallSeconds() - wallStart;
+        figures.okCpu = ProcessCpuSeconds() - cpuStart;
+    };
+    watch.SheetPainted = [&] {
+        figures.openWall = WallSeconds() - wallStart;
+        figures.openCpu = ProcessCpuSeconds() - cpuStart;
+        figures.openPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
+        TSoundingForm *form = OpenSoundingWindow(mainWindow);
+        if (form == nullptr) {
+            QApplication::exit(1);
+            return;
+        }
+        editor = form->EditClick();
+    };
+    QTimer::singleShot(200, &mainWindow, [&] {
+        startClocks();
+        mainWindow.Open->trigger();
+    });
+    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    const int status = program.App.exec();
+    std::ofstream(report) << figures.openWall << ' ' << figures.openCpu << ' ' << figures.openPeakMB << ' '
+                          << figures.okWall << ' ' << figures.okCpu << ' ' << figures.sheetWall << ' '
+                          << figures.sheetCpu << ' ' << figures.beforeMB << ' ' << figures.okPeakMB << '\n';
+    ChildProgram::End(status);
+}
+
+// A file of many columns opened through the Open command; once its first sheet is
+// painted, "Edit" up to the editor's grid painted; then "Dock window" with its tiling
+// up to the grid painted again, and the docked editor made wider up to the same.
+int EditWideChild(int argc, char **argv)
+{
+    if (argc < 5)
+        return 1;
+    const char *report = argv[3];
+    ChildProgram program(argc, argv);
+    TMainWindow &mainWindow = program.Main();
+    PaintWatch &watch = program.Watch;
+
+    WideFigures figures;
+    double wallStart = 0, cpuStart = 0;
+    const auto startClocks = [&] {
+        wallStart = WallSeconds();
+        cpuStart = ProcessCpuSeconds();
+    };
+    QPointer<TEditDataNewForm> editor;
+    const auto resized = [&] {
+        figures.resizeWall = WallSeconds() - wallStart;
+        QApplication::exit(0);
+    };
+    const auto docked = [&] {
+        figures.dockWall = WallSeconds() - wallStart;
+        figures.dockCpu = ProcessCpuSeconds() - cpuStart;
+        QWidget *frame = editor.isNull() ? nullptr : editor->parentWidget();
+        if (frame == nullptr) {
+            QApplication::exit(1);
+            return;
+        }
+        watch.EditorPainted = resized;
+        startClocks();
+        frame->resize(frame->width() + 100, frame->height());
+    };
+    watch.EditorPainted = [&] {
+        figures.editWall = WallSeconds() - wallStart;
+        figures.editCpu = ProcessCpuSeconds() - cpuStart;
+        if (editor.isNull()) {
+            QApplication::exit(1);
+            return;
+        }
+        watch.EditorPainted = docked;
+        startClocks();
+        editor->DockWindowCheckBox->click();
+        // The tiling that follows the docking, at once rather than after its delay.
+        editor->Tile66ProTimer->stop();
+        editor->Tile66ProTimerTimer();
+    };
+    watch.SheetPainted = [&] {
+        TSoundingForm *form = OpenSoundingWindow(mainWindow);
+        if (form == nullptr) {
+            QApplication::exit(1);
+            return;
+        }
+        startClocks();
+        editor = form->EditClick();
+    };
+    QTimer::singleShot(200, &mainWindow, [&] { mainWindow.Open->trigger(); });
+    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    const int status = program.App.exec();
+    std::ofstream(report) << figures.editWall << ' ' << figures.editCpu << ' ' << figures.dockWall << ' '
+                          << figures.dockCpu << ' ' << figures.resizeWall << '\n';
+    ChildProgram::End(status);
+}
+
 // ------------------------------------------------------------------ the parent
 
 WindowFigures RunChild(const std::string &file)
@@ -523,6 +681,123 @@ BENCHMARK(BM_LongSoundingEdit)
     ->Iterations(3)
     ->UseRealTime();
 
+OkFigures RunEditOkChild(const std::string &file)
+{
+    const std::string report = FreshChildReport();
+    OkFigures figures;
+    if (!RunSelf({ChildOption, "window-edit-ok", report, file}))
+        return figures;
+    std::ifstream in(report);
+    in >> figures.openWall >> figures.openCpu >> figures.openPeakMB >> figures.okWall >> figures.okCpu >>
+        figures.sheetWall >> figures.sheetCpu >> figures.beforeMB >> figures.okPeakMB;
+    figures.ok = bool(in) && figures.openWall >= 0 && figures.sheetWall >= 0;
+    return figures;
+}
+
+// "Ok" after one value typed into the data editor of a long sounding of 200,000 and
+// 1,000,000 scans, opened through the main window, each run in a fresh child: the
+// time to the click done (the grid written into the sounding, the editor closed) and
+// to the sheet painted again, and the peak memory from the click on, beside the open
+// of the same sounding in the same child. Writing the grid back and what follows
+// (the derived signals, the Data tab, the sheets) should take well under the open.
+void BM_LongSoundingEditOk(benchmark::State &state)
+{
+    const benchfiles::LargeGefFile *file = LongSounding(state);
+    if (!file)
+        return;
+    const long scans = file->scans();
+    std::vector<double> openWall, openCpu, openPeak, okWall, okCpu, sheetWall, sheetCpu, before, okPeak, load;
+    int run = 0;
+    for (auto _ : state) {
+        const OkFigures figures = OnCopy(*file, "/ok" + std::to_string(run++), load, RunEditOkChild);
+        if (!figures.ok) {
+            state.SkipWithError("the child that edits the long sounding failed");
+            return;
+        }
+        openWall.push_back(figures.openWall);
+        openCpu.push_back(figures.openCpu);
+        openPeak.push_back(figures.openPeakMB);
+        okWall.push_back(figures.okWall);
+        okCpu.push_back(figures.okCpu);
+        sheetWall.push_back(figures.sheetWall);
+        sheetCpu.push_back(figures.sheetCpu);
+        before.push_back(figures.beforeMB);
+        okPeak.push_back(figures.okPeakMB);
+    }
+    state.counters["scans"] = double(scans);
+    state.counters["open_wall_s"] = Median(openWall);
+    state.counters["open_cpu_s"] = Median(openCpu);
+    state.counters["open_peak_MB"] = Median(openPeak);
+    state.counters["ok_wall_s"] = Median(okWall);
+    state.counters["ok_cpu_s"] = Median(okCpu);
+    state.counters["ok_cpu_us_per_scan"] = Median(okCpu) * 1e6 / double(scans);
+    state.counters["ok_to_sheet_wall_s"] = Median(sheetWall);
+    state.counters["ok_to_sheet_cpu_s"] = Median(sheetCpu);
+    state.counters["editor_shown_MB"] = Median(before);
+    state.counters["ok_peak_MB"] = Median(okPeak);
+    state.counters["load_avg"] = Median(load);
+}
+BENCHMARK(BM_LongSoundingEditOk)
+    ->Arg(LongSoundingScans)
+    ->Arg(1000000)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+WideFigures RunEditWideChild(const std::string &file)
+{
+    const std::string report = FreshChildReport();
+    WideFigures figures;
+    if (!RunSelf({ChildOption, "window-edit-wide", report, file}))
+        return figures;
+    std::ifstream in(report);
+    in >> figures.editWall >> figures.editCpu >> figures.dockWall >> figures.dockCpu >> figures.resizeWall;
+    figures.ok = bool(in) && figures.editWall >= 0 && figures.resizeWall >= 0;
+    return figures;
+}
+
+// "Edit" on a file of length, qc, fs and 60,000 more columns over a few scans, opened
+// through the main window, each run in a fresh child: the editor shown with a column
+// per signal, then docked and tiled, then made wider. The columns are sized once
+// when shown, in a time that grows with their number, not again on each resize.
+void BM_WideSoundingEdit(benchmark::State &state)
+{
+    const int more = int(Scaled(long(state.range(0))));
+    // Scans of one digit: a data line of 60,000 columns stays within what the reader
+    // takes.
+    const QByteArray text = manycolumns::GefFile(more, 9);
+    const std::string folder = ScratchFolder() + "/wide";
+    std::vector<double> editWall, editCpu, dockWall, dockCpu, resizeWall, load;
+    for (auto _ : state) {
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/wide.gef";
+        std::ofstream(path, std::ios::binary).write(text.constData(), text.size());
+        load.push_back(LoadAverage());
+        const WideFigures figures = RunEditWideChild(path);
+        load.push_back(LoadAverage());
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        if (!figures.ok) {
+            state.SkipWithError("the child that edits the wide sounding failed");
+            return;
+        }
+        editWall.push_back(figures.editWall);
+        editCpu.push_back(figures.editCpu);
+        dockWall.push_back(figures.dockWall);
+        dockCpu.push_back(figures.dockCpu);
+        resizeWall.push_back(figures.resizeWall);
+    }
+    state.counters["columns"] = double(more + 3);
+    state.counters["edit_wall_s"] = Median(editWall);
+    state.counters["edit_cpu_s"] = Median(editCpu);
+    state.counters["dock_wall_s"] = Median(dockWall);
+    state.counters["dock_cpu_s"] = Median(dockCpu);
+    state.counters["resize_wall_s"] = Median(resizeWall);
+    state.counters["target_edit_wall_s"] = 1;
+    state.counters["load_avg"] = Median(load);
+}
+BENCHMARK(BM_WideSoundingEdit)->Arg(60000)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -530,6 +805,12 @@ int main(int argc, char **argv)
     benchrun::DefaultToOffscreen();
     if (argc >= 3 && std::string(argv[1]) == benchrun::ChildOption && std::string(argv[2]) == "window-edit")
         return EditChild(argc, argv);
+    if (argc >= 3 && std::string(argv[1]) == benchrun::ChildOption &&
+        std::string(argv[2]) == "window-edit-ok")
+        return EditOkChild(argc, argv);
+    if (argc >= 3 && std::string(argv[1]) == benchrun::ChildOption &&
+        std::string(argv[2]) == "window-edit-wide")
+        return EditWideChild(argc, argv);
     if (argc >= 2 && std::string(argv[1]) == benchrun::ChildOption)
         return Child(argc, argv);
     if (benchrun::SamplesRequiredButMissing() || !benchrun::MakeScratchFolder())

@@ -6,8 +6,10 @@
 #include "editor/formsounding.h"
 #include "platform/MemoryReuse.h"
 #include "platform/Messages.h"
+#include "platform/Progress.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
+#include "platform/widgets/BusyRun.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/StringGrid.h"
 
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +47,10 @@ const std::pair<TSignalIdent, int TEditDataNewForm::*> MagnetometerColumns[] = {
     {TSignalIdent::MagZ, &TEditDataNewForm::MagZCol},   {TSignalIdent::MagX2, &TEditDataNewForm::MagX2Col},
     {TSignalIdent::MagY2, &TEditDataNewForm::MagY2Col}, {TSignalIdent::MagZ2, &TEditDataNewForm::MagZ2Col},
 };
+
+// The part of an Apply or Ok that writes the grid back; the rest shows it (the derived
+// signals, the Data tab, the sheets).
+constexpr double WritingPart = 0.2;
 
 // Runs a grid operation; a length cell that is no number stops it with the message.
 template <typename Operation> void ReportingConversion(Operation operation)
@@ -316,24 +323,36 @@ void TEditDataNewForm::drawData(const TCpt *ASounding)
 
 void TEditDataNewForm::MeasureColumns()
 {
-    FWidthsToShow.clear();
+    std::vector<QStringList> texts;
+    texts.reserve(std::size_t(DataGridEdit->ColCount()));
     for (int col = 0; col < DataGridEdit->ColCount(); ++col)
-        FWidthsToShow.push_back(DataGridEdit->WidthToShow(col, FCells.WidestTexts(col)));
+        texts.push_back(FCells.WidestTexts(col));
+    FWidthsToShow = DataGridEdit->WidthsToShow(texts);
+    FNarrowestToShow =
+        FWidthsToShow.size() > 1 ? *std::min_element(FWidthsToShow.begin() + 1, FWidthsToShow.end()) : 0;
+    FSharedWidth.reset();
 }
 
 // The columns share the grid's width, but none is narrower than its widest text and
 // heading: a shared width cut values to "1.…" with more than a few columns. Where they
-// do not fit, the grid scrolls sideways.
+// do not fit, the grid scrolls sideways. The widths are set in one pass, and a resize
+// that changes no column's width (many columns, each wider than its share before and
+// after) sets none.
 void TEditDataNewForm::drawResize(int Cols)
 {
     if (Cols <= 0)
         return;
-    DataGridEdit->SetDefaultColWidth(int(rtl::Round(double(DataGridEdit->width() - 110) / Cols)));
-    DataGridEdit->SetColWidth(0, 75);
-    const int measured = std::min(DataGridEdit->ColCount(), int(FWidthsToShow.size()));
-    for (int col = 0; col < measured; ++col)
-        if (FWidthsToShow[std::size_t(col)] > DataGridEdit->ColWidth(col))
-            DataGridEdit->SetColWidth(col, FWidthsToShow[std::size_t(col)]);
+    const int share = int(rtl::Round(double(DataGridEdit->width() - 110) / Cols));
+    if (FSharedWidth && std::max(*FSharedWidth, share) <= FNarrowestToShow) {
+        FSharedWidth = share;
+        return;
+    }
+    FSharedWidth = share;
+    std::vector<int> widths(std::size_t(DataGridEdit->ColCount()), share);
+    widths.front() = 75;
+    for (std::size_t col = 0; col < std::min(widths.size(), FWidthsToShow.size()); ++col)
+        widths[col] = std::max(widths[col], FWidthsToShow[col]);
+    DataGridEdit->SetColWidths(widths);
 }
 
 void TEditDataNewForm::resizeEvent(QResizeEvent *event)
@@ -389,7 +408,12 @@ TEditDataNewForm::TPendingEdits TEditDataNewForm::ApplyPendingEdits()
 
 void TEditDataNewForm::ApplyButtonClick()
 {
-    saveData();
+    const TBusyRun busy(this, ProgressCaption());
+    {
+        const progress::TStep writing(0, WritingPart);
+        saveData();
+    }
+    const progress::TStep showing(WritingPart, 1);
     if (ParentSoundingForm) {
         ParentSoundingForm->drawData();
         ParentSoundingForm->RedrawSheets();
@@ -398,8 +422,19 @@ void TEditDataNewForm::ApplyButtonClick()
 
 void TEditDataNewForm::OkButtonClick()
 {
-    saveData();
+    const TBusyRun busy(this, ProgressCaption());
+    {
+        const progress::TStep writing(0, WritingPart);
+        saveData();
+    }
+    // Closing shows the sounding as written.
+    const progress::TStep showing(WritingPart, 1);
     close();
+}
+
+QString TEditDataNewForm::ProgressCaption() const
+{
+    return F_Sounding ? QFileInfo(F_Sounding->FileName).fileName() : windowTitle();
 }
 
 void TEditDataNewForm::CancelButtonClick()

@@ -48,9 +48,10 @@ class TEditDataNewForm : public QDialog
     void Init(TCpt *ASounding, TSettings *ASettings);
     void drawData(const TCpt *ASounding);
     void RedrawDataUnitChange();
+    // Writes the grid into the sounding (what Apply and Ok write), without showing it.
     void saveData();
-    // Sets the column widths: each its share of the grid's width, but at least as wide
-    // as its texts were when last measured.
+    // Sets the column widths: each its share of the grid's width (of Cols columns), but
+    // at least as wide as its texts were when last measured.
     void drawResize(int Cols);
 
     // What a save at the window's close does with the grid: ends a cell edit still
@@ -167,6 +168,8 @@ class TEditDataNewForm : public QDialog
     QString PlotLanguage() const;
     void ReadCount(QLineEdit *AEdit, int &ACount);
     TSoundingFormHost *Host() const;
+    // The title of the progress of Apply and Ok: the sounding's file name.
+    QString ProgressCaption() const;
     // The header editor back into the main window's left dock panel.
     void DockHeaderEditor();
 
@@ -177,8 +180,13 @@ class TEditDataNewForm : public QDialog
     QPoint FHeadingPressAt;
     // Measures the width each column needs to show its heading and its texts whole.
     void MeasureColumns();
-    // What MeasureColumns found, by column (0 the lengths).
+    // What MeasureColumns found, by column (0 the lengths), and the narrowest of the
+    // signal columns.
     std::vector<int> FWidthsToShow;
+    int FNarrowestToShow = 0;
+    // The share of the grid's width each column had when the widths were last set;
+    // empty since they were measured.
+    std::optional<int> FSharedWidth;
     // The grid and the count boxes have been filled from the sounding (at the first show).
     bool FFilled = false;
     // Data rows as built or last written back: what "added" in saveData counts from.

@@ -2,6 +2,8 @@
 
 #include "model/MySysUtils.h"
 #include "model/SampleRows.h"
+#include "model/SharedColumn.h"
+#include "platform/Progress.h"
 #include "platform/RunTime.h"
 #include "platform/Translation.h"
 #include "platform/widgets/StringGrid.h"
@@ -150,32 +152,58 @@ void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows,
     // their new samples at these.
     std::vector<double> qcLengths;
     const bool hasQcPlusFs = Sounding.getSignal(TSignalIdent::QcPlusFs) != nullptr;
+    // The place of each row with a length, shared by the columns with a number in every
+    // such row; each column is written whole, as a reader writes it, and a column of
+    // numbers equal to one met before shares it: a long sounding's columns written back
+    // take no more memory than they took when read, in a time that grows with the cells.
+    std::vector<int> rowsWithLength;
+    const auto places = std::make_shared<TSampleList::TPositions>();
+    for (int r = 1; r <= rows; ++r) {
+        double length = 0;
+        if (!Cells.Number(0, r, length))
+            continue;
+        rowsWithLength.push_back(r);
+        places->push_back({length, length});
+    }
+    TEqualColumns met;
+    const auto columns = std::int64_t(std::max(1, grid->ColCount() - 1));
+    std::vector<std::uint32_t> rowsOf;
+    std::vector<double> readings;
     int col = 0;
     for (const auto &signal : Sounding.SignalList) {
-        if (HasColumn(Sounding, *signal)) {
-            ++col;
-            signal->ValueList.clear();
-            double last = 0;
-            if (rows > 0 && Cells.Number(0, rows, last))
-                Sounding.PenetrationLength = last;
-            const bool toMPa = IsPressureKind(signal->SignalIdent) && Unit == TActivePressureUnit::kg_cmcm;
-            for (int r = 1; r <= rows; ++r) {
-                if (Cells.IsEmpty(col, r))
-                    continue;
-                double value = 0;
-                double length = 0;
-                if (!Cells.Number(col, r, value) || !Cells.Number(0, r, length))
-                    continue;
-                if (toMPa)
-                    value /= KgPerCm2PerMPa;
-                signal->AddSignalValueGef(value, length, length);
-                // The computed value too: a filter reset restores Value from it.
-                signal->ValueList.back().RealValue = value;
-            }
-            if (signal.get() == qc)
-                for (const auto sample : signal->ValueList)
-                    qcLengths.push_back(sample.Length);
+        if (!HasColumn(Sounding, *signal))
+            continue;
+        ++col;
+        const bool toMPa = IsPressureKind(signal->SignalIdent) && Unit == TActivePressureUnit::kg_cmcm;
+        rowsOf.clear();
+        readings.clear();
+        for (std::size_t at = 0; at < rowsWithLength.size(); ++at) {
+            double value = 0;
+            const int r = rowsWithLength[at];
+            if (Cells.IsEmpty(col, r) || !Cells.Number(col, r, value))
+                continue;
+            rowsOf.push_back(std::uint32_t(at));
+            readings.push_back(toMPa ? value / KgPerCm2PerMPa : value);
         }
+        if (rowsOf.size() == places->size())
+            rowsOf.clear();
+        // As read from a file: the reading kept as the source, and the computed value
+        // (which a filter reset restores Value from) the same.
+        TSampleList samples;
+        samples.AppendReadings(places, rowsOf, readings, readings.size());
+        {
+            const samplelist::TColumnWriter values = samples.ComputedValues();
+            std::copy(readings.begin(), readings.end(), values.data());
+        }
+        samples.ShareEqualColumns(met);
+        signal->ValueList = std::move(samples);
+        double last = 0;
+        if (rows > 0 && Cells.Number(0, rows, last))
+            Sounding.PenetrationLength = last;
+        if (signal.get() == qc)
+            for (const auto sample : signal->ValueList)
+                qcLengths.push_back(sample.Length);
+        progress::Report(col, columns);
     }
     if (qc && qcLengths.empty())
         for (const auto sample : qc->ValueList)

@@ -40,7 +40,7 @@ void ConvertPressures(TDataGridCells &Cells, const TCpt &Sounding, TActivePressu
                       const QString &PlotLanguage);
 // The grid into the sounding. WrittenRows are the data rows the grid had when it was
 // shown or last written: the signals without a column gain or lose as many samples as
-// the grid has gained or lost rows since.
+// the grid has gained or lost rows since. Reports its progress column by column.
 void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows, TActivePressureUnit Unit);
 
 } // namespace data_grid

@@ -110,3 +110,36 @@ QString TDataTableCells::Text(int col, int row) const
         return QString();
     return MyFormatFloatToStrFixedDotSap(samples[std::size_t(sample)].Value, FFormats[c]);
 }
+
+QStringList TDataTableCells::WidestTexts(int col) const
+{
+    if (FRows == 0 || col < 0 || std::size_t(col) >= FSamples.size())
+        return {};
+    double least = 0, most = 0;
+    TFormatId format = fi4_3;
+    if (col == 0 && !FLengths.empty()) {
+        const auto [low, high] = std::minmax_element(FLengths.begin(), FLengths.end());
+        least = *low;
+        most = *high;
+    } else if (col == 0) {
+        const TSampleList &rows = FSamples.front();
+        least = most = rows.front().Length;
+        for (std::size_t r = 0; r < FRows; ++r) {
+            least = std::min<double>(least, rows[r].Length);
+            most = std::max<double>(most, rows[r].Length);
+        }
+    } else {
+        // Every sample of a value column stands in a row.
+        const TSampleList &samples = FSamples[std::size_t(col)];
+        if (samples.empty())
+            return {};
+        const auto [low, high] = std::minmax_element(samples.Values(), samples.Values() + samples.size());
+        least = *low;
+        most = *high;
+        format = FFormats[std::size_t(col)];
+    }
+    QStringList texts{MyFormatFloatToStrFixedDotSap(least, format)};
+    if (most != least)
+        texts << MyFormatFloatToStrFixedDotSap(most, format);
+    return texts;
+}

@@ -10,6 +10,7 @@
 #include "model/sounding.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,10 @@ class TDataTableCells
     // first; rows from 1. Empty where the signal has no sample at the row's length,
     // and outside the table.
     QString Text(int col, int row) const;
+    // Texts of the column among which is the widest it shows, without making the text
+    // of every row: those of its smallest and its largest number (in a fixed format a
+    // number's text is the longer the further the number lies from zero).
+    QStringList WidestTexts(int col) const;
 
   private:
     // Where a value column's samples stand among the rows (from 0). Samples fill the

@@ -170,7 +170,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // --- drawing into the previews
     // Fills the data table.
     virtual void drawData();
-    // The signals of the Data tab's columns, and their heads in the program language.
+    // The signals of the Data tab's columns, and their heads in the program language;
+    // the columns are then sized to show their heads and values whole.
     static std::vector<const TSignal *> DataTabSignals(const TCpt &ASounding);
     void SetDataTabHeads(const std::vector<const TSignal *> &shown);
     // Recompute the derived signals and redraw the standard sheets, respectively the
@@ -434,6 +435,26 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // Set by a completed drawing of the sheets; a tab change redraws them only when
     // their sources differ from these (a long sounding's sheets take seconds).
     std::optional<TSheetSources> FSheetsDrawnFrom;
+    // Per column of the Data tab (0 the lengths), the texts among which is the widest
+    // it shows, as the table was last filled.
+    std::vector<QStringList> FDataTabTexts;
+    // While it lives (the standard sheets being drawn), the depth-page tabs are made
+    // again keeping those that read as they would be made, and the others after them
+    // go when it ends.
+    class TDepthTabsRemade
+    {
+      public:
+        explicit TDepthTabsRemade(TSoundingForm &form);
+        ~TDepthTabsRemade();
+        TDepthTabsRemade(const TDepthTabsRemade &) = delete;
+        TDepthTabsRemade &operator=(const TDepthTabsRemade &) = delete;
+
+      private:
+        TSoundingForm &Form;
+    };
+    bool FDepthTabsRemade = false;
+    // The depth-page tabs made since the strip was cleared in it; -1 before.
+    int FDepthTabsMade = -1;
 
     TSoundingFormHost *FHost = nullptr;
     std::unique_ptr<TCpt> F_Sounding;

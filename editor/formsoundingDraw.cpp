@@ -106,7 +106,10 @@ void TSoundingForm::drawGraph()
         PrintPreview1->SetPaperType(pA3);
     ClearTabs(PrintPreviewTabControl);
     const TBusyRun busy(this, QFileInfo(F_Sounding->FileName).fileName());
-    DrawDocument(*PrintPreview1, [&] { DrawStandardSheets(logo, collapse); });
+    {
+        const TDepthTabsRemade remade(*this);
+        DrawDocument(*PrintPreview1, [&] { DrawStandardSheets(logo, collapse); });
+    }
     FSheetsDrawnFrom = SheetSources();
     TellLeftOutValues();
 }
@@ -125,9 +128,39 @@ void TSoundingForm::DrawStandardSheets(const QImage &logo, const QImage &collaps
     PlotASounding(*F_Sounding, Settings, &logo, &collapse, PrintPreview1->Store(), *this);
 }
 
+// A tab added to a strip lays out every tab of the strip, and so does one taken from
+// a shown strip: making the hundreds of depth-page tabs of a long sounding anew at
+// every drawing took seconds, four times as long for twice the pages. While the
+// standard sheets are drawn, the tabs the strip holds are kept where they read as the
+// tabs made would, and only the others are made or taken away.
+TSoundingForm::TDepthTabsRemade::TDepthTabsRemade(TSoundingForm &form) : Form(form)
+{
+    Form.FDepthTabsRemade = true;
+    Form.FDepthTabsMade = -1;
+}
+
+TSoundingForm::TDepthTabsRemade::~TDepthTabsRemade()
+{
+    // The tabs after those made go.
+    if (Form.FDepthTabsMade >= 0) {
+        QTabBar *strip = Form.PlotsPageTabControl;
+        const QSignalBlocker blocker(strip);
+        while (strip->count() > Form.FDepthTabsMade)
+            strip->removeTab(strip->count() - 1);
+    }
+    Form.FDepthTabsRemade = false;
+    Form.FDepthTabsMade = -1;
+}
+
 void TSoundingForm::ClearDepthPageTabs()
 {
-    ClearTabs(PlotsPageTabControl);
+    if (!FDepthTabsRemade) {
+        ClearTabs(PlotsPageTabControl);
+        return;
+    }
+    // The first tab is chosen, as the first made in an empty strip is.
+    FDepthTabsMade = 0;
+    SelectTab(PlotsPageTabControl, 0);
 }
 
 void TSoundingForm::ShowDepthPageTabs()
@@ -137,7 +170,18 @@ void TSoundingForm::ShowDepthPageTabs()
 
 void TSoundingForm::AddDepthPageTab(const QString &ACaption)
 {
-    AddTab(PlotsPageTabControl, ACaption);
+    QTabBar *strip = PlotsPageTabControl;
+    if (FDepthTabsMade >= 0) {
+        if (FDepthTabsMade < strip->count() && strip->tabText(FDepthTabsMade) == ACaption) {
+            ++FDepthTabsMade;
+            return;
+        }
+        const QSignalBlocker blocker(strip);
+        while (strip->count() > FDepthTabsMade)
+            strip->removeTab(strip->count() - 1);
+        ++FDepthTabsMade;
+    }
+    AddTab(strip, ACaption);
 }
 
 int TSoundingForm::AddPageKindTab(const QString &ACaption)
@@ -252,16 +296,26 @@ std::vector<const TSignal *> TSoundingForm::DataTabSignals(const TCpt &ASounding
 // (a German screen headed "Depth m" and "Sampletime" under English sheets).
 void TSoundingForm::SetDataTabHeads(const std::vector<const TSignal *> &shown)
 {
-    // The length's head is shown whole, its column widened from 75 pixels where the
-    // language needs it (cut to ten letters, German read "Eindringlä").
-    const QString lengthHead = i18n::_("Length m");
-    DataGrid->SetCells(0, 0, lengthHead);
-    constexpr int lengthColumnWidth = 75, headMargins = 16;
-    DataGrid->SetColWidth(
-        0, std::max(lengthColumnWidth, DataGrid->fontMetrics().horizontalAdvance(lengthHead) + headMargins));
+    DataGrid->SetCells(0, 0, i18n::_("Length m"));
     const QString domain = i18n::ProgramPlotDomain();
     for (std::size_t s = 1; s < shown.size(); ++s)
         DataGrid->SetCells(int(s), 0, i18n::dgettext(domain, shown[s]->ShortSignalUnitStr));
+    // The columns share the table's width, but each shows its head and its values
+    // whole, as the data editor's do (a shared width cut long heads and values, German
+    // read "Leitfähigkeit in S" and "3.…"); where they do not fit, the table scrolls
+    // sideways. The lengths' column is at least 75 pixels wide.
+    constexpr int lengthColumnWidth = 75;
+    std::vector<int> widths = DataGrid->WidthsToShow(FDataTabTexts);
+    if (widths.empty())
+        return;
+    widths.front() = std::max(widths.front(), lengthColumnWidth);
+    if (const int appended = DataGrid->ColCount() - 1; appended > 0) {
+        const int share = int(rtl::Round(double(DataGrid->width() - 110) / appended));
+        DataGrid->SetDefaultColWidth(share);
+        for (std::size_t col = 1; col < widths.size(); ++col)
+            widths[col] = std::max(widths[col], share);
+    }
+    DataGrid->SetColWidths(widths);
 }
 
 void TSoundingForm::drawData()
@@ -291,11 +345,11 @@ void TSoundingForm::drawData()
     DataGrid->Clear();
     DataGrid->SetColCount(int(shown.size()));
     DataGrid->SetRowCount(rowCount > 0 ? rowCount + 1 : 2);
-    SetDataTabHeads(shown);
-    const int appended = int(shown.size()) - 1;
+    FDataTabTexts.clear();
+    for (int col = 0; col < DataGrid->ColCount(); ++col)
+        FDataTabTexts.push_back(cells->WidestTexts(col));
     DataGrid->SetCellSource([cells](int col, int row) { return cells->Text(col, row); });
-    if (appended > 0)
-        DataGrid->SetDefaultColWidth(int(rtl::Round(double(DataGrid->width() - 110) / appended)));
+    SetDataTabHeads(shown);
     DataGrid->setUpdatesEnabled(true);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 class QTableView;
 
 namespace grid_headings
@@ -23,9 +25,16 @@ void SetDefaultColWidth(QTableView &grid, int width);
 // Width of a column; column 0 is the row headings.
 int ColWidth(const QTableView &grid, int col);
 void SetColWidth(QTableView &grid, int col, int width);
+// The widths of the columns from column 0 on, set in one pass: the headings are laid
+// out once, not once for each column (which took seconds for tens of thousands).
+void SetColWidths(QTableView &grid, const std::vector<int> &widths);
 // The least width of a column that shows its heading and these texts whole: in column 0
 // the heading is the corner's text and the texts are row headings, in the others the
 // texts are cells.
 int WidthToShow(const QTableView &grid, int col, const QString &heading, const QStringList &texts);
+// The same for every column from column 0 on (a heading and texts each), in one pass
+// that measures a text once however many columns show it.
+std::vector<int> WidthsToShow(const QTableView &grid, const QStringList &headings,
+                              const std::vector<QStringList> &texts);
 
 } // namespace grid_headings

@@ -232,3 +232,16 @@ void TSourceGrid::SetColWidth(int col, int width)
 {
     grid_headings::SetColWidth(*this, col, width);
 }
+
+void TSourceGrid::SetColWidths(const std::vector<int> &widths)
+{
+    grid_headings::SetColWidths(*this, widths);
+}
+
+std::vector<int> TSourceGrid::WidthsToShow(const std::vector<QStringList> &texts) const
+{
+    QStringList headings;
+    for (std::size_t col = 0; col < texts.size(); ++col)
+        headings << Cells(int(col), 0);
+    return grid_headings::WidthsToShow(*this, headings, texts);
+}

@@ -11,9 +11,11 @@
 #include "platform/widgets/TypedRowSearch.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTableView>
 
 #include <functional>
+#include <vector>
 
 class TSourceGridModel;
 
@@ -56,6 +58,11 @@ class TSourceGrid : public QTableView
     // Width of a column; column 0 is the fixed one.
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
+    // The widths of the columns from column 0 on, set in one pass.
+    void SetColWidths(const std::vector<int> &widths);
+    // The least widths of the columns from column 0 on that show their headings (row 0;
+    // the corner for column 0) and the texts[col] of their cells whole, in one pass.
+    std::vector<int> WidthsToShow(const std::vector<QStringList> &texts) const;
 
   protected:
     // Copy (Ctrl+C) takes the current cell's text.

@@ -342,7 +342,20 @@ void TStringGrid::SetColWidth(int col, int width)
     grid_headings::SetColWidth(*this, col, width);
 }
 
+void TStringGrid::SetColWidths(const std::vector<int> &widths)
+{
+    grid_headings::SetColWidths(*this, widths);
+}
+
 int TStringGrid::WidthToShow(int col, const QStringList &texts) const
 {
     return grid_headings::WidthToShow(*this, col, Cells(col, 0), texts);
+}
+
+std::vector<int> TStringGrid::WidthsToShow(const std::vector<QStringList> &texts) const
+{
+    QStringList headings;
+    for (std::size_t col = 0; col < texts.size(); ++col)
+        headings << Cells(int(col), 0);
+    return grid_headings::WidthsToShow(*this, headings, texts);
 }

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The cells of an edited grid, by (column, row) as TStringGrid::Cells counts them:
 // rows from 1, column 0 the row headings. It holds as many rows as the grid has
@@ -78,9 +79,13 @@ class TStringGrid : public QTableWidget
     // Width of a column; column 0 is the fixed one.
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
+    // The widths of the columns from column 0 on, set in one pass.
+    void SetColWidths(const std::vector<int> &widths);
     // The least width of a column that shows its heading (row 0; the corner for column
     // 0) and these texts of its cells whole.
     int WidthToShow(int col, const QStringList &texts) const;
+    // The same for every column, texts[col] its texts, in one pass.
+    std::vector<int> WidthsToShow(const std::vector<QStringList> &texts) const;
 
     // A cell's editor is open.
     bool Editing() const { return state() == QAbstractItemView::EditingState; }

@@ -166,6 +166,36 @@ TEST(DataTableCells, NoRows)
     const TDataTableCells cells(shown, {});
     EXPECT_EQ(cells.Rows(), 0);
     EXPECT_EQ(cells.Text(0, 1), "");
+    EXPECT_EQ(cells.WidestTexts(0), QStringList());
+}
+
+// The texts a column is measured by hold its longest wherever it lies: those of its
+// smallest and largest number in its format, the lengths with three decimals, whether
+// the rows are the first signal's samples or gathered, with a void in the column.
+TEST(DataTableCells, TheWidestTextsOfAColumnHoldItsLongest)
+{
+    const auto length = MakeSignal(fi4_2, {{0.02, 0.02}, {0.04, 0.04}, {0.06, 0.06}, {12.5, 12.5}});
+    const auto qc = MakeSignal(fi4_3, {{0.02, 1.5}, {0.04, -123.25}, {12.5, 2}});
+    const auto ec = MakeSignal(fi4_8, {{0.04, 3.1}, {0.06, 3.2}});
+    // Lengths only it has: the rows are gathered.
+    const auto fs = MakeSignal(fi4_4, {{0.03, 0.5}});
+    const struct {
+        const char *what;
+        std::vector<const TSignal *> shown;
+        int col;
+        QStringList texts;
+    } cases[] = {
+        {"the lengths", {length.get(), qc.get()}, 0, {"0.020", "12.500"}},
+        {"a far negative number among the others", {length.get(), qc.get()}, 1, {"-123.250", "2.000"}},
+        {"eight decimals, with voids", {length.get(), ec.get()}, 1, {"3.10000000", "3.20000000"}},
+        {"a single number", {length.get(), fs.get()}, 1, {"0.5000"}},
+        {"the lengths gathered", {length.get(), fs.get()}, 0, {"0.020", "12.500"}},
+        {"no such column", {length.get(), qc.get()}, 2, {}},
+    };
+    for (const auto &c : cases) {
+        const TDataTableCells cells(c.shown);
+        EXPECT_EQ(cells.WidestTexts(c.col), c.texts) << c.what;
+    }
 }
 
 } // namespace

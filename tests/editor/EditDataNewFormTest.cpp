@@ -313,6 +313,41 @@ TEST_F(EditDataNewFormTest, FilterResetAfterApplyKeepsTheAppliedValues)
     EXPECT_EQ(qc->ValueList[0].Value, 1);
 }
 
+// Written back, each column is what a reader makes of a file's column: every sample's
+// reading, value and unfiltered value the number of its cell, its depth its length.
+// The columns filled in the same rows share one list of places, and a column's
+// readings are its values: a long sounding applied takes no more memory than read.
+TEST_F(EditDataNewFormTest, ApplyWritesEachColumnAsReadSharingItsPlacesAndReadings)
+{
+    Open(SmallSounding(4));
+    SetCell(1, 2, "7.5");
+    // A void in fs: its places are its own.
+    SetCell(2, 3, "");
+    Editor->ApplyButtonClick();
+    const TSampleList &qc = Cpt->getSignal(TSignalIdent::qc)->ValueList;
+    const TSampleList &fs = Cpt->getSignal(TSignalIdent::fs)->ValueList;
+    ASSERT_EQ(qc.size(), 4u);
+    ASSERT_EQ(fs.size(), 3u);
+    const double qcValues[] = {1, 7.5, 3, 4};
+    for (std::size_t i = 0; i < qc.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(double(qc[i].Value), qcValues[i]);
+        EXPECT_EQ(double(qc[i].RealValue), qcValues[i]);
+        EXPECT_EQ(double(qc[i].Srcvalue1), qcValues[i]);
+        EXPECT_EQ(double(qc[i].Srcvalue2), 0.0);
+        EXPECT_EQ(double(qc[i].Length), 0.02 + 0.02 * double(i));
+        EXPECT_EQ(double(qc[i].Depth), double(qc[i].Length));
+    }
+    EXPECT_EQ(double(fs[2].Length), double(qc[3].Length));
+    EXPECT_FALSE(fs.SamePositionsAs(qc));
+    // The same rows filled again: one list of places.
+    SetCell(2, 3, "0.5");
+    Editor->ApplyButtonClick();
+    EXPECT_TRUE(Cpt->getSignal(TSignalIdent::fs)->ValueList.SamePositionsAs(qc));
+    EXPECT_EQ(qc.Column(samplelist::TField::Srcvalue1).data(), qc.Column(samplelist::TField::Value).data());
+    EXPECT_TRUE(qc.Column(samplelist::TField::RealValue).empty());
+}
+
 TEST_F(EditDataNewFormTest, AVoidShowsAnEmptyCellAtItsLengthAndStaysAVoid)
 {
     auto cpt = SmallSounding(4);

@@ -306,6 +306,21 @@ QStringList FormTexts(const QWidget &form)
     return ShownTexts(form, {.data = false});
 }
 
+// The column heads that do not show whole in their columns.
+QStringList CutHeads(const QHeaderView &headings)
+{
+    const QFontMetrics metrics(headings.font());
+    const int margins = 2 * headings.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &headings);
+    QStringList cut;
+    for (int col = 0; col < headings.count(); ++col) {
+        const QString head = headings.model()->headerData(col, Qt::Horizontal).toString();
+        if (!headings.isSectionHidden(col) &&
+            metrics.horizontalAdvance(head) + margins > headings.sectionSize(col))
+            cut << head;
+    }
+    return cut;
+}
+
 // What of a form's texts does not show whole, each measured with its widget's font: the
 // window title beside the title bar's icon and buttons, captions, group titles, list
 // items, column heads and what a read-only box shows.
@@ -329,16 +344,8 @@ QStringList CutTexts(const QWidget &form)
             if (metrics.horizontalAdvance(edit->text()) + 8 > edit->width())
                 cut << edit->text();
         if (auto *headings = qobject_cast<const QHeaderView *>(w);
-            headings && headings->orientation() == Qt::Horizontal) {
-            const int margins =
-                2 * headings->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, headings);
-            for (int col = 0; col < headings->count(); ++col) {
-                const QString head = headings->model()->headerData(col, Qt::Horizontal).toString();
-                if (!headings->isSectionHidden(col) &&
-                    metrics.horizontalAdvance(head) + margins > headings->sectionSize(col))
-                    cut << head;
-            }
-        }
+            headings && headings->orientation() == Qt::Horizontal)
+            cut << CutHeads(*headings);
         if (auto *grid = qobject_cast<const TStringGrid *>(w))
             if (metrics.horizontalAdvance(grid->Cells(0, 0)) + 8 > grid->verticalHeader()->width())
                 cut << grid->Cells(0, 0);
@@ -483,41 +490,93 @@ TEST_F(RibbonTest, EveryFormReadsItsLanguageAndShowsItsTextsWhole)
     }
 }
 
+// What of the Data tab does not show whole: the column heads, measured as the form walk
+// measures them, the corner's head, and the texts of the cells (all rows, a small
+// table), each measured with the margins the table draws its texts within.
+QStringList DataTabCuts(const TSourceGrid &grid)
+{
+    QStringList cut = CutHeads(*grid.horizontalHeader());
+    const QFontMetrics metrics(grid.font());
+    if (metrics.horizontalAdvance(grid.Cells(0, 0)) + 8 > grid.verticalHeader()->width())
+        cut << grid.Cells(0, 0);
+    const int margins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (int col = 1; col < grid.ColCount(); ++col)
+        for (int row = 1; row < grid.RowCount(); ++row)
+            if (metrics.horizontalAdvance(grid.Cells(col, row)) + margins > grid.ColWidth(col))
+                cut << grid.Cells(col, row);
+    for (int row = 1; row < grid.RowCount(); ++row)
+        if (QFontMetrics(grid.verticalHeader()->font()).horizontalAdvance(grid.Cells(0, row)) + 8 >
+            grid.verticalHeader()->width())
+            cut << grid.Cells(0, row);
+    cut.removeDuplicates();
+    return cut;
+}
+
 // The Data tab's heads are read on screen: they follow the program language, also
 // through a switch, whatever language the sheets are drawn in (German showed "Depth m"
-// and "Sampletime" under English sheets).
+// and "Sampletime" under English sheets). Every head and value shows whole, also after
+// an Apply of the data editor (which chooses the Graph tab: the table was laid out for
+// the width of a tab not shown, equal and narrow, and conductivity's values read "3.…").
 TEST_F(RibbonTest, TheDataTabHeadsReadTheProgramLanguage)
 {
     LocaleDirReset reset;
     i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
     auto cpt = QcFsSounding(Path("heads.gef"));
-    for (const auto &[kind, caption] : {std::pair{TSignalIdent::Depth_Signal, "Depth m"},
-                                        std::pair{TSignalIdent::SampleTime, "Sampletime"}}) {
+    for (const auto &[kind, caption] :
+         {std::pair{TSignalIdent::Depth_Signal, "Depth m"}, std::pair{TSignalIdent::SampleTime, "Sampletime"},
+          std::pair{TSignalIdent::Ec_GeoPoint, "Conductivity in S/m"}}) {
         AddSignalOfKind(*cpt, kind);
         cpt->SignalList.back()->ShortSignalUnitStr = QString::fromLatin1(caption);
     }
+    // Conductivity as the GEF reader makes it: eight decimals.
+    TSignal &conductivity = *cpt->SignalList.back();
+    conductivity.FormatId = fi4_8;
+    for (std::size_t i = 0; i < conductivity.ValueList.size(); ++i)
+        conductivity.ValueList[i].Value = 3.12345678 + 0.001 * double(i % 7);
     TSoundingForm *form = OpenInMemory(std::move(cpt));
     ASSERT_EQ(form->Settings.PlotLanguage, "plotEnglish");
+    form->showMaximized();
     struct Case {
         void (TMainWindowState::*switchTo)();
-        QStringList heads; // length, qc, fs, depth, sample time
+        QStringList heads; // length, qc, fs, depth, sample time, conductivity
     };
     const Case cases[] = {
-        {&TMainWindowState::de1Click, {"Eindringl\u00E4nge m", "qc", "fs", "Tiefe m", "Messzeit"}},
-        {&TMainWindowState::nl1Click, {"Lengte m", "qc", "fs", "Diepte m", "Meettijd"}},
-        {&TMainWindowState::be1Click, {"Long. m", "qc", "fs", "Prof. m", "Temps mesure"}},
-        {&TMainWindowState::endefault1Click, {"Length m", "qc", "fs", "Depth m", "Sampletime"}},
+        {&TMainWindowState::de1Click,
+         {"Eindringl\u00E4nge m", "qc", "fs", "Tiefe m", "Messzeit", "Leitf\u00E4higkeit in S/m"}},
+        {&TMainWindowState::nl1Click,
+         {"Lengte m", "qc", "fs", "Diepte m", "Meettijd", "Geleidbaarheid in S/m"}},
+        {&TMainWindowState::be1Click,
+         {"Long. m", "qc", "fs", "Prof. m", "Temps mesure", "Conductivit\u00E9 en S/m"}},
+        {&TMainWindowState::endefault1Click,
+         {"Length m", "qc", "fs", "Depth m", "Sampletime", "Conductivity in S/m"}},
+    };
+    const auto showDataTab = [form] {
+        form->PageControl_Charts_data->setCurrentWidget(form->TabSheet_cptData);
+        QApplication::processEvents();
     };
     for (const Case &c : cases) {
         (W.get()->*c.switchTo)();
         SCOPED_TRACE(i18n::GetCurrentLanguage().toStdString());
+        showDataTab();
         QStringList heads;
         for (int col = 0; col < form->DataGrid->ColCount(); ++col)
             heads << form->DataGrid->Cells(col, 0);
         EXPECT_EQ(heads.join(" | ").toStdString(), c.heads.join(" | ").toStdString());
-        // The length's head shows whole beside the rows.
-        EXPECT_LE(form->DataGrid->fontMetrics().horizontalAdvance(heads.value(0)) + 8,
-                  form->DataGrid->verticalHeader()->width());
+        EXPECT_EQ(DataTabCuts(*form->DataGrid).join(" | ").toStdString(), "");
+
+        // One conductivity typed into the data editor and applied.
+        QPointer<TEditDataNewForm> editor = form->EditClick();
+        ASSERT_TRUE(editor);
+        QApplication::processEvents();
+        const int conductivityColumn = 5;
+        ASSERT_EQ(editor->DataGridEdit->Cells(conductivityColumn, 0), c.heads.value(conductivityColumn));
+        editor->DataGridEdit->SetCells(conductivityColumn, 1, QStringLiteral("3.5"));
+        editor->ApplyButtonClick();
+        editor->CancelButtonClick();
+        QApplication::processEvents();
+        showDataTab();
+        EXPECT_EQ(form->DataGrid->Cells(conductivityColumn, 1).toStdString(), "3.50000000");
+        EXPECT_EQ(DataTabCuts(*form->DataGrid).join(" | ").toStdString(), "");
     }
 }
 
