@@ -208,12 +208,12 @@ TEST(WritableStartFolder, TakesTheFirstWritableFolderElseTheHomeFolder)
     // Folders that exist but in which no file can be made, also by the super-user
     // (whom the permission bits do not stop): the kernel's own file systems.
     int existing = 0;
-    for (const QString unwritable : {QStringLiteral("/sys/kernel"), QStringLiteral("/proc/self")}) {
+    for (const char *unwritable : {"/sys/kernel", "/proc/self"}) {
         if (!QFileInfo(unwritable).isDir())
             continue;
         ++existing;
-        EXPECT_EQ(WritableStartFolder(unwritable, b.path()), b.path()) << unwritable.toStdString();
-        EXPECT_EQ(WritableStartFolder(unwritable, ""), QDir::homePath()) << unwritable.toStdString();
+        EXPECT_EQ(WritableStartFolder(unwritable, b.path()), b.path()) << unwritable;
+        EXPECT_EQ(WritableStartFolder(unwritable, ""), QDir::homePath()) << unwritable;
     }
     if (existing == 0)
         GTEST_SKIP() << "no folder of the kernel's file systems here to stand for one that cannot be written";
