@@ -256,11 +256,10 @@ bool TEditDataNewForm::HasColumn(const TCpt &ASounding, const TSignal &ASignal)
     return data_grid::HasColumn(ASounding, ASignal);
 }
 
-void TEditDataNewForm::Init(TCpt *ASounding, TSettings *ASettings)
+void TEditDataNewForm::Init(TCpt *ASounding)
 {
     F_Sounding = ASounding;
     F_BackUpSounding = data_grid::GridSignalsCopy(*ASounding);
-    F_Settings = ASettings;
     depthIntervalAdd = int(rtl::Round(ASounding->DepthInterval_cm));
     ActivePressureUnit =
         PressureunitRadioGroup->ItemIndex() == 1 ? TActivePressureUnit::kg_cmcm : TActivePressureUnit::Mpa;

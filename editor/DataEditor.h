@@ -43,9 +43,9 @@ class TEditDataNewForm : public QDialog
     explicit TEditDataNewForm(QWidget *owner = nullptr);
     ~TEditDataNewForm() override;
 
-    // Binds the sounding (borrowed) and the settings whose plot language the captions
-    // take; keeps a copy of what the grid is made from for Reset.
-    void Init(TCpt *ASounding, TSettings *ASettings);
+    // Binds the sounding (borrowed); keeps a copy of what the grid is made from for
+    // Reset. The captions follow the program language (i18n::ProgramPlotDomain).
+    void Init(TCpt *ASounding);
     void drawData(const TCpt *ASounding);
     void RedrawDataUnitChange();
     // Writes the grid into the sounding (what Apply and Ok write), without showing it.
@@ -102,7 +102,6 @@ class TEditDataNewForm : public QDialog
 
     TCpt *F_Sounding = nullptr;
     std::unique_ptr<TCpt> F_BackUpSounding;
-    TSettings *F_Settings = nullptr;
     int numberSampleAdd = 1;
     int depthIntervalAdd = 1;
     int numberSampleDel = 1;

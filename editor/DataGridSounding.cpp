@@ -201,12 +201,12 @@ void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows,
         if (rows > 0 && Cells.Number(0, rows, last))
             Sounding.PenetrationLength = last;
         if (signal.get() == qc)
-            for (const auto sample : signal->ValueList)
+            for (TSampleList::const_reference sample : signal->ValueList)
                 qcLengths.push_back(sample.Length);
         progress::Report(col, columns);
     }
     if (qc && qcLengths.empty())
-        for (const auto sample : qc->ValueList)
+        for (TSampleList::const_reference sample : qc->ValueList)
             qcLengths.push_back(sample.Length);
     if (added != 0) {
         for (const auto &signal : Sounding.SignalList) {

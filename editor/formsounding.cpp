@@ -507,7 +507,7 @@ TEditDataNewForm *TSoundingForm::EditClick()
     // The edits show on the sheets as they are applied.
     PageControl_Charts_data->setCurrentIndex(TabGraph);
     auto *editor = new TEditDataNewForm(this);
-    editor->Init(F_Sounding.get(), &Settings);
+    editor->Init(F_Sounding.get());
     editor->ParentSoundingForm = this;
     FDataEditor = editor;
     editor->show();

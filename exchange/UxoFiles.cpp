@@ -145,7 +145,7 @@ QStringList UxoDataLinesVallon(const TSignal *ASignal, const QString &XOff, cons
     QStringList lines;
     if (!ASignal)
         return lines;
-    for (const auto sample : ASignal->ValueList)
+    for (TSampleList::const_reference sample : ASignal->ValueList)
         lines << QStringLiteral("[072]\t") + XOff + QLatin1Char('\t') + YOff + QLatin1Char('\t') +
                      UxoLengthText(-sample.Length) + QLatin1Char('\t') + UxoValueText(sample.Value) +
                      QLatin1Char('\t') + Track + SixTabs;
@@ -157,7 +157,7 @@ QStringList UxoDataLinesSensys(const TSignal *ASignal, const QString &XOff, int 
     QStringList lines;
     if (!ASignal)
         return lines;
-    for (const auto sample : ASignal->ValueList)
+    for (TSampleList::const_reference sample : ASignal->ValueList)
         lines << QStringLiteral("[072]") + XOff + QLatin1Char('\t') + YOff + QLatin1Char('\t') +
                      UxoLengthText(sample.Length) + QLatin1Char('\t') + UxoValueText(sample.Value) +
                      QLatin1Char('\t') + rtl::IntToStr(Track) + SixTabs;

@@ -721,7 +721,7 @@ void TBRSImport::AddResultantInclination()
     // A component without a column of its own has no samples to pair with.
     const std::size_t count = std::min(x->ValueList.size(), y->ValueList.size());
     for (std::size_t r = 0; r < count; ++r) {
-        const auto xs = x->ValueList[r];
+        TSampleList::const_reference xs = x->ValueList[r];
         const double ys = y->ValueList[r].Srcvalue1;
         resultant->AddSignalValue(std::sqrt(xs.Srcvalue1 * xs.Srcvalue1 + ys * ys), 0, xs.Length, xs.Depth);
     }

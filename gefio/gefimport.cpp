@@ -371,7 +371,7 @@ TUnit_type GetUnit_TypeFromStr(const QString &AStr)
 bool TGefImport::my_GEF_import()
 {
     // Numeric work: the wide vector state Qt left behind would slow it down.
-    vectorstate::ClearUpperState();
+    vectorstate::EnterNumericWork(vectorstate::TEntry::Import);
     // A dissipation test opened by itself has read this sounding already.
     if (!F_SoundingReadByTest.isEmpty() && F_SoundingReadByTest == FName) {
         F_SoundingReadByTest.clear();

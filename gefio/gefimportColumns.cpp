@@ -483,13 +483,13 @@ void TGefImport::AddResultantInclination()
     // A void in one component leaves the two lists of different lengths: samples are
     // paired by their length along the rod, in file order.
     std::size_t next = 0;
-    for (const auto xs : x->ValueList) {
+    for (TSampleList::const_reference xs : x->ValueList) {
         std::size_t j = next;
         while (j < y->ValueList.size() && y->ValueList[j].Length != xs.Length)
             ++j;
         if (j == y->ValueList.size())
             continue;
-        const auto ys = y->ValueList[j];
+        TSampleList::const_reference ys = y->ValueList[j];
         next = j + 1;
         resultant->AddSignalValue(std::sqrt(xs.Srcvalue1 * xs.Srcvalue1 + ys.Srcvalue1 * ys.Srcvalue1), 0,
                                   xs.Length, xs.Depth);
@@ -508,7 +508,7 @@ void TGefImport::CorrectDepthWhenUncorrected()
     if (!resultant || resultant->ValueList.empty() || first->ValueList.empty())
         return;
     // Depths equal to the lengths: the file has no depth of its own.
-    const auto last = first->ValueList.back();
+    TSampleList::const_reference last = first->ValueList.back();
     if (last.Depth == last.Length && resultant->ValueList.back().Srcvalue1 != 0)
         S.CorrectDepth(true);
 }

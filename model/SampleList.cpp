@@ -140,6 +140,7 @@ void TSampleList::materializeRealValues()
 void TSampleList::sourcesFromValuesOf(TSharedColumn &column, const TSampleList &input)
 {
     reshaped();
+    input.expectNoColumnWriter("made to share its values");
     const std::size_t count = size();
     if (input.size() == count) {
         column.shareWith(input.values);

@@ -12,10 +12,11 @@
 //   Value is its reading. A write copies the one column it changes, and a column
 //   written whole is made new instead of copied.
 // Reads and writes keep the syntax of a record: `List[i].Value = x`. An element is
-// a proxy; a whole sample as a value is a TValueRecord. A sample kept under a name
-// for writing is bound as a TSampleList::reference; one bound with `auto` (also the
-// loop variable of `for (auto s : List)`) reads as a copy, so writing through it
-// does not compile.
+// a proxy (a view of the list, not a copy); a whole sample as a value is a
+// TValueRecord. A sample kept under a name is bound as a TSampleList::reference (or
+// const_reference), which says that it is a view; one bound with `auto` (also the
+// loop variable of `for (auto s : List)`) does not compile where it is read or
+// written, with a message that names TSampleList::reference.
 #pragma once
 
 #include "model/SharedColumn.h"
@@ -61,10 +62,19 @@ namespace samplelist
 enum class TField { Time, Length, Srcvalue1, Srcvalue2, RealValue, Value, Depth };
 
 // How a proxy of a sample was reached. `List[i]` and `*it` give a Temporary one,
-// which writes only as the expression itself (`List[i].Value = x`): kept under a
-// name by `auto`, it reads as a copy would, so its writes do not compile. A Named
-// one (TSampleList::reference) is bound for writing, and says so where it is bound.
+// which reads and writes only as the expression itself (`List[i].Value = x`): kept
+// under a name by `auto` it would be a view where a copy was meant (`auto before =
+// List[i]` changes with the list), so no read or write through that name compiles.
+// A Named one (TSampleList::reference) is bound by name, and says where it is bound
+// that it is a view.
 enum class TBinding { Temporary, Named };
+
+// The message of a sample, or a field of one, of `List[i]` or `*it` read or written
+// through a name it was bound to with `auto` (or `const auto &`).
+#define TARVANE_SAMPLE_BOUND_BY_AUTO                                                                         \
+    "a sample of List[i] or *it kept under a name bound with auto is a view of the list, not a copy: "       \
+    "bind it as TSampleList::reference (or const_reference) to read and write the list, or as "              \
+    "TValueRecord to keep a copy"
 
 // True when both hold the same bits (0 and -0 differ, a NaN equals itself).
 inline bool SameBits(double a, double b)
@@ -83,24 +93,30 @@ template <class List, TField F, TBinding B> class TFieldRef
     TFieldRef(List *AList, std::size_t AIndex) : list(AList), index(AIndex) {}
     TFieldRef(const TFieldRef &) = delete;
 
-    operator double() const { return list->template get<F>(index); }
+    // Each use through a name (an lvalue) of a Temporary field stops the compiler.
+    operator double() const && { return read(); }
+    operator double() const & { return ExpectNamed(), read(); }
     // `cond ? field : 0` would convert the field to an integer (the 0 decides the
     // type of a conditional with a class): it does not compile; write 0.0.
     template <std::integral T> operator T() const = delete;
-    TFieldRef &operator=(double value) & requires Named { return write(value); }
+    TFieldRef &operator=(double value) & { return ExpectNamed(), write(value); }
     TFieldRef &operator=(double value) && { return write(value); }
-    TFieldRef &operator=(const TFieldRef &other) & requires Named { return write(other); }
-    TFieldRef &operator=(const TFieldRef &other) && { return write(other); }
-    TFieldRef &operator+=(double value) & requires Named { return write(double(*this) + value); }
-    TFieldRef &operator+=(double value) && { return write(double(*this) + value); }
-    TFieldRef &operator-=(double value) & requires Named { return write(double(*this) - value); }
-    TFieldRef &operator-=(double value) && { return write(double(*this) - value); }
-    TFieldRef &operator*=(double value) & requires Named { return write(double(*this) * value); }
-    TFieldRef &operator*=(double value) && { return write(double(*this) * value); }
-    TFieldRef &operator/=(double value) & requires Named { return write(double(*this) / value); }
-    TFieldRef &operator/=(double value) && { return write(double(*this) / value); }
+    TFieldRef &operator=(const TFieldRef &other) & { return ExpectNamed(), write(double(other)); }
+    TFieldRef &operator=(const TFieldRef &other) && { return write(double(other)); }
+    TFieldRef &operator=(TFieldRef &&other) & { return ExpectNamed(), write(other.read()); }
+    TFieldRef &operator=(TFieldRef &&other) && { return write(other.read()); }
+    TFieldRef &operator+=(double value) & { return ExpectNamed(), write(read() + value); }
+    TFieldRef &operator+=(double value) && { return write(read() + value); }
+    TFieldRef &operator-=(double value) & { return ExpectNamed(), write(read() - value); }
+    TFieldRef &operator-=(double value) && { return write(read() - value); }
+    TFieldRef &operator*=(double value) & { return ExpectNamed(), write(read() * value); }
+    TFieldRef &operator*=(double value) && { return write(read() * value); }
+    TFieldRef &operator/=(double value) & { return ExpectNamed(), write(read() / value); }
+    TFieldRef &operator/=(double value) && { return write(read() / value); }
 
   private:
+    static constexpr void ExpectNamed() { static_assert(Named, TARVANE_SAMPLE_BOUND_BY_AUTO); }
+    double read() const { return list->template get<F>(index); }
     TFieldRef &write(double value)
     {
         list->template set<F>(index, value);
@@ -127,111 +143,117 @@ concept FieldOperand = FieldRef<T> || std::is_arithmetic_v<std::remove_cvref_t<T
 template <class A, class B>
 concept FieldOperands = FieldOperand<A> && FieldOperand<B> &&(FieldRef<A> || FieldRef<B>);
 
-// A field as its double; a number as it is, so that mixed operations convert as the
-// built-in operators on double do.
-template <class T> auto OperandValue(const T &x)
+// A field as its double, read as it was handed to the operator (see TBinding); a
+// number as it is, so that mixed operations convert as the built-in operators on
+// double do.
+template <class T> auto OperandValue(T &&x)
 {
     if constexpr (FieldRef<T>)
-        return double(x);
+        return double(std::forward<T>(x));
     else
         return x;
 }
 
 template <class A, class B>
 requires FieldOperands<A, B>
-auto operator+(const A &a, const B &b)
+auto operator+(A &&a, B &&b)
 {
-    return OperandValue(a) + OperandValue(b);
+    return OperandValue(std::forward<A>(a)) + OperandValue(std::forward<B>(b));
 }
 template <class A, class B>
 requires FieldOperands<A, B>
-auto operator-(const A &a, const B &b)
+auto operator-(A &&a, B &&b)
 {
-    return OperandValue(a) - OperandValue(b);
+    return OperandValue(std::forward<A>(a)) - OperandValue(std::forward<B>(b));
 }
 template <class A, class B>
 requires FieldOperands<A, B>
-auto operator*(const A &a, const B &b)
+auto operator*(A &&a, B &&b)
 {
-    return OperandValue(a) * OperandValue(b);
+    return OperandValue(std::forward<A>(a)) * OperandValue(std::forward<B>(b));
 }
 template <class A, class B>
 requires FieldOperands<A, B>
-auto operator/(const A &a, const B &b)
+auto operator/(A &&a, B &&b)
 {
-    return OperandValue(a) / OperandValue(b);
+    return OperandValue(std::forward<A>(a)) / OperandValue(std::forward<B>(b));
 }
 template <class A, class B>
 requires FieldOperands<A, B>
-bool operator==(const A &a, const B &b)
+bool operator==(A &&a, B &&b)
 {
-    return OperandValue(a) == OperandValue(b);
+    return OperandValue(std::forward<A>(a)) == OperandValue(std::forward<B>(b));
 }
 template <class A, class B>
 requires FieldOperands<A, B>
-bool operator!=(const A &a, const B &b)
+bool operator!=(A &&a, B &&b)
 {
-    return OperandValue(a) != OperandValue(b);
+    return OperandValue(std::forward<A>(a)) != OperandValue(std::forward<B>(b));
 }
 template <class A, class B>
 requires FieldOperands<A, B>
-bool operator<(const A &a, const B &b)
+bool operator<(A &&a, B &&b)
 {
-    return OperandValue(a) < OperandValue(b);
+    return OperandValue(std::forward<A>(a)) < OperandValue(std::forward<B>(b));
 }
 template <class A, class B>
 requires FieldOperands<A, B>
-bool operator>(const A &a, const B &b)
+bool operator>(A &&a, B &&b)
 {
-    return OperandValue(a) > OperandValue(b);
+    return OperandValue(std::forward<A>(a)) > OperandValue(std::forward<B>(b));
 }
 template <class A, class B>
 requires FieldOperands<A, B>
-bool operator<=(const A &a, const B &b)
+bool operator<=(A &&a, B &&b)
 {
-    return OperandValue(a) <= OperandValue(b);
+    return OperandValue(std::forward<A>(a)) <= OperandValue(std::forward<B>(b));
 }
 template <class A, class B>
 requires FieldOperands<A, B>
-bool operator>=(const A &a, const B &b)
+bool operator>=(A &&a, B &&b)
 {
-    return OperandValue(a) >= OperandValue(b);
+    return OperandValue(std::forward<A>(a)) >= OperandValue(std::forward<B>(b));
 }
-template <FieldRef A> double operator-(const A &a)
+template <class A>
+requires FieldRef<A>
+double operator-(A &&a)
 {
-    return -double(a);
+    return -double(std::forward<A>(a));
 }
-template <FieldRef A> double operator+(const A &a)
+template <class A>
+requires FieldRef<A>
+double operator+(A &&a)
 {
-    return double(a);
+    return double(std::forward<A>(a));
 }
 // A number plus, minus, times or by a field, in place.
-template <class T, FieldRef B>
-requires std::is_arithmetic_v<T> T &operator+=(T &a, const B &b)
+template <class T, class B>
+requires std::is_arithmetic_v<T> && FieldRef<B> T &operator+=(T &a, B &&b)
 {
-    return a += double(b);
+    return a += double(std::forward<B>(b));
 }
-template <class T, FieldRef B>
-requires std::is_arithmetic_v<T> T &operator-=(T &a, const B &b)
+template <class T, class B>
+requires std::is_arithmetic_v<T> && FieldRef<B> T &operator-=(T &a, B &&b)
 {
-    return a -= double(b);
+    return a -= double(std::forward<B>(b));
 }
-template <class T, FieldRef B>
-requires std::is_arithmetic_v<T> T &operator*=(T &a, const B &b)
+template <class T, class B>
+requires std::is_arithmetic_v<T> && FieldRef<B> T &operator*=(T &a, B &&b)
 {
-    return a *= double(b);
+    return a *= double(std::forward<B>(b));
 }
-template <class T, FieldRef B>
-requires std::is_arithmetic_v<T> T &operator/=(T &a, const B &b)
+template <class T, class B>
+requires std::is_arithmetic_v<T> && FieldRef<B> T &operator/=(T &a, B &&b)
 {
-    return a /= double(b);
+    return a /= double(std::forward<B>(b));
 }
 
 // One sample of a list: its fields by name, and the whole sample as a value. A
-// Temporary one writes only as the expression itself (see TBinding).
+// Temporary one reads and writes only as the expression itself (see TBinding).
 template <class List, TBinding B> class TSampleRef
 {
     static constexpr bool Named = B == TBinding::Named;
+    template <class, TBinding> friend class TSampleRef;
 
   public:
     TSampleRef(List *AList, std::size_t AIndex)
@@ -240,37 +262,53 @@ template <class List, TBinding B> class TSampleRef
     {
     }
     TSampleRef(const TSampleRef &other) : TSampleRef(other.list, other.index) {}
-    // A sample of the list bound by name for writing: `TSampleList::reference s = List[i]`.
-    template <TBinding Other>
-    requires(B != Other) TSampleRef(const TSampleRef<List, Other> &other) : TSampleRef(other.place()) {}
+    // A sample of the list bound by name: `TSampleList::reference s = List[i]`, also
+    // `TSampleList::const_reference s = List[i]` of a list that is not const.
+    template <class OtherList, TBinding Other>
+    requires(!std::is_same_v<TSampleRef, TSampleRef<OtherList, Other>> &&
+             std::is_convertible_v<OtherList *, List *>) TSampleRef(const TSampleRef<OtherList, Other> &other)
+        : TSampleRef(other.list, other.index)
+    {
+    }
     // Not movable, so that std::swap (which would move one sample into a proxy of the
     // same place and lose it) does not compile; the swap below is found instead.
     TSampleRef(TSampleRef &&) = delete;
 
-    operator TValueRecord() const { return list->record(index); }
-    TValueRecord clone() const { return list->record(index); }
+    operator TValueRecord() const && { return record(); }
+    operator TValueRecord() const & { return ExpectNamed(), record(); }
+    TValueRecord clone() const && { return record(); }
+    TValueRecord clone() const & { return ExpectNamed(), record(); }
 
     // Assigns the values (not the place): the sample becomes equal to the other.
-    TSampleRef &operator=(const TValueRecord &other) & requires Named { return assign(other); }
+    TSampleRef &operator=(const TValueRecord &other) & { return ExpectNamed(), assign(other); }
     TSampleRef &operator=(const TValueRecord &other) && { return assign(other); }
-    TSampleRef &operator=(const TSampleRef &other) & requires Named { return assign(other.clone()); }
-    TSampleRef &operator=(const TSampleRef &other) && { return assign(other.clone()); }
-    template <class Other, TBinding OtherB>
-        TSampleRef &operator=(const TSampleRef<Other, OtherB> &other) & requires Named
+    TSampleRef &operator=(const TSampleRef &other) & { return ExpectNamed(), assign(other.readable()); }
+    TSampleRef &operator=(const TSampleRef &other) && { return assign(other.readable()); }
+    TSampleRef &operator=(TSampleRef &&other) & { return ExpectNamed(), assign(other.record()); }
+    TSampleRef &operator=(TSampleRef &&other) && { return assign(other.record()); }
+    template <class Other, TBinding OtherB> TSampleRef &operator=(const TSampleRef<Other, OtherB> &other) &
     {
-        return assign(other.clone());
+        return ExpectNamed(), assign(other.readable());
     }
     template <class Other, TBinding OtherB> TSampleRef &operator=(const TSampleRef<Other, OtherB> &other) &&
     {
-        return assign(other.clone());
+        return assign(other.readable());
+    }
+    template <class Other, TBinding OtherB> TSampleRef &operator=(TSampleRef<Other, OtherB> &&other) &
+    {
+        return ExpectNamed(), assign(other.record());
+    }
+    template <class Other, TBinding OtherB> TSampleRef &operator=(TSampleRef<Other, OtherB> &&other) &&
+    {
+        return assign(other.record());
     }
 
     // Value and RealValue together: what a computation stores, what a shift moves.
-    void SetComputed(double value) & requires Named { list->setValues(index, value, value); }
+    void SetComputed(double value) & { ExpectNamed(), list->setValues(index, value, value); }
     void SetComputed(double value) && { list->setValues(index, value, value); }
-    void SetValues(double value, double realValue) & requires Named
+    void SetValues(double value, double realValue) &
     {
-        list->setValues(index, value, realValue);
+        ExpectNamed(), list->setValues(index, value, realValue);
     }
     void SetValues(double value, double realValue) && { list->setValues(index, value, realValue); }
 
@@ -278,8 +316,8 @@ template <class List, TBinding B> class TSampleRef
     // `using std::swap; swap(a, b)`, std::ranges::swap and the algorithms call.
     friend void swap(TSampleRef a, TSampleRef b)
     {
-        const TValueRecord held = a;
-        a.assign(b.clone());
+        const TValueRecord held = a.record();
+        a.assign(b.record());
         b.assign(held);
     }
 
@@ -295,7 +333,10 @@ template <class List, TBinding B> class TSampleRef
     TFieldRef<List, TField::Depth, B> Depth;
 
   private:
-    TSampleRef(std::pair<List *, std::size_t> at) : TSampleRef(at.first, at.second) {}
+    static constexpr void ExpectNamed() { static_assert(Named, TARVANE_SAMPLE_BOUND_BY_AUTO); }
+    TValueRecord record() const { return list->record(index); }
+    // The sample as the right side of an assignment that names it (an lvalue).
+    TValueRecord readable() const { return ExpectNamed(), record(); }
     TSampleRef &assign(const TValueRecord &other)
     {
         list->setRecord(index, other);
@@ -374,16 +415,18 @@ template <class List> class TSampleIterator
     std::size_t index = 0;
 };
 
-// Debug builds stop here, saying which rule of the handed-out columns was broken.
+// Stops the program, saying which rule of the handed-out columns was broken.
 [[noreturn]] void StopOnColumnWriterRule(const char *what);
 
 // A whole column of a list handed out for writing (ComputedValues, Sources1, ...),
 // written by index like the numbers it stands for. While it lives the list is being
-// written: it is not copied, moved, resized, asked its content version, nor are its
-// columns shared (a copy or a share would hold the numbers this writer goes on
-// writing; debug builds stop on each). When it ends the list has a new version. A
-// writer that fills the column (what the column held is not kept) writes every
-// sample: debug builds check it when the writer ends.
+// written: it is not copied, moved, resized, destroyed, asked its content version,
+// nor are its columns shared, by it or by another list (a copy or a share would hold
+// the numbers this writer goes on writing); every build stops on each. When it ends
+// the list has a new version. A writer that fills the column (what the column held
+// is not kept) writes every sample: debug builds check it when the writer ends. Its
+// numbers are reached through a writer kept under a name (`data()` of the writer of
+// an expression, `a.Sources1().data()`, would outlive it: it does not compile).
 class [[nodiscard]] TColumnWriter
 {
   public:
@@ -391,8 +434,17 @@ class [[nodiscard]] TColumnWriter
     TColumnWriter &operator=(const TColumnWriter &) = delete;
     ~TColumnWriter();
 
-    double &operator[](std::size_t i) const { return numbers[i]; }
-    double *data() const { return numbers; }
+    double &operator[](std::size_t i) const & { return numbers[i]; }
+    double &operator[](std::size_t i) const && { return numbers[i]; }
+    double *data() const & { return numbers; }
+    template <class T = double> T *data() const &&
+    {
+        static_assert(sizeof(T) == 0,
+                      "the numbers of a column writer are reached through the writer kept under "
+                      "a name (const auto values = List.ComputedValues(); values.data()): "
+                      "a pointer taken from a writer of an expression outlives the writer");
+        return numbers;
+    }
     std::size_t size() const { return count; }
 
   private:
@@ -697,7 +749,7 @@ class TSampleList
     samplelist::TColumnWriter handOut(std::vector<double> &column, TFill fill);
     friend class samplelist::TColumnWriter;
     void columnWriterEnded(const samplelist::TColumnWriter &writer);
-    // Debug builds stop when a column handed out for writing is still being written.
+    // Stops when a column handed out for writing is still being written.
     void expectNoColumnWriter(const char *what) const { liveWriters.expectNone(what); }
     // A change of the samples' count or of the columns themselves.
     void reshaped()
@@ -727,12 +779,12 @@ class TSampleList
             expectNone("assigned to");
             return *this;
         }
-        void expectNone([[maybe_unused]] const char *what) const
+        // A list ends after its writers: their end writes into it.
+        ~TLiveWriters() { expectNone("destroyed"); }
+        void expectNone(const char *what) const
         {
-#ifndef NDEBUG
             if (count != 0) [[unlikely]]
                 samplelist::StopOnColumnWriterRule(what);
-#endif
         }
         int count = 0;
     };

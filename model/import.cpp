@@ -124,7 +124,7 @@ TImport::~TImport() = default;
 
 void TImport::CalcSignals()
 {
-    vectorstate::ClearUpperState();
+    vectorstate::EnterNumericWork(vectorstate::TEntry::CalcSignals);
     TCpt &cpt = *F_Sounding;
     TDerivedSignalSet set(cpt);
     auto has = [&set](I AIdent) { return set.has(AIdent); };

@@ -115,7 +115,7 @@ void TSignal::AddSignalValueGef(double Value, double Length, double Depth)
 int TSignal::GetIdOfDepth(double Meter) const
 {
     for (std::size_t i = 0; i < ValueList.size(); ++i) {
-        const auto sample = ValueList[i];
+        TSampleList::const_reference sample = ValueList[i];
         const double position = UseDepth ? double(sample.Depth) : double(sample.Length);
         if (Meter - 0.009 < position && position < Meter + 0.009)
             return static_cast<int>(i);

@@ -50,7 +50,7 @@ class TLengthsAlongFirst
             return;
         first = ACpt.SignalList.front().get();
         firstLengths.reserve(first->ValueList.size());
-        for (const auto sample : first->ValueList)
+        for (TSampleList::const_reference sample : first->ValueList)
             firstLengths.push_back(sample.Length);
     }
 
@@ -358,7 +358,7 @@ TClampedWindowAverage TCpt::AvgQcWindow() const
     std::vector<double> values;
     if (const TSignal *qc = getSignal(I::qc)) {
         values.reserve(qc->ValueList.size());
-        for (const auto sample : qc->ValueList)
+        for (TSampleList::const_reference sample : qc->ValueList)
             values.push_back(sample.Value);
     }
     return TClampedWindowAverage(std::move(values));
@@ -436,7 +436,7 @@ void excessPorePressure(TDerivedPass &pass, TSignal &signal)
         voids.mark(k, !readInput(u2, k, sample.Length, Required, sample.Srcvalue1));
         for (const TPairedInput &input : u0) {
             if (const int at = input.at(k); at >= 0) {
-                const auto hydrostatic = input.Signal->ValueList[std::size_t(at)];
+                TSampleList::const_reference hydrostatic = input.Signal->ValueList[std::size_t(at)];
                 sample.Srcvalue2 = hydrostatic.Length > pass.WaterDepth ? double(hydrostatic.Value) : 0.0;
             }
         }
@@ -698,7 +698,7 @@ constexpr std::array<TDerivedRoutine, CalcMethodCount> DerivedRoutines = [] {
 
 void TCpt::CalculateDerived()
 {
-    vectorstate::ClearUpperState();
+    vectorstate::EnterNumericWork(vectorstate::TEntry::CalculateDerived);
     TDerivedPass pass{*this,
                       TCalcValue(),
                       -Waterlevel,

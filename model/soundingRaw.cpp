@@ -58,8 +58,8 @@ bool evaluatedByCalculate(TCalcMethod Method)
 }
 
 // One sample of a signal whose method works sample by sample on its own readings.
-template <class TSample>
-double rawValue(const TCalcValue &Calc, const TCpt &Cpt, const TSignal &Signal, const TSample &Sample)
+double rawValue(const TCalcValue &Calc, const TCpt &Cpt, const TSignal &Signal,
+                TSampleList::const_reference Sample)
 {
     const TConeInfoObject &cone = *Cpt.ConeInformation;
     const double s1 = Sample.Srcvalue1;
@@ -129,7 +129,7 @@ void moveReadingsUp(TSignal &Signal, std::size_t n)
     TSampleList &samples = Signal.ValueList;
     for (std::size_t i = n; i < samples.size(); ++i) {
         TSampleList::reference target = samples[i - n];
-        const auto source = samples[i];
+        TSampleList::const_reference source = samples[i];
         target.Srcvalue1 = source.Srcvalue1;
         target.Srcvalue2 = source.Srcvalue2;
         target.SetValues(source.Value, source.RealValue);
@@ -215,7 +215,7 @@ double TSignal::EnterEnGetAMVGValue(int i, int MAVGfactor, double Value)
 
 void TCpt::Calculate()
 {
-    vectorstate::ClearUpperState();
+    vectorstate::EnterNumericWork(vectorstate::TEntry::Calculate);
     const TCalcValue calc;
     for (const auto &signal : SignalList) {
         if (!evaluatedByCalculate(signal->CalcMethod))
@@ -244,7 +244,8 @@ void TCpt::Calculate()
                 }
                 computed[j] = value;
             }
-            std::copy_n(computed.get(), samples.size(), samples.ComputedValues().data());
+            const auto values = samples.ComputedValues();
+            std::copy_n(computed.get(), samples.size(), values.data());
         };
         const TSampleList &readings = samples;
         // The reading itself (every signal a GEF file gives): no method to look up per
@@ -385,7 +386,7 @@ void TCpt::CorrectDepth(bool RawInclination)
     const TSignal *along = twoAxes ? x : resultant;
     if (!along || (twoAxes && !y))
         return;
-    const auto inclinationOf = [RawInclination](const auto &sample) {
+    const auto inclinationOf = [RawInclination](TSampleList::const_reference sample) {
         return RawInclination ? double(sample.Srcvalue1) : double(sample.Value);
     };
 
@@ -405,7 +406,7 @@ void TCpt::CorrectDepth(bool RawInclination)
     double lastInclination = std::numeric_limits<double>::quiet_NaN();
     double lastCosine = 0;
     for (std::size_t j = 0; j < along->ValueList.size(); ++j) {
-        const auto sample = along->ValueList[j];
+        TSampleList::const_reference sample = along->ValueList[j];
         double inclination = inclinationOf(sample);
         if (twoAxes) {
             if (yAt[j] < 0)

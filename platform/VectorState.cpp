@@ -41,9 +41,18 @@ constexpr unsigned long long UpperHalves = (1ull << 2) | (1ull << 6);
 
 void ClearUpperState()
 {
-#if defined(__x86_64__) || defined(__i386__)
+    // vzeroupper zeroes the upper halves of every vector register the compiler may
+    // keep a value in (wide values compiled for AVX): each is named as clobbered, so
+    // that the clearing stays right where it is inlined.
+#if defined(__x86_64__)
     if (HasAvx())
-        __asm__ volatile("vzeroupper" ::: "memory");
+        __asm__ volatile("vzeroupper" ::
+                             : "memory", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7",
+                               "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+#elif defined(__i386__)
+    if (HasAvx())
+        __asm__ volatile("vzeroupper" ::
+                             : "memory", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7");
 #endif
 }
 
@@ -59,6 +68,29 @@ std::optional<bool> UpperStateInUse()
 #else
     return std::nullopt;
 #endif
+}
+
+namespace
+{
+
+TEntryListener entryListener = nullptr;
+
+} // namespace
+
+void EnterNumericWork(TEntry entry)
+{
+    if (entryListener == nullptr) [[likely]] {
+        ClearUpperState();
+        return;
+    }
+    const std::optional<bool> before = UpperStateInUse();
+    ClearUpperState();
+    entryListener(entry, before, UpperStateInUse());
+}
+
+void SetEntryListener(TEntryListener listener)
+{
+    entryListener = listener;
 }
 
 } // namespace vectorstate

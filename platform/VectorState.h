@@ -24,4 +24,14 @@ void ClearUpperState();
 // the processor reports it (XGETBV 1); nothing when the processor cannot say.
 std::optional<bool> UpperStateInUse();
 
+// The entries of numeric work that tests watch: each clears the state (as
+// ClearUpperState) and then tells the listener, when one is set, its name and
+// whether the upper halves are in use before and after the clearing.
+enum class TEntry { Import, Calculate, CalcSignals, CalculateDerived };
+void EnterNumericWork(TEntry entry);
+using TEntryListener = void (*)(TEntry entry, std::optional<bool> inUseBefore,
+                                std::optional<bool> inUseAfter);
+// Sets the listener (tests); null: none, as in the program.
+void SetEntryListener(TEntryListener listener);
+
 } // namespace vectorstate

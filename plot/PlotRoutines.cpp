@@ -131,14 +131,14 @@ PageWindow pageWindow(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASi
     const double margin = (CPTplot.DepthEnd - CPTplot.DepthStart) * 1e-6;
     const double top = CPTplot.DepthStart - margin;
     const double bottom = CPTplot.DepthEnd + margin;
-    const auto depth = [&](const auto &sample) {
+    const auto depth = [&](TSampleList::const_reference sample) {
         return (ASignal.UseDepth ? double(sample.Depth) : double(sample.Length)) - shift;
     };
     const auto first = samples.begin() + std::ptrdiff_t(i0);
-    const auto from =
-        std::partition_point(first, samples.end(), [&](const auto &sample) { return depth(sample) < top; });
-    const auto to = std::partition_point(from, samples.end(),
-                                         [&](const auto &sample) { return depth(sample) <= bottom; });
+    const auto from = std::partition_point(
+        first, samples.end(), [&](TSampleList::const_reference sample) { return depth(sample) < top; });
+    const auto to = std::partition_point(
+        from, samples.end(), [&](TSampleList::const_reference sample) { return depth(sample) <= bottom; });
     window.From = std::size_t(from - samples.begin());
     window.To = std::size_t(to - samples.begin());
     window.Counts = counts;
@@ -171,14 +171,14 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     bool skippedAll = false;
     double previousClass = 0;
     int run = 0;
-    const auto depthOf = [&](const auto &sample) {
+    const auto depthOf = [&](TSampleList::const_reference sample) {
         double v = ASignal.UseDepth ? double(sample.Depth) : double(sample.Length);
         if (!StartAtGroundLevel)
             v -= ACpt.GroundLevel;
         return v;
     };
     // A sample the curve is fed with: not left out, and not a break.
-    const auto fed = [&](const auto &sample) {
+    const auto fed = [&](TSampleList::const_reference sample) {
         return !IsUnplottable(sample.Value) && !(feeder.BreakAtNonPositive && sample.Value <= 0);
     };
     const auto feed = [&](double v, double value) {
@@ -214,7 +214,7 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     }
     bool fedOnPage = false;
     for (std::size_t i = window.From; i < window.To; ++i) {
-        const auto sample = samples[i];
+        TSampleList::const_reference sample = samples[i];
         const double v = depthOf(sample);
         const double value = sample.Value;
         if (IsUnplottable(value)) {

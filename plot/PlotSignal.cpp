@@ -145,7 +145,7 @@ int TPlotSignal::getPages() const
     if (!FSignal || FSignal->ValueList.empty() || FHeigth <= 0 || span() <= 0)
         return 1;
     double deepest = samplePosition(FSignal->ValueList.front());
-    for (const auto sample : FSignal->ValueList)
+    for (TSampleList::const_reference sample : FSignal->ValueList)
         deepest = std::max(deepest, samplePosition(sample));
     const double distance = deepest + (FVerticalStartValue - FGroundLevel);
     const double pages = std::ceil((distance - LevelTolerance) / span());
@@ -332,7 +332,7 @@ void TPlotSignal::drawGraph(int Page)
     double largest = 0;
     bool firstOfPage = true;
     for (std::size_t i = first; i < FSignal->ValueList.size(); ++i) {
-        const auto sample = FSignal->ValueList[i];
+        TSampleList::const_reference sample = FSignal->ValueList[i];
         double y;
         if (!sampleOnPage(samplePosition(sample), Page, y))
             continue;
@@ -545,7 +545,7 @@ void TPlotSoil::drawGraph(int Page)
     // the 21st sample of a run.
     int run = 0;
     double previous = 0;
-    for (const auto sample : FSignal->ValueList) {
+    for (TSampleList::const_reference sample : FSignal->ValueList) {
         double y;
         if (!sampleOnPage(samplePosition(sample), Page, y))
             continue;

@@ -67,7 +67,7 @@ void ExportList(const TCoordinateContext &context, const QString &title, const Q
     if (!context.Ask->ExportFileName(title, proposed, FileName))
         return;
     if (exportwriting::Reported(WriteList(FileName, lines(Soundings(windows)))))
-        MainWindow->SetStatusText(QStringLiteral("CSV-file saved - ") + FileName);
+        windows.first()->Program().SetStatusText(QStringLiteral("CSV-file saved - ") + FileName);
 }
 
 // ------------------------------------------------------------------ UXO
@@ -165,11 +165,11 @@ void WriteUxoFiles(const TUxoForm &form, const QList<TSoundingForm *> &windows, 
             return;
         written << FileName;
     }
+    TSoundingFormHost &program = windows.first()->Program();
     if (written.isEmpty())
-        MainWindow->ShowInformation(_("No component was chosen: no UXO file was written."));
+        program.ShowInformation(_("No component was chosen: no UXO file was written."));
     else
-        MainWindow->SetStatusText(QStringLiteral("UXO-file(s) saved - ") +
-                                  exportwriting::WrittenFiles(written));
+        program.SetStatusText(QStringLiteral("UXO-file(s) saved - ") + exportwriting::WrittenFiles(written));
 }
 
 void ExportUxo(const TCoordinateContext &context, TUxoVariant variant)

@@ -405,8 +405,8 @@ void PPDtoExcelActionExecute(const TExportContext &context)
         return;
     TSoundingForm *active = context.Active;
     if (active->DissipationList.empty()) {
-        MainWindow->ShowInformation(_("%1 has no dissipation test to export")
-                                        .arg(textfile::fileNamePart(active->fssounding()->FileName)));
+        active->Program().ShowInformation(_("%1 has no dissipation test to export")
+                                              .arg(textfile::fileNamePart(active->fssounding()->FileName)));
         return;
     }
     TExportSoundingForm chooser(context.Owner);

@@ -152,7 +152,10 @@ TEST(DataTableCells, TheValuesStayThoseOfTheFillWhateverChangesThem)
     const auto qc = MakeSignal(fi4_1, {{0.02, 3}, {0.04, 5}});
     const TDataTableCells cells(std::vector<const TSignal *>{length.get(), qc.get()});
     qc->ValueList[0].Value = 4;
-    std::fill_n(qc->ValueList.ComputedValues().data(), 2, 6.0);
+    {
+        const auto values = qc->ValueList.ComputedValues();
+        std::fill_n(values.data(), 2, 6.0);
+    }
     length->ValueList[1].Length = 0.05;
     EXPECT_EQ(cells.Text(1, 1), "3.0");
     EXPECT_EQ(cells.Text(1, 2), "5.0");

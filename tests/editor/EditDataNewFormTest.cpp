@@ -56,7 +56,7 @@ class EditDataNewFormTest : public SoundingFormTest
         Cpt = std::move(cpt);
         Editor = new TEditDataNewForm;
         Editor->setAttribute(Qt::WA_DeleteOnClose, false);
-        Editor->Init(Cpt.get(), &Settings);
+        Editor->Init(Cpt.get());
         Editor->drawData(Cpt.get());
     }
     void TearDown() override
@@ -74,7 +74,6 @@ class EditDataNewFormTest : public SoundingFormTest
     }
 
     std::unique_ptr<TCpt> Cpt;
-    TSettings Settings;
     TEditDataNewForm *Editor = nullptr;
 };
 
@@ -219,7 +218,7 @@ TEST_F(EditDataNewFormTest, LengthStepIsTheSamplingIntervalRoundedHalfToEven)
         cpt->DepthInterval_cm = c.interval;
         TEditDataNewForm editor;
         editor.setAttribute(Qt::WA_DeleteOnClose, false);
-        editor.Init(cpt.get(), &Settings);
+        editor.Init(cpt.get());
         EXPECT_EQ(editor.depthIntervalAdd, c.step) << c.interval;
     }
 }
@@ -238,7 +237,7 @@ TEST_F(EditDataNewFormTest, AddedAndDeletedRowsGiveSignalsWithoutAColumnZeroSamp
     ASSERT_EQ(qc->ValueList.size(), 7u);
     ASSERT_EQ(rf->ValueList.size(), 7u);
     for (std::size_t i : {5u, 6u}) {
-        EXPECT_EQ(rf->ValueList[i].Value, 0);
+        EXPECT_EQ(double(rf->ValueList[i].Value), 0);
         EXPECT_DOUBLE_EQ(rf->ValueList[i].Length, qc->ValueList[i].Length);
     }
     EXPECT_DOUBLE_EQ(Cpt->PenetrationLength, 0.14);
@@ -255,15 +254,15 @@ TEST_F(EditDataNewFormTest, ResetAfterApplyRestoresTheBackupAndLaterApplyStillWr
     Open(SmallSounding(3));
     SetCell(1, 1, "42");
     Editor->ApplyButtonClick();
-    EXPECT_EQ(Cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value, 42);
+    EXPECT_EQ(double(Cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value), 42);
     Editor->ResetButtonClick();
-    EXPECT_EQ(Cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value, 1);
+    EXPECT_EQ(double(Cpt->getSignal(TSignalIdent::qc)->ValueList[0].Value), 1);
     EXPECT_EQ(Cell(1, 1), "1.000");
     SetCell(1, 2, "43");
     Editor->ApplyButtonClick();
-    EXPECT_EQ(Cpt->getSignal(TSignalIdent::qc)->ValueList[1].Value, 43);
+    EXPECT_EQ(double(Cpt->getSignal(TSignalIdent::qc)->ValueList[1].Value), 43);
     Editor->ResetButtonClick();
-    EXPECT_EQ(Cpt->getSignal(TSignalIdent::qc)->ValueList[1].Value, 2);
+    EXPECT_EQ(double(Cpt->getSignal(TSignalIdent::qc)->ValueList[1].Value), 2);
 }
 
 // Reset shows the grid as it was, whatever was applied since; the copy kept for it
@@ -298,7 +297,7 @@ TEST_F(EditDataNewFormTest, ResetShowsTheGridAsItWasFromACopyOfTheShownSignals)
     EXPECT_EQ(reset, shown);
     const TSignal *written = Cpt->getSignal(TSignalIdent::qc);
     ASSERT_EQ(written->ValueList.size(), 3u);
-    EXPECT_EQ(written->ValueList[0].Value, 1);
+    EXPECT_EQ(double(written->ValueList[0].Value), 1);
     EXPECT_DOUBLE_EQ(written->ValueList[2].Length, 0.08);
 }
 
@@ -309,8 +308,8 @@ TEST_F(EditDataNewFormTest, FilterResetAfterApplyKeepsTheAppliedValues)
     Editor->ApplyButtonClick();
     TSignal *qc = Cpt->getSignal(TSignalIdent::qc);
     qc->Reset();
-    EXPECT_EQ(qc->ValueList[1].Value, 6.5);
-    EXPECT_EQ(qc->ValueList[0].Value, 1);
+    EXPECT_EQ(double(qc->ValueList[1].Value), 6.5);
+    EXPECT_EQ(double(qc->ValueList[0].Value), 1);
 }
 
 // Written back, each column is what a reader makes of a file's column: every sample's
@@ -575,7 +574,7 @@ TEST_F(EditDataNewFormTest, AddSamplesAtTheSelectionKeepsTheLengthsRising)
     Editor->saveData();
     const TSignal *qc = Cpt->getSignal(TSignalIdent::qc);
     for (std::size_t i = 1; i < qc->ValueList.size(); ++i)
-        EXPECT_GT(qc->ValueList[i].Length, qc->ValueList[i - 1].Length);
+        EXPECT_GT(double(qc->ValueList[i].Length), double(qc->ValueList[i - 1].Length));
 }
 
 TEST_F(EditDataNewFormTest, DeleteSamplesAtTheBeginMovesValuesUpAndKeepsTheLengths)
@@ -623,7 +622,7 @@ TEST_F(EditDataNewFormTest, EditOnAWindowOpensAnEditorThatGivesTheButtonBackWhen
 
     editor->DataGridEdit->SetCells(1, 1, "8");
     editor->OkButtonClick();
-    EXPECT_EQ(window.fssounding()->getSignal(TSignalIdent::qc)->ValueList[0].Value, 8);
+    EXPECT_EQ(double(window.fssounding()->getSignal(TSignalIdent::qc)->ValueList[0].Value), 8);
     EXPECT_TRUE(window.EditButton->isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull());

@@ -301,7 +301,7 @@ TEST_F(ExportRowsByLengthTest, EachValueAtItsOwnLengthInEveryExport)
     const TSignal *u = cpt.getSignal(TSignalIdent::u2);
     ASSERT_TRUE(qc && fs && u);
     ASSERT_EQ(qc->ValueList.size(), 19u);
-    EXPECT_GT(fs->ValueList.front().Length, qc->ValueList.front().Length + 0.05);
+    EXPECT_GT(double(fs->ValueList.front().Length), double(qc->ValueList.front().Length) + 0.05);
     EXPECT_EQ(u->ValueList.size(), 18u);
     const auto at = [](const TSignal *signal, double length) {
         return std::any_of(signal->ValueList.begin(), signal->ValueList.end(),

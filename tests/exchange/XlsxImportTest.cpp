@@ -99,11 +99,11 @@ TEST_F(ExcelSheetTest, ChosenColumnsBecomeSignals)
     EXPECT_FALSE(cpt.getSignal(TSignalIdent::fs));
     ASSERT_EQ(qc->ValueList.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_EQ(qc->ValueList[i].Depth, 0.02 * double(i + 1));
-        EXPECT_EQ(qc->ValueList[i].Length, 0.02 * double(i + 1));
-        EXPECT_EQ(qc->ValueList[i].Value, 1 + 0.02 * double(i + 1));
+        EXPECT_EQ(double(qc->ValueList[i].Depth), 0.02 * double(i + 1));
+        EXPECT_EQ(double(qc->ValueList[i].Length), 0.02 * double(i + 1));
+        EXPECT_EQ(double(qc->ValueList[i].Value), 1 + 0.02 * double(i + 1));
         // Qst takes the second column, C.
-        EXPECT_EQ(qst->ValueList[i].Value, 0.02 * double(i + 1) / 10);
+        EXPECT_EQ(double(qst->ValueList[i].Value), 0.02 * double(i + 1) / 10);
     }
 }
 
@@ -119,8 +119,8 @@ TEST_F(ExcelSheetTest, EmptyCellsAreZeroTextsThatAreNoNumberFail)
     ReadSignals(sheet, 3, 5, qcOnly, reader, cpt);
     const TSignal *qc = cpt.getSignal(TSignalIdent::qc);
     ASSERT_TRUE(qc);
-    EXPECT_EQ(qc->ValueList[1].Value, 0.0);
-    EXPECT_EQ(qc->ValueList[2].Value, 2.5);
+    EXPECT_EQ(double(qc->ValueList[1].Value), 0.0);
+    EXPECT_EQ(double(qc->ValueList[2].Value), 2.5);
 
     sheet.SetCell(5, 2, Txt("n/a"));
     TCpt other;
@@ -212,13 +212,13 @@ TEST_F(ExcelSheetTest, TheOwnExportIsReadByItsHeadings)
     const TSignal *fs = cpt.getSignal(TSignalIdent::fs);
     ASSERT_TRUE(qc && fs);
     ASSERT_EQ(qc->ValueList.size(), 4u);
-    EXPECT_EQ(qc->ValueList[0].Length, 0.0);
-    EXPECT_EQ(qc->ValueList[1].Depth, 0.019);
-    EXPECT_EQ(qc->ValueList[3].Value, 4.0);
+    EXPECT_EQ(double(qc->ValueList[0].Length), 0.0);
+    EXPECT_EQ(double(qc->ValueList[1].Depth), 0.019);
+    EXPECT_EQ(double(qc->ValueList[3].Value), 4.0);
     // No sample where the sheet has no cell.
     ASSERT_EQ(fs->ValueList.size(), 3u);
-    EXPECT_EQ(fs->ValueList[0].Length, 0.02);
-    EXPECT_EQ(fs->ValueList[0].Value, 0.01);
+    EXPECT_EQ(double(fs->ValueList[0].Length), 0.02);
+    EXPECT_EQ(double(fs->ValueList[0].Value), 0.01);
 }
 
 TEST_F(ExcelSheetTest, HeadingsThatDoNotPlaceTheColumnsAreRefused)

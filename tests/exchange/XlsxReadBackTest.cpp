@@ -553,8 +553,8 @@ TEST_F(XlsxReadBackTest, EveryRealSoundingComesBackAsItWasWritten)
                 const TSample &read = back->second[i];
                 const std::string where = name.toStdString() + " kind " + std::to_string(Ord(kind)) +
                                           " sample " + std::to_string(i);
-                ASSERT_EQ(read.Length, written[i].Length) << where;
-                ASSERT_EQ(read.Value, written[i].Value) << where;
+                ASSERT_EQ(read.Length, double(written[i].Length)) << where;
+                ASSERT_EQ(read.Value, double(written[i].Value)) << where;
                 // A depth corrected for the inclination may need all 17 digits of a double;
                 // the workbook keeps 16.
                 ASSERT_NEAR(read.Depth, written[i].Depth, std::abs(written[i].Depth) * 1e-15) << where;

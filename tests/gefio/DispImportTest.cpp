@@ -62,7 +62,7 @@ TEST_F(DispImportTest, AFileOpenedAloneReadsItsSoundingFromItsOwnFolder)
     ASSERT_NE(cpt.getSignal(TSignalIdent::qc), nullptr);
     EXPECT_EQ(cpt.getSignal(TSignalIdent::qc)->ValueList.size(), 3u);
     // The sounding is computed: 100 counts × 2.5 / 1000 per MPa.
-    EXPECT_NE(cpt.getSignal(TSignalIdent::qc)->ValueList[0].Value, 0);
+    EXPECT_NE(double(cpt.getSignal(TSignalIdent::qc)->ValueList[0].Value), 0);
 
     EXPECT_EQ(test->DFileName, file);
     EXPECT_EQ(test->Depth, 5.0);
@@ -109,8 +109,8 @@ TEST_F(DispImportTest, DataLines)
         EXPECT_EQ(ok, c.ok) << "\"" << c.line << "\"";
         if (ok && c.ok) {
             ASSERT_EQ(test->ValueList.size(), 1u) << c.line;
-            EXPECT_EQ(test->ValueList[0].Time, c.time) << c.line;
-            EXPECT_EQ(test->ValueList[0].Value, c.u) << c.line;
+            EXPECT_EQ(double(test->ValueList[0].Time), c.time) << c.line;
+            EXPECT_EQ(double(test->ValueList[0].Value), c.u) << c.line;
         }
     }
 }

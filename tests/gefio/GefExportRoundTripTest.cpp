@@ -627,7 +627,7 @@ TEST_P(GefExportRoundTripShapes, InclinedDepthsComeBack)
     Series(TSignalIdent::qc, 0.30, 0.02, 12, 1.5);
     Series(TSignalIdent::i_res, 0.30, 0.02, 12, 8);
     sounding->CorrectDepth(true);
-    ASSERT_LT(sounding->getSignal(TSignalIdent::qc)->ValueList.back().Depth, 0.52);
+    ASSERT_LT(double(sounding->getSignal(TSignalIdent::qc)->ValueList.back().Depth), 0.52);
     const Opened reread = SavedAndOpened("inclined.gef");
     ExpectSameStoredSignals(*sounding, *reread.Sounding, GetParam(), "inclined");
 }

@@ -351,8 +351,8 @@ TEST_F(ZqmImportTest, MagnetometerAndTemperatureQuestions)
     EXPECT_TRUE(first->MagnetoInterfaceUsed);
     EXPECT_EQ(first->TempSensorType, TTemp_GP);
     EXPECT_EQ(first->getSignal(I::Temperature)->SignalSource, ch5);
-    EXPECT_EQ(first->getSignal(I::Temperature)->ValueList.at(0).Srcvalue1, 5);
-    EXPECT_EQ(first->getSignal(I::MagX)->ValueList.at(0).Srcvalue1, 6);
+    EXPECT_EQ(double(first->getSignal(I::Temperature)->ValueList.at(0).Srcvalue1), 5);
+    EXPECT_EQ(double(first->getSignal(I::MagX)->ValueList.at(0).Srcvalue1), 6);
 
     // The full scale is answered for the run; the temperature question comes again.
     Window.BeginOpenCommand();
@@ -426,8 +426,8 @@ TEST_F(ZqmImportTest, DiscConeWithFewerSignalsThanLinesIsRefused)
     cpt = ReadWritten(header, {"1|2|3|", "4|5|6|"}, &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(cpt->getSignal(I::SampleTime)->ValueList.size(), 1u);
-    EXPECT_EQ(cpt->getSignal(I::SampleTime)->ValueList[0].Srcvalue1, 3);
-    EXPECT_EQ(cpt->getSignal(I::qc)->ValueList[0].Srcvalue1, 4);
+    EXPECT_EQ(double(cpt->getSignal(I::SampleTime)->ValueList[0].Srcvalue1), 3);
+    EXPECT_EQ(double(cpt->getSignal(I::qc)->ValueList[0].Srcvalue1), 4);
 }
 
 TEST_F(ZqmImportTest, TwoAxisInclinationGetsADepthSignalFromField5)
@@ -446,7 +446,7 @@ TEST_F(ZqmImportTest, TwoAxisInclinationGetsADepthSignalFromField5)
     EXPECT_EQ(depth->ShortSignalUnitStr, "Depth m");
     EXPECT_TRUE(depth->StoreInFile);
     ASSERT_EQ(depth->ValueList.size(), 1u);
-    EXPECT_EQ(depth->ValueList[0].Srcvalue1, 5);
+    EXPECT_EQ(double(depth->ValueList[0].Srcvalue1), 5);
 
     header.Cone = "KL1CFIP.3";
     EXPECT_EQ(ReadWritten(header)->getSignal(I::Depth_Signal), nullptr);

@@ -124,7 +124,7 @@ TEST_F(CalculateDerivedTest, TotalStressBandsAboveAndBelowTheWater)
     for (std::size_t k = 0; k < std::size(rise); ++k) {
         total += rise[k];
         EXPECT_NEAR(stress->ValueList[k].Value, total, 1e-9) << k;
-        EXPECT_EQ(stress->ValueList[k].RealValue, stress->ValueList[k].Value);
+        EXPECT_EQ(double(stress->ValueList[k].RealValue), double(stress->ValueList[k].Value));
     }
     // The running sum restarts at every pass.
     cpt.CalculateDerived();
@@ -142,8 +142,8 @@ TEST_F(CalculateDerivedTest, CorrectedConeResistanceAddsNoPressureWhereU2Ends)
     expectValues(cpt, I::Qt, {10.1, 10.1, 10});
     // u2 is required by qe: where it ends it counts as 0 too.
     expectValues(cpt, I::qe, {9.5, 9.5, 10});
-    EXPECT_EQ(qt->ValueList[2].Srcvalue2, 0);
-    EXPECT_EQ(qe->ValueList[0].Srcvalue1, 10);
+    EXPECT_EQ(double(qt->ValueList[2].Srcvalue2), 0);
+    EXPECT_EQ(double(qe->ValueList[0].Srcvalue1), 10);
 }
 
 TEST_F(CalculateDerivedTest, LaterSignalOfAKindDecidesAndKeepHoldsTheEarlierOne)
@@ -323,7 +323,7 @@ TEST_F(CalculateDerivedTest, FrictionAngleTakesTheClassOfTheFirstClassSignal)
     // With soilavg in the sounding, its class decides.
     addMeasured(cpt, I::soilavg, {3, 6, 6});
     cpt.CalculateDerived();
-    EXPECT_EQ(angle->ValueList[0].Value, 0);
+    EXPECT_EQ(double(angle->ValueList[0].Value), 0);
     EXPECT_NEAR(angle->ValueList[1].Value, 40.0916, 5e-5);
 }
 
@@ -393,13 +393,13 @@ TEST_F(CalculateDerivedTest, DerivedSignalsShareTheirInputsValuesUntilAnInputCha
     const double qtBefore = qt->ValueList[2].Value;
     EXPECT_DOUBLE_EQ(qtBefore, 12 + area * 0.3);
     qc->ValueList[2].Value = 20;
-    EXPECT_EQ(qc->ValueList[2].Srcvalue1, 12) << "the reading stays";
-    EXPECT_EQ(qt->ValueList[2].Srcvalue1, 12);
-    EXPECT_EQ(qt->ValueList[2].Value, qtBefore);
+    EXPECT_EQ(double(qc->ValueList[2].Srcvalue1), 12) << "the reading stays";
+    EXPECT_EQ(double(qt->ValueList[2].Srcvalue1), 12);
+    EXPECT_EQ(double(qt->ValueList[2].Value), qtBefore);
     cpt.CalculateDerivedWhenChanged();
-    EXPECT_EQ(qt->ValueList[2].Srcvalue1, 20);
+    EXPECT_EQ(double(qt->ValueList[2].Srcvalue1), 20);
     EXPECT_DOUBLE_EQ(qt->ValueList[2].Value, 20 + area * 0.3);
-    EXPECT_EQ(qt->ValueList[3].Srcvalue1, 13);
+    EXPECT_EQ(double(qt->ValueList[3].Srcvalue1), 13);
     EXPECT_TRUE(qt->ValueList.Column(TField::Srcvalue1).sharedWith(qc->ValueList.Column(TField::Value)));
 }
 
@@ -428,7 +428,7 @@ TEST_F(CalculateDerivedTest, MagnetometerResults)
     const std::vector<double> h2 = valuesOf(cpt, I::MagResultant_Hor_H2_inc);
     expectValues(cpt, I::MagResultant_H2_inc_Min_MagResultant_Hor_H1_inc, {h2[0] - 45, 45 - 315, 225 - 10});
     // The raw inputs of the magnetometer results stay as the placeholders left them.
-    EXPECT_EQ(cpt.getSignal(I::MagResultant_B2)->ValueList[0].Srcvalue1, 1.0);
+    EXPECT_EQ(double(cpt.getSignal(I::MagResultant_B2)->ValueList[0].Srcvalue1), 1.0);
 }
 
 TEST_F(CalculateDerivedTest, FailedUpperSensorAngleEndsOnlyItsOwnPass)

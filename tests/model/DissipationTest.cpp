@@ -90,8 +90,8 @@ TEST_F(DissipationTest, ConeResistanceComesFromQcAtTheTestDepth)
 
     ASSERT_EQ(test.ValueList.size(), 5u);
     EXPECT_DOUBLE_EQ(test.ValueList[0].QcValue, 10.0);
-    EXPECT_EQ(test.ValueList[0].Time, 5);
-    EXPECT_EQ(test.ValueList[0].Value, 0.2);
+    EXPECT_EQ(double(test.ValueList[0].Time), 5);
+    EXPECT_EQ(double(test.ValueList[0].Value), 0.2);
     EXPECT_EQ(test.ValueList[1].QcValue, 99.9);
     EXPECT_DOUBLE_EQ(test.ValueList[2].QcValue, 10.0);
     EXPECT_DOUBLE_EQ(test.ValueList[3].QcValue, 10.0);

@@ -79,7 +79,7 @@ TEST(RawFiltersTest, SpikeFilterOnePass)
         EXPECT_EQ(valuesOf(*signal), c.out)
             << TCpt::getSignalStr(c.ident).toStdString() << " " << c.in.size();
         // The computed value stays for Reset.
-        EXPECT_EQ(signal->ValueList[2].RealValue, c.in[2]);
+        EXPECT_EQ(double(signal->ValueList[2].RealValue), c.in[2]);
     }
 }
 
@@ -101,7 +101,7 @@ TEST(RawFiltersTest, MovingAverageTrails)
     auto signal = makeSignal(TSignalIdent::i_res, {1, 2, 3, 4});
     signal->FilterMAVG(3);
     EXPECT_EQ(valuesOf(*signal), (Values{1, 1.5, 2, 3}));
-    EXPECT_EQ(signal->ValueList[3].RealValue, 4);
+    EXPECT_EQ(double(signal->ValueList[3].RealValue), 4);
 
     // A second run starts afresh although the history holds the first run's values.
     signal->FilterMAVG(2);

@@ -103,7 +103,7 @@ TEST_F(RawShiftsDepthTest, ShiftFSRoundsTheSampleCountHalfToEven)
         sounding.DepthInterval_cm = c.interval;
         TSignal *fs = addSignal(sounding, TSignalIdent::fs, ramp(20));
         sounding.ShiftFS(c.cm);
-        EXPECT_EQ(fs->ValueList.front().Value, c.firstValue) << c.cm << " / " << c.interval;
+        EXPECT_EQ(double(fs->ValueList.front().Value), c.firstValue) << c.cm << " / " << c.interval;
         EXPECT_EQ(fs->ValueList.size(), 20 - c.firstValue) << c.cm << " / " << c.interval;
     }
 }
@@ -206,13 +206,13 @@ TEST_F(RawShiftsDepthTest, UpdateIResRebuildsFromTheTwoAxes)
     addSignal(cpt, TSignalIdent::i_y, {4, 2});
     cpt.UpdateIRes();
     ASSERT_EQ(ires->ValueList.size(), 2u);
-    EXPECT_EQ(ires->ValueList[0].Value, 5);
-    EXPECT_EQ(ires->ValueList[0].Srcvalue1, 3);
-    EXPECT_EQ(ires->ValueList[0].Srcvalue2, 4);
-    EXPECT_EQ(ires->ValueList[0].RealValue, 0);
+    EXPECT_EQ(double(ires->ValueList[0].Value), 5);
+    EXPECT_EQ(double(ires->ValueList[0].Srcvalue1), 3);
+    EXPECT_EQ(double(ires->ValueList[0].Srcvalue2), 4);
+    EXPECT_EQ(double(ires->ValueList[0].RealValue), 0);
     EXPECT_DOUBLE_EQ(ires->ValueList[1].Length, 1.01);
     EXPECT_DOUBLE_EQ(ires->ValueList[1].Depth, 1.01);
-    EXPECT_EQ(ires->ValueList[1].Value, 2);
+    EXPECT_EQ(double(ires->ValueList[1].Value), 2);
 }
 
 TEST_F(RawShiftsDepthTest, UpdateIResNeedsAllThree)
@@ -363,7 +363,7 @@ TEST_F(RawShiftsDepthTest, CentringTakesTheLastNonZeroMagXReading)
     EXPECT_EQ(valuesOf(*mx), (Values{-2, -1, 0, 0, 0}));
     EXPECT_EQ(valuesOf(*my), (Values{-20, -10, 0, 40, 50}));
     EXPECT_EQ(valuesOf(*mz), (Values{2, 1, 0, -4, -5}));
-    EXPECT_EQ(mx->ValueList[0].RealValue, 3);
+    EXPECT_EQ(double(mx->ValueList[0].RealValue), 3);
 }
 
 TEST_F(RawShiftsDepthTest, CentringOfTheSecondSensorUsesTheSameIndex)

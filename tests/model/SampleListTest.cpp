@@ -23,6 +23,12 @@ namespace
 
 using TPlain = std::vector<TValueRecord>;
 
+// Every number of a column handed out for writing becomes `value`.
+void FillColumn(const samplelist::TColumnWriter &writer, double value)
+{
+    std::fill_n(writer.data(), writer.size(), value);
+}
+
 std::uint64_t Bits(double value)
 {
     return std::bit_cast<std::uint64_t>(value);
@@ -269,15 +275,15 @@ TEST(SampleList, SharesPositionsOnlyWhenEqualAndCopiesThemBeforeAChange)
     ASSERT_TRUE(second.SharePositionsWith(first));
 
     second[2].Depth = 7.5;
-    EXPECT_EQ(first[2].Depth, 0.019 * 2);
-    EXPECT_EQ(second[2].Depth, 7.5);
-    EXPECT_EQ(second[3].Depth, 0.019 * 3);
+    EXPECT_EQ(double(first[2].Depth), 0.019 * 2);
+    EXPECT_EQ(double(second[2].Depth), 7.5);
+    EXPECT_EQ(double(second[3].Depth), 0.019 * 3);
     TSampleList third = first;
     third[1].Length = first[1].Length;
     third.push_back(TValueRecord(9, 9, 9, 9));
     EXPECT_EQ(first.size(), 5u);
     EXPECT_EQ(third.size(), 6u);
-    EXPECT_EQ(third[5].Length, 9);
+    EXPECT_EQ(double(third[5].Length), 9);
 }
 
 // Reads keep the content version; every way of writing gives a new one, also when
@@ -292,10 +298,10 @@ TEST(SampleList, EveryWriteGivesANewContentVersion)
         {"Value", [&] { list[1].Value = 5; }},
         {"Depth of shared positions", [&] { list[2].Depth = 1; }},
         {"SetComputed", [&] { list[0].SetComputed(2); }},
-        {"ComputedValues", [&] { std::fill_n(list.ComputedValues().data(), list.size(), 7.0); }},
+        {"ComputedValues", [&] { FillColumn(list.ComputedValues(), 7.0); }},
         {"Sources1", [&] { list.Sources1()[0] = 1; }},
         {"Sources2", [&] { list.Sources2()[0] = 1; }},
-        {"FillSources1", [&] { std::fill_n(list.FillSources1().data(), list.size(), 2.0); }},
+        {"FillSources1", [&] { FillColumn(list.FillSources1(), 2.0); }},
         {"SetDepthsByLength", [&] { list.SetDepthsByLength([](double length) { return length / 2; }); }},
         {"TakePositionsOf", [&] { list.TakePositionsOf(other); }},
         {"sample assigned", [&] { list[0] = list[1]; }},
@@ -334,24 +340,24 @@ TEST(SampleList, ValueAndRealValueStayApartOnceTheyDiffer)
     list.push_back(TValueRecord(1, 2, 0.2, 0.2));
     list[0].SetComputed(3.5);
     list[1].SetComputed(4.5);
-    EXPECT_EQ(list[0].RealValue, 3.5);
+    EXPECT_EQ(double(list[0].RealValue), 3.5);
     // A filter changes Value alone: RealValue keeps the computed value.
     list[1].Value = 4.0;
-    EXPECT_EQ(list[1].RealValue, 4.5);
-    EXPECT_EQ(list[1].Value, 4.0);
-    EXPECT_EQ(list[0].RealValue, 3.5);
+    EXPECT_EQ(double(list[1].RealValue), 4.5);
+    EXPECT_EQ(double(list[1].Value), 4.0);
+    EXPECT_EQ(double(list[0].RealValue), 3.5);
     list[1].Value = list[1].RealValue;
-    EXPECT_EQ(list[1].Value, 4.5);
+    EXPECT_EQ(double(list[1].Value), 4.5);
     list[0].RealValue = -1;
-    EXPECT_EQ(list[0].Value, 3.5);
-    EXPECT_EQ(list[0].RealValue, -1);
+    EXPECT_EQ(double(list[0].Value), 3.5);
+    EXPECT_EQ(double(list[0].RealValue), -1);
 }
 
 TEST(SampleList, AtThrowsPastTheLastSample)
 {
     TSampleList list;
     list.push_back(TValueRecord(1, 2, 3, 4));
-    EXPECT_EQ(list.at(0).Depth, 4);
+    EXPECT_EQ(double(list.at(0).Depth), 4);
     EXPECT_THROW(list.at(1), std::out_of_range);
 }
 
@@ -410,29 +416,13 @@ TEST(SampleList, LoopByReferenceWritesIntoTheList)
     for (TSampleList::reference sample : list)
         sample.Depth = sample.Length - 0.01;
     for (std::size_t i = 0; i < list.size(); ++i)
-        EXPECT_EQ(list[i].Depth, 0.02 * double(i) - 0.01) << i;
+        EXPECT_EQ(double(list[i].Depth), 0.02 * double(i) - 0.01) << i;
 }
 
 // A sample kept under a name by `auto` (also the loop variable of `for (auto s :
-// list)`) reads as a copy, so no way of writing through it compiles; bound as a
+// list)`) neither reads nor writes (tests/model/compile_cases/ holds each way, which
+// stops the compiler with a message naming TSampleList::reference); bound as a
 // TSampleList::reference it writes, and so does the sample as the expression itself.
-template <class S>
-concept WritesInSomeWay = requires(S sample)
-{
-    sample.Value = 1.0;
-}
-|| requires(S sample)
-{
-    sample.Depth += 1.0;
-}
-|| requires(S sample)
-{
-    sample = TValueRecord();
-}
-|| requires(S sample)
-{
-    sample.SetComputed(1.0);
-};
 template <class S>
 concept WritesInEveryWay = requires(S sample)
 {
@@ -441,10 +431,6 @@ concept WritesInEveryWay = requires(S sample)
     sample = TValueRecord();
     sample.SetComputed(1.0);
 };
-using TBoundByAuto = decltype(std::declval<TSampleList &>()[0]);
-using TLoopVariableByValue = decltype(*std::declval<TSampleList &>().begin());
-static_assert(!WritesInSomeWay<TBoundByAuto>);
-static_assert(!WritesInSomeWay<TLoopVariableByValue>);
 static_assert(WritesInEveryWay<TSampleList::reference>);
 static_assert(requires(TSampleList & list) {
     list[0].Value = 1.0;
@@ -455,10 +441,24 @@ static_assert(requires(TSampleList & list) {
     list.begin()->Value = 1.0;
 });
 
+TEST(SampleList, ASampleBoundByReferenceIsAViewAndACopyIsAValue)
+{
+    TSampleList list;
+    for (int i = 0; i < 3; ++i)
+        list.push_back(TValueRecord(i, 0, 0.02 * i, 0.02 * i));
+    const TValueRecord before = list[1];
+    TSampleList::const_reference view = list[1];
+    list[1].Value = 99;
+    EXPECT_EQ(before.Value, 0);
+    EXPECT_EQ(double(view.Value), 99);
+}
+
+// Whether samples left unwritten by a writer that fills its column are found: debug
+// builds only (it costs a pass over the column). The other rules stop every build.
 #ifdef NDEBUG
-constexpr bool ColumnWriterChecks = false;
+constexpr bool UnwrittenSamplesChecked = false;
 #else
-constexpr bool ColumnWriterChecks = true;
+constexpr bool UnwrittenSamplesChecked = true;
 #endif
 
 // A list of four samples whose Srcvalue1 and Value columns are its own, or shared
@@ -482,17 +482,20 @@ struct TWrittenList {
 // written list (a cache keyed on it served stale values); a copy taken during the
 // write changed with it; sharing the columns freed the one being written; a fill
 // that left samples out kept their old numbers in a list of its own and zeroed them
-// in a shared one. Debug builds stop on each, saying why.
-TEST(SampleListDeathTest, ACheckedBuildStopsWhereAColumnBeingWrittenWouldGoWrong)
+// in a shared one; another list that took the values of a list being written as its
+// source column shared the column being written; a list that ended before its writer
+// was written by the writer's end after it was freed. Each stops, saying why (the
+// samples left unwritten in debug builds only); what does not compile is in
+// tests/model/compile_cases/.
+TEST(SampleListDeathTest, StopsWhereAColumnBeingWrittenWouldGoWrong)
 {
-    if (!ColumnWriterChecks)
-        GTEST_SKIP() << "the rules of the columns handed out for writing are checked in debug builds";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct TMisuse {
         const char *name;
         bool shareColumns;
         std::function<void(TSampleList &)> misuse;
         const char *stop;
+        bool unwrittenSamples = false;
     };
     const std::vector<TMisuse> misuses = {
         {"version asked during a write", false,
@@ -527,6 +530,22 @@ TEST(SampleListDeathTest, ACheckedBuildStopsWhereAColumnBeingWrittenWouldGoWrong
              l.ShareEqualColumns(met);
          },
          "made to share its columns"},
+        {"values taken as another list's source during a write", false,
+         [](TSampleList &l) {
+             const auto values = l.ComputedValues();
+             FillColumn(values, 1.0);
+             TSampleList other;
+             other.resize(l.size());
+             other.Sources1FromValuesOf(l);
+         },
+         "made to share its values"},
+        {"the list ended before its writer", false,
+         [](TSampleList &l) {
+             auto copy = std::make_unique<TSampleList>(l);
+             const auto sources = copy->Sources1();
+             copy.reset();
+         },
+         "was destroyed while"},
         {"a sample added during a write", false,
          [](TSampleList &l) {
              const auto sources = l.Sources1();
@@ -538,36 +557,22 @@ TEST(SampleListDeathTest, ACheckedBuildStopsWhereAColumnBeingWrittenWouldGoWrong
              const auto sources = l.FillSources1();
              sources[0] = sources[1] = sources[3] = 5;
          },
-         "Sample 2 of 4 of a column handed out to be written whole was not written"},
+         "Sample 2 of 4 of a column handed out to be written whole was not written", true},
         {"a fill of some samples of a shared column", true,
          [](TSampleList &l) {
              const auto sources = l.FillSources1();
              sources[0] = sources[1] = sources[3] = 5;
          },
-         "Sample 2 of 4 of a column handed out to be written whole was not written"},
+         "Sample 2 of 4 of a column handed out to be written whole was not written", true},
         {"values computed for some samples", true, [](TSampleList &l) { l.ComputedValues()[3] = 5; },
-         "Sample 0 of 4 of a column handed out to be written whole was not written"},
+         "Sample 0 of 4 of a column handed out to be written whole was not written", true},
     };
-    for (const auto &[name, shareColumns, misuse, stop] : misuses) {
+    for (const auto &[name, shareColumns, misuse, stop, unwrittenSamples] : misuses) {
+        if (unwrittenSamples && !UnwrittenSamplesChecked)
+            continue;
         TWrittenList written(shareColumns);
         EXPECT_DEATH(misuse(written.list), stop) << name;
     }
-}
-
-// A release build does not stop on a version asked during a write, but the version
-// the list has once the writer ends is a new one.
-TEST(SampleList, AVersionAskedDuringAWriteIsNotThatOfTheWrittenList)
-{
-    if (ColumnWriterChecks)
-        GTEST_SKIP() << "a debug build stops on the question (the death test above)";
-    TWrittenList written(false);
-    std::uint64_t during = 0;
-    {
-        const auto values = written.list.ComputedValues();
-        during = written.list.ContentVersion();
-        std::fill_n(values.data(), values.size(), 7.0);
-    }
-    EXPECT_NE(written.list.ContentVersion(), during);
 }
 
 // Columns written whole and written in part, with and without a copy sharing them:
@@ -583,10 +588,9 @@ TEST(SampleList, AWrittenColumnIsTheListsAloneAndWhatWasWritten)
     };
     using samplelist::TField;
     const std::vector<TWrite> writes = {
-        {"values computed", [](TSampleList &l) { std::fill_n(l.ComputedValues().data(), l.size(), -1.0); },
-         TField::Value, -1},
-        {"Srcvalue1 filled", [](TSampleList &l) { std::fill_n(l.FillSources1().data(), l.size(), -2.0); },
-         TField::Srcvalue1, -2},
+        {"values computed", [](TSampleList &l) { FillColumn(l.ComputedValues(), -1.0); }, TField::Value, -1},
+        {"Srcvalue1 filled", [](TSampleList &l) { FillColumn(l.FillSources1(), -2.0); }, TField::Srcvalue1,
+         -2},
         {"Srcvalue2 kept but one", [](TSampleList &l) { l.Sources2()[1] = -3; }, TField::Srcvalue2, 0},
         {"Srcvalue1 kept but one", [](TSampleList &l) { l.Sources1()[2] = -4; }, TField::Srcvalue1, -4},
     };
@@ -674,13 +678,11 @@ TEST(SampleList, AWriteToASharedColumnLeavesTheOtherListsAsTheyWere)
         {"Value of the input", 0, [](TSampleList &l) { l[2].Value = -5; }},
         {"RealValue of the input", 0, [](TSampleList &l) { l[2].RealValue = -5; }},
         {"a whole sample of the input", 0, [](TSampleList &l) { l[1] = l[4]; }},
-        {"the input's values written whole", 0,
-         [](TSampleList &l) { std::fill_n(l.ComputedValues().data(), l.size(), 3.0); }},
+        {"the input's values written whole", 0, [](TSampleList &l) { FillColumn(l.ComputedValues(), 3.0); }},
         {"Srcvalue1 of the derived list", 1, [](TSampleList &l) { l[3].Srcvalue1 = -1; }},
         {"Srcvalue2 of the derived list", 1, [](TSampleList &l) { l[3].Srcvalue2 = -1; }},
         {"Sources1 kept and written", 1, [](TSampleList &l) { l.Sources1()[0] = -2; }},
-        {"Sources2 written whole", 1,
-         [](TSampleList &l) { std::fill_n(l.FillSources2().data(), l.size(), 4.0); }},
+        {"Sources2 written whole", 1, [](TSampleList &l) { FillColumn(l.FillSources2(), 4.0); }},
         {"Value of the copy", 2, [](TSampleList &l) { l[0].SetComputed(-3); }},
         {"Time of the copy", 2, [](TSampleList &l) { l[5].Time = 8; }},
         {"resize smaller", 1, [](TSampleList &l) { l.resize(3); }},
@@ -703,7 +705,7 @@ TEST(SampleList, AWriteToASharedColumnLeavesTheOtherListsAsTheyWere)
         {"sources taken from another list", 1,
          [](TSampleList &l) {
              TSampleList other = l;
-             std::fill_n(other.ComputedValues().data(), other.size(), 6.0);
+             FillColumn(other.ComputedValues(), 6.0);
              l.Sources1FromValuesOf(other);
          }},
     };
@@ -752,8 +754,8 @@ TEST(SampleList, AWriteToOneColumnKeepsTheOthersShared)
     lists.copy[1].Srcvalue1 = 0.25;
     EXPECT_TRUE(lists.copy.Column(TField::Srcvalue2).sharedWith(lists.input.Column(TField::Value)));
     EXPECT_FALSE(lists.copy.Column(TField::Srcvalue1).sharedWith(lists.input.Column(TField::Value)));
-    EXPECT_EQ(lists.input[1].Value, 11);
-    EXPECT_EQ(lists.derived[1].Srcvalue1, 11);
+    EXPECT_EQ(double(lists.input[1].Value), 11);
+    EXPECT_EQ(double(lists.derived[1].Srcvalue1), 11);
 }
 
 // Sources taken from a list with more samples are its first ones, copied.
@@ -767,8 +769,8 @@ TEST(SampleList, SourcesFromALongerListAreItsFirstValues)
     shorter.Sources2FromValuesOf(lists.input);
     EXPECT_FALSE(shorter.Column(TField::Srcvalue2).sharedWith(lists.input.Column(TField::Value)));
     for (std::size_t i = 0; i < shorter.size(); ++i) {
-        EXPECT_EQ(shorter[i].Srcvalue2, lists.input[i].Value) << i;
-        EXPECT_EQ(shorter[i].Srcvalue1, 1) << i;
+        EXPECT_EQ(double(shorter[i].Srcvalue2), double(lists.input[i].Value)) << i;
+        EXPECT_EQ(double(shorter[i].Srcvalue1), 1) << i;
     }
 }
 
@@ -801,9 +803,9 @@ TEST(SampleList, SharingEqualColumnsKeepsWhatEachListHolds)
     ExpectSame(secondPlain, second, "second");
 
     first[3].Value = 99;
-    EXPECT_EQ(first[3].Srcvalue1, 6);
-    EXPECT_EQ(second[3].Value, 6);
-    EXPECT_EQ(first[3].RealValue, 6);
+    EXPECT_EQ(double(first[3].Srcvalue1), 6);
+    EXPECT_EQ(double(second[3].Value), 6);
+    EXPECT_EQ(double(first[3].RealValue), 6);
 }
 
 } // namespace

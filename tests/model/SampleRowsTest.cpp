@@ -147,7 +147,7 @@ TEST(SampleRows, MergedRowsAreTheRowsOfOneInsertAtATime)
         const std::vector<TSampleRow> rows = SampleRowsByLength(columns);
         ASSERT_EQ(rows.size(), expected.size());
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            EXPECT_EQ(rows[r].Length, expected[r].Length) << r;
+            EXPECT_EQ(double(rows[r].Length), double(expected[r].Length)) << r;
             EXPECT_EQ(rows[r].Samples, expected[r].Samples) << r;
         }
         if (columns.size() < 2)

@@ -272,8 +272,8 @@ TEST_F(SignalCalcTest, CalculateLeavesDerivedAndUnevaluatedMethodsAlone)
     }
     cpt.Calculate();
     for (const auto &signal : cpt.SignalList) {
-        EXPECT_EQ(signal->ValueList[0].Value, 3) << signal->CalcMethod;
-        EXPECT_EQ(signal->ValueList[0].RealValue, 4) << signal->CalcMethod;
+        EXPECT_EQ(double(signal->ValueList[0].Value), 3) << signal->CalcMethod;
+        EXPECT_EQ(double(signal->ValueList[0].RealValue), 4) << signal->CalcMethod;
     }
 }
 
@@ -284,7 +284,7 @@ TEST_F(SignalCalcTest, CalculateRecomputesFromTheReadings)
     cpt.Calculate();
     qc->ValueList[0].Value = 99; // a filter
     cpt.Calculate();
-    EXPECT_EQ(qc->ValueList[0].Value, 5);
+    EXPECT_EQ(double(qc->ValueList[0].Value), 5);
 }
 
 TEST_F(SignalCalcTest, AReadingThatGivesNoNumberStopsCalculateWithTheSamplesBeforeItStored)
@@ -296,10 +296,10 @@ TEST_F(SignalCalcTest, AReadingThatGivesNoNumberStopsCalculateWithTheSamplesBefo
     qc->ValueList[2].Value = 7;
     qc->ValueList[2].RealValue = 8;
     EXPECT_THROW(cpt.Calculate(), EModelError);
-    EXPECT_EQ(qc->ValueList[0].Value, 5);
-    EXPECT_EQ(qc->ValueList[0].RealValue, 5);
-    EXPECT_EQ(qc->ValueList[2].Value, 7);
-    EXPECT_EQ(qc->ValueList[2].RealValue, 8);
+    EXPECT_EQ(double(qc->ValueList[0].Value), 5);
+    EXPECT_EQ(double(qc->ValueList[0].RealValue), 5);
+    EXPECT_EQ(double(qc->ValueList[2].Value), 7);
+    EXPECT_EQ(double(qc->ValueList[2].RealValue), 8);
 }
 
 TEST_F(SignalCalcTest, DepthFromInclinationIsSummedFromTheSecondSample)
@@ -308,8 +308,8 @@ TEST_F(SignalCalcTest, DepthFromInclinationIsSummedFromTheSecondSample)
     TSignal *depth = addRawSignal(cpt, TSignalIdent::NoSignal, Calcm3000, {{5, 5}, {5, 5}, {5, 5}});
     depth->ValueList[0].Value = 0.5;
     cpt.Calculate();
-    EXPECT_EQ(depth->ValueList[0].Value, 0.5);
-    EXPECT_EQ(depth->ValueList[0].RealValue, 0);
+    EXPECT_EQ(double(depth->ValueList[0].Value), 0.5);
+    EXPECT_EQ(double(depth->ValueList[0].RealValue), 0);
     EXPECT_DOUBLE_EQ(depth->ValueList[1].Value, 0.01);
     EXPECT_DOUBLE_EQ(depth->ValueList[2].Value, 0.02);
     EXPECT_DOUBLE_EQ(depth->ValueList[2].RealValue, 0.02);
@@ -334,7 +334,7 @@ TEST_F(SignalCalcTest, CalculateRaisesInsteadOfStoringNonNumbers)
     TCpt other;
     TSignal *infinite = addRawSignal(other, TSignalIdent::NoSignal, calcm10, {{HUGE_VAL, 0}});
     EXPECT_THROW(other.Calculate(), EModelError);
-    EXPECT_EQ(infinite->ValueList[0].Value, 0);
+    EXPECT_EQ(double(infinite->ValueList[0].Value), 0);
 }
 
 } // namespace

@@ -105,8 +105,8 @@ TEST_F(SoundingTest, ResetRestoresTheComputedValueOnly)
     signal.ValueList[0].RealValue = 5;
     signal.ValueList[0].Value = 9;
     signal.Reset();
-    EXPECT_EQ(signal.ValueList[0].Value, 5);
-    EXPECT_EQ(signal.ValueList[0].Srcvalue1, 1);
+    EXPECT_EQ(double(signal.ValueList[0].Value), 5);
+    EXPECT_EQ(double(signal.ValueList[0].Srcvalue1), 1);
 }
 
 TEST_F(SoundingTest, GetIdOfDepthUsesAStrictWindowAndTheFirstMatch)

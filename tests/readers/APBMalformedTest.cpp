@@ -167,7 +167,7 @@ TEST_F(APBMalformed, ValuesOf100000Characters)
     EXPECT_EQ(read(path("long.xml")), "");
     EXPECT_EQ(sounding.Operator.size(), 100000);
     ASSERT_EQ(sounding.getSignal(i_x)->ValueList.size(), 1u);
-    EXPECT_EQ(sounding.getSignal(i_x)->ValueList[0].Srcvalue1, 0); // missing: nothing to repeat
+    EXPECT_EQ(double(sounding.getSignal(i_x)->ValueList[0].Srcvalue1), 0); // missing: nothing to repeat
 }
 
 } // namespace

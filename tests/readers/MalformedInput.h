@@ -112,7 +112,7 @@ inline void ExpectAsBefore(const TCpt &Sounding)
     ASSERT_EQ(Sounding.SignalList.size(), 1u);
     EXPECT_EQ(Sounding.SignalList[0]->SignalIdent, TSignalIdent::qc);
     ASSERT_EQ(Sounding.SignalList[0]->ValueList.size(), 1u);
-    EXPECT_EQ(Sounding.SignalList[0]->ValueList[0].Srcvalue1, 1.5);
+    EXPECT_EQ(double(Sounding.SignalList[0]->ValueList[0].Srcvalue1), 1.5);
 }
 
 // The open routine's status text for a read: the text the read gives, or the

@@ -46,7 +46,7 @@ void ExpectTestAsBefore(const TDissipation &Test)
     EXPECT_EQ(Test.Depth, 9);
     EXPECT_EQ(Test.TestNumber, "T-before");
     ASSERT_EQ(Test.ValueList.size(), 1u);
-    EXPECT_EQ(Test.ValueList[0].Value, 2);
+    EXPECT_EQ(double(Test.ValueList[0].Value), 2);
 }
 
 struct Case {

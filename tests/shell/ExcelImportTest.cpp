@@ -253,13 +253,13 @@ TEST_F(ExcelImportTest, TheOwnExportedWorkbookComesBackWithEachValueAtItsLength)
         ASSERT_EQ(after->ValueList.size(), before->ValueList.size())
             << TCpt::getSignalStr(kind).toStdString();
         for (std::size_t i = 0; i < before->ValueList.size(); ++i) {
-            EXPECT_EQ(after->ValueList[i].Length, before->ValueList[i].Length);
-            EXPECT_EQ(after->ValueList[i].Value, before->ValueList[i].Value);
+            EXPECT_EQ(double(after->ValueList[i].Length), double(before->ValueList[i].Length));
+            EXPECT_EQ(double(after->ValueList[i].Value), double(before->ValueList[i].Value));
         }
     }
     // The depth column was not taken for qc.
-    EXPECT_NE(imported->getSignal(TSignalIdent::qc)->ValueList[0].Value,
-              exported.getSignal(TSignalIdent::qc)->ValueList[0].Depth);
+    EXPECT_NE(double(imported->getSignal(TSignalIdent::qc)->ValueList[0].Value),
+              double(exported.getSignal(TSignalIdent::qc)->ValueList[0].Depth));
 }
 
 // A row above the data that names no signal is a title: the sheet is read by position.
@@ -288,8 +288,8 @@ TEST_F(ExcelImportTest, TitlesAreReadByPositionHeadingsThatCannotBePlacedAreRefu
         ASSERT_TRUE(signal);
         ASSERT_EQ(signal->ValueList.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(signal->ValueList[i].Length, 0.02 * double(i + 1));
-            EXPECT_EQ(signal->ValueList[i].Value, value);
+            EXPECT_EQ(double(signal->ValueList[i].Length), 0.02 * double(i + 1));
+            EXPECT_EQ(double(signal->ValueList[i].Value), value);
         }
     }
 

@@ -58,13 +58,13 @@ TEST_F(ImportRfQuestionTest, YesKeepsTheFilesColumnNoGivesTheComputedOne)
     const TSignal *fromFile = Rf(OpenCommand(*w, Copy("yes.gef")));
     ASSERT_NE(fromFile, nullptr);
     ASSERT_FALSE(fromFile->ValueList.empty());
-    EXPECT_EQ(fromFile->ValueList.front().Srcvalue1, 1.5);
+    EXPECT_EQ(double(fromFile->ValueList.front().Srcvalue1), 1.5);
     EXPECT_TRUE(fromFile->StoreInFile);
 
     const TSignal *computed = Rf(OpenCommand(*w, Copy("no.gef")));
     ASSERT_NE(computed, nullptr);
     ASSERT_FALSE(computed->ValueList.empty());
-    EXPECT_NE(computed->ValueList.front().Srcvalue1, 1.5);
+    EXPECT_NE(double(computed->ValueList.front().Srcvalue1), 1.5);
     EXPECT_EQ(answers.Shown, 2);
 }
 
@@ -87,7 +87,7 @@ TEST_F(ImportRfQuestionTest, UseForAllAnswersTheRestOfOneOpenCommand)
     EXPECT_EQ(answers.Shown, 1);
     for (TSoundingForm *form : w->SoundingForms()) {
         ASSERT_NE(Rf(form), nullptr);
-        EXPECT_EQ(Rf(form)->ValueList.front().Srcvalue1, 1.5);
+        EXPECT_EQ(double(Rf(form)->ValueList.front().Srcvalue1), 1.5);
     }
     // The next Open command asks again.
     OpenCommand(*w, Copy("three.gef"));

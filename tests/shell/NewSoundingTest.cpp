@@ -88,8 +88,8 @@ TEST_F(NewSoundingTest, EntriesMakeZeroSamplesAtRegularDepths)
             const TSignal *signal = cpt->getSignal(kind);
             ASSERT_NE(signal, nullptr);
             ASSERT_EQ(signal->ValueList.size(), c.rows);
-            for (const auto &sample : signal->ValueList)
-                EXPECT_EQ(sample.Value, 0);
+            for (TSampleList::const_reference sample : signal->ValueList)
+                EXPECT_EQ(double(sample.Value), 0);
         }
         EXPECT_EQ(cpt->getSignal(TSignalIdent::fs), nullptr);
     }
@@ -205,6 +205,18 @@ TEST(WritableStartFolder, TakesTheFirstWritableFolderElseTheHomeFolder)
     EXPECT_EQ(WritableStartFolder("", b.path()), b.path());
     EXPECT_EQ(WritableStartFolder(a.path() + "/missing", b.path()), b.path());
     EXPECT_EQ(WritableStartFolder("", ""), QDir::homePath());
+    // Folders that exist but in which no file can be made, also by the super-user
+    // (whom the permission bits do not stop): the kernel's own file systems.
+    int existing = 0;
+    for (const char *unwritable : {"/sys/kernel", "/proc/self"}) {
+        if (!QFileInfo(unwritable).isDir())
+            continue;
+        ++existing;
+        EXPECT_EQ(WritableStartFolder(unwritable, b.path()), b.path()) << unwritable;
+        EXPECT_EQ(WritableStartFolder(unwritable, ""), QDir::homePath()) << unwritable;
+    }
+    if (existing == 0)
+        GTEST_SKIP() << "no folder of the kernel's file systems here to stand for one that cannot be written";
 }
 
 TEST_F(NewSoundingTest, CancelInEitherDialogMakesNoWindow)
