@@ -360,8 +360,8 @@ TEST_F(ExcelImportTest, TheLengthIsTheColumnItsHeadingNamesAndALevelIsRefused)
         ASSERT_TRUE(qc);
         ASSERT_EQ(qc->ValueList.size(), 50u) << c.name;
         for (std::size_t i = 0; i < 50; ++i) {
-            EXPECT_EQ(qc->ValueList[i].Length, 0.02 * double(i + 1)) << c.name << " " << i;
-            EXPECT_EQ(qc->ValueList[i].Depth, 0.02 * double(i + 1)) << c.name << " " << i;
+            EXPECT_EQ(double(qc->ValueList[i].Length), 0.02 * double(i + 1)) << c.name << " " << i;
+            EXPECT_EQ(double(qc->ValueList[i].Depth), 0.02 * double(i + 1)) << c.name << " " << i;
         }
         EXPECT_EQ(imported->DepthInterval_cm, 2) << c.name;
     }

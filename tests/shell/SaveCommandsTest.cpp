@@ -366,7 +366,7 @@ TEST_F(SaveCommandsTest, TheCloseQuestionTakesWhatTheDataEditorHoldsOnYesOnly)
         if (c.answer == msg::mrCancel) {
             ASSERT_TRUE(window);
             ASSERT_TRUE(editor);
-            EXPECT_EQ(form->fssounding()->getSignal(TSignalIdent::qc)->ValueList[0].Value, before);
+            EXPECT_EQ(double(form->fssounding()->getSignal(TSignalIdent::qc)->ValueList[0].Value), before);
             ASSERT_TRUE(grid->Editing());
             EXPECT_EQ(qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()))->text(), "77.125");
             EXPECT_EQ(Bytes(Path("E.GEF")), "field file\r\n");
