@@ -1,10 +1,10 @@
 // The state of the processor's wide vector registers at the start of numeric work.
 // On x86-64 processors with AVX, code that leaves the upper halves of the vector
-// registers in use (the C library's AVX-512 string and memory routines do, and Qt
-// calls them all the time once its GUI is up) makes every later SSE instruction of
+// registers in use (Qt's string hashing does for short keys, and Qt hashes strings
+// all the time once its GUI is up) makes every later SSE instruction of
 // the process pay a transition penalty on some processors: the log, pow and
 // divisions of the open road and the derived signals then run 5 to 20 times
-// slower. Nothing we call clears that state again, so the numeric work clears it
+// slower. Nothing we call is sure to clear that state again, so the numeric work clears it
 // itself at its entries: the open road, the derived signals, the sheet drawing and
 // the exports. Clearing changes no value (the lower halves, which SSE uses, stay)
 // and costs a few cycles; on a processor without AVX nothing is done.
