@@ -17,7 +17,7 @@ namespace vectorstate
 
 // Marks the upper halves of the vector registers unused (vzeroupper) where the
 // processor has AVX; nothing elsewhere. Call it at the entry of numeric work,
-// after whatever may have used them (Qt, the C library's string routines).
+// after whatever may have used them (Qt's drawing and its string hash).
 void ClearUpperState();
 
 // Whether the upper halves of the first 16 vector registers are in use now, as
