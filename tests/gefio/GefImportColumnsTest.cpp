@@ -217,14 +217,14 @@ TEST_F(GefColumnsTest, EqualLengthsTakeTheDefaultInterval)
 TEST_F(GefColumnsTest, AnIrregularSoundingWeighsItsSoilOverItsOwnSteps)
 {
     // The shapes of the registry: about 6 cm to 20 m, about 4.3 cm to 10 m; the three
-    // whose first step lies within a factor two of the usual one, from the surface and
-    // from a few millimetres.
+    // whose first step lies within a factor two of the usual one, from the surface,
+    // from a few millimetres and pre-drilled to half a metre.
     const std::vector<double> shapes[] = {
         irregular_gef::Lengths(),
         irregular_gef::Lengths(irregular_gef::FourCentimetres, 10),
         irregular_gef::Lengths(irregular_gef::FirstStepsOff[0], 0, 16),
         irregular_gef::Lengths(irregular_gef::FirstStepsOff[1], 0.012, 12),
-        irregular_gef::Lengths(irregular_gef::FirstStepsOff[2], 0.012, 20),
+        irregular_gef::Lengths(irregular_gef::FirstStepsOff[2], 0.5, 20),
     };
     for (const std::vector<double> &lengths : shapes) {
         SCOPED_TRACE(lengths.back());
