@@ -451,6 +451,9 @@ void TEditDataNewForm::ResetButtonClick()
     // Rows count from what the sounding holds now, whatever the backup has.
     FWrittenRows = F_Sounding->SignalList.empty() ? 0 : int(F_Sounding->SignalList.front()->ValueList.size());
     ApplyButtonClick();
+    // The rows are those of the copy again, and so are the rows without a reading
+    // between them, which an Apply that moved the lengths let go.
+    F_Sounding->RowsWithoutReading = F_BackUpSounding->RowsWithoutReading;
 }
 
 void TEditDataNewForm::EditGridCheckBoxClick()

@@ -9,9 +9,57 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace data_grid
 {
+
+namespace
+{
+
+// The lengths of the grid's rows as the sounding holds them: those of its first signal
+// and of each column signal, row by row, as ShowSounding fills the grid.
+std::vector<double> RowLengths(const TCpt &Sounding)
+{
+    std::vector<const TSignal *> rowSignals{Sounding.SignalList.front().get()};
+    for (const auto &signal : Sounding.SignalList)
+        if (HasColumn(Sounding, *signal))
+            rowSignals.push_back(signal.get());
+    std::vector<double> lengths;
+    if (rowSignals.front()->ValueList.empty())
+        return lengths;
+    for (const TSampleRow &row : SampleRowsByLength(rowSignals))
+        lengths.push_back(row.Length);
+    return lengths;
+}
+
+bool SameLength(double A, double B)
+{
+    return std::abs(A - B) <= SameLengthTolerance;
+}
+
+// The rows without a reading that still lie between the rows they lay between, those
+// rows in their places and at their lengths. Where the lengths around one moved (every
+// length made longer, a row added or deleted above it, a length typed over) nothing
+// tells where it would belong: it is not written again, rather than at a length the
+// sounding no longer has.
+std::vector<double> RowsWithoutReadingKept(const std::vector<double> &Rows, const std::vector<double> &Before,
+                                           const std::vector<double> &After)
+{
+    std::vector<double> kept;
+    for (const double length : Rows) {
+        const auto above = std::upper_bound(Before.begin(), Before.end(), length);
+        if (above == Before.begin() || above == Before.end())
+            continue;
+        const auto i = std::size_t(above - Before.begin()) - 1;
+        if (i + 1 < After.size() && Before[i] < length && SameLength(After[i], Before[i]) &&
+            SameLength(After[i + 1], Before[i + 1]))
+            kept.push_back(length);
+    }
+    return kept;
+}
+
+} // namespace
 
 bool IsPressureKind(TSignalIdent Kind)
 {
@@ -61,6 +109,7 @@ std::unique_ptr<TCpt> GridSignalsCopy(const TCpt &Sounding)
         copy->AddSignal(std::move(kept));
         copy->IdentSet.set(signal.SignalIdent);
     }
+    copy->RowsWithoutReading = Sounding.RowsWithoutReading;
     return copy;
 }
 
@@ -158,12 +207,37 @@ void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows,
     // take no more memory than they took when read, in a time that grows with the cells.
     std::vector<int> rowsWithLength;
     const auto places = std::make_shared<TSampleList::TPositions>();
+    std::vector<double> lengths;
     for (int r = 1; r <= rows; ++r) {
         double length = 0;
         if (!Cells.Number(0, r, length))
             continue;
         rowsWithLength.push_back(r);
         places->push_back({length, length});
+        lengths.push_back(length);
+    }
+    const std::vector<double> lengthsBefore =
+        Sounding.SignalList.empty() ? std::vector<double>{} : RowLengths(Sounding);
+    const bool lengthsMoved = lengths.size() != lengthsBefore.size() ||
+                              !std::equal(lengths.begin(), lengths.end(), lengthsBefore.begin(), SameLength);
+    Sounding.RowsWithoutReading = RowsWithoutReadingKept(Sounding.RowsWithoutReading, lengthsBefore, lengths);
+    // The penetration length is the grid's length column: where the lengths moved, the
+    // first signal, which has no column of its own, takes them, as a save writes a row
+    // at each of its samples' lengths (the rows it held would stay behind as rows of
+    // voids at lengths the sounding no longer has).
+    TSignal *penetrationLength =
+        lengthsMoved && !Sounding.SignalList.empty() &&
+                Sounding.SignalList.front()->SignalIdent == TSignalIdent::PenetrationLength_Signal
+            ? Sounding.SignalList.front().get()
+            : nullptr;
+    if (penetrationLength) {
+        TSampleList samples;
+        samples.AppendReadings(places, {}, lengths, lengths.size());
+        {
+            const samplelist::TColumnWriter values = samples.ComputedValues();
+            std::copy(lengths.begin(), lengths.end(), values.data());
+        }
+        penetrationLength->ValueList = std::move(samples);
     }
     TEqualColumns met;
     const auto columns = std::int64_t(std::max(1, grid->ColCount() - 1));
@@ -210,7 +284,8 @@ void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows,
             qcLengths.push_back(sample.Length);
     if (added != 0) {
         for (const auto &signal : Sounding.SignalList) {
-            if (HasColumn(Sounding, *signal) || (signal->SignalIdent == TSignalIdent::fs && hasQcPlusFs))
+            if (HasColumn(Sounding, *signal) || (signal->SignalIdent == TSignalIdent::fs && hasQcPlusFs) ||
+                signal.get() == penetrationLength)
                 continue;
             TSampleList &samples = signal->ValueList;
             if (added < 0) {

@@ -27,7 +27,8 @@ QString ColumnCaption(const TSignal &Signal, TActivePressureUnit Unit, const QSt
 
 // What the grid is made from, for a reset: the first signal (which gives the rows)
 // and each column signal of the sounding, their samples shared with the sounding's
-// until either is changed. The other signals and the header stay out.
+// until either is changed, and the lengths of the rows without a reading between
+// them. The other signals and the header stay out.
 std::unique_ptr<TCpt> GridSignalsCopy(const TCpt &Sounding);
 
 // The whole grid from a sounding with at least one signal: a row per length of the
@@ -40,7 +41,10 @@ void ConvertPressures(TDataGridCells &Cells, const TCpt &Sounding, TActivePressu
                       const QString &PlotLanguage);
 // The grid into the sounding. WrittenRows are the data rows the grid had when it was
 // shown or last written: the signals without a column gain or lose as many samples as
-// the grid has gained or lost rows since. Reports its progress column by column.
+// the grid has gained or lost rows since. Where the lengths moved, the penetration
+// length (a first signal without a column) takes the grid's lengths, and a row without
+// a reading is kept only where the rows it lay between kept their places and lengths.
+// Reports its progress column by column.
 void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows, TActivePressureUnit Unit);
 
 } // namespace data_grid

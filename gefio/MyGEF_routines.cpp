@@ -206,6 +206,25 @@ double MedianStep(std::vector<double> &Steps)
     return (*std::max_element(Steps.begin(), middle) + *middle) / 2;
 }
 
+// The interval of a sounding from its first step, the median of its steps and its mean
+// step: the first step where it stands for the sounding, within 15 % of the median
+// step; elsewhere the mean step, which sums per scan to the right length (a first step
+// of 7.1 cm before irregular steps of 4.3 cm gave a stress half as large again as the
+// sounding's own steps do). The two are compared in whole micrometres: lengths written
+// to the millimetre come back a hair off (5.30 - 5.29 is 0.0099999...), and where a
+// file starts must not decide which interval it gets.
+TMyGefReader::TSamplingInterval IntervalOfSteps(double First, double Median, double Mean)
+{
+    constexpr double bandPercent = 15;
+    const double first = std::round(First * 1e6);
+    const double median = std::round(Median * 1e6);
+    const bool firstStands =
+        100 * first >= (100 - bandPercent) * median && 100 * first <= (100 + bandPercent) * median;
+    if (firstStands || !std::isfinite(Mean) || Mean <= 0)
+        return {First, First, false};
+    return {Mean, First, true};
+}
+
 bool IsLineEndOrNul(char16_t c)
 {
     return c == u'\r' || c == u'\n' || c == 0;
@@ -687,16 +706,11 @@ TMyGefReader::get_my_samplingInterval(const QString &Separator,
     take(previous);
     for (QStringView next = nextScan(); !next.isEmpty(); next = nextScan())
         take(lengthOf(next));
-    TSamplingInterval result{*first, *first, false};
     if (steps.empty())
-        return result;
+        return {*first, *first, false};
     const double typical = MedianStep(steps);
     const double mean = (last - from) / double(scans - 1);
-    if ((2 * *first < typical || *first > 2 * typical) && std::isfinite(mean) && mean > 0) {
-        result.Interval = mean;
-        result.MeanStep = true;
-    }
-    return result;
+    return IntervalOfSteps(*first, typical, mean);
 }
 
 // --- Header questions ---------------------------------------------------------------

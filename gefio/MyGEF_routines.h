@@ -141,12 +141,13 @@ class TMyGefReader
         // repeated, is no step), or the next positive step when the first is over
         // 0.2 m; 0.02 when the file has no such step.
         double FirstStep = 0.02;
-        // The first step is less than half or more than twice the sounding's typical
-        // step (the median of the positive steps between the lengths from the scan
-        // the first step starts at, void and unreadable lengths left out), so it does
-        // not stand for the sounding: Interval is the mean step from that scan on (the
-        // lengths' span over the scans less one), which sums per scan to the right
-        // length. Otherwise Interval is the first step.
+        // The first step lies more than 15 % off the sounding's typical step (the
+        // median of the positive steps between the lengths from the scan the first
+        // step starts at, void and unreadable lengths left out; the two compared in
+        // whole micrometres), so it does not stand for the sounding: Interval is the
+        // mean step from that scan on (the lengths' span over the scans less one),
+        // which sums per scan to the right length. Otherwise Interval is the first
+        // step.
         bool MeanStep = false;
     };
     // A first row that FirstRowWithoutData names (a row of voids in front of the data)

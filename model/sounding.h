@@ -422,8 +422,8 @@ class TCpt
     double DepthInterval_cm = 1;
     // The lengths of the rows a GEF file held between its readings without a reading
     // (every column the program reads void there; the reader keeps no sample of them).
-    // The GEF writers write them back as rows of voids, so a saved file keeps the steps
-    // its interval is taken from.
+    // The GEF writers write them back as rows of voids (a saved file keeps the steps its
+    // interval is taken from); the data editor lets go one whose rows its Apply moves.
     std::vector<double> RowsWithoutReading;
     QString Remark;
     QString Remark2;

@@ -445,6 +445,24 @@ void excessPorePressure(TDerivedPass &pass, TSignal &signal)
     voids.removeFrom(signal);
 }
 
+// The weight of the soil from the surface to the top of the step of the first sample of
+// the total vertical stress, at Length, weighed as that sample's soil (its friction
+// ratio Rf): dry above the water and saturated below it. A pre-drilled top, or friction
+// ratios void down to some depth, leave metres of soil above that sample, which would
+// otherwise weigh nothing and turn the effective stress below the water negative. A
+// sounding that starts within one interval of the surface starts at nothing, as it
+// did; the micrometre keeps a length that equals the interval but for its last bits
+// from adding a trace.
+double soilAboveFirstStep(const TDerivedPass &pass, double Rf, double Length)
+{
+    constexpr double micrometre = 1e-6;
+    const double above = Length - pass.Cpt.DepthInterval_cm / 100;
+    if (!(above >= micrometre / 2))
+        return 0;
+    const double dry = std::clamp(pass.WaterDepth, 0.0, above);
+    return pass.Calc.calcm18(Rf, true, 100 * dry) + pass.Calc.calcm18(Rf, false, 100 * (above - dry));
+}
+
 // Total vertical stress, summed down the rows from the soil the friction ratio gives.
 void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
 {
@@ -463,7 +481,7 @@ void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
     if (rfSignal && rowAfterRow) {
         const double *sources1 = SourcesFromValuesOf(samples, *rfSignal, nullptr).Sources1;
         const auto values = samples.ComputedValues();
-        double stress = 0;
+        double stress = count > 0 ? soilAboveFirstStep(pass, sources1[0], samples[0].Length) : 0;
         for (std::size_t k = 0; k < count; ++k) {
             const bool aboveWater = pass.WaterDepth > samples[k].Length;
             stress += pass.Calc.calcm18(sources1[k], aboveWater, pass.Cpt.DepthInterval_cm);
@@ -482,6 +500,8 @@ void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
             continue;
         const int row = rowOf[k];
         const int layers = previousRow >= 0 && row > previousRow ? row - previousRow : 1;
+        if (previousRow < 0)
+            stress = soilAboveFirstStep(pass, sample.Srcvalue1, sample.Length);
         previousRow = row;
         const bool aboveWater = pass.WaterDepth > sample.Length;
         stress += layers * pass.Calc.calcm18(sample.Srcvalue1, aboveWater, pass.Cpt.DepthInterval_cm);

@@ -5,6 +5,9 @@
 
 #include "editor/DataEditor.h"
 #include "editor/HeaderEditor.h"
+#include "gefio/GefExport.h"
+#include "gefio/gefimport.h"
+#include "platform/TextFile.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/StringGrid.h"
 
@@ -20,8 +23,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 using namespace sounding_form_test;
@@ -65,6 +70,11 @@ class EditDataNewFormTest : public SoundingFormTest
         SoundingFormTest::TearDown();
     }
     QString Cell(int col, int row) const { return Editor->DataGridEdit->Cells(col, row); }
+    void LengthsLonger(double metres)
+    {
+        for (int r = 1; r < Editor->DataGridEdit->RowCount(); ++r)
+            SetCell(0, r, QString::number(Number(0, r) + metres, 'f', 3));
+    }
     void SetCell(int col, int row, const QString &text) { Editor->DataGridEdit->SetCells(col, row, text); }
     double Number(int col, int row) const { return Cell(col, row).toDouble(); }
     void ChooseUnit(int index)
@@ -587,6 +597,109 @@ TEST_F(EditDataNewFormTest, DeleteSamplesAtTheBeginMovesValuesUpAndKeepsTheLengt
     EXPECT_EQ(Cell(0, 2), "0.040");
     EXPECT_EQ(Cell(1, 1), "4.000");
     EXPECT_EQ(Cell(1, 2), "5.000");
+}
+
+// A GEF file of qc and fs every 2 cm from 0 to 3 m, with a row at 1.51 m between the
+// readings that holds a value only in a column the program does not read: a row
+// without a reading, which a save writes back as a row of voids.
+QByteArray SoundingWithARowWithoutReadingAt151cm()
+{
+    QByteArray text =
+        "#GEFID= 1, 1, 0\r\n#FILEOWNER= Sondeer B.V.\r\n#COLUMN= 4\r\n"
+        "#COLUMNINFO= 1, m, penetration length, 1\r\n#COLUMNINFO= 2, MPa, cone resistance, 2\r\n"
+        "#COLUMNINFO= 3, MPa, local friction, 3\r\n#COLUMNINFO= 4, -, zone Robertson, 99\r\n"
+        "#COLUMNVOID= 2, -9999\r\n#COLUMNVOID= 3, -9999\r\n#COLUMNVOID= 4, -9999\r\n"
+        "#MEASUREMENTVAR= 5, 20, mm, distance cone to centre of friction sleeve\r\n"
+        "#REPORTCODE= GEF-CPT-Report, 1, 1, 0\r\n#TESTID= V1\r\n#EOH=\r\n";
+    for (int cm = 0; cm <= 300; cm += 2) {
+        text += QByteArray::number(cm / 100.0, 'f', 2) + " 1.5 0.02 3\r\n";
+        if (cm == 150)
+            text += "1.51 -9999 -9999 4\r\n";
+    }
+    return text;
+}
+
+// The lengths of the rows of a written GEF file whose every column but the length is
+// void.
+std::vector<double> RowsOfVoids(const QString &FileName)
+{
+    QFile file(FileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << FileName.toStdString();
+    std::vector<double> lengths;
+    bool data = false;
+    for (const QString &line : textfile::splitLines(textfile::fromCp1252(file.readAll()))) {
+        if (!data) {
+            data = line.startsWith(QLatin1String("#EOH="));
+            continue;
+        }
+        const QStringList fields =
+            line.split(QRegularExpression(QStringLiteral("[ ;!\\t]+")), Qt::SkipEmptyParts);
+        if (fields.size() > 1 && std::all_of(fields.begin() + 1, fields.end(),
+                                             [](const QString &f) { return f.toDouble() == -9999; }))
+            lengths.push_back(fields.front().toDouble());
+    }
+    return lengths;
+}
+
+// The rows without a reading follow the lengths: where Apply moves the lengths around
+// such a row, it is no longer written at a length the sounding no longer has; an Apply
+// that leaves them writes it back where it was. Both writers.
+TEST_F(EditDataNewFormTest, ARowWithoutAReadingIsWrittenOnlyWhereItsLengthsStayed)
+{
+    const QString source = InFolder(QStringLiteral("V1.GEF"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(SoundingWithARowWithoutReadingAt151cm());
+    }
+    const struct {
+        const char *edit;
+        std::function<void()> apply;
+        std::vector<double> rowsOfVoids;
+    } cases[] = {
+        {"nothing", [] {}, {1.51}},
+        {"a value", [this] { SetCell(1, 10, "7.5"); }, {1.51}},
+        {"a length far below it", [this] { SetCell(0, 140, "2.775"); }, {1.51}},
+        // The rows from 0 to 0.98 m were the sounding's: none stays behind, nor the row
+        // at 1.51 m, now between the readings of 0.50 and 0.52 m. The row at 0 m is the
+        // one a writer puts in front of data that start deeper.
+        {"every length 1 m longer", [this] { LengthsLonger(1); }, {0}},
+        {"every length 1 m longer, then Reset",
+         [this] {
+             LengthsLonger(1);
+             Editor->ApplyButtonClick();
+             Editor->ResetButtonClick();
+         },
+         {1.51}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.edit);
+        auto cpt = std::make_unique<TCpt>();
+        TGefImport importer(source, cpt.get());
+        ASSERT_TRUE(importer.my_GEF_import());
+        ASSERT_EQ(cpt->RowsWithoutReading, std::vector<double>{1.51});
+        Open(std::move(cpt));
+        c.apply();
+        Editor->ApplyButtonClick();
+        for (const TGefFileType variant : {GEFStandard, GEF_Bro}) {
+            SCOPED_TRACE(variant);
+            const QString target = InFolder(QStringLiteral("saved/V1.GEF"));
+            QDir().mkpath(InFolder(QStringLiteral("saved")));
+            TExportGef writer(variant);
+            if (variant == GEF_Bro)
+                ASSERT_TRUE(writer.Write_my_GefFile(*Cpt, target, nullptr));
+            else
+                ASSERT_TRUE(writer.WriteGefFile(*Cpt, target, nullptr));
+            const QString written = variant == GEF_Bro ? BroCptFileName(target, Cpt->DepthCorrected)
+                                                       : StandardCptFileName(target, Cpt->DepthCorrected);
+            const std::vector<double> voids = RowsOfVoids(written);
+            ASSERT_EQ(voids.size(), c.rowsOfVoids.size());
+            for (std::size_t i = 0; i < voids.size(); ++i)
+                EXPECT_NEAR(voids[i], c.rowsOfVoids[i], 1e-9) << i;
+        }
+        delete Editor;
+        Editor = nullptr;
+    }
 }
 
 TEST_F(EditDataNewFormTest, CentringMakesEachMagnetometerColumnEndAtZero)

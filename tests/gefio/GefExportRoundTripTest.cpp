@@ -457,17 +457,18 @@ TEST_P(GefExportRoundTripTest, ShapesThatASaveChanged)
          "row written, and keep their samples when reopened",
          2, 7},
         {"gef_zone_only_at_0m_then_irregular_lengths_from_6cm.gef",
-         "a row at 0 m with only a column the program makes no signal of: no reading, so the interval is the "
-         "step between the first readings, before and after a save",
-         12, 4},
+         "a row at 0 m with only a column the program makes no signal of: no reading, so the steps are taken "
+         "from the first reading, before and after a save (12, 9, 10 and 10 cm: the first more than 15 % off "
+         "the median, so their mean, 10.25 cm)",
+         10.25, 4},
         {"gef_qc_fs_first_row_length_void_999_999_then_every_6cm.gef",
          "a first row whose length is void (999.999): no sample, so no step is taken from it", 6, 6},
         {"gef_qc_fs_one_scan_at_30cm.gef",
          "a single scan has no step: the default interval, not the step from 30 cm down to it", 2, 1},
         {"gef_qc_fs_rf_length_void_0_first_row_at_0m_qc_only_irregular_steps.gef",
-         "a length void declared as 0 and a first row at 0 m with qc only: the row is read, and the first "
-         "step, 6 cm, is the interval (not the 12 cm after it)",
-         6, 7},
+         "a length void declared as 0 and a first row at 0 m with qc only: the row is read, so the steps are "
+         "taken from 0 m (the first, 6 cm, far from their 7.5 cm median: their mean, 0.74 m over 8)",
+         9.25, 7},
         {"gef_qc_fs_first_row_all_void_at_0m_then_every_2cm_from_1cm_qc_void_at_1cm.gef",
          "a first row of voids at 0 m is passed over, a row with one value void is not: 2 cm", 2, 3},
         {"gef_qc_fs_rf_sleeve_distance_0mm_every_2cm.gef",

@@ -209,16 +209,22 @@ TEST_F(GefColumnsTest, EqualLengthsTakeTheDefaultInterval)
     EXPECT_EQ(Count(Rf), 12 - 5);
 }
 
-// A sounding whose first steps are millimetres and whose steps then are about 6 cm is
-// computed with its mean step: the total vertical stress at its last scan is within 10 %
-// of the same unit weights summed over its own steps, and the effective stress below
-// the water is positive.
+// A sounding whose first step does not stand for its irregular steps (millimetres before
+// steps of about 6 cm; 7.1, 2.6 or 6.3 cm before steps of 4.3 to 5.3 cm) is computed
+// with its mean step: the total vertical stress at its last scan is within 2 % of the
+// same unit weights summed over its own steps, and the effective stress below the water
+// is positive.
 TEST_F(GefColumnsTest, AnIrregularSoundingWeighsItsSoilOverItsOwnSteps)
 {
-    // The two shapes of the registry: about 6 cm to 20 m, about 4.3 cm to 10 m.
+    // The shapes of the registry: about 6 cm to 20 m, about 4.3 cm to 10 m; the three
+    // whose first step lies within a factor two of the usual one, from the surface,
+    // from a few millimetres and pre-drilled to half a metre.
     const std::vector<double> shapes[] = {
         irregular_gef::Lengths(),
         irregular_gef::Lengths(irregular_gef::FourCentimetres, 10),
+        irregular_gef::Lengths(irregular_gef::FirstStepsOff[0], 0, 16),
+        irregular_gef::Lengths(irregular_gef::FirstStepsOff[1], 0.012, 12),
+        irregular_gef::Lengths(irregular_gef::FirstStepsOff[2], 0.5, 20),
     };
     for (const std::vector<double> &lengths : shapes) {
         SCOPED_TRACE(lengths.back());
@@ -246,7 +252,7 @@ TEST_F(GefColumnsTest, AnIrregularSoundingWeighsItsSoilOverItsOwnSteps)
                 calc.calcm18(sample.Srcvalue1, waterDepth > sample.Length, 100 * (sample.Length - above));
             above = sample.Length;
         }
-        EXPECT_NEAR(total->ValueList.back().Value, summed, 0.1 * summed);
+        EXPECT_NEAR(total->ValueList.back().Value, summed, 0.02 * summed);
         int belowWater = 0;
         for (const TValueRecord &sample : effective->ValueList) {
             if (sample.Length <= waterDepth)

@@ -280,7 +280,7 @@ TEST_F(GefDissipationTest, PasteReadsTheLinesAsTheOpenDoes)
         {"gef_qc_fs_colon_columns_bang_after_fs_no_record_separator_line.gef", 4, 0.02, 0.08, 1.8, 2},
         {"gef_qc_temperature_text_in_unread_temperature_column.gef", 3, 0.02, 0.06, 1.7, 2},
         {"gef_depth_written_negative_qc_without_length_column.gef", 4, 0.02, 0.08, 1.8, 2},
-        {"gef_qc_fs_rf_length_void_0_first_row_at_0m_qc_only_irregular_steps.gef", 9, 0, 0.74, 1.61, 6},
+        {"gef_qc_fs_rf_length_void_0_first_row_at_0m_qc_only_irregular_steps.gef", 9, 0, 0.74, 1.61, 9.25},
         {"gef_qc_fs_first_row_all_void_at_0m_then_every_2cm_from_1cm_qc_void_at_1cm.gef", 6, 0.03, 0.13,
          0.9302, 2, 8},
         // Irregular steps after a first one of millimetres: the mean step, as opened.

@@ -478,6 +478,9 @@ TEST_F(MyGefReaderTest, DepthInterval)
     const std::vector<double> irregular = irregular_gef::Lengths();
     const std::vector<double> fourCentimetres = irregular_gef::Lengths(irregular_gef::FourCentimetres, 10);
     const std::vector<double> littleOff = FirstStepALittleOff();
+    std::vector<std::vector<double>> firstStepsOff;
+    for (const irregular_gef::TFirstStepOff &shape : irregular_gef::FirstStepsOff)
+        firstStepsOff.push_back(irregular_gef::Lengths(shape, 0.012, 12));
     // A step-function file: a step of 1 cm at every change of value, metres between.
     const std::vector<double> steps = {0.50,  2.00,  2.01,  6.00,  6.01,  14.00, 14.01, 16.00,
                                        16.01, 17.00, 17.01, 20.00, 20.01, 23.99, 24.00, 30.00};
@@ -507,14 +510,20 @@ TEST_F(MyGefReaderTest, DepthInterval)
         {"1.00 1\n1.50 1\n1.50 1\n1.52 1\n", 0.02},
         // A blank line holds no scan: it neither ends the data nor steps.
         {"0.00 1\n\n0.03 1\n", 0.03},
-        // A first length of 0 is a length like any other.
-        {"0.00 1\n0.06 1\n0.18 1\n", 0.06},
-        // The first step stands for the sounding unless it is less than half or more
-        // than twice the median step from the scan it starts at: then the mean step
-        // from that scan is the interval. The registry's shape: 0.6 cm first, about 6
-        // cm on.
+        // A first length of 0 is a length like any other: the first step is 6 cm (not
+        // 12), far from the median of 9, so the mean step of 0.18 m over 2 is taken.
+        {"0.00 1\n0.06 1\n0.18 1\n", 0.09},
+        // The first step stands for the sounding only within 15 % of the median step
+        // from the scan it starts at: elsewhere the mean step from that scan is the
+        // interval. The registry's shapes: 0.6 cm first, about 6 or 4.3 cm on; 7.1, 2.6
+        // and 6.3 cm first, irregular steps of a median of 4.3 to 5.3 cm on.
         {LengthLines(irregular), irregular_gef::MeanStep(irregular)},
         {LengthLines(fourCentimetres), irregular_gef::MeanStep(fourCentimetres)},
+        {LengthLines(firstStepsOff[0]), irregular_gef::MeanStep(firstStepsOff[0])},
+        {LengthLines(firstStepsOff[1]), irregular_gef::MeanStep(firstStepsOff[1])},
+        {LengthLines(firstStepsOff[2]), irregular_gef::MeanStep(firstStepsOff[2])},
+        // A first step 0.95 times the usual one stands for it.
+        {LengthLines(Joined({0.0}, EveryStep(0.019, 0.02, 200))), 0.019},
         // A first step a little off the usual: 6 cm, 5.7 cm on average.
         {LengthLines(littleOff), 0.06},
         // A pre-excavated top, a gap of metres between two runs, 2 cm throughout: the
@@ -537,6 +546,26 @@ TEST_F(MyGefReaderTest, DepthInterval)
         Open(row.header + "#EOH=\n" + row.data);
         EXPECT_NEAR(reader.get_my_depthInterval(" "), row.expected, 1e-12) << row.data.toStdString();
         reader.close_my_gef_to_read();
+    }
+    // Where a file starts decides nothing: lengths written to the millimetre give steps a
+    // hair off theirs (5.30 - 5.29 is 0.0099999...). A first step of half or twice the
+    // 2 cm steps after it takes the mean step from every start; one at the edges of the
+    // band, 1.7 and 2.3 cm, the first step, and one just past them the mean.
+    const struct {
+        double firstStep;
+        bool meanStep;
+    } edges[] = {{0.01, true}, {0.04, true}, {0.017, false}, {0.023, false}, {0.016, true}, {0.024, true}};
+    for (const auto &edge : edges) {
+        for (const double start : {0.0, 0.37, 1.13, 5.29, 12.71, 20.05, 33.33}) {
+            const std::vector<double> lengths = Joined({start}, EveryStep(start + edge.firstStep, 0.02, 150));
+            SCOPED_TRACE(testing::Message() << "first step " << edge.firstStep << " from " << start);
+            Open("#COLUMN= 2\n#EOH=\n" + LengthLines(lengths));
+            const TMyGefReader::TSamplingInterval taken = reader.get_my_samplingInterval(" ");
+            reader.close_my_gef_to_read();
+            EXPECT_EQ(taken.MeanStep, edge.meanStep);
+            EXPECT_NEAR(taken.Interval, edge.meanStep ? irregular_gef::MeanStep(lengths) : edge.firstStep,
+                        1e-9);
+        }
     }
     Open("#COLUMNSEPARATOR= ;\n#EOH=\n1.000;0.053;!\n1.020;0.085;!\n");
     EXPECT_NEAR(reader.get_my_depthInterval(";"), 0.02, 1e-12);

@@ -108,6 +108,57 @@ TEST_F(CalculateDerivedTest, PorePressuresAndStressesShareOneWaterTable)
     }
 }
 
+// The total vertical stress starts with the soil from the surface to the top of the
+// first sample's step, weighed as that sample's soil (Rf 0.5: 19 kN/m³ dry above the
+// water, 21 saturated below it), so that at the first sample it holds the soil down to
+// its length; then each sample adds its own step as before. A sounding that starts
+// within one interval of the surface starts at nothing, as it did.
+TEST_F(CalculateDerivedTest, TotalStressWeighsTheSoilAboveTheFirstSample)
+{
+    const struct {
+        const char *shape;
+        double firstLength;
+        // Where the friction ratio starts (the rows above it void), and the water.
+        double rfFrom, waterDepth;
+        double firstStress;
+    } cases[] = {
+        {"pre-drilled to 1 m, water 0.5 m down", 1.00, 1.00, 0.5, 19 * 0.5 + 21 * 0.5},
+        {"from 0.02 m: unchanged", 0.02, 0.02, 0.5, 19 * 0.02},
+        {"from 0.02 m with the water at the surface: unchanged", 0.02, 0.02, 0, 21 * 0.02},
+        {"pre-drilled to 1 m, water 2 m down: all dry", 1.00, 1.00, 2, 19 * 1.00},
+        {"pre-drilled to 1 m, water above the surface: all saturated", 1.00, 1.00, -0.3, 21 * 1.00},
+        {"the friction ratio void down to 1.5 m of a sounding from 0.3 m", 0.30, 1.50, 0.5,
+         19 * 0.5 + 21 * 1.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shape);
+        TCpt sounding;
+        sounding.Waterlevel = -c.waterDepth;
+        sounding.StartAtGroundLevel = true;
+        sounding.DepthInterval_cm = 2;
+        state.ConstValues->f_shiftfscm = 0;
+        const int count = 150;
+        addMeasured(sounding, I::qc, std::vector<double>(count, 5), c.firstLength, 0.02);
+        const int rfVoid = int(std::lround((c.rfFrom - c.firstLength) / 0.02));
+        addMeasured(sounding, I::Rf, std::vector<double>(std::size_t(count - rfVoid), 0.5), c.rfFrom, 0.02);
+        addMeasured(sounding, I::u2, std::vector<double>(count, 0.1), c.firstLength, 0.02);
+        TTestImport(&sounding).CalcSignals();
+        sounding.CalculateDerived();
+
+        const TSignal *total = sounding.getSignal(I::rovztotal);
+        ASSERT_EQ(total->ValueList.size(), std::size_t(count - rfVoid));
+        EXPECT_NEAR(total->ValueList.front().Length, c.rfFrom, 1e-9);
+        EXPECT_NEAR(total->ValueList.front().Value, c.firstStress, 1e-9);
+        // Each sample below adds its own 2 cm.
+        for (std::size_t k = 1; k < total->ValueList.size(); ++k) {
+            const double gamma = c.waterDepth > total->ValueList[k].Length ? 19 : 21;
+            ASSERT_NEAR(total->ValueList[k].Value - total->ValueList[k - 1].Value, gamma * 0.02, 1e-9) << k;
+        }
+        for (const TValueRecord &sample : sounding.getSignal(I::rovzeffective)->ValueList)
+            EXPECT_GE(sample.Value, 0) << sample.Length;
+    }
+}
+
 TEST_F(CalculateDerivedTest, TotalStressBandsAboveAndBelowTheWater)
 {
     cpt.Waterlevel = -1;

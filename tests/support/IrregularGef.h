@@ -27,6 +27,30 @@ inline std::vector<double> Lengths(const std::vector<double> &Steps = SixCentime
     return lengths;
 }
 
+// Soundings of the registry whose first step lies within a factor two of their usual
+// step but is not it: the first step, then Steps in turn (their median and mean given).
+struct TFirstStepOff {
+    double FirstStep;
+    std::vector<double> Steps;
+};
+// 7.1 cm before steps of median 4.3 cm and mean 4.83 cm; 2.6 cm before 4.3 cm and 5.08
+// cm; 6.3 cm before 5.3 cm and 5.66 cm.
+inline const TFirstStepOff FirstStepsOff[] = {
+    {0.071, {0.031, 0.043, 0.052, 0.036, 0.084, 0.041, 0.043, 0.068, 0.039, 0.046}},
+    {0.026, {0.030, 0.095, 0.043, 0.038, 0.060, 0.043, 0.034, 0.075, 0.041, 0.049}},
+    {0.063, {0.044, 0.053, 0.086, 0.048, 0.053, 0.040, 0.072, 0.051, 0.062, 0.057}},
+};
+
+// Lengths from From, the first step and then the shape's steps in turn to past To
+// metres, to the millimetre.
+inline std::vector<double> Lengths(const TFirstStepOff &Shape, double From, double To)
+{
+    std::vector<double> lengths{From, std::round((From + Shape.FirstStep) * 1000) / 1000};
+    for (std::size_t i = 0; lengths.back() < To; ++i)
+        lengths.push_back(std::round((lengths.back() + Shape.Steps[i % Shape.Steps.size()]) * 1000) / 1000);
+    return lengths;
+}
+
 // The mean step: the span of the lengths over the scans less one.
 inline double MeanStep(const std::vector<double> &Lengths)
 {
