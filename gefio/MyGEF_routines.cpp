@@ -632,15 +632,17 @@ TMyGefReader::TSamplingInterval TMyGefReader::SamplingIntervalOfLengths(const st
     constexpr double largestFirstStep = 0.2;
     if (Lengths.empty())
         return usual;
-    double previous = Lengths.front();
-    std::size_t next = 1;
+    // The lengths in file order; next is the one to take next.
+    std::size_t next = 0;
+    const auto lengthOf = [&](std::size_t scan) { return Lengths[scan]; };
+    double previous = lengthOf(next++);
     // The length the last step found starts at.
     double stepStart = previous;
     // The steps from scan to scan. One that is not positive is no step: a first length
     // that is void (999.999) or no number, or lengths that repeat while the rod stands.
     const auto nextStep = [&]() -> std::optional<double> {
         while (next < Lengths.size()) {
-            const double length = Lengths[next++];
+            const double length = lengthOf(next++);
             const double step = length - previous;
             stepStart = previous;
             previous = length;
@@ -674,8 +676,8 @@ TMyGefReader::TSamplingInterval TMyGefReader::SamplingIntervalOfLengths(const st
     };
     take(stepStart);
     take(previous);
-    while (next < Lengths.size())
-        take(Lengths[next++]);
+    for (; next < Lengths.size(); ++next)
+        take(lengthOf(next));
     TSamplingInterval result{*first, *first, false};
     if (steps.empty())
         return result;
