@@ -11,9 +11,10 @@
 // 1,100,000 scans, more than a sheet holds; and the hostile files (an
 // xlsx zip bomb, a workbook of cells of a mebibyte of text, an oversized settings
 // file, a long coordinate list, a GEF file with one long header line, one with a long
-// line without a newline, GEF files of a few scans and 25 or 100 MB of blank lines
-// in the header or after the scans, one of 10,000 header lines of 19,999
-// characters, a named pipe, /dev/zero and /dev/urandom named as GEF files, a flat
+// line without a newline, GEF files of a few scans and 25 to 500 MB of blank lines
+// in the header, between the scans or after them, one of 10,000 header lines of
+// 19,999 characters, one of 200 MB of data lines of 19,999 characters, one whose
+// header is as large as a header is read, a named pipe, /dev/zero and /dev/urandom named as GEF files, a flat
 // XML given to the APB import, settings files just under their limit), each in a
 // child of its own. Figures beside their targets (the
 // counters named target_...); no time is judged here.
@@ -583,12 +584,18 @@ std::string MakeLongLineGefFile(const std::string &folder, size_t bytes, bool ne
     return out ? path : std::string();
 }
 
-// A sounding of three scans with `bytes` of blank lines in its header or after its
-// scans: each blank line costs nothing kept, so it opens as quickly as without them.
-std::string MakeBlankLinesGefFile(const std::string &folder, size_t bytes, bool inHeader)
+// Where a file's blank lines stand.
+enum class TBlankPlace { Header, BetweenScans, AfterScans };
+
+// A sounding of three scans with `bytes` of blank lines in its header, between its
+// first and second scans or after its scans: each blank line costs nothing kept, so
+// it opens as quickly as without them.
+std::string MakeBlankLinesGefFile(const std::string &folder, size_t bytes, TBlankPlace place)
 {
-    const std::string path =
-        folder + (inHeader ? "/BlankHeader" : "/BlankData") + std::to_string(bytes >> 20) + ".gef";
+    const char *name = place == TBlankPlace::Header         ? "/BlankHeader"
+                       : place == TBlankPlace::BetweenScans ? "/BlankBetween"
+                                                            : "/BlankData";
+    const std::string path = folder + name + std::to_string(bytes >> 20) + ".gef";
     std::ofstream out(path, std::ios::binary);
     const std::string blank(std::min(bytes, size_t(1) << 20), '\n');
     const auto blanks = [&] {
@@ -597,11 +604,53 @@ std::string MakeBlankLinesGefFile(const std::string &folder, size_t bytes, bool 
     };
     out << "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n#COLUMNINFO= 1, m, penetration length, 1\r\n"
            "#COLUMNINFO= 2, MPa, cone resistance, 2\r\n#LASTSCAN= 3\r\n";
-    if (inHeader)
+    if (place == TBlankPlace::Header)
         blanks();
-    out << "#EOH=\r\n0.02 1.5\r\n0.04 1.6\r\n0.06 1.7\r\n";
-    if (!inHeader)
+    out << "#EOH=\r\n0.02 1.5\r\n";
+    if (place == TBlankPlace::BetweenScans)
         blanks();
+    out << "0.04 1.6\r\n0.06 1.7\r\n";
+    if (place == TBlankPlace::AfterScans)
+        blanks();
+    return out ? path : std::string();
+}
+
+// A sounding of about `bytes` whose data lines have 19,999 characters each (a length
+// and 4,999 columns), every line within the limit.
+std::string MakeLongDataLinesGefFile(const std::string &folder, size_t bytes)
+{
+    const std::string path = folder + "/LongDataLines" + std::to_string(bytes >> 20) + ".gef";
+    std::ofstream out(path, std::ios::binary);
+    constexpr int Columns = 5000;
+    // A length of four characters and 19,995 of values.
+    std::string values;
+    for (int c = 2; c < Columns; ++c)
+        values += " 1.5";
+    values += " 15";
+    const long scans = std::max(long(bytes / (4 + values.size() + 2)), 1L);
+    out << "#GEFID= 1, 1, 0\r\n#COLUMN= " << Columns << "\r\n#COLUMNINFO= 1, m, penetration length, 1\r\n"
+        << "#LASTSCAN= " << scans << "\r\n#EOH=\r\n";
+    for (long scan = 1; scan <= scans; ++scan) {
+        const int centimetres = int(scan % 100);
+        out << scan / 100 % 10 << '.' << centimetres / 10 << centimetres % 10 << values << "\r\n";
+    }
+    return out ? path : std::string();
+}
+
+// A sounding whose header (its line ends counted once) has `bytes` bytes, of lines
+// of 19,999 characters and a shorter last one before "#EOH=", ended by LF.
+std::string MakeHeaderOfBytesGefFile(const std::string &folder, size_t bytes)
+{
+    const std::string path = folder + "/Header" + std::to_string(bytes) + ".gef";
+    std::ofstream out(path, std::ios::binary);
+    const std::string first = "#GEFID= 1, 1, 0\n#COLUMN= 2\n#LASTSCAN= 1\n";
+    const std::string last = "#EOH=\n";
+    size_t room = bytes - first.size() - last.size();
+    out << first;
+    const std::string line = "#REMARK= " + std::string(19999 - 9, 'x') + "\n";
+    for (; room >= line.size() + 11; room -= line.size())
+        out << line;
+    out << "#REMARK= " << std::string(room - 10, 'x') << '\n' << last << "0.02 1.5\n";
     return out ? path : std::string();
 }
 
@@ -891,8 +940,8 @@ BENCHMARK(BM_HostileGefLineWithoutNewline)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_HostileGefBlankLinesAfterTheScans(benchmark::State &state)
 {
-    const std::string file =
-        MakeBlankLinesGefFile(ScratchFolder(), size_t(std::max(Scaled(state.range(0)), 1L)) << 20, false);
+    const std::string file = MakeBlankLinesGefFile(
+        ScratchFolder(), size_t(std::max(Scaled(state.range(0)), 1L)) << 20, TBlankPlace::AfterScans);
     HostileFile(state, "gef-read", file, THostileTarget::ReadWithinASecond);
 }
 BENCHMARK(BM_HostileGefBlankLinesAfterTheScans)
@@ -901,10 +950,22 @@ BENCHMARK(BM_HostileGefBlankLinesAfterTheScans)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+void BM_HostileGefBlankLinesBetweenTheScans(benchmark::State &state)
+{
+    const std::string file = MakeBlankLinesGefFile(
+        ScratchFolder(), size_t(std::max(Scaled(state.range(0)), 1L)) << 20, TBlankPlace::BetweenScans);
+    HostileFile(state, "gef-read", file, THostileTarget::ReadWithinASecond);
+}
+BENCHMARK(BM_HostileGefBlankLinesBetweenTheScans)
+    ->Arg(100)
+    ->Arg(500)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 void BM_HostileGefBlankLinesInTheHeader(benchmark::State &state)
 {
-    const std::string file =
-        MakeBlankLinesGefFile(ScratchFolder(), size_t(std::max(Scaled(state.range(0)), 1L)) << 20, true);
+    const std::string file = MakeBlankLinesGefFile(
+        ScratchFolder(), size_t(std::max(Scaled(state.range(0)), 1L)) << 20, TBlankPlace::Header);
     HostileFile(state, "gef-read", file, THostileTarget::ReadWithinASecond);
 }
 BENCHMARK(BM_HostileGefBlankLinesInTheHeader)
@@ -912,6 +973,25 @@ BENCHMARK(BM_HostileGefBlankLinesInTheHeader)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// 200 MB of long data lines, all kept: read with little beside the text it keeps
+// (two bytes a character).
+void BM_HostileGefLongDataLines(benchmark::State &state)
+{
+    static const std::string file =
+        MakeLongDataLinesGefFile(ScratchFolder(), std::max(size_t(Scaled(200)) << 20, size_t(1) << 20));
+    HostileFile(state, "gef-read", file, THostileTarget::ReadWithinASecond);
+    state.counters["target_MB"] = 2.5 * state.counters["file_MB"];
+}
+BENCHMARK(BM_HostileGefLongDataLines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A header of the largest size read.
+void BM_HostileGefHeaderAtItsLimit(benchmark::State &state)
+{
+    static const std::string file = MakeHeaderOfBytesGefFile(ScratchFolder(), size_t(16) << 20);
+    HostileFile(state, "gef-read", file, THostileTarget::ReadWithinASecond);
+}
+BENCHMARK(BM_HostileGefHeaderAtItsLimit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_HostileGefWideHeader(benchmark::State &state)
 {
@@ -1128,7 +1208,9 @@ int Child(int argc, char **argv)
         TMyGefReader reader;
         reader.open_my_gef_to_read(path);
         cpu = ProcessCpuSeconds() - start;
-        return reader.ScanLineCount() == 3 && reader.get_my_lastscan() == 3 ? reportFigures() : 1;
+        // Every scan of the file, and no more.
+        const qsizetype scans = reader.ScanLineCount();
+        return scans > 0 && scans == reader.get_my_lastscan() ? reportFigures() : 1;
     }
     if (kind == "apb") {
         bool refused = false;

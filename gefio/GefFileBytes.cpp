@@ -4,8 +4,20 @@
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace geffile
 {
@@ -15,6 +27,8 @@ namespace
 
 // Enough to keep the system calls few, little beside a sounding of megabytes.
 constexpr qint64 kPiece = qint64(1) << 20;
+// The longest line begun in one piece and carried into the next.
+constexpr qsizetype kLongestLine = std::max(MaxHeaderLineLength, MaxDataLineLength);
 
 QString LineTooLongText(const QString &FileName, bool Header, qsizetype Limit)
 {
@@ -29,61 +43,165 @@ QString LineTooLongText(const QString &FileName, bool Header, qsizetype Limit)
         .arg(Limit);
 }
 
-// The lines of a file as its pieces come in, kept in place in Bytes: each byte of a
-// line is moved down over what was left out before it, a blank line is dropped when
-// it ends, and the LF of a CR LF is dropped (the CR ends the line alone).
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// The first CR or LF at or after From; Size when there is none.
+qsizetype NextLineEnd(const char *Bytes, qsizetype From, qsizetype Size)
+{
+    qsizetype i = From;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a data line is found in a few steps.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= Size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Bytes + i));
+        const unsigned found =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
+        if (found != 0)
+            return i + std::countr_zero(found);
+    }
+#endif
+    for (; i < Size; ++i) {
+        if (IsLineEnd(Bytes[i]))
+            return i;
+    }
+    return Size;
+}
+
+// Whether the sixteen bytes at Bytes are Pair's two bytes eight times over (LF LF for
+// a run of LF, CR LF for a run of CR LF).
+bool SixteenOf(const char *Bytes, const char (&Pair)[2])
+{
+#if defined(__SSE2__)
+    const __m128i pattern = _mm_set1_epi16(short(uchar(Pair[0]) | (uchar(Pair[1]) << 8)));
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Bytes));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)) == 0xFFFF;
+#else
+    for (int i = 0; i < 16; ++i) {
+        if (Bytes[i] != Pair[i % 2])
+            return false;
+    }
+    return true;
+#endif
+}
+
+// Whether the bytes hold nothing but blanks, tabs and other control characters (no
+// NUL): a line of them is blank. A line of text says so at its first character.
+bool AllBlank(const char *Bytes, qsizetype Count)
+{
+    return std::all_of(Bytes, Bytes + Count, [](char c) { return uchar(c) <= ' ' && c != 0; });
+}
+
+// The lines of a file as its pieces come in, kept in place in a buffer: each run of a
+// line's bytes is moved down over what was left out before it (blank lines, the LF of
+// a CR LF), a blank line is dropped when it ends, and runs of empty lines are passed
+// over sixteen bytes at a time. What is kept of whole lines may be taken from the
+// buffer's front as reading goes (Drop).
 class TLineSplit
 {
   public:
-    TLineSplit(const QString &FileName, QByteArray &Bytes, TLeftOut &LeftOut)
-        : FFileName(FileName), FBytes(Bytes), FLeftOut(LeftOut)
-    {
-    }
+    TLineSplit(const QString &FileName, TLeftOut &LeftOut) : FFileName(FileName), FLeftOut(LeftOut) {}
 
-    // Takes the bytes from From on; false with the reason at a limit passed.
-    bool Take(qsizetype From, QString &Reason)
+    // Takes Bytes[From, Size), From being where the kept bytes end; false with the
+    // reason at a limit passed.
+    bool Take(char *Bytes, qsizetype From, qsizetype Size, QString &Reason)
     {
-        char *bytes = FBytes.data();
-        const qsizetype size = FBytes.size();
-        for (qsizetype r = From; r < size; ++r) {
-            const char c = bytes[r];
-            if (c == '\n' && FAfterCr) {
-                FAfterCr = false;
-                continue;
+        qsizetype r = From;
+        while (r < Size) {
+            if (FWritten == FLineStart) {
+                r = PassEmptyLines(Bytes, r, Size);
+                if (r == Size)
+                    break;
             }
-            FAfterCr = c == '\r';
-            if (c == '\r' || c == '\n') {
-                if (!EndLine(&c, Reason))
-                    return false;
-                continue;
-            }
+            const qsizetype end = NextLineEnd(Bytes, r, Size);
+            const qsizetype run = end - r;
             const qsizetype limit = FHeader ? MaxHeaderLineLength : MaxDataLineLength;
-            if (FWritten - FLineStart >= limit) {
+            if (FWritten - FLineStart + run > limit) {
                 Reason = LineTooLongText(FFileName, FHeader, limit);
                 return false;
             }
-            if (static_cast<unsigned char>(c) > ' ' || c == 0)
-                FBlank = false;
-            bytes[FWritten++] = c;
+            if (FBlank)
+                FBlank = AllBlank(Bytes + r, run);
+            if (FWritten != r)
+                std::memmove(Bytes + FWritten, Bytes + r, std::size_t(run));
+            FWritten += run;
+            if (end == Size)
+                break;
+            FAfterCr = Bytes[end] == '\r';
+            r = end + 1;
+            if (!EndLine(Bytes, &Bytes[end], Reason))
+                return false;
         }
-        // The next piece is read over what was left out.
-        FBytes.resize(FWritten);
         return true;
     }
 
-    // The last line, when it has no line end; leaves Bytes as what was kept.
-    bool Finish(QString &Reason)
+    // The last line, when it has no line end.
+    bool Finish(char *Bytes, QString &Reason)
     {
-        if (FWritten > FLineStart && !EndLine(nullptr, Reason))
-            return false;
-        FBytes.resize(FWritten);
-        return true;
+        return FWritten == FLineStart || EndLine(Bytes, nullptr, Reason);
+    }
+
+    // The bytes kept in the buffer, and those of them that are whole lines.
+    qsizetype Kept() const { return FWritten; }
+    qsizetype WholeLines() const { return FLineStart; }
+    // The first Count bytes kept were taken from the buffer (which the caller moved
+    // down over them).
+    void Drop(qsizetype Count)
+    {
+        FDropped += Count;
+        FWritten -= Count;
+        FLineStart -= Count;
     }
 
   private:
+    // Passes over the empty lines from R on (a line end at once, the LF of a CR LF
+    // not counted), runs of LF or CR LF sixteen bytes at a time; where the next line
+    // starts, or Size.
+    qsizetype PassEmptyLines(const char *Bytes, qsizetype R, qsizetype Size)
+    {
+        static constexpr char kLfLf[2] = {'\n', '\n'};
+        static constexpr char kCrLf[2] = {'\r', '\n'};
+        qsizetype empty = 0;
+        while (R < Size) {
+            if (!FAfterCr) {
+                while (R + 16 <= Size && SixteenOf(Bytes + R, kLfLf)) {
+                    R += 16;
+                    empty += 16;
+                }
+                while (R + 16 <= Size && SixteenOf(Bytes + R, kCrLf)) {
+                    R += 16;
+                    empty += 8;
+                }
+                if (R == Size)
+                    break;
+            }
+            const char c = Bytes[R];
+            if (c == '\n' && FAfterCr) {
+                FAfterCr = false;
+                ++R;
+                continue;
+            }
+            if (!IsLineEnd(c)) {
+                FAfterCr = false;
+                break;
+            }
+            FAfterCr = c == '\r';
+            ++empty;
+            ++R;
+        }
+        // An empty line is a blank line of no characters but its line end.
+        FLeftOut.Characters += empty;
+        if (!FHeader)
+            FBlanksBefore += empty;
+        return R;
+    }
+
     // The line that ends here (with LineEnd, or none at the file's end): dropped when
     // blank, else kept and counted.
-    bool EndLine(const char *LineEnd, QString &Reason)
+    bool EndLine(char *Bytes, const char *LineEnd, QString &Reason)
     {
         const qsizetype length = FWritten - FLineStart;
         if (FBlank) {
@@ -93,7 +211,7 @@ class TLineSplit
             FWritten = FLineStart;
             return true;
         }
-        const char *line = FBytes.constData() + FLineStart;
+        const char *line = Bytes + FLineStart;
         if (FHeader) {
             if (++FHeaderLines > MaxHeaderLines) {
                 Reason = i18n::_("%1 has more than %2 header lines, which no GEF file has: it is not read.")
@@ -101,7 +219,8 @@ class TLineSplit
                              .arg(MaxHeaderLines);
                 return false;
             }
-            if (FWritten > MaxHeaderBytes) {
+            // The header's bytes kept, this line's line end with them.
+            if (FDropped + FWritten + (LineEnd ? 1 : 0) > MaxHeaderBytes) {
                 Reason = i18n::_("%1 has a header larger than %2 MiB, which no GEF file has: it is not read.")
                              .arg(QFileInfo(FFileName).fileName())
                              .arg(MaxHeaderBytes >> 20);
@@ -124,18 +243,19 @@ class TLineSplit
             }
         }
         if (LineEnd)
-            FBytes.data()[FWritten++] = *LineEnd;
+            Bytes[FWritten++] = *LineEnd;
         FLineStart = FWritten;
         FBlank = true;
         return true;
     }
 
     const QString &FFileName;
-    QByteArray &FBytes;
     TLeftOut &FLeftOut;
-    // The bytes kept, and where the line being read starts among them.
+    // The bytes kept in the buffer, where the line being read starts among them, and
+    // the bytes kept before the buffer's.
     qsizetype FWritten = 0;
     qsizetype FLineStart = 0;
+    qsizetype FDropped = 0;
     bool FBlank = true;
     bool FAfterCr = false;
     bool FHeader = true;
@@ -145,9 +265,94 @@ class TLineSplit
     qsizetype FBlanksBefore = 0;
 };
 
+// The kept bytes decoded as they come, into Text, as textfile::fromUtf8OrCp1252
+// decodes them whole: plain ASCII as it stands; from the first other byte on UTF-8
+// while the bytes are valid UTF-8, and when they turn out not to be, the whole as
+// Windows-1252 (the UTF-8 read so far encoded back to its bytes, which valid UTF-8
+// gives exactly). Pieces end at line ends, which no UTF-8 sequence holds.
+class TTextDecode
+{
+  public:
+    explicit TTextDecode(QString &Text) : FText(Text) {}
+
+    void Append(QByteArrayView Bytes)
+    {
+        if (Bytes.isEmpty())
+            return;
+        if (FKind == TKind::Ascii) {
+            if (IsAscii(Bytes)) {
+                FText.append(QLatin1String(Bytes.data(), Bytes.size()));
+                return;
+            }
+            FKind = TKind::Utf8;
+            FUtf8From = FText.size();
+            // The whole text's decoder drops a byte-order mark at its start only.
+            FUtf8DroppedBom = FUtf8From == 0 && Bytes.startsWith("\xEF\xBB\xBF");
+        }
+        if (FKind == TKind::Utf8) {
+            if (AppendUtf8(Bytes))
+                return;
+            // Not UTF-8 after all.
+            QStringEncoder utf8(QStringEncoder::Utf8);
+            QByteArray before = utf8.encode(QStringView(FText).sliced(FUtf8From));
+            if (FUtf8DroppedBom)
+                before.prepend("\xEF\xBB\xBF");
+            FText.truncate(FUtf8From);
+            FText.append(textfile::fromCp1252(before));
+            FKind = TKind::Cp1252;
+        }
+        FText.append(textfile::fromCp1252(Bytes.toByteArray()));
+    }
+
+  private:
+    enum class TKind { Ascii, Utf8, Cp1252 };
+
+    // Eight bytes at a time.
+    static bool IsAscii(QByteArrayView Bytes)
+    {
+        constexpr std::uint64_t highBits = 0x8080808080808080;
+        std::uint64_t any = 0;
+        qsizetype i = 0;
+        for (; i + 8 <= Bytes.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, Bytes.data() + i, sizeof word);
+            any |= word;
+        }
+        for (; i < Bytes.size(); ++i)
+            any |= uchar(Bytes[i]);
+        return (any & highBits) == 0;
+    }
+
+    // Appends the bytes decoded as UTF-8; false, with Text as before, when they are not
+    // valid UTF-8.
+    bool AppendUtf8(QByteArrayView Bytes)
+    {
+        const bool atStart = FText.isEmpty();
+        QStringDecoder utf8(QStringDecoder::Utf8, atStart ? QStringDecoder::Flag::Stateless
+                                                          : QStringDecoder::Flag::Stateless |
+                                                                QStringDecoder::Flag::ConvertInitialBom);
+        const qsizetype before = FText.size();
+        // A UTF-8 byte gives at most one UTF-16 character.
+        FText.resize(before + Bytes.size());
+        QChar *end = utf8.appendToBuffer(FText.data() + before, Bytes);
+        FText.truncate(end - FText.constData());
+        if (!utf8.hasError())
+            return true;
+        FText.truncate(before);
+        return false;
+    }
+
+    QString &FText;
+    TKind FKind = TKind::Ascii;
+    // Where the text read as UTF-8 starts, and whether a byte-order mark was dropped
+    // there.
+    qsizetype FUtf8From = 0;
+    bool FUtf8DroppedBom = false;
+};
+
 } // namespace
 
-bool ReadBytes(const QString &FileName, QByteArray &Bytes, QString &Reason, TLeftOut &LeftOut)
+bool ReadText(const QString &FileName, QString &Text, QString &Reason, TLeftOut &LeftOut)
 {
     QFile file(FileName);
     if (!regularfile::OpenToRead(file, Reason))
@@ -156,48 +361,57 @@ bool ReadBytes(const QString &FileName, QByteArray &Bytes, QString &Reason, TLef
         Reason = textfile::tooLargeText(FileName);
         return false;
     }
-    Bytes.clear();
+    Text.clear();
     LeftOut = TLeftOut();
-    // Room for the whole file at once; what is never read into is never touched, and
-    // what is left out is read over by the next piece.
-    Bytes.reserve(qsizetype(file.size()) + kPiece);
-    TLineSplit lines(FileName, Bytes, LeftOut);
+    // Room for the whole text at once; what is never written is never touched.
+    Text.reserve(qsizetype(file.size()));
+    // A piece, the line begun before it, and the two bytes of whole lines at most
+    // that are kept back at the start.
+    QByteArray buffer(kPiece + kLongestLine + 16, Qt::Uninitialized);
+    char *bytes = buffer.data();
+    TLineSplit lines(FileName, LeftOut);
+    TTextDecode decode(Text);
+    const auto fail = [&] {
+        Text = QString();
+        return false;
+    };
+    bool atStart = true;
     qint64 read = 0;
     for (;;) {
         if (read >= textfile::MaxReadableFileSize) {
             // A file that grows while it is read.
             Reason = textfile::tooLargeText(FileName);
-            Bytes.clear();
-            return false;
+            return fail();
         }
-        const qsizetype from = Bytes.size();
-        Bytes.resize(from + kPiece);
-        const qint64 count = file.read(Bytes.data() + from, kPiece);
+        const qsizetype from = lines.Kept();
+        const qint64 count = file.read(bytes + from, kPiece);
         if (count < 0) {
             Reason = file.errorString();
-            Bytes.clear();
-            return false;
+            return fail();
         }
-        Bytes.resize(from + count);
         read += count;
-        if (count == 0 ? !lines.Finish(Reason) : !lines.Take(from, Reason)) {
-            Bytes.clear();
-            return false;
+        const bool end = count == 0;
+        if (end ? !lines.Finish(bytes, Reason) : !lines.Take(bytes, from, from + count, Reason))
+            return fail();
+        // The whole lines are decoded; the byte-order mark is looked for in the first
+        // three bytes kept.
+        qsizetype whole = end ? lines.Kept() : lines.WholeLines();
+        qsizetype skip = 0;
+        if (atStart) {
+            if (whole < 3 && !end)
+                whole = 0;
+            else {
+                atStart = false;
+                if (QByteArrayView(bytes, whole).startsWith("\xEF\xBB\xBF"))
+                    skip = 3;
+            }
         }
-        if (count == 0)
+        decode.Append(QByteArrayView(bytes + skip, whole - skip));
+        if (end)
             return true;
+        std::memmove(bytes, bytes + whole, std::size_t(lines.Kept() - whole));
+        lines.Drop(whole);
     }
-}
-
-bool ReadText(const QString &FileName, QString &Text, QString &Reason, TLeftOut &LeftOut)
-{
-    QByteArray bytes;
-    if (!ReadBytes(FileName, bytes, Reason, LeftOut))
-        return false;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    Text = textfile::fromUtf8OrCp1252(bytes);
-    return true;
 }
 
 } // namespace geffile

@@ -16,7 +16,6 @@
 // without.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -48,15 +47,15 @@ struct TLeftOut {
     qsizetype Characters = 0;
 };
 
-// The file's bytes, read in pieces, blank lines left out (LeftOut says where) and
-// lines ended by CR or LF: false with the reason (naming the file and the limit)
-// when it cannot be read, is no regular file, is larger than any file is read, has a
-// header line (up to the first line with "#EOH") or a data line above its limit, or
-// more header or data lines, or header bytes, than its limit.
-bool ReadBytes(const QString &FileName, QByteArray &Bytes, QString &Reason, TLeftOut &LeftOut);
-
-// The file as text (a UTF-8 byte-order mark skipped, UTF-8 or Windows-1252 as
-// textfile::fromUtf8OrCp1252 tells), read as ReadBytes reads it.
+// The file as text, read in pieces: blank lines left out (LeftOut says where), lines
+// ended by CR or LF (the LF of a CR LF is left out), a UTF-8 byte-order mark skipped,
+// decoded as textfile::fromUtf8OrCp1252 decodes the whole (UTF-8 when it is valid
+// UTF-8 and not plain ASCII, else Windows-1252) as the pieces come in, so that no
+// more than a piece is held beside the text. False with the reason (naming the file
+// and the limit) when it cannot be read, is no regular file, is larger than any file
+// is read, has a header line (up to the first line with "#EOH") or a data line above
+// its limit, or more header or data lines, or header bytes (the line ends kept
+// counted), than its limit.
 bool ReadText(const QString &FileName, QString &Text, QString &Reason, TLeftOut &LeftOut);
 
 } // namespace geffile

@@ -180,21 +180,6 @@ double FieldNumber(QStringView field)
     return NumberOr(withoutBlanks, notANumber);
 }
 
-// The first field of a data line: the line trimmed and cut before its first separator
-// (with the blank separator, before its first blank or tab: tab-separated files often
-// leave out the COLUMNSEPARATOR line); NaN when it is not a number.
-double FirstField(QStringView line, const QString &Separator)
-{
-    QStringView text = TrimmedView(line);
-    const qsizetype end = Separator == QLatin1String(" ")
-                              ? std::find_if(text.begin(), text.end(), IsBlankOrTab) - text.begin()
-                              : text.indexOf(Separator);
-    if (end >= 0)
-        text = text.first(std::min(end, text.size()));
-    double value = 0;
-    return rtl::TryStrToFloat(text, value) ? value : std::numeric_limits<double>::quiet_NaN();
-}
-
 // The median of the steps (of an even count, the mean of the two in the middle); the
 // steps are reordered.
 double MedianStep(std::vector<double> &Steps)
@@ -631,6 +616,32 @@ TMyGefReader::get_my_samplingInterval(const QString &Separator,
                                       const std::function<bool(const QString &)> &FirstRowWithoutData,
                                       const std::function<double(double)> &FirstFieldAsUsed)
 {
+    // Asked before the data are reached: a header question rewinds.
+    const double lengthVoid = get_my_Columnvoid(1);
+    std::vector<double> lengths;
+    if (get_my_BeginData()) {
+        lengths.reserve(std::size_t(ScanLineCount()));
+        std::vector<double> fields;
+        bool firstScan = true;
+        const qsizetype lines = DataLineCount();
+        for (qsizetype i = 0; i < lines; ++i) {
+            const QStringView line = ReadLine();
+            // A blank line holds no scan.
+            if (TrimmedView(line).isEmpty())
+                continue;
+            if (std::exchange(firstScan, false) && FirstRowWithoutData &&
+                FirstRowWithoutData(line.toString()))
+                continue;
+            ReadDataFieldsAsWritten(line, Separator, fields);
+            lengths.push_back(FirstFieldAsUsed ? FirstFieldAsUsed(fields.front()) : fields.front());
+        }
+    }
+    return SamplingIntervalOfLengths(lengths, lengthVoid);
+}
+
+TMyGefReader::TSamplingInterval TMyGefReader::SamplingIntervalOfLengths(const std::vector<double> &Lengths,
+                                                                        double LengthVoid)
+{
     // A file without a step between two scans (a single scan) is taken to be sampled
     // at the usual 2 cm.
     constexpr double defaultInterval = 0.02;
@@ -638,39 +649,19 @@ TMyGefReader::get_my_samplingInterval(const QString &Separator,
     // A first step over 20 cm is taken for a gap at the start (a pre-drilled top): the
     // step after it is the interval.
     constexpr double largestFirstStep = 0.2;
-    // Asked before the data are reached: a header question rewinds.
-    const double lengthVoid = get_my_Columnvoid(1);
-    if (!get_my_BeginData())
+    if (Lengths.empty())
         return usual;
-    const qsizetype lines = DataLineCount();
-    qsizetype linesRead = 0;
-    // The next line that holds a scan (a blank line holds none); empty past the data.
-    const auto nextScan = [&]() -> QStringView {
-        while (linesRead < lines) {
-            ++linesRead;
-            const QStringView line = ReadLine();
-            if (!TrimmedView(line).isEmpty())
-                return line;
-        }
-        return {};
-    };
-    const auto lengthOf = [&](QStringView line) {
-        const double value = FirstField(line, Separator);
-        return FirstFieldAsUsed ? FirstFieldAsUsed(value) : value;
-    };
-    QStringView line = nextScan();
-    if (!line.isEmpty() && FirstRowWithoutData && FirstRowWithoutData(line.toString()))
-        line = nextScan();
-    if (line.isEmpty())
-        return usual;
-    double previous = lengthOf(line);
+    // The lengths in file order; next is the one to take next.
+    std::size_t next = 0;
+    const auto lengthOf = [&](std::size_t scan) { return Lengths[scan]; };
+    double previous = lengthOf(next++);
     // The length the last step found starts at.
     double stepStart = previous;
     // The steps from scan to scan. One that is not positive is no step: a first length
     // that is void (999.999) or no number, or lengths that repeat while the rod stands.
     const auto nextStep = [&]() -> std::optional<double> {
-        for (QStringView next = nextScan(); !next.isEmpty(); next = nextScan()) {
-            const double length = lengthOf(next);
+        while (next < Lengths.size()) {
+            const double length = lengthOf(next++);
             const double step = length - previous;
             stepStart = previous;
             previous = length;
@@ -688,13 +679,13 @@ TMyGefReader::get_my_samplingInterval(const QString &Separator,
     // The sounding's steps from the scan the first step starts at: a gap above it (a
     // pre-drilled top) is no step of the sounding.
     std::vector<double> steps;
-    steps.reserve(std::size_t(lines - linesRead) + 1);
+    steps.reserve(Lengths.size() - next + 2);
     std::int64_t scans = 0;
     double from = 0;
     double last = 0;
     const auto take = [&](double length) {
         // A void or unreadable length is no scan of the length.
-        if (!std::isfinite(length) || (lengthVoid != 0 && length == lengthVoid))
+        if (!std::isfinite(length) || (LengthVoid != 0 && length == LengthVoid))
             return;
         if (scans++ == 0)
             from = length;
@@ -704,7 +695,7 @@ TMyGefReader::get_my_samplingInterval(const QString &Separator,
     };
     take(stepStart);
     take(previous);
-    for (QStringView next = nextScan(); !next.isEmpty(); next = nextScan())
+    for (; next < Lengths.size(); ++next)
         take(lengthOf(next));
     if (steps.empty())
         return {*first, *first, false};

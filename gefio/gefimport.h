@@ -189,11 +189,6 @@ class TGefImport : public TImport
         bool PositiveDepth = false;
     };
     void ReadDataColumns(int FirstScan, int LastScan);
-    // The file's sampling interval in cm (get_my_samplingInterval), with the first row
-    // passed over when it holds no reading and the first column read as the columns
-    // are: the one rule of the open and the paste. Keeps how it was taken
-    // (IntervalTaken).
-    double SamplingInterval(const QString &Separator, int Colcount);
     // Whether the values of column Column (from 1) are read by their magnitude: the
     // corrected depth, and the length of a CPT report of GEF 1.0.0, which may count
     // downward as negative (the GEF library makes them positive on reading too).
@@ -203,6 +198,11 @@ class TGefImport : public TImport
     void TakeDownwardCounting(ColumnPass &Pass, int Colcount);
     // EInOutError when the file declares more columns than it can hold.
     void CheckColumnCount(int Colcount);
+    // Reads the columns in one pass over the data lines, and takes the file's sampling
+    // interval (DepthInterval_cm, in cm; IntervalTaken) from the first fields the pass
+    // reads (TMyGefReader::SamplingIntervalOfLengths), with the first row passed over
+    // when it holds no reading and the first column read as the columns are: the one
+    // rule of the open and the paste. The sleeve offset drops lines by the interval.
     void ReadColumns(const ColumnPass &Pass);
     int SleeveOffset() const;
     void AddResultantInclination();

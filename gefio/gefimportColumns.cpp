@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -89,10 +90,12 @@ struct ColumnRead {
     TSignal *Signal;
     double Void;
     bool IsDepth;
-    // The lines the column keeps when it drops the sleeve offset.
-    std::int64_t Lines;
-    // Its samples from the lines before those it may drop.
-    std::size_t SamplesBeforeDrop = 0;
+    // A sleeve-friction column that drops the lines of the sleeve offset (an Rf
+    // column before the fs column drops none).
+    bool DropsOffset;
+    // The lines the column keeps when it drops the sleeve offset (known once the
+    // interval is).
+    std::int64_t Lines = 0;
     // Whether it has a value on the last line that holds a reading.
     bool OnLastReading = false;
     // What it reads, and on which of the kept rows (none while it has read on every
@@ -101,9 +104,9 @@ struct ColumnRead {
     std::vector<std::uint32_t> RowsOf = {};
     bool RowNumbered = false;
 
-    // Takes its field X of row Row, read from scan Scan at depth Depth; a column that
-    // lacks a reading numbers its rows in room for Rows.
-    void Take(double X, double Depth, std::uint32_t Row, std::int64_t Scan, std::size_t Rows)
+    // Takes its field X of row Row at depth Depth; a column that lacks a reading
+    // numbers its rows in room for Rows.
+    void Take(double X, double Depth, std::uint32_t Row, std::size_t Rows)
     {
         OnLastReading = X != Void;
         if (OnLastReading) {
@@ -118,8 +121,38 @@ struct ColumnRead {
                 RowsOf.push_back(Row);
             Readings.push_back(IsDepth ? Depth : X);
         }
-        if (Scan < Lines)
-            SamplesBeforeDrop = Signal->ValueList.size() + Readings.size();
+    }
+
+    // Its readings on the rows before row Row.
+    std::size_t ReadingsBefore(std::uint32_t Row) const
+    {
+        if (!RowNumbered)
+            return std::min<std::size_t>(Row, Readings.size());
+        return std::size_t(std::lower_bound(RowsOf.begin(), RowsOf.end(), Row) - RowsOf.begin());
+    }
+};
+
+// The lengths the sampling interval is taken from, gathered as the column pass reads
+// the lines: the first field of every line that holds a scan, by the open's rules
+// for the paste too (the file's own length and depth columns, its first column made
+// positive where the columns are), so a file gives one interval whether it is opened
+// or pasted; a first row without a reading is passed over.
+struct IntervalLengths {
+    const std::vector<double> &Voids;
+    std::vector<bool> ReadFields;
+    int LengthField = 0;
+    int DepthField = 0;
+    bool FirstByMagnitude = false;
+    double FirstVoid = 0;
+    std::vector<double> Lengths = {};
+    bool FirstScan = true;
+
+    void Take(const std::vector<double> &Fields)
+    {
+        if (std::exchange(FirstScan, false) &&
+            IsRowWithoutData(Fields, Voids, ReadFields, LengthField, DepthField))
+            return;
+        Lengths.push_back(FirstByMagnitude ? Positive(Fields.front(), FirstVoid) : Fields.front());
     }
 };
 
@@ -229,21 +262,28 @@ TGefImport::TUnreadColumns UnreadColumnsOf(const std::vector<int> &Quantities,
     return unread;
 }
 
-// Appends what each column read to its signal, on the rows; returns the samples kept.
-// The sleeve-friction columns drop the readings of their last lines, where the cone had
-// no reading at their depth. A column that already ends above the last reading has had
-// them taken away (a file of ours is written so): it keeps what it has, and a save and
-// reopen loses nothing. (A pasted file's rows of voids are kept, so it drops as it
-// always has.)
+// Appends what each column read to its signal, on the rows (RowScans the scan of each,
+// from 0); returns the samples kept. The sleeve-friction columns drop the readings of
+// their last lines, where the cone had no reading at their depth. A column that
+// already ends above the last reading has had them taken away (a file of ours is
+// written so): it keeps what it has, and a save and reopen loses nothing. (A pasted
+// file's rows of voids are kept, so it drops as it always has.)
 std::int64_t AppendColumns(std::vector<ColumnRead> &Columns,
-                           const std::shared_ptr<TSampleList::TPositions> &Rows, std::int64_t Lines,
-                           bool Paste)
+                           const std::shared_ptr<TSampleList::TPositions> &Rows,
+                           const std::vector<std::uint32_t> &RowScans, std::int64_t Lines, bool Paste)
 {
     std::int64_t kept = 0;
     for (ColumnRead &column : Columns) {
         TSampleList &samples = column.Signal->ValueList;
         const bool drops = column.Lines < Lines && (column.OnLastReading || Paste);
-        const std::size_t count = drops ? column.SamplesBeforeDrop - samples.size() : column.Readings.size();
+        // The rows read from the lines the column keeps.
+        const auto keptRows = [&] {
+            return std::uint32_t(
+                std::lower_bound(RowScans.begin(), RowScans.end(), std::max<std::int64_t>(column.Lines, 0),
+                                 [](std::uint32_t scan, std::int64_t lines) { return scan < lines; }) -
+                RowScans.begin());
+        };
+        const std::size_t count = drops ? column.ReadingsBefore(keptRows()) : column.Readings.size();
         samples.AppendReadings(Rows, column.RowsOf, column.Readings, count);
         kept += std::int64_t(count);
     }
@@ -262,33 +302,11 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
     pass.DepthColumn = GetDepthColumnPos(Colcount);
     pass.LengthColumn = GetLengthColumnPos(Colcount);
     TakeDownwardCounting(pass, Colcount);
-    F_Sounding->DepthInterval_cm = SamplingInterval(pass.Separator, Colcount);
     pass.FirstScan = FirstScan;
     pass.LastScan = LastScan;
     ReadColumns(pass);
     AddResultantInclination();
     CorrectDepthWhenUncorrected();
-}
-
-double TGefImport::SamplingInterval(const QString &Separator, int Colcount)
-{
-    // The file's own length and depth columns, for the paste too: the rule is the
-    // file's, so a file gives one interval whether it is opened or pasted.
-    TMyGefReader &reader = Reader();
-    const int lengthField = GetLengthColumnPos(Colcount) - 1;
-    const int depthField = GetDepthColumnPos(Colcount) - 1;
-    const std::vector<double> voids = ColumnVoids(reader, Colcount);
-    const std::vector<bool> readFields = ReadFields(ColumnQuantities(Colcount), false);
-    const bool firstByMagnitude = ReadByMagnitude(1, Colcount);
-    const double firstVoid = reader.get_my_Columnvoid(1);
-    F_IntervalTaken = reader.get_my_samplingInterval(
-        Separator,
-        [&](const QString &line) {
-            return IsRowWithoutData(TMyGefReader::get_my_data_fields_as_written(line, Separator), voids,
-                                    readFields, lengthField, depthField);
-        },
-        [&](double value) { return firstByMagnitude ? Positive(value, firstVoid) : value; });
-    return 100 * F_IntervalTaken.Interval;
 }
 
 bool TGefImport::ReadByMagnitude(int Column, int Colcount)
@@ -381,7 +399,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     rules.ReadFields = ReadFields(quantities, Pass.Paste);
     std::vector<ColumnRead> columns;
     // An Rf column before the fs column drops nothing.
-    int offset = 0;
+    bool afterFs = false;
     for (int r = 1; r <= Colcount; ++r) {
         const int q = quantities[std::size_t(r - 1)];
         const Factory factory = FactoryOfQuantity(q, Pass.Paste);
@@ -389,31 +407,43 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             continue;
         if (q == kRfQuantity && !MainWindow->ImportFrictionRatio())
             continue;
-        if (q == kFsQuantity)
-            offset = SleeveOffset();
+        afterFs = afterFs || q == kFsQuantity;
         TSignal *signal = (this->*factory)();
         const double Void = r == Pass.LengthColumn && !rules.LengthHasVoid
                                 ? std::numeric_limits<double>::quiet_NaN()
                                 : reader.get_my_Columnvoid(r);
-        // The sleeve offset drops lines; a negative one (a negative tip-to-sleeve
-        // distance) adds none the file does not have.
-        const std::int64_t lines =
-            (q == kFsQuantity || q == kRfQuantity) ? std::min(scans, scans - offset) : scans;
-        columns.push_back({r - 1, signal, Void, q == kDepthQuantity, lines, signal->ValueList.size(), false});
+        columns.push_back(
+            {r - 1, signal, Void, q == kDepthQuantity, afterFs && (q == kFsQuantity || q == kRfQuantity)});
         rules.Needed.push_back(r - 1);
     }
     // The columns the header does not place, and why (asked before the data too).
     std::vector<bool> withoutColumnInfo;
     for (int r = 1; r <= Colcount; ++r)
         withoutColumnInfo.push_back(!reader.HasColumnInfo(r));
-    if (!reader.get_my_BeginData())
+    IntervalLengths interval{rules.Voids,
+                             ReadFields(quantities, false),
+                             GetLengthColumnPos(Colcount) - 1,
+                             GetDepthColumnPos(Colcount) - 1,
+                             ReadByMagnitude(1, Colcount),
+                             reader.get_my_Columnvoid(1)};
+    const auto takeInterval = [&] {
+        F_IntervalTaken = TMyGefReader::SamplingIntervalOfLengths(interval.Lengths, interval.FirstVoid);
+        F_Sounding->DepthInterval_cm = 100 * F_IntervalTaken.Interval;
+    };
+    if (!reader.get_my_BeginData()) {
+        takeInterval();
         return;
+    }
 
     // Every column reads every line; the sleeve offset is dropped afterwards.
     const std::int64_t lines = columns.empty() ? 0 : scans;
     // The rows that hold readings, shared by the signals that have a reading on each.
     const auto rows = std::make_shared<TSampleList::TPositions>();
     rows->reserve(std::size_t(lines));
+    // The scan each row was read from.
+    std::vector<std::uint32_t> rowScans;
+    rowScans.reserve(std::size_t(lines));
+    interval.Lengths.reserve(std::size_t(scans));
     for (ColumnRead &column : columns)
         column.Readings.reserve(std::size_t(lines));
     const std::int64_t dataLines = reader.DataLineCount();
@@ -433,6 +463,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             continue;
         const std::int64_t i = scan++;
         TMyGefReader::ReadDataFieldsAsWritten(line, Pass.Separator, fields);
+        interval.Take(fields);
         heldFields = std::max(heldFields, FieldsUpToANumber(fields));
         double length = 0;
         double depth = 0;
@@ -453,10 +484,17 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         }
         const auto row = std::uint32_t(rows->size());
         rows->push_back({length, depth});
+        rowScans.push_back(std::uint32_t(i));
         // Every column's field is one the line was checked to hold.
         for (ColumnRead &column : columns)
-            column.Take(fields[std::size_t(column.Field)], depth, row, i, std::size_t(lines));
+            column.Take(fields[std::size_t(column.Field)], depth, row, std::size_t(lines));
     }
+    // The sleeve offset follows from the interval; a negative one (a negative
+    // tip-to-sleeve distance) adds no line the file does not have.
+    takeInterval();
+    const int offset = SleeveOffset();
+    for (ColumnRead &column : columns)
+        column.Lines = column.DropsOffset ? std::min(scans, scans - offset) : scans;
     // The rows without a reading between the readings (not those below the last: a
     // save ends with the last reading).
     if (!Pass.Paste) {
@@ -468,7 +506,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     // opens without it.
     F_UnreadColumns =
         UnreadColumnsOf(quantities, withoutColumnInfo, heldFields, Pass.LengthColumn, Pass.DepthColumn);
-    F_SamplesRead = AppendColumns(columns, rows, lines, Pass.Paste);
+    F_SamplesRead = AppendColumns(columns, rows, rowScans, lines, Pass.Paste);
 }
 
 void TGefImport::AddResultantInclination()
@@ -540,8 +578,7 @@ bool TGefImport::my_GEF_ImportExtended(const QString &AFileName)
     const std::size_t signalsBefore = sounding.SignalList.size();
     const TSignalSet kindsBefore = sounding.IdentSet;
     const double intervalBefore = sounding.DepthInterval_cm;
-    // The pasted file's interval replaces the sounding's.
-    sounding.DepthInterval_cm = SamplingInterval(pass.Separator, Colcount);
+    // The pasted file's interval replaces the sounding's (the column pass takes it).
     ReadColumns(pass);
     if (F_SamplesRead == 0) {
         sounding.SignalList.resize(signalsBefore);

@@ -180,27 +180,47 @@ TEST_F(GefHeaderVariantsTest, FaultsTheVariantsOnceCaused)
 
 TEST_F(GefHeaderVariantsTest, Utf8TextReadsAsUtf8AndOtherBytesAsWindows1252)
 {
+    const QByteArray utf8 = "\xC3\xA9\xC3\xA9n Stra\xC3\x9F"
+                            "e";
+    // More than the piece a file is read in: the whole file decides how it is read.
+    QByteArray mebibyte;
+    while (mebibyte.size() <= (1 << 20))
+        mebibyte += "#REMARK= " + QByteArray(10000, 'x') + "\r\n";
     const struct {
         const char *what;
         QByteArray location;
+        // Header lines behind the location's, and bytes in front of the file.
+        QByteArray later;
+        QByteArray front;
         QString expected;
     } cases[] = {
-        {"UTF-8",
-         "\xC3\xA9\xC3\xA9n Stra\xC3\x9F"
-         "e",
-         QStringLiteral("één Straße")},
+        {"UTF-8", utf8, {}, {}, QStringLiteral("één Straße")},
         {"Windows-1252",
          "\xE9\xE9n Stra\xDF"
          "e",
+         {},
+         {},
          QStringLiteral("één Straße")},
         // Not valid UTF-8 as a whole: every byte is a Windows-1252 character.
-        {"mixed", "\xC3\xA9\xE9n", QStringLiteral("Ã©én")},
-        {"plain ASCII", "Rotterdam", QStringLiteral("Rotterdam")},
+        {"mixed", "\xC3\xA9\xE9n", {}, {}, QStringLiteral("Ã©én")},
+        {"UTF-8, and a Windows-1252 byte a mebibyte further",
+         utf8,
+         mebibyte + "#REMARK= \xE9\r\n",
+         {},
+         QStringLiteral("Ã©Ã©n StraÃŸe")},
+        {"UTF-8, and UTF-8 a mebibyte further",
+         utf8,
+         mebibyte + "#REMARK= " + utf8 + "\r\n",
+         {},
+         QStringLiteral("één Straße")},
+        {"a byte-order mark in front of UTF-8", utf8, {}, "\xEF\xBB\xBF", QStringLiteral("één Straße")},
+        {"plain ASCII", "Rotterdam", {}, {}, QStringLiteral("Rotterdam")},
     };
     for (const auto &c : cases) {
         QByteArray header = kCleanHeader;
-        header.replace("#MEASUREMENTTEXT= 3, Rotterdam", "#MEASUREMENTTEXT= 3, " + c.location);
-        EXPECT_EQ(Read(header + kData).Location, c.expected) << c.what;
+        header.replace("#MEASUREMENTTEXT= 3, Rotterdam\r\n",
+                       "#MEASUREMENTTEXT= 3, " + c.location + "\r\n" + c.later);
+        EXPECT_EQ(Read(c.front + header + kData).Location, c.expected) << c.what;
     }
 }
 

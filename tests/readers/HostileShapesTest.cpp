@@ -16,6 +16,7 @@
 #include "support/ScriptedMainWindow.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -32,6 +33,26 @@ QByteArray HeaderLine(qsizetype length)
 {
     const QByteArray keyword = "#REMARK= ";
     return keyword + QByteArray(length - keyword.size(), 'x') + "\r\n";
+}
+
+// A sounding whose header, up to and with the line end of its "#EOH=" line, keeps
+// `bytes` bytes (a CR LF is kept as one): remark lines fill it.
+QByteArray HeaderOfBytes(qsizetype bytes)
+{
+    const auto kept = [](const QByteArray &text) { return text.size() - text.count("\r\n"); };
+    const QByteArray endOfHeader = "#EOH=\r\n";
+    QByteArray header = kGefHeader;
+    qsizetype room = bytes - kept(header) - kept(endOfHeader);
+    header.reserve(bytes + bytes / geffile::MaxHeaderLineLength + 64);
+    while (room > 0) {
+        // A line and its line end; the last one of ten characters or more.
+        const qsizetype line = room <= geffile::MaxHeaderLineLength + 1
+                                   ? room
+                                   : std::min(geffile::MaxHeaderLineLength + 1, room - 10);
+        header += HeaderLine(line - 1);
+        room -= line;
+    }
+    return header + kGefData;
 }
 
 // Text repeated count times.
@@ -189,6 +210,9 @@ TEST_F(HostileShapesTest, RefusedWithTheFileAndTheLimitOrRead)
          QString::number(geffile::MaxHeaderLines)},
         {"a header larger than its limit",
          kGefHeader + Repeated(HeaderLine(geffile::MaxHeaderLineLength - 1), 1000) + kGefData, gefReaders,
+         QStringLiteral("%1 MiB").arg(geffile::MaxHeaderBytes >> 20)},
+        {"a header at its limit", HeaderOfBytes(geffile::MaxHeaderBytes), gefReaders, {}},
+        {"a header one byte past its limit", HeaderOfBytes(geffile::MaxHeaderBytes + 1), gefReaders,
          QStringLiteral("%1 MiB").arg(geffile::MaxHeaderBytes >> 20)},
         {"more data lines than the limit", kGefHeader + kGefData + Repeated("1\n", geffile::MaxDataLines),
          gefReaders, QString::number(geffile::MaxDataLines)},
