@@ -201,9 +201,10 @@ TLengthName LengthNameOf(const QString &heading)
 
 // The unit of length a heading gives other than metres, as the heading writes it:
 // "cm" of "Depth [cm]", "CM" of "Depth [CM]", "feet" of "Depth (feet)", "cm" of
-// "depth_cm". The unit is the first word in the bracket that ends the heading (the
-// word after "in" in "(in cm)"), else the word after its last "_" or "/". Empty for
-// metres ("[m]", "[m NAP]"), for no unit and for a word that is no unit of length.
+// "depth_cm", "cm" of "cm". The unit is the first word in the bracket that ends the
+// heading (the word after "in" in "(in cm)"), else the word after its last "_" or "/",
+// else the heading when it is only a unit. Empty for metres ("[m]", "[m NAP]"), for no
+// unit and for a word that is no unit of length.
 QString OtherLengthUnit(const QString &heading)
 {
     static const QRegularExpression bracketAtEnd(QStringLiteral("[\\[(]([^\\[\\]()]*)[\\])]\\s*$"));
@@ -215,6 +216,8 @@ QString OtherLengthUnit(const QString &heading)
         unitText = bracket.captured(1);
     else if (const qsizetype at = heading.lastIndexOf(wordBreak); at >= 0)
         unitText = heading.mid(at + 1);
+    else if (LengthUnitWords.contains(heading.trimmed().toCaseFolded()))
+        unitText = heading.trimmed();
     QStringList words = unitText.split(blanks, Qt::SkipEmptyParts);
     if (words.size() > 1 && words.front().compare(QLatin1String("in"), Qt::CaseInsensitive) == 0)
         words.removeFirst();
@@ -280,6 +283,13 @@ bool IsUnitText(const QString &text)
     const QString t = text.trimmed();
     return t.size() >= 2 && ((t.front() == QLatin1Char('[') && t.back() == QLatin1Char(']')) ||
                              (t.front() == QLatin1Char('(') && t.back() == QLatin1Char(')')));
+}
+
+// A heading that is only a unit ("[m]", "(MPa)") or a unit of length ("m", "cm"): over
+// column A it heads the lengths by their unit, as a title would.
+bool IsUnitHeading(const QString &text)
+{
+    return IsUnitText(text) || LengthUnitWords.contains(text.trimmed().toCaseFolded());
 }
 
 // The row of headings above the data: the last row above First with a text beside
@@ -701,7 +711,7 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
                                        .arg(missing.join(QStringLiteral(", "))));
         return false;
     }
-    if (byPosition && IsUnitText(columnAHeading)) {
+    if (byPosition && IsUnitHeading(columnAHeading)) {
         Reason = OtherLengthUnitText(columnAHeading, 1);
     } else if (byPosition && !columnAHeading.isEmpty() && (found[0] || found[1])) {
         Reason = _("No heading in row %1 names the length or the depth, and column A, headed \"%2\", is not "

@@ -42,11 +42,12 @@
 // or its heading gives another unit than metres ("cm", "CM", "(feet)"). A row of
 // headings that names none leaves the length and depth in column A, as in the layout
 // without headings, unless the row names qc or fs and column A has a heading of its
-// own ("Nr | qc | fs"): then the sheet is refused, naming column A's heading. Column A
-// is taken by position only when its values rise from the surface (from a start no
-// deeper than 1,000 m): a column of dates or a level that falls is refused, naming
-// column A and why. A heading or title of qc or fs that gives another unit than MPa
-// ("qc [kPa]") refuses the sheet, naming the unit: no unit is converted.
+// own ("Nr | qc | fs"; a unit alone, "m" or "[m]", is none): then the sheet is refused,
+// naming column A's heading. Column A is taken by position only when its values rise
+// from the surface (from a start no deeper than 1,000 m): a column of dates or a level
+// that falls is refused, naming column A and why. A heading or title of qc or fs that
+// gives another unit than MPa ("qc [kPa]") refuses the sheet, naming the unit: no unit
+// is converted.
 //
 // A sheet with a row of headings whose columns the import cannot place (a chosen
 // signal no heading names, or column A headed by a signal and no length or depth

@@ -416,6 +416,11 @@ TEST_F(ExcelSheetTest, UnitsOtherThanMetresAndMPaAreRefused)
         {"Depth (in m)", "qc [N/mm\u00B2]", "fs [MN/m2]", nullptr},
         {"Depth [m below surface]", "Cone resistance (qc) in MPa", "fs", nullptr},
         {"Depth/m", "qc", "fs (MPa)", nullptr},
+        // Column A headed by a unit alone: the lengths by position, in their unit.
+        {"m", "qc [MPa]", "fs [MPa]", nullptr},
+        {"[m]", "qc [MPa]", "fs [MPa]", nullptr},
+        {"cm", "qc [MPa]", "fs [MPa]", "Column A, headed \"cm\", holds lengths in cm"},
+        {"(CM)", "qc [MPa]", "fs [MPa]", "Column A, headed \"(CM)\", holds lengths in CM"},
         {"Depth [cm]", "qc", "fs", "Column A, headed \"Depth [cm]\", holds lengths in cm"},
         {"Depth [CM]", "qc", "fs", "holds lengths in CM"},
         {"Depth (feet)", "qc", "fs", "holds lengths in feet"},
