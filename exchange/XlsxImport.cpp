@@ -59,6 +59,22 @@ QString FormulaWithoutValueText(const xlsx::TXlsxCell &cell, int row, int column
         .arg(CellReference(row, column), cell.TextValue);
 }
 
+// A text that reads as a number once its decimal comma is a point: "0,02".
+bool IsCommaDecimalText(const xlsx::TXlsxCell &cell)
+{
+    double value = 0;
+    QString text = cell.TextValue;
+    return cell.Kind == xlsx::TXlsxCell::Text && text.count(QLatin1Char(',')) == 1 &&
+           rtl::TryStrToFloat(text.replace(QLatin1Char(','), QLatin1Char('.')), value);
+}
+
+QString CommaDecimalText(const xlsx::TXlsxCell &cell, int row, int column)
+{
+    return _("Cell %1 holds \"%2\" as a text with a decimal comma, and the import reads numbers. "
+             "Store the values of column %3 as numbers (or write them with a decimal point).")
+        .arg(CellReference(row, column), cell.TextValue, xlsx::ColumnLetters(column));
+}
+
 // A data cell as a number, as Excel's value converted to a double: empty 0, a boolean
 // -1 or 0, a text only when it reads as a number.
 double ValueOf(const xlsx::TXlsxCell &cell, int row, int column)
@@ -74,6 +90,8 @@ double ValueOf(const xlsx::TXlsxCell &cell, int row, int column)
     case xlsx::TXlsxCell::Text:
         if (rtl::TryStrToFloat(cell.TextValue, value))
             return value;
+        if (IsCommaDecimalText(cell))
+            throw EExcelImportError(CommaDecimalText(cell, row, column).toStdString());
         break;
     case xlsx::TXlsxCell::Error:
         break;
@@ -107,44 +125,126 @@ constexpr const char *SignalNames[6] = {"qc", "fs", "u", "I res", "Qst", "Qt"};
 // Headings are looked for in the columns up to this one: the export writes at most 45.
 constexpr int LastHeadingColumn = 256;
 
-// The heads of the length and depth columns of the export in each program language,
-// and the names users give them.
-const QStringList LengthHeadings{QStringLiteral("Length"),       QStringLiteral("Lengte"),
-                                 QStringLiteral("Länge"),        QStringLiteral("Long."),
-                                 QStringLiteral("Longueur"),     QStringLiteral("Penetration length"),
-                                 QStringLiteral("Sondeerlengte")};
-const QStringList DepthHeadings{QStringLiteral("Depth"), QStringLiteral("Diepte"), QStringLiteral("Tiefe"),
-                                QStringLiteral("Profondeur"), QStringLiteral("z")};
+// The words of a heading that name the length column, and those that name a depth, in
+// the program's four languages and as users write them. Dutch and German join words,
+// so a word that ends in one of the joined forms names it too ("Sondeerlengte",
+// "Sondeertrajectlengte", "Penetratielengte", "Eindringtiefe"). Compared folded to
+// lower case; "Long." is the export's French head.
+const QStringList LengthWords{QStringLiteral("length"), QStringLiteral("lengte"),   QStringLiteral("länge"),
+                              QStringLiteral("laenge"), QStringLiteral("longueur"), QStringLiteral("long.")};
+const QStringList LengthWordEnds{QStringLiteral("lengte"), QStringLiteral("länge"), QStringLiteral("laenge")};
+const QStringList DepthWords{QStringLiteral("depth"),       QStringLiteral("diepte"),
+                             QStringLiteral("tiefe"),       QStringLiteral("profondeur"),
+                             QStringLiteral("profundidad"), QStringLiteral("z")};
+const QStringList DepthWordEnds{QStringLiteral("diepte"), QStringLiteral("tiefe")};
+// "Penetration" names the length only beside length words and units ("Penetration
+// [m]", "Penetration depth"): "Penetration force" and "Penetration rate" are others.
+const QStringList PenetrationWords{QStringLiteral("penetration"), QStringLiteral("penetratie")};
+// Units of length, as words of a heading ("depth_m") and in its brackets.
+const QStringList LengthUnitWords{QStringLiteral("m"),    QStringLiteral("mm"),    QStringLiteral("cm"),
+                                  QStringLiteral("dm"),   QStringLiteral("km"),    QStringLiteral("ft"),
+                                  QStringLiteral("in"),   QStringLiteral("feet"),  QStringLiteral("foot"),
+                                  QStringLiteral("inch"), QStringLiteral("inches")};
 
-// A heading without the texts in brackets: "Diepte t.o.v. maaiveld [m]" gives
-// "Diepte t.o.v. maaiveld".
-QString HeadingName(const QString &heading)
+// The words of a heading outside its brackets, folded to lower case. Blanks, "_", "/"
+// and brackets break words: "depth_m", "Depth/m" and "Profundidad(m)" give "depth" or
+// "profundidad" and the unit; "Diepte t.o.v. maaiveld [m]" gives "diepte", "t.o.v.",
+// "maaiveld".
+QStringList HeadingWords(const QString &heading)
 {
     static const QRegularExpression brackets(QStringLiteral("\\[[^\\]]*\\]|\\([^)]*\\)"));
-    return QString(heading).remove(brackets).simplified();
+    static const QRegularExpression breaks(QStringLiteral("[\\s_/\\[\\]()]+"));
+    QStringList words = QString(heading)
+                            .replace(brackets, QStringLiteral(" "))
+                            .toCaseFolded()
+                            .split(breaks, Qt::SkipEmptyParts);
+    for (QString &word : words) {
+        while (!word.isEmpty() && QStringLiteral(",;:").contains(word.back()))
+            word.chop(1);
+    }
+    words.removeAll(QString());
+    return words;
 }
 
-// "Length [m]", "length", "Depth (m)", "Depth below ground level [m]": one of the
-// words, alone or followed by more words, a unit after it or not.
-bool IsHeadingOf(const QString &heading, const QStringList &words)
+bool IsWordOf(const QString &word, const QStringList &words, const QStringList &ends)
 {
-    const QString name = HeadingName(heading);
-    return std::any_of(words.cbegin(), words.cend(), [&](const QString &word) {
-        return name.compare(word, Qt::CaseInsensitive) == 0 ||
-               name.startsWith(word + QLatin1Char(' '), Qt::CaseInsensitive);
-    });
+    return words.contains(word) ||
+           std::any_of(ends.cbegin(), ends.cend(), [&](const QString &end) { return word.endsWith(end); });
 }
 
-// The unit of length a heading gives other than metres ("cm" of "Depth [cm]"); empty
-// for metres ("[m]", "[m NAP]"), for no unit and for a bracket that is no unit of
-// length.
+// What a heading names of the columns of lengths.
+enum class TLengthName { None, Length, Depth };
+
+// "Length [m]", "Sondeertrajectlengte [m]", "Penetration depth [m]" name the length;
+// "Depth (m)", "depth_m", "Corrected depth [m]", "Diepte t.o.v. NAP" a depth: a word
+// of either kind wherever it stands, the length's first.
+TLengthName LengthNameOf(const QString &heading)
+{
+    bool length = false;
+    bool depth = false;
+    bool penetration = false;
+    bool otherWords = false;
+    for (const QString &word : HeadingWords(heading)) {
+        if (IsWordOf(word, LengthWords, LengthWordEnds))
+            length = true;
+        else if (IsWordOf(word, DepthWords, DepthWordEnds))
+            depth = true;
+        else if (PenetrationWords.contains(word))
+            penetration = true;
+        else if (!LengthUnitWords.contains(word))
+            otherWords = true;
+    }
+    if (length || (penetration && !otherWords))
+        return TLengthName::Length;
+    return depth ? TLengthName::Depth : TLengthName::None;
+}
+
+// The unit of length a heading gives other than metres, as the heading writes it:
+// "cm" of "Depth [cm]", "CM" of "Depth [CM]", "feet" of "Depth (feet)", "cm" of
+// "depth_cm", "cm" of "cm". The unit is the first word in the bracket that ends the
+// heading (the word after "in" in "(in cm)"), else the word after its last "_" or "/",
+// else the heading when it is only a unit. Empty for metres ("[m]", "[m NAP]"), for no
+// unit and for a word that is no unit of length.
 QString OtherLengthUnit(const QString &heading)
 {
-    static const QRegularExpression unit(QStringLiteral("[\\[(]\\s*([A-Za-z]+)[^\\])]*[\\])]\\s*$"));
-    const QString found = unit.match(heading).captured(1);
-    for (const char *other : {"mm", "cm", "dm", "km", "ft", "in"}) {
-        if (found == QLatin1String(other))
-            return found;
+    static const QRegularExpression bracketAtEnd(QStringLiteral("[\\[(]([^\\[\\]()]*)[\\])]\\s*$"));
+    static const QRegularExpression wordBreak(QStringLiteral("[_/]"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression letters(QStringLiteral("^\\p{L}+"));
+    QString unitText;
+    if (const QRegularExpressionMatch bracket = bracketAtEnd.match(heading); bracket.hasMatch())
+        unitText = bracket.captured(1);
+    else if (const qsizetype at = heading.lastIndexOf(wordBreak); at >= 0)
+        unitText = heading.mid(at + 1);
+    else if (LengthUnitWords.contains(heading.trimmed().toCaseFolded()))
+        unitText = heading.trimmed();
+    QStringList words = unitText.split(blanks, Qt::SkipEmptyParts);
+    if (words.size() > 1 && words.front().compare(QLatin1String("in"), Qt::CaseInsensitive) == 0)
+        words.removeFirst();
+    const QString unit = words.isEmpty() ? QString() : letters.match(words.front()).captured(0);
+    const QString folded = unit.toCaseFolded();
+    if (folded.isEmpty() || folded == QLatin1String("m") || !LengthUnitWords.contains(folded))
+        return QString();
+    return unit;
+}
+
+// A unit of pressure a heading gives other than MPa, as the heading writes it: "kPa"
+// of "qc [kPa]", "kN/m²" of "fs (kN/m²)", "bar". Empty for MPa (also written MN/m² or
+// N/mm²) and for none.
+QString OtherPressureUnit(const QString &heading)
+{
+    static const QRegularExpression pressure(
+        QStringLiteral("(?<![\\p{L}\\p{N}])(mpa|kpa|hpa|gpa|pa|mbar|kbar|bar|psi|ksi|psf|ksf|tsf|atm|"
+                       "[mk]?n/m(?:²|\\^?2)|n/mm(?:²|\\^?2)|kgf?/cm(?:²|\\^?2)|tf?/m(?:²|\\^?2))"
+                       "(?![\\p{L}\\p{N}²])"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (QRegularExpressionMatchIterator found = pressure.globalMatch(heading); found.hasNext();) {
+        const QString unit = found.next().captured(1);
+        const QString folded =
+            unit.toCaseFolded().remove(QLatin1Char('^')).replace(QStringLiteral("²"), QStringLiteral("2"));
+        if (folded != QLatin1String("mpa") && folded != QLatin1String("mn/m2") &&
+            folded != QLatin1String("n/mm2"))
+            return unit;
     }
     return QString();
 }
@@ -185,6 +285,13 @@ bool IsUnitText(const QString &text)
                              (t.front() == QLatin1Char('(') && t.back() == QLatin1Char(')')));
 }
 
+// A heading that is only a unit ("[m]", "(MPa)") or a unit of length ("m", "cm"): over
+// column A it heads the lengths by their unit, as a title would.
+bool IsUnitHeading(const QString &text)
+{
+    return IsUnitText(text) || LengthUnitWords.contains(text.trimmed().toCaseFolded());
+}
+
 // The row of headings above the data: the last row above First with a text beside
 // column A that is not only a unit; 0 when there is none (titles and units in column A
 // alone head a sheet of the layout without headings).
@@ -213,8 +320,8 @@ QString HeadingText(const xlsx::TXlsxSheet &Sheet, int row, int column)
 // ("Depth / Cone resistance / Sleeve friction"), and such a sheet is read by position.
 bool IsHeadingsRow(const xlsx::TXlsxSheet &Sheet, int row)
 {
-    if (IsHeadingOf(HeadingText(Sheet, row, 1), LengthHeadings) &&
-        IsHeadingOf(HeadingText(Sheet, row, 2), DepthHeadings))
+    if (LengthNameOf(HeadingText(Sheet, row, 1)) == TLengthName::Length &&
+        LengthNameOf(HeadingText(Sheet, row, 2)) == TLengthName::Depth)
         return true;
     for (int column = 1; column <= LastHeadingColumn; ++column) {
         const QString heading = HeadingText(Sheet, row, column);
@@ -222,7 +329,7 @@ bool IsHeadingsRow(const xlsx::TXlsxSheet &Sheet, int row)
             return true;
         // A length named beside column A ("Nr | Sondeerlengte [m] | ..."): column A is
         // not the length the layout without headings takes it for.
-        if (column > 1 && (IsHeadingOf(heading, LengthHeadings) || IsHeadingOf(heading, DepthHeadings)))
+        if (column > 1 && LengthNameOf(heading) != TLengthName::None)
             return true;
     }
     return false;
@@ -282,15 +389,6 @@ int PorePressureColumn(const std::vector<std::pair<QString, int>> &pressures, in
     return 0;
 }
 
-// A text that reads as a number once its decimal comma is a point: "0,02".
-bool IsCommaDecimalText(const xlsx::TXlsxCell &cell)
-{
-    double value = 0;
-    QString text = cell.TextValue;
-    return cell.Kind == xlsx::TXlsxCell::Text && text.count(QLatin1Char(',')) == 1 &&
-           rtl::TryStrToFloat(text.replace(QLatin1Char(','), QLatin1Char('.')), value);
-}
-
 // Why the sheet gives no data rows when their lengths are looked for in `column` from
 // row `from` to row 10 (the layout without headings takes numbers above 0 only): the
 // first cell there that holds a formula without its value or a number with a decimal
@@ -307,9 +405,7 @@ QString NoDataText(const xlsx::TXlsxSheet &Sheet, int column, int from, bool pos
         if (cell.Kind == xlsx::TXlsxCell::Formula)
             return FormulaWithoutValueText(cell, row, column);
         if (IsCommaDecimalText(cell))
-            return _("Cell %1 holds \"%2\" as a text with a decimal comma, and the import reads numbers. "
-                     "Store the values of column %3 as numbers (or write them with a decimal point).")
-                .arg(CellReference(row, column), cell.TextValue, xlsx::ColumnLetters(column));
+            return CommaDecimalText(cell, row, column);
     }
     for (int row = FirstRowSearchEnd + 1; row <= Sheet.LastRow(); ++row) {
         if (isLength(Sheet.Cell(row, column)))
@@ -325,13 +421,20 @@ QString NoDataText(const xlsx::TXlsxSheet &Sheet, int column, int from, bool pos
         .arg(from);
 }
 
-// No sounding starts deeper than this, in metres: a column A that starts below it
-// holds something else (dates, row numbers of a long sheet, levels in millimetres).
-constexpr double DeepestStart = 100;
+// No sounding starts deeper than this, in metres (offshore and downhole soundings
+// start deep, but not this deep): a column A that starts below it holds something
+// else (dates, whose day count passes 36,000, or levels in millimetres).
+constexpr double DeepestStart = 1000;
 
 double LengthOf(const xlsx::TXlsxSheet &Sheet, int row, int column)
 {
     return DepthOf(Sheet.Cell(row, column)).value_or(0);
+}
+
+QString LengthHeadingHint()
+{
+    return _("Head the column of lengths \"Length [m]\" or \"Depth [m]\" so that the import finds it "
+             "wherever it stands.");
 }
 
 // Why column A, taken for the length because no heading names one, holds no lengths:
@@ -341,8 +444,7 @@ QString ColumnANotLengthText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns 
 {
     const double first = LengthOf(Sheet, Columns.FirstRow, 1);
     const double last = LengthOf(Sheet, Columns.LastRow, 1);
-    const QString hint = _("Head the column of lengths \"Length [m]\" or \"Depth [m]\" so that the import "
-                           "finds it wherever it stands.");
+    const QString hint = LengthHeadingHint();
     if (first > DeepestStart)
         return _("No heading names the length, and column A, which is then taken for it, does not hold "
                  "lengths: it starts at %1 in row %2, deeper than any sounding starts (%3 m).")
@@ -361,18 +463,49 @@ QString ColumnANotLengthText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns 
     return QString();
 }
 
-// Why a column headed as a length or depth cannot be read as one: its values fall
-// (a level below a datum, "z [m NAP]"), or its heading gives another unit than
-// metres. Empty when it can.
+QString OtherLengthUnitText(const QString &heading, int column)
+{
+    if (const QString unit = OtherLengthUnit(heading); !unit.isEmpty())
+        return _("Column %1, headed \"%2\", holds lengths in %3, and the import reads lengths in metres.")
+            .arg(xlsx::ColumnLetters(column), heading, unit);
+    return QString();
+}
+
+// Why the column of qc or fs (`signal`, by the order of ChosenInOrder) cannot be read:
+// its heading gives another unit than MPa, which the import would take for MPa.
+QString OtherPressureUnitText(const QString &heading, int column, std::size_t signal)
+{
+    if (const QString unit = OtherPressureUnit(heading); !unit.isEmpty())
+        return _("Column %1, headed \"%2\", holds %3 in %4, and the import reads qc and fs in MPa: it "
+                 "converts no units.")
+            .arg(xlsx::ColumnLetters(column), heading, QString::fromLatin1(SignalNames[signal]), unit);
+    return QString();
+}
+
+// Whether a column headed as a length or depth falls over the data rows: a level
+// below a datum ("z [m NAP]", "Diepte t.o.v. NAP").
+bool Falls(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns, int column)
+{
+    return LengthOf(Sheet, Columns.LastRow, column) < LengthOf(Sheet, Columns.FirstRow, column);
+}
+
+// Why the column read as the length cannot be: its heading gives another unit than
+// metres, it holds negative values (a depth written below 0: it starts at 0 or below
+// and ends below 0) or it falls (a level). Empty when it can.
 QString NamedLengthFaultText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns, int headings,
                              int column)
 {
     const QString heading = HeadingText(Sheet, headings, column);
-    if (const QString unit = OtherLengthUnit(heading); !unit.isEmpty())
-        return _("Column %1, headed \"%2\", holds lengths in %3, and the import reads lengths in metres.")
-            .arg(xlsx::ColumnLetters(column), heading, unit);
+    if (const QString unit = OtherLengthUnitText(heading, column); !unit.isEmpty())
+        return unit;
     const double first = LengthOf(Sheet, Columns.FirstRow, column);
     const double last = LengthOf(Sheet, Columns.LastRow, column);
+    if (first <= 0 && last < 0)
+        return _("Column %1, headed \"%2\", holds negative values (%3 in row %4, %5 in row %6), and the "
+                 "import reads the penetration length or the depth below the surface, which count down from "
+                 "0 as positive numbers.")
+            .arg(xlsx::ColumnLetters(column), heading, rtl::FloatToStr(first),
+                 QString::number(Columns.FirstRow), rtl::FloatToStr(last), QString::number(Columns.LastRow));
     if (last < first)
         return _("Column %1, headed \"%2\", falls from %3 in row %4 to %5 in row %6: it holds levels, not "
                  "lengths that rise from the surface. The import reads the penetration length or the depth "
@@ -477,8 +610,13 @@ QString SymbolOfHeading(const QString &heading)
 namespace
 {
 
+// The qc and fs, whose units a heading or title gives.
+constexpr std::size_t UnitsChecked[] = {0, 1};
+
 // The layout without headings: the depth in column A from the first data row, the
-// chosen signals from column B on.
+// chosen signals from column B on. A title over column A, or over the column of qc or
+// fs, that gives a unit the import does not read ("Depth [cm]", "[kPa]") refuses the
+// sheet: its values would be read as metres and MPa.
 bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, int first,
                      TSheetColumns &Columns, QString &Reason)
 {
@@ -489,6 +627,15 @@ bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
     Columns.FirstRow = first;
     Columns.LastRow = LastDataRow(Sheet, first);
     PlaceSignalsFromColumnB(Signals, Columns);
+    for (int row = 1; row < first; ++row) {
+        Reason = OtherLengthUnitText(HeadingText(Sheet, row, 1), 1);
+        for (const std::size_t s : UnitsChecked) {
+            if (const int column = Columns.SignalColumn[s]; column && Reason.isEmpty())
+                Reason = OtherPressureUnitText(HeadingText(Sheet, row, column), column, s);
+        }
+        if (!Reason.isEmpty())
+            return false;
+    }
     Reason = ColumnANotLengthText(Sheet, Columns);
     return Reason.isEmpty();
 }
@@ -496,7 +643,8 @@ bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
 // A row of headings: each chosen signal from the column its heading names, the
 // length and depth from theirs. Headings that name neither take the length (and the
 // depth) from column A, as the layout without headings does, unless column A names a
-// signal.
+// signal, or a heading of its own while the row names qc or fs ("Nr | qc | fs": the
+// row numbers are no lengths).
 bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, int headings,
                      TSheetColumns &Columns, QString &Reason)
 {
@@ -510,11 +658,12 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
         const QString heading = HeadingText(Sheet, headings, column);
         if (heading.isEmpty())
             continue;
-        if (!length && IsHeadingOf(heading, LengthHeadings)) {
+        const TLengthName named = LengthNameOf(heading);
+        if (!length && named == TLengthName::Length) {
             length = column;
             continue;
         }
-        if (!depth && IsHeadingOf(heading, DepthHeadings)) {
+        if (!depth && named == TLengthName::Depth) {
             depth = column;
             continue;
         }
@@ -528,8 +677,9 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
     }
     // No heading names the length: column A by position, if it holds lengths.
     const bool byPosition = !length && !depth;
+    const QString columnAHeading = HeadingText(Sheet, headings, 1);
     if (byPosition) {
-        if (!SymbolOfHeading(HeadingText(Sheet, headings, 1)).isEmpty()) {
+        if (!SymbolOfHeading(columnAHeading).isEmpty()) {
             Reason = UnknownLayoutText(
                 _("Row %1 holds headings, but none of them is Length or Depth.").arg(headings));
             return false;
@@ -561,6 +711,21 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
                                        .arg(missing.join(QStringLiteral(", "))));
         return false;
     }
+    if (byPosition && IsUnitHeading(columnAHeading)) {
+        Reason = OtherLengthUnitText(columnAHeading, 1);
+    } else if (byPosition && !columnAHeading.isEmpty() && (found[0] || found[1])) {
+        Reason = _("No heading in row %1 names the length or the depth, and column A, headed \"%2\", is not "
+                   "taken for it: its heading names something else.")
+                     .arg(headings)
+                     .arg(columnAHeading) +
+                 QLatin1Char(' ') + LengthHeadingHint();
+    }
+    for (const std::size_t s : UnitsChecked) {
+        if (const int column = Columns.SignalColumn[s]; column && Reason.isEmpty())
+            Reason = OtherPressureUnitText(HeadingText(Sheet, headings, column), column, s);
+    }
+    if (!Reason.isEmpty())
+        return false;
     HeadedDataRows(Sheet, headings, Columns);
     if (Columns.FirstRow == 0) {
         Reason = NoDataText(Sheet, Columns.LengthColumn, headings + 1, false);
@@ -570,13 +735,19 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
         Reason = ColumnANotLengthText(Sheet, Columns);
         return Reason.isEmpty();
     }
-    for (const int named : {length, depth}) {
-        if (named)
-            Reason = NamedLengthFaultText(Sheet, Columns, headings, named);
-        if (!Reason.isEmpty())
-            return false;
+    Reason = NamedLengthFaultText(Sheet, Columns, headings, Columns.LengthColumn);
+    if (!Reason.isEmpty())
+        return false;
+    // A depth beside the length that falls is a level ("Sondeerlengte [m] | z [m NAP]"):
+    // it is passed over, and the length is the depth too, as in the layout without
+    // headings.
+    if (length && depth) {
+        if (Falls(Sheet, Columns, depth))
+            Columns.DepthColumn = length;
+        else
+            Reason = OtherLengthUnitText(HeadingText(Sheet, headings, depth), depth);
     }
-    return true;
+    return Reason.isEmpty();
 }
 
 } // namespace
@@ -600,6 +771,52 @@ bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TS
         return false;
     }
     return true;
+}
+
+QString RowsLeftOutText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns)
+{
+    // The columns read: the length, the depth and the chosen signals.
+    std::vector<int> read{Columns.LengthColumn, Columns.DepthColumn};
+    for (const int column : Columns.SignalColumn) {
+        if (column)
+            read.push_back(column);
+    }
+    const auto holdsNumber = [&](int row) {
+        return std::any_of(read.cbegin(), read.cend(), [&](int column) {
+            const xlsx::TXlsxCell &cell = Sheet.Cell(row, column);
+            return cell.Kind == xlsx::TXlsxCell::Number ||
+                   (cell.Kind == xlsx::TXlsxCell::Text && DepthOf(cell).has_value());
+        });
+    };
+    const int end = Columns.LastRow + 1;
+    // The rows left out, as runs from-to.
+    std::vector<std::pair<int, int>> runs;
+    for (int row = end + 1; row <= Sheet.LastRow(); ++row) {
+        if (!holdsNumber(row))
+            continue;
+        if (!runs.empty() && runs.back().second == row - 1)
+            runs.back().second = row;
+        else
+            runs.emplace_back(row, row);
+    }
+    if (runs.empty())
+        return QString();
+    // A list that names every run of a long sheet would fill the screen.
+    constexpr std::size_t RunsNamed = 8;
+    QStringList named;
+    for (std::size_t r = 0; r < runs.size() && r < RunsNamed; ++r) {
+        const auto [from, to] = runs[r];
+        named << (from == to ? QString::number(from) : _("%1 to %2").arg(from).arg(to));
+    }
+    if (runs.size() > RunsNamed)
+        named << QStringLiteral("…");
+    return _("The import read rows %1 to %2: the data end above cell %3, which holds no length. Further "
+             "down, these rows hold numbers and were not read: %4. Delete row %5 if they belong to the same "
+             "sounding.")
+        .arg(Columns.FirstRow)
+        .arg(Columns.LastRow)
+        .arg(CellReference(end, Columns.LengthColumn), named.join(QStringLiteral(", ")))
+        .arg(end);
 }
 
 } // namespace xlsximport

@@ -30,16 +30,24 @@
 // "(u3)"); a sheet that holds u1 or u3 but no u2, or several columns headed "u" alone,
 // is refused with the reason rather than read with another pore pressure as u2.
 //
-// The length is read from the column whose heading names a length or depth the way
-// users write it, wherever it stands: Length, Depth, Sondeerlengte, Diepte or z (and
-// the export's words in the other program languages), alone or followed by more words
-// ("Diepte t.o.v. maaiveld"), with a unit in metres or none. A row of headings that
-// names none leaves the length and depth in column A, as in the layout without
-// headings; the signals keep the columns their headings name. Column A is taken by
-// position only when its values rise from the surface (from a start no deeper than
-// 100 m): a column of dates or a level that falls is refused, naming column A and why.
-// So is a named length column that falls (a level such as "z [m NAP]") or whose
-// heading gives another unit than metres.
+// The length is read from the column whose heading names a length or depth by one of
+// its words, wherever the word stands: length, lengte, Länge, longueur, penetration,
+// depth, diepte, Tiefe, profondeur, profundidad or z, and the Dutch and German words
+// joined with them (Sondeerlengte, Sondeertrajectlengte, Eindringtiefe); "_", "/" and
+// brackets break words ("depth_m", "Depth/m"), so "Corrected depth [m]" and "Diepte
+// t.o.v. maaiveld" name a depth. A heading naming the length goes before one naming a
+// depth: "Sondeerlengte [m] | z [m NAP]" reads the length from the first, and a depth
+// beside it that falls (a level) is passed over, the length being the depth too. The
+// column read as the length is refused when it falls (a level), holds negative values,
+// or its heading gives another unit than metres ("cm", "CM", "(feet)"). A row of
+// headings that names none leaves the length and depth in column A, as in the layout
+// without headings, unless the row names qc or fs and column A has a heading of its
+// own ("Nr | qc | fs"; a unit alone, "m" or "[m]", is none): then the sheet is refused,
+// naming column A's heading. Column A is taken by position only when its values rise
+// from the surface (from a start no deeper than 1,000 m): a column of dates or a level
+// that falls is refused, naming column A and why. A heading or title of qc or fs that
+// gives another unit than MPa ("qc [kPa]") refuses the sheet, naming the unit: no unit
+// is converted.
 //
 // A sheet with a row of headings whose columns the import cannot place (a chosen
 // signal no heading names, or column A headed by a signal and no length or depth
@@ -113,6 +121,11 @@ QString SymbolOfHeading(const QString &heading);
 // reason; True gives at least one data row.
 bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TSheetColumns &Columns,
                  QString &Reason);
+
+// The rows below the end of the data (an empty row halfway down ends them) that hold
+// numbers in the columns read, which the import leaves out: a note naming them for
+// the user, or empty when there are none.
+QString RowsLeftOutText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns);
 
 // Makes the signals of the columns with the reader's factories and appends a sample
 // per data row; see ReadSignals.

@@ -96,6 +96,7 @@ void Import2Click(TMainWindow &Main)
     // The sounding is built apart and only a complete one gets a window.
     auto sounding = std::make_unique<TCpt>();
     TGefImport reader(fileName, sounding.get());
+    QString leftOut;
     try {
         TProgressForm progress(&Main);
         progress.setWindowTitle(_("Importing from Excel"));
@@ -107,6 +108,7 @@ void Import2Click(TMainWindow &Main)
             ShowImportFailure(Main, workbook, refusal);
             return;
         }
+        leftOut = RowsLeftOutText(sheet, columns);
         progress.ProgressBar1->setMaximum(std::max(1, columns.LastRow * chosen->Count()));
         progress.ProgressBar1->setValue(0);
         ReadColumns(sheet, columns, reader, *sounding, [&progress] {
@@ -127,4 +129,7 @@ void Import2Click(TMainWindow &Main)
     form->sounding(std::move(sounding));
     form->show();
     Main.CascadeWindows();
+    // Said once the sounding is there to be looked at.
+    if (!leftOut.isEmpty())
+        Main.ShowInformation(leftOut);
 }

@@ -23,5 +23,7 @@ QString ProposedFileName(const QString &Workbook, rtl::TDateTime Now);
 
 // The command: the workbook, the sounding's file name and the signal choice, then the
 // new sounding window. A workbook that cannot be read, or a cell that holds no number,
-// ends in an error message naming the workbook and leaves no window.
+// ends in an error message naming the workbook and leaves no window. Rows holding
+// numbers below the end of the data, which are not read, are named in a message
+// after the window opens.
 void Import2Click(TMainWindow &Main);

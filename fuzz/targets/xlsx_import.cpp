@@ -1,8 +1,8 @@
 // The .xlsx workbook of the spreadsheet import, read by the import's own code: the
 // first worksheet, its columns found for the chosen signals (by a row of headings or by
-// position), then every sample read into a scratch sounding; and the same workbook
-// read by the export's check of what it wrote. The last byte of the input chooses the
-// signals.
+// position) and the rows left out below the data named, then every sample read into a
+// scratch sounding; and the same workbook read by the export's check of what it wrote.
+// The last byte of the input chooses the signals.
 #include "fuzz/FuzzTarget.h"
 
 #include "exchange/XlsxImport.h"
@@ -30,8 +30,10 @@ TARVANE_FUZZ_TARGET(xlsx_import)
         TCpt sounding;
         TGefImport reader(file, &sounding);
         try {
-            if (xlsximport::FindColumns(sheet, chosen, columns, reason) && columns.FirstRow > 0)
+            if (xlsximport::FindColumns(sheet, chosen, columns, reason) && columns.FirstRow > 0) {
+                reason = xlsximport::RowsLeftOutText(sheet, columns);
                 xlsximport::ReadColumns(sheet, columns, reader, sounding);
+            }
         } catch (const xlsximport::EExcelImportError &) {
             // The command shows it as the reason the workbook could not be imported.
         }

@@ -122,14 +122,23 @@ TEST_F(ExcelSheetTest, EmptyCellsAreZeroTextsThatAreNoNumberFail)
     EXPECT_EQ(double(qc->ValueList[1].Value), 0.0);
     EXPECT_EQ(double(qc->ValueList[2].Value), 2.5);
 
-    sheet.SetCell(5, 2, Txt("n/a"));
-    TCpt other;
-    TGefImport otherReader(QString(), &other);
-    try {
-        ReadSignals(sheet, 3, 5, qcOnly, otherReader, other);
-        FAIL() << "a text in a data cell was read";
-    } catch (const EExcelImportError &e) {
-        EXPECT_STREQ(e.what(), "Cell B5 holds no number: n/a");
+    // A number with a decimal comma stored as text gets the advice column A gets.
+    const std::pair<const char *, const char *> texts[] = {
+        {"n/a", "Cell B5 holds no number: n/a"},
+        {"2,5",
+         "Cell B5 holds \"2,5\" as a text with a decimal comma, and the import reads numbers. Store the "
+         "values of column B as numbers (or write them with a decimal point)."},
+    };
+    for (const auto &[text, reason] : texts) {
+        sheet.SetCell(5, 2, Txt(text));
+        TCpt other;
+        TGefImport otherReader(QString(), &other);
+        try {
+            ReadSignals(sheet, 3, 5, qcOnly, otherReader, other);
+            ADD_FAILURE() << "a text in a data cell was read: " << text;
+        } catch (const EExcelImportError &e) {
+            EXPECT_STREQ(e.what(), reason);
+        }
     }
 }
 
@@ -270,6 +279,236 @@ TEST_F(ExcelSheetTest, HeadingsThatDoNotPlaceTheColumnsAreRefused)
         EXPECT_EQ(columns.FirstRow, 3);
         EXPECT_EQ(columns.SignalColumn[0], 2);
     }
+}
+
+// Headings over columns A to C (and D when given) and three rows of numbers below
+// them that rise in every column.
+xlsx::TXlsxSheet HeadedSheet(const std::vector<const char *> &headings)
+{
+    xlsx::TXlsxSheet sheet;
+    for (std::size_t c = 0; c < headings.size(); ++c)
+        sheet.SetCell(1, int(c) + 1, Txt(QString::fromUtf8(headings[c])));
+    for (int row = 2; row <= 4; ++row)
+        for (int column = 1; column <= int(headings.size()); ++column)
+            sheet.SetCell(row, column, Num(0.02 * row + column));
+    return sheet;
+}
+
+// Row numbers in front of a column headed the way users head the length: the length
+// and depth are read from it when a word of its heading names them, wherever the word
+// stands. Where no heading names them, nothing names column A otherwise, and the sheet
+// is refused naming column A's heading.
+TEST_F(ExcelSheetTest, TheLengthIsTheColumnAWordOfItsHeadingNames)
+{
+    const std::pair<const char *, bool> cases[] = {
+        // Several words, the length's or the depth's among them.
+        {"Depth below ground level [m]", true},
+        {"Diepte t.o.v. maaiveld [m]", true},
+        {"Corrected depth [m]", true},
+        {"Gecorrigeerde diepte [m]", true},
+        {"Gemeten sondeerlengte (m)", true},
+        {"Penetration length [m]", true},
+        {"Penetration depth [m]", true},
+        // One word, in the program's languages and as users write them.
+        {"Length", true},
+        {"lengte", true},
+        {"L\u00C4NGE [m]", true},
+        {"Laenge", true},
+        {"Long. [m]", true},
+        {"Longueur (m)", true},
+        {"Penetration [m]", true},
+        {"Penetratie", true},
+        {"Sondeerlengte", true},
+        {"Sondeertrajectlengte [m]", true},
+        {"Penetratielengte [m]", true},
+        {"Eindringtiefe [m]", true},
+        {"depth", true},
+        {"Diepte", true},
+        {"Tiefe [m]", true},
+        {"Profondeur (m)", true},
+        {"Profundidad (m)", true},
+        {"z", true},
+        {"Z [m]", true},
+        // "_", "/" and brackets break words.
+        {"depth_m", true},
+        {"Depth/m", true},
+        {"Depth(m)", true},
+        {"Sondeerlengte[m]", true},
+        // Headings that name no length.
+        {"Penetration force [kN]", false},
+        {"Penetration rate [mm/s]", false},
+        {"Lengthwise", false},
+        {"Sondering", false},
+    };
+    TExcelSignals chosen;
+    chosen.qc = true;
+    chosen.fs = true;
+    for (const auto &[heading, names] : cases) {
+        TSheetColumns columns;
+        QString reason;
+        const bool found =
+            FindColumns(HeadedSheet({"Nr", heading, "qc [MPa]", "fs [MPa]"}), chosen, columns, reason);
+        EXPECT_EQ(found, names) << heading << ": " << reason.toStdString();
+        if (names) {
+            EXPECT_EQ(columns.LengthColumn, 2) << heading;
+            EXPECT_EQ(columns.DepthColumn, 2) << heading;
+            EXPECT_EQ(columns.SignalColumn[0], 3) << heading;
+        } else {
+            EXPECT_EQ(reason,
+                      "No heading in row 1 names the length or the depth, and column A, headed \"Nr\", is "
+                      "not taken for it: its heading names something else. Head the column of lengths "
+                      "\"Length [m]\" or \"Depth [m]\" so that the import finds it wherever it stands.")
+                << heading;
+        }
+    }
+}
+
+// A length beside a depth: both are read where both rise (the program's own export),
+// and a depth or level beside the length that falls is passed over, the length being
+// the depth too. Only the column read as the length refuses the sheet when it falls.
+TEST_F(ExcelSheetTest, ADepthBesideTheLengthIsPassedOverWhenItFalls)
+{
+    struct Case {
+        const char *what;
+        double depthStep, lengthStep;
+        int depthColumn;
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"both rise", 0.02, 0.02, 2, nullptr},
+        {"the depth falls", -0.02, 0.02, 1, nullptr},
+        {"the length falls", 0.02, -0.02, 0,
+         "Column A, headed \"Sondeerlengte [m]\", falls from 5 in row 2 to 4.96 in row 4: it holds levels"},
+    };
+    for (const Case &c : cases) {
+        xlsx::TXlsxSheet sheet = HeadedSheet({"Sondeerlengte [m]", "z [m NAP]", "qc [MPa]"});
+        for (int row = 2; row <= 4; ++row) {
+            sheet.SetCell(row, 1, Num(5 + c.lengthStep * (row - 2)));
+            sheet.SetCell(row, 2, Num(1 + c.depthStep * (row - 2)));
+        }
+        TExcelSignals qcOnly;
+        qcOnly.qc = true;
+        TSheetColumns columns;
+        QString reason;
+        EXPECT_EQ(FindColumns(sheet, qcOnly, columns, reason), c.refusal == nullptr) << c.what;
+        if (c.refusal) {
+            EXPECT_TRUE(reason.startsWith(QString::fromUtf8(c.refusal)))
+                << c.what << ": " << reason.toStdString();
+            continue;
+        }
+        EXPECT_EQ(columns.LengthColumn, 1) << c.what;
+        EXPECT_EQ(columns.DepthColumn, c.depthColumn) << c.what;
+    }
+}
+
+// The units a heading gives: a length in other units than metres and a qc or fs in
+// other units than MPa are refused, naming the unit as the heading writes it, without
+// regard to case; metres and MPa in their other spellings are read.
+TEST_F(ExcelSheetTest, UnitsOtherThanMetresAndMPaAreRefused)
+{
+    struct Case {
+        const char *length, *qc, *fs;
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"Depth [m]", "qc [MPa]", "fs [MPa]", nullptr},
+        {"Depth [M]", "qc (MPA)", "fs [Mpa]", nullptr},
+        {"Depth (in m)", "qc [N/mm\u00B2]", "fs [MN/m2]", nullptr},
+        {"Depth [m below surface]", "Cone resistance (qc) in MPa", "fs", nullptr},
+        {"Depth/m", "qc", "fs (MPa)", nullptr},
+        // Column A headed by a unit alone: the lengths by position, in their unit.
+        {"m", "qc [MPa]", "fs [MPa]", nullptr},
+        {"[m]", "qc [MPa]", "fs [MPa]", nullptr},
+        {"cm", "qc [MPa]", "fs [MPa]", "Column A, headed \"cm\", holds lengths in cm"},
+        {"(CM)", "qc [MPa]", "fs [MPa]", "Column A, headed \"(CM)\", holds lengths in CM"},
+        {"Depth [cm]", "qc", "fs", "Column A, headed \"Depth [cm]\", holds lengths in cm"},
+        {"Depth [CM]", "qc", "fs", "holds lengths in CM"},
+        {"Depth (feet)", "qc", "fs", "holds lengths in feet"},
+        {"Depth (foot)", "qc", "fs", "holds lengths in foot"},
+        {"Depth [inch]", "qc", "fs", "holds lengths in inch"},
+        {"Depth (in)", "qc", "fs", "holds lengths in in"},
+        {"Depth (ft)", "qc", "fs", "holds lengths in ft"},
+        {"Depth [mm]", "qc", "fs", "holds lengths in mm"},
+        {"depth_cm", "qc", "fs", "holds lengths in cm"},
+        {"Depth/ft", "qc", "fs", "holds lengths in ft"},
+        {"Depth [m]", "qc [kPa]", "fs [MPa]",
+         "Column B, headed \"qc [kPa]\", holds qc in kPa, and the import reads qc and fs in MPa: it "
+         "converts no units."},
+        {"Depth [m]", "qc (KPA)", "fs", "holds qc in KPA"},
+        {"Depth [m]", "qc [bar]", "fs", "holds qc in bar"},
+        {"Depth [m]", "qc [kN/m\u00B2]", "fs", "holds qc in kN/m\u00B2"},
+        {"Depth [m]", "qc [kg/cm2]", "fs", "holds qc in kg/cm2"},
+        {"Depth [m]", "qc in kPa", "fs", "holds qc in kPa"},
+        {"Depth [m]", "qc [tsf]", "fs", "holds qc in tsf"},
+        {"Depth [m]", "qc [MPa]", "fs [kPa]", "Column C, headed \"fs [kPa]\", holds fs in kPa"},
+    };
+    TExcelSignals chosen;
+    chosen.qc = true;
+    chosen.fs = true;
+    for (const Case &c : cases) {
+        TSheetColumns columns;
+        QString reason;
+        const std::string what = std::string(c.length) + " | " + c.qc + " | " + c.fs;
+        EXPECT_EQ(FindColumns(HeadedSheet({c.length, c.qc, c.fs}), chosen, columns, reason),
+                  c.refusal == nullptr)
+            << what << ": " << reason.toStdString();
+        if (c.refusal) {
+            EXPECT_TRUE(reason.contains(QString::fromUtf8(c.refusal)))
+                << what << ": " << reason.toStdString();
+        }
+    }
+}
+
+// The rows below the end of the data that hold numbers in the columns read are named,
+// in runs, and only those.
+TEST_F(ExcelSheetTest, RowsLeftOutBelowTheDataAreNamed)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::pair<int, TXlsxCell>> below; // row and the cell of column B (qc)
+        bool inColumnA;
+        const char *rows; // empty: nothing is said
+    };
+    const Case cases[] = {
+        {"nothing below", {}, true, ""},
+        {"a footer text below", {{9, Txt("Einde")}}, true, ""},
+        {"numbers in an unread column", {}, false, ""},
+        {"runs of rows",
+         {{8, Num(1)}, {10, Num(1)}, {11, Txt("2.5")}, {12, Num(1)}, {14, Num(1)}},
+         true,
+         ": 8, 10 to 12, 14. Delete row 7 if they belong to the same sounding."},
+    };
+    TExcelSignals qcOnly;
+    qcOnly.qc = true;
+    for (const Case &c : cases) {
+        // Depths in rows 3 to 6, row 7 empty.
+        xlsx::TXlsxSheet sheet = DepthSheet(3, 4);
+        for (const auto &[row, cell] : c.below)
+            sheet.SetCell(row, c.inColumnA ? 2 : 4, cell);
+        if (!c.inColumnA)
+            sheet.SetCell(9, 4, Num(1));
+        TSheetColumns columns;
+        QString reason;
+        ASSERT_TRUE(FindColumns(sheet, qcOnly, columns, reason)) << c.what << ": " << reason.toStdString();
+        const QString note = RowsLeftOutText(sheet, columns);
+        if (!*c.rows) {
+            EXPECT_TRUE(note.isEmpty()) << c.what << ": " << note.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(note.startsWith("The import read rows 3 to 6: the data end above cell A7, which holds no "
+                                    "length."))
+            << c.what << ": " << note.toStdString();
+        EXPECT_TRUE(note.endsWith(QString::fromUtf8(c.rows))) << c.what << ": " << note.toStdString();
+    }
+    // A long sheet of single rows names the first runs.
+    xlsx::TXlsxSheet sheet = DepthSheet(3, 4);
+    for (int row = 8; row <= 40; row += 2)
+        sheet.SetCell(row, 1, Num(1));
+    TSheetColumns columns;
+    QString reason;
+    ASSERT_TRUE(FindColumns(sheet, qcOnly, columns, reason));
+    EXPECT_TRUE(RowsLeftOutText(sheet, columns).contains(": 8, 10, 12, 14, 16, 18, 20, 22, \u2026."))
+        << RowsLeftOutText(sheet, columns).toStdString();
 }
 
 TEST_F(ExcelSheetTest, SymbolsOfHeadings)

@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iomanip>
 #include <locale.h>
 #include <map>
@@ -123,6 +125,8 @@ struct TReadResult {
     QString Reason;
     bool Headed = false;
     std::map<TSignalIdent, TSamples> Signals;
+    // What the import says of rows it leaves out.
+    QString Note;
 };
 
 TReadResult ReadWorkbook(const QString &path, const TExcelSignals &chosen)
@@ -137,6 +141,7 @@ TReadResult ReadWorkbook(const QString &path, const TExcelSignals &chosen)
         return result;
     }
     result.Headed = columns.Headed;
+    result.Note = RowsLeftOutText(sheet, columns);
     TCpt cpt;
     TGefImport reader(path, &cpt);
     try {
@@ -181,6 +186,60 @@ TSamples PartSamples(int column)
         samples.push_back({depth, depth, column == 1 ? 1.5 + i : 0.011 + 0.001 * i});
     }
     return samples;
+}
+
+// The columns of a sheet as users make them: a heading over the values of rows 0, 1,
+// ... below it.
+struct TUserColumn {
+    QString Heading;
+    std::function<TCellValue(int)> Value;
+};
+
+// A user's sheet of `rows` rows below its headings; a row in `emptyRows` (counted as
+// the sheet counts them, the headings in row 1) is left empty.
+void WriteUserSheet(const QString &path, const std::vector<TUserColumn> &columns, int rows = 50,
+                    const std::vector<int> &emptyRows = {})
+{
+    std::vector<TRow> sheet{{}};
+    for (const TUserColumn &column : columns)
+        sheet.front().push_back(column.Heading);
+    for (int i = 0; i < rows; ++i) {
+        TRow row;
+        const bool empty = std::find(emptyRows.begin(), emptyRows.end(), i + 2) != emptyRows.end();
+        for (const TUserColumn &column : columns)
+            row.push_back(empty ? TCellValue() : column.Value(i));
+        sheet.push_back(row);
+    }
+    WriteSheet(path, sheet);
+}
+
+// The users' sheets' lengths, 0.02 m apart from 0.02, a level beside them that falls
+// from 1.2 m above its datum, qc and fs.
+double UserLength(int i)
+{
+    return 0.02 * (i + 1);
+}
+const TUserColumn RowNumbers{QStringLiteral("Nr"), [](int i) { return double(i + 1); }};
+const TUserColumn UserQc{QStringLiteral("qc [MPa]"), [](int i) { return double(150 + i) / 100; }};
+const TUserColumn UserFs{QStringLiteral("fs [MPa]"), [](int) { return 0.011; }};
+TUserColumn Lengths(const char *heading)
+{
+    return {QString::fromUtf8(heading), [](int i) { return UserLength(i); }};
+}
+TUserColumn Level(const char *heading)
+{
+    return {QString::fromUtf8(heading), [](int i) { return 1.2 - UserLength(i); }};
+}
+
+// qc and fs of the first `rows` rows of a user's sheet, each at its length.
+std::map<TSignalIdent, TSamples> UserSamples(int rows = 50)
+{
+    std::map<TSignalIdent, TSamples> made;
+    for (int i = 0; i < rows; ++i) {
+        made[qc].push_back({UserLength(i), UserLength(i), double(150 + i) / 100});
+        made[fs].push_back({UserLength(i), UserLength(i), 0.011});
+    }
+    return made;
 }
 
 // A sounding as the GEF reader makes it: its signals from the reader's factories (and
@@ -291,6 +350,55 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
     inFront("z-nap.xlsx", "z [m NAP]", 1.2, -0.02, nullptr, "qc [MPa]");
     inFront("depth-cm.xlsx", "Depth [cm]", 2, 2, nullptr, "qc [MPa]");
     WriteSheet(Path("falling-plain.xlsx"), {{1.2, 1.5, 0.011}, {1.18, 2.5, 0.012}, {1.16, 3.5, 0.013}});
+    inFront("dates-empty-heading.xlsx", "", 46371.4, 0.001, nullptr, "qc [MPa]");
+    inFront("same-empty-heading.xlsx", "", 0.4, 0, nullptr, "qc [MPa]");
+    WriteSheet(Path("dates-plain.xlsx"), {{46371.4, 1.5, 0.011}, {46371.5, 2.5, 0.012}});
+    // An offshore sounding that starts deep, in the layout without headings.
+    WriteSheet(Path("deep-start.xlsx"), {{100.52, 1.5, 0.011}, {100.54, 2.5, 0.012}, {100.56, 3.5, 0.013}});
+    // A length beside a level that falls: the level is passed over.
+    WriteUserSheet(Path("length-z-nap.xlsx"),
+                   {Lengths("Sondeerlengte [m]"), Level("z [m NAP]"), UserQc, UserFs});
+    WriteUserSheet(Path("length-diepte-nap.xlsx"),
+                   {Lengths("Sondeerlengte [m]"),
+                    {QStringLiteral("Diepte t.o.v. NAP [m]"), [](int i) { return -1.5 - UserLength(i); }},
+                    UserQc,
+                    UserFs});
+    WriteUserSheet(Path("penetration-z-nap.xlsx"),
+                   {Lengths("Penetration length [m]"), Level("z [m NAP]"), UserQc, UserFs});
+    // Row numbers in front of a length headed in the ways users head it.
+    const char *const lengthHeadings[] = {"Sondeertrajectlengte [m]",
+                                          "Penetratielengte [m]",
+                                          "Penetration depth [m]",
+                                          "Corrected depth [m]",
+                                          "Gecorrigeerde diepte [m]",
+                                          "depth_m",
+                                          "Depth/m",
+                                          "Profundidad (m)"};
+    for (const char *heading : lengthHeadings)
+        WriteUserSheet(
+            Path(QStringLiteral("nr-%1.xlsx").arg(QString::fromUtf8(heading).remove(QLatin1Char('/')))),
+            {RowNumbers, Lengths(heading), UserQc, UserFs});
+    WriteUserSheet(Path("nr-no-length.xlsx"), {RowNumbers, UserQc, UserFs});
+    // Units the import does not read.
+    WriteUserSheet(Path("qc-kpa.xlsx"),
+                   {Lengths("Sondeerlengte [m]"), {QStringLiteral("qc [kPa]"), UserQc.Value}, UserFs});
+    WriteUserSheet(Path("depth-feet.xlsx"), {Lengths("Depth (feet)"), UserQc, UserFs});
+    WriteUserSheet(Path("depth-upper-cm.xlsx"), {Lengths("Depth [CM]"), UserQc, UserFs});
+    WriteSheet(Path("title-kpa.xlsx"),
+               PartLayout({{QStringLiteral("Depth"), QStringLiteral("Cone resistance [kPa]"),
+                            QStringLiteral("Sleeve friction [kPa]")}}));
+    WriteSheet(Path("title-cm.xlsx"),
+               PartLayout({{QStringLiteral("Depth [cm]"), QStringLiteral("Cone resistance"),
+                            QStringLiteral("Sleeve friction")}}));
+    // Depths written below 0.
+    WriteUserSheet(Path("negative-depth.xlsx"),
+                   {{QStringLiteral("Diepte [m]"), [](int i) { return -UserLength(i); }}, UserQc, UserFs});
+    // An empty row halfway down: the rows below it are left out, and named.
+    WriteUserSheet(Path("empty-row.xlsx"), {Lengths("Sondeerlengte [m]"), UserQc, UserFs}, 50, {27});
+    // A value with a decimal comma stored as text.
+    WriteSheet(Path("comma-value.xlsx"),
+               {{QStringLiteral("Depth [m]"), QStringLiteral("qc [MPa]"), QStringLiteral("fs [MPa]")},
+                {0.02, QStringLiteral("1,01"), 0.011}});
 
     // Workbooks in which the import finds no data.
     std::vector<TRow> commaText{{QStringLiteral("Depth")}};
@@ -327,6 +435,8 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
         std::map<TSignalIdent, TSamples> made;
         // A refusal: a text its reason holds.
         const char *refusal = nullptr;
+        // A text of what the import says of the rows it leaves out.
+        const char *note = nullptr;
     };
     const TExcelSignals qcFs = Chosen({qc, fs});
     const TSamples qcPart = PartSamples(1);
@@ -416,14 +526,107 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          qcFs,
          true,
          {},
-         "column A, which is then taken for it, does not hold lengths: it starts at 46371.4 in row 2, deeper "
-         "than any sounding starts (100 m)."},
-        {"no heading names the length, column A does not rise",
+         "No heading in row 1 names the length or the depth, and column A, headed \"Datum\", is not taken "
+         "for "
+         "it: its heading names something else."},
+        {"no heading names the length, times in column A",
          Path("same-date-unnamed.xlsx"),
          qcFs,
          true,
          {},
+         "column A, headed \"Tijd\", is not taken for it"},
+        {"no heading names the length, dates in column A without a heading",
+         Path("dates-empty-heading.xlsx"),
+         qcFs,
+         true,
+         {},
+         "column A, which is then taken for it, does not hold lengths: it starts at 46371.4 in row 2, deeper "
+         "than any sounding starts (1000 m)."},
+        {"no heading names the length, column A without a heading does not rise",
+         Path("same-empty-heading.xlsx"),
+         qcFs,
+         true,
+         {},
          "does not hold lengths that rise from the surface: it goes from 0.4 in row 2 to 0.4 in row 4."},
+        {"dates in column A without headings",
+         Path("dates-plain.xlsx"),
+         qcFs,
+         false,
+         {},
+         "it starts at 46371.4 in row 1, deeper than any sounding starts (1000 m)."},
+        {"a sounding that starts at 100.52 m",
+         Path("deep-start.xlsx"),
+         qcFs,
+         false,
+         {{qc, {{100.52, 100.52, 1.5}, {100.54, 100.54, 2.5}, {100.56, 100.56, 3.5}}},
+          {fs, {{100.52, 100.52, 0.011}, {100.54, 100.54, 0.012}, {100.56, 100.56, 0.013}}}}},
+        {"Sondeerlengte beside a level z [m NAP]", Path("length-z-nap.xlsx"), qcFs, true, UserSamples()},
+        {"Sondeerlengte beside a level Diepte t.o.v. NAP", Path("length-diepte-nap.xlsx"), qcFs, true,
+         UserSamples()},
+        {"Penetration length beside a level z [m NAP]", Path("penetration-z-nap.xlsx"), qcFs, true,
+         UserSamples()},
+        {"Nr before Sondeertrajectlengte [m]", Path("nr-Sondeertrajectlengte [m].xlsx"), qcFs, true,
+         UserSamples()},
+        {"Nr before Penetratielengte [m]", Path("nr-Penetratielengte [m].xlsx"), qcFs, true, UserSamples()},
+        {"Nr before Penetration depth [m]", Path("nr-Penetration depth [m].xlsx"), qcFs, true, UserSamples()},
+        {"Nr before Corrected depth [m]", Path("nr-Corrected depth [m].xlsx"), qcFs, true, UserSamples()},
+        {"Nr before Gecorrigeerde diepte [m]", Path("nr-Gecorrigeerde diepte [m].xlsx"), qcFs, true,
+         UserSamples()},
+        {"Nr before depth_m", Path("nr-depth_m.xlsx"), qcFs, true, UserSamples()},
+        {"Nr before Depth/m", Path("nr-Depthm.xlsx"), qcFs, true, UserSamples()},
+        {"Nr before Profundidad (m)", Path("nr-Profundidad (m).xlsx"), qcFs, true, UserSamples()},
+        {"Nr, qc and fs without a length",
+         Path("nr-no-length.xlsx"),
+         qcFs,
+         true,
+         {},
+         "column A, headed \"Nr\", is not taken for it"},
+        {"qc in kPa",
+         Path("qc-kpa.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column B, headed \"qc [kPa]\", holds qc in kPa, and the import reads qc and fs in MPa"},
+        {"depths in feet",
+         Path("depth-feet.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"Depth (feet)\", holds lengths in feet, and the import reads lengths in metres."},
+        {"depths in CM",
+         Path("depth-upper-cm.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"Depth [CM]\", holds lengths in CM"},
+        {"a title giving qc in kPa",
+         Path("title-kpa.xlsx"),
+         qcFs,
+         false,
+         {},
+         "Column B, headed \"Cone resistance [kPa]\", holds qc in kPa"},
+        {"a title giving the depth in cm",
+         Path("title-cm.xlsx"),
+         qcFs,
+         false,
+         {},
+         "Column A, headed \"Depth [cm]\", holds lengths in cm"},
+        {"negative depths",
+         Path("negative-depth.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"Diepte [m]\", holds negative values (-0.02 in row 2, -1 in row 51)"},
+        {"an empty row 27", Path("empty-row.xlsx"), qcFs, true, UserSamples(25), nullptr,
+         "The import read rows 2 to 26: the data end above cell A27, which holds no length. Further down, "
+         "these "
+         "rows hold numbers and were not read: 28 to 51."},
+        {"a qc with a decimal comma stored as text",
+         Path("comma-value.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Cell B2 holds \"1,01\" as a text with a decimal comma, and the import reads numbers."},
         {"a falling level headed z [m NAP]",
          Path("z-nap.xlsx"),
          qcFs,
@@ -485,6 +688,11 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
         }
         EXPECT_EQ(read.Headed, c.headed) << c.what;
         EXPECT_EQ(read.Signals, c.made) << c.what;
+        if (c.note)
+            EXPECT_TRUE(read.Note.contains(QString::fromUtf8(c.note)))
+                << c.what << ": " << read.Note.toStdString();
+        else
+            EXPECT_TRUE(read.Note.isEmpty()) << c.what << ": " << read.Note.toStdString();
     }
     // The heads that tell the pore pressures apart; u2 keeps the caption's.
     xlsx::TXlsxSheet sheet;

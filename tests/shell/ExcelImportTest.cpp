@@ -367,4 +367,41 @@ TEST_F(ExcelImportTest, TheLengthIsTheColumnItsHeadingNamesAndALevelIsRefused)
     }
 }
 
+// A length beside a level: the level is passed over. Rows below an empty row are not
+// read, and the import names them once the sounding's window is open.
+TEST_F(ExcelImportTest, ALevelBesideTheLengthIsPassedOverAndRowsLeftOutAreNamed)
+{
+    const QString book = Workbook("level.xlsx", [](lxw_worksheet *s) {
+        const char *headings[] = {"Sondeerlengte [m]", "z [m NAP]", "qc [MPa]", "fs [MPa]"};
+        for (lxw_col_t column = 0; column < 4; ++column)
+            worksheet_write_string(s, 0, column, headings[column], nullptr);
+        for (int i = 0; i < 50; ++i) {
+            // Row 27 of the sheet is left empty.
+            if (i == 25)
+                continue;
+            const lxw_row_t row = lxw_row_t(i + 1);
+            worksheet_write_number(s, row, 0, 0.02 * (i + 1), nullptr);
+            worksheet_write_number(s, row, 1, 1.2 - 0.02 * (i + 1), nullptr);
+            worksheet_write_number(s, row, 2, 1.5, nullptr);
+            worksheet_write_number(s, row, 3, 0.01, nullptr);
+        }
+    });
+    Import(book);
+    ASSERT_EQ(Windows().size(), 1);
+    const TSignal *qc = Windows().front()->fssounding()->getSignal(TSignalIdent::qc);
+    ASSERT_TRUE(qc);
+    ASSERT_EQ(qc->ValueList.size(), 25u);
+    for (std::size_t i = 0; i < 25; ++i) {
+        EXPECT_EQ(double(qc->ValueList[i].Length), 0.02 * double(i + 1)) << i;
+        EXPECT_EQ(double(qc->ValueList[i].Depth), 0.02 * double(i + 1)) << i;
+    }
+    ASSERT_EQ(Messages.Messages().size(), 1u);
+    EXPECT_EQ(Messages.Messages().front().Type, msg::mtInformation);
+    EXPECT_EQ(
+        Messages.Messages().front().Text,
+        "The import read rows 2 to 26: the data end above cell A27, which holds no length. Further down, "
+        "these rows hold numbers and were not read: 28 to 51. Delete row 27 if they belong to the same "
+        "sounding.");
+}
+
 } // namespace
