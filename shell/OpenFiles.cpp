@@ -32,6 +32,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <memory>
+#include <utility>
 
 using i18n::_;
 using i18n::N_;
@@ -49,6 +50,22 @@ bool Matches(const QString &AFile, const char *mask)
 // the computations up to SheetsFrom, the window and its sheets after.
 constexpr double ReadingShare = 0.3;
 constexpr double SheetsFrom = 0.4;
+
+// Two lengths in centimetres, with the decimals (two at least) that tell them apart: a
+// mean step of 1.996 cm and a first step of 2.004 cm must not both read "2 cm".
+std::pair<QString, QString> DistinctCentimetres(double a, double b)
+{
+    constexpr int MostDecimals = 6;
+    QString pattern = QStringLiteral("0.##");
+    QString textA, textB;
+    for (int decimals = 2; decimals <= MostDecimals; ++decimals, pattern += QLatin1Char('#')) {
+        textA = rtl::FormatFloat(pattern, 100 * a);
+        textB = rtl::FormatFloat(pattern, 100 * b);
+        if (textA != textB)
+            break;
+    }
+    return {textA, textB};
+}
 
 // The folder of a file with its trailing separator.
 QString FolderOf(const QString &AFile)
@@ -389,13 +406,10 @@ QString TOpenRoutine::LossesText(const TGefImport &Reader)
                               : _("%1 data lines could not be read and were skipped").arg(skipped));
     // The interval every value per scan is computed with is not the first step.
     if (const TMyGefReader::TSamplingInterval &interval = Reader.IntervalTaken(); interval.MeanStep) {
-        const auto centimetres = [](double metres) {
-            return rtl::FormatFloat(QStringLiteral("0.##"), 100 * metres);
-        };
-        text +=
-            QStringLiteral(" - ") + _("the interval is the mean step, %1 cm, as the first step, %2 cm, "
-                                      "is far from the usual step")
-                                        .arg(centimetres(interval.Interval), centimetres(interval.FirstStep));
+        const auto [mean, first] = DistinctCentimetres(interval.Interval, interval.FirstStep);
+        text += QStringLiteral(" - ") + _("the interval is the mean step, %1 cm, as the first step, %2 cm, "
+                                          "is far from the usual step")
+                                            .arg(mean, first);
     }
     // The window opens on the file's header, but there is nothing to draw.
     if (Reader.HoldsOnlyVoids())

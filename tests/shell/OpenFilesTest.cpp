@@ -630,6 +630,17 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(irregular_gef::Sounding(irregular));
     }
+    // A first step of 2 cm among steps of 5 mm, then one of 32.1 cm: the mean step is
+    // 2.0045 cm, which two decimals would also write as "2".
+    std::vector<double> closeToFirst{0.005, 0.025};
+    for (int i = 1; i <= 20; ++i)
+        closeToFirst.push_back(0.025 + 0.005 * i);
+    closeToFirst.push_back(0.446);
+    {
+        QFile file(Path("mean_step_a_little_over_the_first_step.gef"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(irregular_gef::Sounding(closeToFirst));
+    }
 
     // Samples < 0: refused, no window. Samples, lengths and depths are those of qc;
     // testQc, when given, the cone resistance of the last value of the one test.
@@ -701,6 +712,11 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
          "GEF-file opened - the interval is the mean step, 5.95 cm, as the first step, 0.6 cm, is far from "
          "the usual step",
          int(irregular.size()), 0.005, irregular.back(), irregular.back(), 0, 0},
+        // The two steps are named with the decimals that tell them apart.
+        {"mean_step_a_little_over_the_first_step.gef",
+         "GEF-file opened - the interval is the mean step, 2.005 cm, as the first step, 2 cm, is far from "
+         "the usual step",
+         int(closeToFirst.size()), 0.005, 0.446, 0.446, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
