@@ -455,12 +455,19 @@ void TMainWindow::FormShow()
         SetOptionChecked(TMainOption::CorrectDepth, true);
         CheckAtStartup = false;
     }
+    // Each file is its own Open command; what those that did not open say is told once,
+    // as each status takes the place of the one before.
+    QStringList refusals;
+    int startFiles = 0;
     for (const QString &file : FStartFiles) {
         if (file.isEmpty())
             break;
         StartFile = file;
-        RunCommand([this] { OpenFileClick(); });
+        ++startFiles;
+        RunCommand([this, &refusals] { OpenFileCommand(*this, &refusals); });
     }
+    if (startFiles > 1)
+        TellFilesNotOpened(*this, refusals);
     SetFileDialogsFolder(ProjectDir);
     SelectProjectDir.SetDirectory(ProjectDir);
 }

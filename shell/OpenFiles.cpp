@@ -83,6 +83,8 @@ class TOpenRoutine
     }
 
     void Run();
+    // Whether the file got a window of its own.
+    bool Opened() const { return FOpened; }
 
   private:
     void Status(const char *text) { Main.SetStatusText(_(text)); }
@@ -126,6 +128,7 @@ class TOpenRoutine
     TMainWindow &Main;
     const QString AFile;
     const bool KeepMaximized;
+    bool FOpened = false;
 };
 
 void TOpenRoutine::Run()
@@ -203,6 +206,7 @@ void TOpenRoutine::AreasFromCone(TCpt &Sounding)
 
 TSoundingForm *TOpenRoutine::MakeWindow()
 {
+    FOpened = true;
     return MakeSoundingWindow(Main);
 }
 
@@ -557,20 +561,29 @@ TSoundingForm *MakeSoundingWindow(TMainWindow &Main)
     return form;
 }
 
-void OpenCPTFile(TMainWindow &Main, const QString &AFile)
+bool OpenCPTFile(TMainWindow &Main, const QString &AFile)
 {
     // The readers catch their own failures; what reaches here failed before any reader
     // ran (the first line or the GEF header could not be read).
     try {
         const TBusyRun busy(&Main, QFileInfo(AFile).fileName());
         KeepMemoryForOpening(AFile);
-        TOpenRoutine(Main, AFile).Run();
+        TOpenRoutine routine(Main, AFile);
+        routine.Run();
+        return routine.Opened();
     } catch (...) {
         Main.SetStatusText(_("Could not read the file ") + AFile);
     }
+    return false;
 }
 
-void OpenFileCommand(TMainWindow &Main)
+void TellFilesNotOpened(TMainWindow &Main, const QStringList &Refusals)
+{
+    if (!Refusals.isEmpty())
+        Main.ShowError(Refusals.join(QLatin1Char('\n')));
+}
+
+void OpenFileCommand(TMainWindow &Main, QStringList *Refusals)
 {
     Main.SelectFsDialogForm->SetUseForAll(false);
     Main.ClearFsAreaUseForAll();
@@ -595,9 +608,21 @@ void OpenFileCommand(TMainWindow &Main)
 
     Main.InitImportRfForm();
     Main.OpenZeroOneWithMagSignalsXYZ = Main.MagnetometerAction->isChecked();
+    QStringList refusals;
     for (const QString &name : files) {
-        Main.OpenCPTFile(name);
+        const bool opened = OpenCPTFile(Main, name);
         Main.LastUsedDir = FolderOf(name);
-        Main.TarvaneRibbon->AddRecentItem(name);
+        // A file that did not open is no document to come back to. Its status says why;
+        // the next file's status would take its place.
+        if (opened) {
+            Main.TarvaneRibbon->AddRecentItem(name);
+            continue;
+        }
+        const QString status = Main.StatusText();
+        refusals << (status.isEmpty() ? _("Could not open the file ") + name : status);
     }
+    if (Refusals)
+        *Refusals << refusals;
+    else if (files.size() > 1)
+        TellFilesNotOpened(Main, refusals);
 }

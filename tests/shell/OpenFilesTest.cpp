@@ -788,6 +788,58 @@ TEST_F(OpenFilesTest, TheChosenFilesOpenInNameOrderWithoutRegardToCase)
     EXPECT_EQ(w->OpenZQM->windowTitle(), "Open");
 }
 
+// A file that does not open is no recent document, and each one's reason stays where it
+// can be read: a single file's in the status, those of an open of several files (chosen
+// together in the dialog, or given on the command line, each its own command) in one
+// message, since the next file's status takes the place of the one before.
+TEST_F(OpenFilesTest, FilesThatDoNotOpenStayOutOfTheRecentDocumentsAndEachSaysWhy)
+{
+    const QString good = SmallSounding("b.gef");
+    WriteBytes(Path("a.gef"), "");
+    WriteBytes(Path("c.gef"), "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n");
+    const QString refusals = "This is not a valid GEF-file: a.gef - is empty\n"
+                             "This is not a valid GEF-file: c.gef - has no #EOH= line\n"
+                             "This is not a valid GEF-file: d.gef - does not exist";
+    const auto errors = [this] {
+        QStringList texts;
+        for (const msg::TMessage &m : Messages.Messages())
+            if (m.Type == msg::mtError)
+                texts << m.Text;
+        return texts;
+    };
+    {
+        SCOPED_TRACE("the command line");
+        auto w = Start({Path("a.gef"), good, Path("c.gef"), Path("d.gef")});
+        EXPECT_EQ(OpenedFiles(*w), QStringList({good}));
+        EXPECT_EQ(w->TarvaneRibbon->RecentItems(), QStringList({good}));
+        EXPECT_EQ(errors(), QStringList({refusals}));
+        EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file: d.gef - does not exist");
+    }
+    Messages.Clear();
+    {
+        SCOPED_TRACE("the Open dialog");
+        auto w = MakeWindow();
+        w->LastUsedDir = Folder();
+        DialogAnswers choose({[](QDialog &dialog) {
+                                 ChooseInFileDialog(static_cast<QFileDialog &>(dialog),
+                                                    QStringList({"c.gef", "b.gef", "a.gef"}));
+                             }},
+                             "QFileDialog");
+        w->OpenFileClick();
+        EXPECT_EQ(OpenedFiles(*w), QStringList({good}));
+        EXPECT_EQ(w->TarvaneRibbon->RecentItems(), QStringList({good}));
+        EXPECT_EQ(errors(), QStringList({refusals.section('\n', 0, 1)}));
+    }
+    Messages.Clear();
+    {
+        SCOPED_TRACE("one file");
+        auto w = Start({Path("c.gef")});
+        EXPECT_TRUE(w->TarvaneRibbon->RecentItems().isEmpty());
+        EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file: c.gef - has no #EOH= line");
+        EXPECT_TRUE(errors().isEmpty());
+    }
+}
+
 // A name typed into the dialog stands alone: the names chosen last time are gone.
 TEST_F(OpenFilesTest, TheOpenDialogStartsWithAnEmptyName)
 {
