@@ -18,7 +18,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -838,6 +841,54 @@ TEST_F(OpenFilesTest, FilesThatDoNotOpenStayOutOfTheRecentDocumentsAndEachSaysWh
         EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file: c.gef - has no #EOH= line");
         EXPECT_TRUE(errors().isEmpty());
     }
+}
+
+// A name typed into the dialog, chosen in the list of completions with Down and taken
+// with Enter: the file opens and the list is gone with the dialog, so that the next
+// click reaches what it is aimed at.
+TEST_F(OpenFilesTest, EnterOnACompletionClosesTheListWithTheDialog)
+{
+    const QString file = SmallSounding("AZ1.gef");
+    SmallSounding("B1.gef");
+    auto w = MakeWindow();
+    w->show();
+    w->LastUsedDir = Folder();
+    QPointer<QWidget> list;
+    bool listUpAtTheEnd = true;
+    const auto typeAndTakeTheCompletion = [&](QDialog &dialog) {
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name && name->completer());
+        name->setFocus();
+        for (const QChar letter : QStringLiteral("AZ")) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, letter);
+            QApplication::sendEvent(name, &key);
+        }
+        // The folder is read in the background: the list shows once it has been.
+        list = name->completer()->popup();
+        QElapsedTimer waited;
+        waited.start();
+        while (!list->isVisible() && waited.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (!list->isVisible() && name->completer()->completionCount() > 0)
+                name->completer()->complete();
+        }
+        ASSERT_TRUE(list->isVisible());
+        // What the dialog leaves as it ends, before the open of the file begins.
+        QObject::connect(&dialog, &QDialog::finished, list, [&] { listUpAtTheEnd = list->isVisible(); });
+        for (const Qt::Key pressed : {Qt::Key_Down, Qt::Key_Return}) {
+            QKeyEvent key(QEvent::KeyPress, pressed, Qt::NoModifier);
+            QApplication::sendEvent(list, &key);
+        }
+        if (dialog.isVisible())
+            dialog.reject();
+    };
+    DialogAnswers answers({typeAndTakeTheCompletion}, "QFileDialog");
+    w->OpenFileClick();
+    EXPECT_EQ(answers.Shown, 1);
+    EXPECT_EQ(OpenedFiles(*w), QStringList({file}));
+    EXPECT_FALSE(listUpAtTheEnd);
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isVisible());
 }
 
 // A name typed into the dialog stands alone: the names chosen last time are gone.
