@@ -3,6 +3,7 @@
 #include "gefio/GefFileBytes.h"
 #include "model/MySysUtils.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <bit>
@@ -385,7 +386,7 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
     QString reason;
     geffile::TLeftOut leftOut;
     if (!geffile::ReadText(FileName, text.Text, reason, leftOut))
-        throw EInOutError(QStringLiteral("Cannot open %1: %2").arg(FileName, reason).toStdString());
+        throw EInOutError(i18n::_("Cannot open %1: %2").arg(FileName, reason).toStdString());
     text.FileName = FileName;
     FindLines(text, leftOut);
     open_my_gef_read_before(text);

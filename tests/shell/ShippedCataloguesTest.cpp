@@ -580,6 +580,45 @@ TEST_F(RibbonTest, TheDataTabHeadsReadTheProgramLanguage)
     }
 }
 
+// A refused file's status reads the program language from end to end: the refusal, the
+// file that could not be opened and why.
+TEST_F(RibbonTest, ARefusedFileIsToldInTheProgramLanguage)
+{
+    LocaleDirReset reset;
+    i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
+    const QString file = Path("long.gef");
+    {
+        QFile long_(file);
+        ASSERT_TRUE(long_.open(QIODevice::WriteOnly));
+        long_.write("#GEFID= 1, 1, 0\r\n#REMARK= " + QByteArray(20000, 'x') + "\r\n#EOH=\r\n0.02 1\r\n");
+    }
+    struct Case {
+        void (TMainWindowState::*switchTo)();
+        QString status;
+    };
+    const Case cases[] = {
+        {&TMainWindowState::nl1Click, "Dit is geen geldig GEF-bestand: long.gef - Kan " + file +
+                                          " niet openen: long.gef heeft een kopregel van meer dan 20000 "
+                                          "tekens, wat geen GEF-bestand heeft: "
+                                          "het wordt niet gelezen."},
+        {&TMainWindowState::de1Click,
+         QString::fromUtf8("Dies ist keine gültige GEF-Datei: long.gef - ") + file +
+             QString::fromUtf8(" kann nicht geöffnet werden: long.gef hat eine Kopfzeile mit mehr als 20000 "
+                               "Zeichen, die keine GEF-Datei hat: sie wird nicht gelesen.")},
+        {&TMainWindowState::be1Click,
+         "Ce n'est pas un fichier GEF valide: long.gef - Impossible d'ouvrir " + file +
+             QString::fromUtf8(" : long.gef a une ligne d'en-tête de plus de 20000 caractères, ce qu'aucun "
+                               "fichier GEF n'a : il n'est pas lu.")},
+    };
+    for (const Case &c : cases) {
+        (W.get()->*c.switchTo)();
+        SCOPED_TRACE(i18n::GetCurrentLanguage().toStdString());
+        W->OpenCPTFile(file);
+        EXPECT_TRUE(W->SoundingForms().isEmpty());
+        EXPECT_EQ(W->StatusText().toStdString(), c.status.toStdString());
+    }
+}
+
 // The file dialogs' filters read the program language, those made before a switch too.
 TEST_F(RibbonTest, FileDialogFiltersReadTheProgramLanguage)
 {
