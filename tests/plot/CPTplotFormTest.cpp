@@ -419,6 +419,69 @@ TEST_F(CPTplotFormTest, LongTestNumberShrinksToItsCellThenIsClipped)
     EXPECT_EQ(findText(*log, plot.TestNoValueStr)->points, 6);
 }
 
+// A registry's cone number is longer than its cell, which ends at the frame: on every
+// paper and on the soil sheet it is set smaller, at its place, and ends inside the frame;
+// a short one keeps its size, and one too long even in the smallest size is clipped at
+// the frame instead of running off the page.
+TEST_F(CPTplotFormTest, LongConeNumberShrinksToItsCellOnEveryPaper)
+{
+    const QString cone = "F7.5CKE2W1-2/B-1701-1713";
+    const double frame = u(18.988928);
+    PageCanvas measure;
+    ASSERT_GT(15.909091 + GetStrLengthCM(cone, measure, 9, fsBold), 18.988928);
+    plot.ConeValueStr = cone;
+    const struct {
+        const char *sheet;
+        bool a3, a3_5, soil;
+        double y;
+    } sheets[] = {
+        {"A4", false, false, false, 26.45},
+        {"A3", true, false, false, 39.45},
+        {"A3_5", false, true, false, 39.45},
+        {"soil", false, false, true, 26.45},
+    };
+    for (const auto &sheet : sheets) {
+        SCOPED_TRACE(sheet.sheet);
+        PaperSizeFlags = TPaperSizeFlags();
+        PaperSizeFlags.PlotA3Bool = sheet.a3;
+        PaperSizeFlags.PlotA3_5Bool = sheet.a3_5;
+        plot.DepthEnd = sheet.a3 || sheet.a3_5 ? 37 : 24;
+        const auto log =
+            sheet.soil ? draw([&](PageCanvas &c) { plot.DrawCPTSoilPlotLayout(c, settings); }) : layout();
+        const DrawCommand *number = findText(*log, cone);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->p1, at(15.909091, sheet.y));
+        EXPECT_TRUE(number->bold);
+        EXPECT_LT(number->points, 9);
+        EXPECT_LE(number->p1.x() + number->textWidth, frame);
+    }
+    PaperSizeFlags = TPaperSizeFlags();
+    plot.DepthEnd = 24;
+    plot.ConeValueStr = "S15-CFII.951";
+    {
+        const auto log = layout();
+        const DrawCommand *shortNumber = findText(*log, plot.ConeValueStr);
+        ASSERT_TRUE(shortNumber);
+        EXPECT_EQ(shortNumber->points, 9);
+    }
+
+    // Too long even in the smallest size: nothing of it beyond the frame.
+    plot.ConeValueStr = QString(40, QLatin1Char('W'));
+    PageStore store;
+    store.BeginDoc();
+    plot.DrawCPTPlotLayout(store.Canvas(), TSignalIdent::qc);
+    store.EndDoc();
+    const QImage page = renderPage(store, 0);
+    int inCell = 0;
+    for (int y = u(26.45); y < u(26.45) + 20; ++y) {
+        for (int x = u(15.909091); x < int(frame) - 2; ++x)
+            inCell += qGray(page.pixel(x, y)) < 128;
+        for (int x = int(frame) + 3; x < page.width(); ++x)
+            ASSERT_GE(qGray(page.pixel(x, y)), 128) << x << "," << y;
+    }
+    EXPECT_GT(inCell, 0);
+}
+
 TEST_F(CPTplotFormTest, RemarkBoxCutsTheRemarksTo35Characters)
 {
     const QString fifty = QString("0123456789").repeated(5);
