@@ -1,5 +1,6 @@
 #include "gefio/GefFileBytes.h"
 
+#include "platform/Progress.h"
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
@@ -162,8 +163,10 @@ bool ReadBytes(const QString &FileName, QByteArray &Bytes, QString &Reason, TLef
     // what is left out is read over by the next piece.
     Bytes.reserve(qsizetype(file.size()) + kPiece);
     TLineSplit lines(FileName, Bytes, LeftOut);
+    const qint64 size = file.size();
     qint64 read = 0;
     for (;;) {
+        progress::Report(read, size);
         if (read >= textfile::MaxReadableFileSize) {
             // A file that grows while it is read.
             Reason = textfile::tooLargeText(FileName);
@@ -192,11 +195,16 @@ bool ReadBytes(const QString &FileName, QByteArray &Bytes, QString &Reason, TLef
 bool ReadText(const QString &FileName, QString &Text, QString &Reason, TLeftOut &LeftOut)
 {
     QByteArray bytes;
-    if (!ReadBytes(FileName, bytes, Reason, LeftOut))
-        return false;
+    {
+        // Reading and decoding a long sounding take about as long.
+        const progress::TStep reading(0, 0.5);
+        if (!ReadBytes(FileName, bytes, Reason, LeftOut))
+            return false;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    Text = textfile::fromUtf8OrCp1252(bytes);
+    const progress::TStep decoding(0.5, 1);
+    Text = textfile::fromUtf8OrCp1252Reported(bytes);
     return true;
 }
 

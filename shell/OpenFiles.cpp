@@ -46,8 +46,10 @@ bool Matches(const QString &AFile, const char *mask)
 }
 
 // The parts of a GEF open, as shares of its progress bar, roughly as a large
-// sounding's open divides its time: the reading of the file up to ReadingShare,
-// the computations up to SheetsFrom, the window and its sheets after.
+// sounding's open divides its time: the reading of the file's text up to TextShare,
+// its header and data up to ReadingShare, the computations up to SheetsFrom, the
+// window and its sheets after.
+constexpr double TextShare = 0.1;
 constexpr double ReadingShare = 0.3;
 constexpr double SheetsFrom = 0.4;
 
@@ -371,6 +373,7 @@ void TOpenRoutine::OpenGefFile()
     if (QFileInfo::exists(AFile)) {
         TMyGefReader header;
         try {
+            const progress::TStep reading(0, TextShare);
             header.open_my_gef_to_read(AFile);
         } catch (const EInOutError &e) {
             // The reader's own reason (the limit passed, what kind of file it is);
@@ -475,7 +478,7 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
     TCpt *sounding = Owned.get();
     try {
         {
-            const progress::TStep reading(0, ReadingShare);
+            const progress::TStep reading(TextShare, ReadingShare);
             if (!Reader.my_GEF_import()) {
                 Refused(AFile, Reader.RefusalReason());
                 return;

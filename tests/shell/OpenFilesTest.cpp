@@ -10,9 +10,11 @@
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "model/sounding.h"
+#include "platform/Progress.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/Ribbon.h"
 #include "shell/OrgCopy.h"
+#include "shell/SaveCommands.h"
 #include "support/IrregularGef.h"
 #include "support/Samples.h"
 
@@ -30,6 +32,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sys/stat.h>
@@ -755,6 +758,52 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
             EXPECT_DOUBLE_EQ(form->DissipationList.front()->ValueList.back().QcValue, c.testQc);
         }
     }
+}
+
+// The open of a long sounding and its save in either GEF variant say how far they are:
+// in many steps, never going back, and nearly to the end.
+TEST_F(OpenFilesTest, ALongSoundingsOpenAndSaveShowHowFarTheyAreInOrder)
+{
+    class Recorder : public progress::TListener
+    {
+      public:
+        void Show(int percent) override { Shown.push_back(percent); }
+        std::vector<int> Shown;
+    };
+    const auto expectInOrder = [](const std::vector<int> &shown) {
+        QStringList figures;
+        for (const int percent : shown)
+            figures << QString::number(percent);
+        EXPECT_GE(shown.size(), 8u) << figures.join(' ').toStdString();
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << figures.join(' ').toStdString();
+        EXPECT_GE(shown.empty() ? 0 : shown.back(), 90) << figures.join(' ').toStdString();
+    };
+    std::vector<double> lengths;
+    for (int i = 1; i <= 20000; ++i)
+        lengths.push_back(0.02 * i);
+    const QString file = Path("long.gef");
+    WriteBytes(file, irregular_gef::Sounding(lengths));
+    auto w = MakeWindow();
+    {
+        Recorder opening;
+        progress::TListener *before = progress::SetListener(&opening);
+        w->OpenCPTFile(file);
+        progress::SetListener(before);
+        ASSERT_EQ(w->SoundingForms().size(), 1);
+        SCOPED_TRACE("the open");
+        expectInOrder(opening.Shown);
+    }
+    for (const TGefFileType kind : {GEFStandard, GEF_Bro}) {
+        SCOPED_TRACE(kind == GEF_Bro ? "the BRO save" : "the standard save");
+        w->GefFileType = kind;
+        Recorder saving;
+        progress::TListener *before = progress::SetListener(&saving);
+        save2Click(*w);
+        progress::SetListener(before);
+        EXPECT_EQ(w->StatusText(), "GEF-file saved");
+        expectInOrder(saving.Shown);
+    }
+    w->SoundingForms().first()->SaveToGef = TSaveAtClose::No;
 }
 
 TEST_F(OpenFilesTest, AnUnreadableFileEndsOnlyItselfWithAStatusNamingIt)
