@@ -275,7 +275,9 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
         const progress::TStep columns(0, 0.85);
         ReadColumns(pass);
     }
+    progress::Report(85, 100);
     AddResultantInclination();
+    progress::Report(95, 100);
     CorrectDepthWhenUncorrected();
 }
 
