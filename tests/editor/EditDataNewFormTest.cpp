@@ -702,18 +702,29 @@ class DockingHost : public TRecordingHost
     int Tiled = 0;
 };
 
-TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTiling)
-{
-    TCPTHeaderDockForm header;
-    CPTHeaderDockForm = &header;
-    const struct Forget {
+// A maximized window on a small sounding in that host, with the header editor in its
+// panel.
+struct TDockingWindow {
+    TDockingWindow()
+    {
+        CPTHeaderDockForm = &Header;
+        Host.Forms = {&Window};
+        Window.sounding(SmallSounding(3));
+        Window.showMaximized();
+    }
+    TCPTHeaderDockForm Header;
+    struct Forget {
         ~Forget() { CPTHeaderDockForm = nullptr; }
     } forget;
-    DockingHost host;
-    TSoundingForm window(&host);
-    host.Forms = {&window};
-    window.sounding(SmallSounding(3));
-    window.showMaximized();
+    DockingHost Host;
+    TSoundingForm Window{&Host};
+};
+
+TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTiling)
+{
+    TDockingWindow docking;
+    DockingHost &host = docking.Host;
+    TSoundingForm &window = docking.Window;
     QPointer<TEditDataNewForm> editor = window.EditClick();
     ASSERT_TRUE(editor);
     editor->DockWindowCheckBox->click();
@@ -732,7 +743,7 @@ TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTil
 
     host.LeftDocked.clear();
     editor->CancelButtonClick();
-    EXPECT_EQ(host.LeftDocked, QList<TDockClient *>{&header});
+    EXPECT_EQ(host.LeftDocked, QList<TDockClient *>{&docking.Header});
     // Maximized before the docking, maximized again.
     EXPECT_TRUE(window.isMaximized());
     EXPECT_TRUE(window.EditButton->isEnabled());
@@ -743,16 +754,9 @@ TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTil
 // panel, the window's maximized state; and Edit opens an editor again.
 TEST_F(EditDataNewFormTest, EveryWayOutOfTheEditorGivesTheWindowBackItsEditButton)
 {
-    TCPTHeaderDockForm header;
-    CPTHeaderDockForm = &header;
-    const struct Forget {
-        ~Forget() { CPTHeaderDockForm = nullptr; }
-    } forget;
-    DockingHost host;
-    TSoundingForm window(&host);
-    host.Forms = {&window};
-    window.sounding(SmallSounding(3));
-    window.showMaximized();
+    TDockingWindow docking;
+    DockingHost &host = docking.Host;
+    TSoundingForm &window = docking.Window;
     const auto escape = [](TEditDataNewForm &editor) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(editor.DataGridEdit, &key);
@@ -784,7 +788,7 @@ TEST_F(EditDataNewFormTest, EveryWayOutOfTheEditorGivesTheWindowBackItsEditButto
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(editor.isNull());
         EXPECT_TRUE(window.EditButton->isEnabled());
-        EXPECT_EQ(host.LeftDocked, QList<TDockClient *>{&header});
+        EXPECT_EQ(host.LeftDocked, QList<TDockClient *>{&docking.Header});
         EXPECT_TRUE(window.isMaximized());
     }
     QPointer<TEditDataNewForm> again = window.EditClick();

@@ -50,12 +50,37 @@ class CPTplotFormTest : public CPTplotFixture
     {
         return draw([&](PageCanvas &c) { plot.DrawCPTPlotLayout(c, TSignalIdent::qc); }, png);
     }
+    // The form drawn as the one page of a store.
+    void layoutPage(PageStore &store)
+    {
+        store.BeginDoc();
+        plot.DrawCPTPlotLayout(store.Canvas(), TSignalIdent::qc);
+        store.EndDoc();
+    }
     std::unique_ptr<RecordingPaintDevice> after()
     {
         return draw([&](PageCanvas &c) { plot.DrawCPTPlotLayoutAfter(c, settings); });
     }
     TSettings settings;
 };
+
+// The dark pixels of a line of text on a page, the 20 rows from Top down: between Left
+// and Right (less a pixel or two of the cell's line) and from Right on to End.
+struct TLineInk {
+    int InCell = 0;
+    int Beyond = 0;
+};
+TLineInk InkOfLine(const QImage &page, int Top, int Left, int Right, int End)
+{
+    TLineInk ink;
+    for (int y = Top; y < Top + 20; ++y) {
+        for (int x = Left; x < Right - 2; ++x)
+            ink.InCell += qGray(page.pixel(x, y)) < 128;
+        for (int x = Right + 3; x < End; ++x)
+            ink.Beyond += qGray(page.pixel(x, y)) < 128;
+    }
+    return ink;
+}
 
 // Horizontal lines from the curve area's left edge to the metre-line end.
 std::vector<DrawCommand> metreLines(const RecordingPaintDevice &log, double right = 18.968531)
@@ -403,18 +428,11 @@ TEST_F(CPTplotFormTest, LongTestNumberShrinksToItsCellThenIsClipped)
     plot.TestNoValueStr = QString(40, QLatin1Char('W'));
     plot.PageStr.clear();
     PageStore store;
-    store.BeginDoc();
-    plot.DrawCPTPlotLayout(store.Canvas(), TSignalIdent::qc);
-    store.EndDoc();
-    const QImage page = renderPage(store, 0);
-    int inCell = 0;
-    for (int y = u(27.5); y < u(27.5) + 20; ++y) {
-        for (int x = u(15.909091); x < int(cellRight) - 2; ++x)
-            inCell += qGray(page.pixel(x, y)) < 128;
-        for (int x = int(cellRight) + 3; x < u(18.988928) - 3; ++x)
-            ASSERT_GE(qGray(page.pixel(x, y)), 128) << x << "," << y;
-    }
-    EXPECT_GT(inCell, 0);
+    layoutPage(store);
+    const TLineInk ink =
+        InkOfLine(renderPage(store, 0), u(27.5), u(15.909091), int(cellRight), u(18.988928) - 3);
+    EXPECT_GT(ink.InCell, 0);
+    EXPECT_EQ(ink.Beyond, 0);
     log = RecordingPaintDevice::record(store, 0);
     EXPECT_EQ(findText(*log, plot.TestNoValueStr)->points, 6);
 }
@@ -468,18 +486,11 @@ TEST_F(CPTplotFormTest, LongConeNumberShrinksToItsCellOnEveryPaper)
     // Too long even in the smallest size: nothing of it beyond the frame.
     plot.ConeValueStr = QString(40, QLatin1Char('W'));
     PageStore store;
-    store.BeginDoc();
-    plot.DrawCPTPlotLayout(store.Canvas(), TSignalIdent::qc);
-    store.EndDoc();
+    layoutPage(store);
     const QImage page = renderPage(store, 0);
-    int inCell = 0;
-    for (int y = u(26.45); y < u(26.45) + 20; ++y) {
-        for (int x = u(15.909091); x < int(frame) - 2; ++x)
-            inCell += qGray(page.pixel(x, y)) < 128;
-        for (int x = int(frame) + 3; x < page.width(); ++x)
-            ASSERT_GE(qGray(page.pixel(x, y)), 128) << x << "," << y;
-    }
-    EXPECT_GT(inCell, 0);
+    const TLineInk ink = InkOfLine(page, u(26.45), u(15.909091), int(frame), page.width());
+    EXPECT_GT(ink.InCell, 0);
+    EXPECT_EQ(ink.Beyond, 0);
 }
 
 TEST_F(CPTplotFormTest, RemarkBoxCutsTheRemarksTo35Characters)
