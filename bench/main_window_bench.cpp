@@ -1003,7 +1003,6 @@ BENCHMARK(BM_LongSoundingSaveLongestUnpainted)
 } // namespace
 
 int main(int argc, char **argv)
-
 {
     benchrun::DefaultToOffscreen();
     if (argc >= 3 && std::string(argv[1]) == benchrun::ChildOption && std::string(argv[2]) == "window-edit")
