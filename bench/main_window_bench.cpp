@@ -9,8 +9,9 @@
 // the machine while they ran; no time is judged here. Also "Edit" on the opened
 // sounding: the data editor shown with all its rows, then cancelled, with the
 // memory it takes and what stays after it closed; "Ok" after one typed value, against
-// the open of the same sounding; and "Edit" and "Dock window" on a sounding of many
-// columns.
+// the open of the same sounding; "Edit" and "Dock window" on a sounding of many
+// columns; and the longest stretch with nothing painted while a long sounding opens and
+// while it is saved, in either GEF variant.
 #include "BenchRun.h"
 #include "LargeGefFile.h"
 #include "editor/DataEditor.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/ImportRfForm.h"
 #include "platform/widgets/PrintPreview.h"
+#include "platform/widgets/ProgressForm.h"
 #include "platform/widgets/SourceGrid.h"
 #include "platform/widgets/StringGrid.h"
 #include "shell/FormMainWindow.h"
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -55,6 +58,10 @@ namespace
 using namespace benchrun;
 
 constexpr long LongSoundingScans = 200000;
+// The sounding of 100 MB, and the longest a run may go with nothing painted: a window
+// that changes nothing for longer looks hung.
+constexpr long HundredMegabyteScans = 1390000;
+constexpr double TargetLongestUnpaintedSeconds = 1;
 // What a user should wait for the first sheet of a long sounding: the open road
 // alone is about a microsecond per scan.
 constexpr double TargetOpenSeconds = 5;
@@ -104,6 +111,18 @@ struct WideFigures {
     double dockWall = -1;   // "Dock window" and the tiling to the grid painted again
     double dockCpu = -1;    // the CPU time of the same
     double resizeWall = -1; // the docked editor made wider to its grid painted again
+    bool ok = false;
+};
+
+// What a child measured of the paints while a command ran.
+struct StretchFigures {
+    double wall = -1;    // the command to its end (the sheet painted, the save done), seconds
+    double longest = -1; // the longest stretch with nothing painted in it, seconds
+    // The figure the progress form showed as that stretch began and as it ended; -1
+    // while no form was shown.
+    int fromPercent = -1;
+    int toPercent = -1;
+    int paints = 0;
     bool ok = false;
 };
 
@@ -509,6 +528,112 @@ int EditWideChild(int argc, char **argv)
     ChildProgram::End(status);
 }
 
+// Notes the paints of every window from Start to Stop: the longest stretch with none
+// (the start and the stop end stretches too), and the progress form's figure at either
+// end of it.
+class StretchWatch : public QObject
+{
+  public:
+    void Start()
+    {
+        Figures = StretchFigures();
+        Figures.longest = 0;
+        Started = Last = WallSeconds();
+        LastPercent = ProgressShown();
+        Watching = true;
+    }
+    void Stop()
+    {
+        Note();
+        Watching = false;
+        Figures.wall = Last - Started;
+    }
+    StretchFigures Figures;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (Watching && event->type() == QEvent::Paint) {
+            ++Figures.paints;
+            Note();
+        }
+        return false;
+    }
+
+  private:
+    void Note()
+    {
+        const double now = WallSeconds();
+        const int percent = ProgressShown();
+        if (now - Last > Figures.longest) {
+            Figures.longest = now - Last;
+            Figures.fromPercent = LastPercent;
+            Figures.toPercent = percent;
+        }
+        Last = now;
+        LastPercent = percent;
+    }
+    static int ProgressShown()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<TProgressForm *>(window); form != nullptr && form->isVisible())
+                return form->ProgressBar1->value();
+        return -1;
+    }
+
+    bool Watching = false;
+    double Started = 0;
+    double Last = 0;
+    int LastPercent = -1;
+};
+
+// The file of the command line (argv[4]) opened through the Open command as a start file
+// is (no file dialog), with every paint watched up to its first sheet painted; with
+// argv[5] (the GEF variant, as a number), then saved with the Save command, watched
+// from the command to its end. Writes the figures of the open or of the save.
+int StretchesChild(int argc, char **argv)
+{
+    if (argc < 5)
+        return 1;
+    const char *report = argv[3];
+    const bool save = argc >= 6;
+    ChildProgram program(argc, argv);
+    TMainWindow &mainWindow = program.Main();
+    StretchWatch stretches;
+    program.App.installEventFilter(&stretches);
+    if (save)
+        mainWindow.GefFileType = TGefFileType(std::atoi(argv[5]));
+    program.Watch.SheetPainted = [&] {
+        if (!save) {
+            stretches.Stop();
+            QApplication::exit(0);
+            return;
+        }
+        // The window settles; then the user chooses Save.
+        QTimer::singleShot(200, &mainWindow, [&] {
+            stretches.Start();
+            mainWindow.Save->trigger();
+            stretches.Stop();
+            const bool saved = mainWindow.StatusText() == QLatin1String("GEF-file saved");
+            if (!saved)
+                std::fprintf(stderr, "the save said \"%s\"\n", qPrintable(mainWindow.StatusText()));
+            QApplication::exit(saved ? 0 : 1);
+        });
+    };
+    QTimer::singleShot(200, &mainWindow, [&] {
+        mainWindow.StartFile = QString::fromLocal8Bit(argv[4]);
+        if (!save)
+            stretches.Start();
+        mainWindow.Open->trigger();
+    });
+    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    const int status = program.App.exec();
+    const StretchFigures &figures = stretches.Figures;
+    std::ofstream(report) << figures.wall << ' ' << figures.longest << ' ' << figures.fromPercent << ' '
+                          << figures.toPercent << ' ' << figures.paints << '\n';
+    ChildProgram::End(status);
+}
+
 // ------------------------------------------------------------------ the parent
 
 WindowFigures RunChild(const std::string &file)
@@ -527,16 +652,16 @@ WindowFigures RunChild(const std::string &file)
 
 // Runs Child on a copy of the long sounding in a scratch folder of its own (opening
 // writes beside the file), with the load average before and after added to Load.
-template <typename Figures>
-Figures OnCopy(const benchfiles::LargeGefFile &File, const std::string &Folder, std::vector<double> &Load,
-               Figures (*Child)(const std::string &))
+template <typename Child>
+auto OnCopy(const benchfiles::LargeGefFile &File, const std::string &Folder, std::vector<double> &Load,
+            Child child)
 {
     const std::string folder = ScratchFolder() + Folder;
     std::filesystem::create_directories(folder);
     const std::string copy = folder + "/long.gef";
     std::filesystem::copy_file(File.path(), copy);
     Load.push_back(LoadAverage());
-    const Figures figures = Child(copy);
+    const auto figures = child(copy);
     Load.push_back(LoadAverage());
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
@@ -798,6 +923,83 @@ void BM_WideSoundingEdit(benchmark::State &state)
 }
 BENCHMARK(BM_WideSoundingEdit)->Arg(60000)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
+StretchFigures RunStretchesChild(const std::string &file, const std::string &variant)
+{
+    const std::string report = FreshChildReport();
+    StretchFigures figures;
+    std::vector<std::string> arguments{ChildOption, "window-stretches", report, file};
+    if (!variant.empty())
+        arguments.push_back(variant);
+    if (!RunSelf(arguments))
+        return figures;
+    std::ifstream in(report);
+    in >> figures.wall >> figures.longest >> figures.fromPercent >> figures.toPercent >> figures.paints;
+    figures.ok = bool(in) && figures.wall >= 0 && figures.longest >= 0;
+    return figures;
+}
+
+// The runs of a stretches benchmark, each on a copy of the long sounding: the longest
+// stretch with nothing painted of each run, its median and its worst, and the progress
+// shown at either end of the worst (where the run goes quiet).
+void MeasureStretches(benchmark::State &state, const std::string &variant)
+{
+    const benchfiles::LargeGefFile *file = LongSounding(state);
+    if (!file)
+        return;
+    std::vector<double> wall, longest, load;
+    StretchFigures worst;
+    int run = 0;
+    for (auto _ : state) {
+        const StretchFigures figures =
+            OnCopy(*file, "/stretches" + std::to_string(run++), load,
+                   [&variant](const std::string &copy) { return RunStretchesChild(copy, variant); });
+        if (!figures.ok) {
+            state.SkipWithError("the child that opens or saves the long sounding failed");
+            return;
+        }
+        wall.push_back(figures.wall);
+        longest.push_back(figures.longest);
+        if (figures.longest > worst.longest)
+            worst = figures;
+    }
+    state.counters["scans"] = double(file->scans());
+    state.counters["wall_s"] = Median(wall);
+    state.counters["longest_unpainted_s"] = Median(longest);
+    state.counters["longest_unpainted_worst_s"] = worst.longest;
+    state.counters["worst_from_percent"] = worst.fromPercent;
+    state.counters["worst_to_percent"] = worst.toPercent;
+    state.counters["paints"] = worst.paints;
+    state.counters["target_longest_unpainted_s"] = TargetLongestUnpaintedSeconds;
+    state.counters["load_avg"] = Median(load);
+}
+
+// A sounding of 100 MB (1,390,000 scans) opened through the Open command, each run in a
+// fresh child: the longest stretch with nothing painted, from the command to the first
+// sheet painted.
+void BM_LongSoundingOpenLongestUnpainted(benchmark::State &state)
+{
+    MeasureStretches(state, std::string());
+}
+BENCHMARK(BM_LongSoundingOpenLongestUnpainted)
+    ->Arg(HundredMegabyteScans)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+// A sounding of 1,000,000 scans opened, then saved with the Save command in the variant
+// of the second argument (0 standard GEF, 1 BRO-delivery GEF), each run in a fresh
+// child: the longest stretch with nothing painted, from the command to its end.
+void BM_LongSoundingSaveLongestUnpainted(benchmark::State &state)
+{
+    MeasureStretches(state, std::to_string(state.range(1)));
+}
+BENCHMARK(BM_LongSoundingSaveLongestUnpainted)
+    ->Args({1000000, GEFStandard})
+    ->Args({1000000, GEF_Bro})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -811,6 +1013,9 @@ int main(int argc, char **argv)
     if (argc >= 3 && std::string(argv[1]) == benchrun::ChildOption &&
         std::string(argv[2]) == "window-edit-wide")
         return EditWideChild(argc, argv);
+    if (argc >= 3 && std::string(argv[1]) == benchrun::ChildOption &&
+        std::string(argv[2]) == "window-stretches")
+        return StretchesChild(argc, argv);
     if (argc >= 2 && std::string(argv[1]) == benchrun::ChildOption)
         return Child(argc, argv);
     if (benchrun::SamplesRequiredButMissing() || !benchrun::MakeScratchFolder())

@@ -464,6 +464,11 @@ void TEditDataNewForm::EditGridCheckBoxClick()
                                       : QAbstractItemView::NoEditTriggers);
 }
 
+void TEditDataNewForm::reject()
+{
+    close();
+}
+
 void TEditDataNewForm::closeEvent(QCloseEvent *event)
 {
     if (ParentSoundingForm) {

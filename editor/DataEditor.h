@@ -66,6 +66,10 @@ class TEditDataNewForm : public QDialog
     void ApplyButtonClick();
     void OkButtonClick();
     void CancelButtonClick();
+    // Escape: the editor closes as Cancel closes it. A dialog's own reject ends it
+    // without our closeEvent, which would leave the window's Edit button disabled and
+    // the header editor out of its panel.
+    void reject() override;
     void ResetButtonClick();
     void EditGridCheckBoxClick();
     // "Dock window": editor and sounding window side by side in the main window.

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 using i18n::_;
 using namespace header_widgets;
@@ -101,6 +102,22 @@ void FitCaptionColumn(TStringGrid *grid, int captionWidth, int valueWidth)
     const int caption = std::max(captionWidth, widest);
     grid->SetColWidth(0, caption);
     grid->SetColWidth(1, std::max(valueWidth - (caption - captionWidth), 140));
+}
+
+// The Scale grid's columns as laid out: captions, unit, min, max.
+constexpr int ScaleColWidths[] = {116, 64, 49, 43};
+
+// The Scale grid's columns at least as wide as their heading and texts: a magnetometer's
+// range ("-160000") and a translated caption are wider than the layout.
+void FitScaleColumns(TStringGrid *grid)
+{
+    std::vector<QStringList> texts(std::size(ScaleColWidths));
+    for (std::size_t col = 0; col < texts.size(); ++col)
+        for (int row = 1; row < grid->RowCount(); ++row)
+            texts[col] << grid->Cells(int(col), row);
+    const std::vector<int> needed = grid->WidthsToShow(texts);
+    for (std::size_t col = 0; col < needed.size(); ++col)
+        grid->SetColWidth(int(col), std::max(ScaleColWidths[col], needed[col]));
 }
 
 // The editors of a row table over their value cells (row i + 1 holds entry i).
@@ -198,9 +215,8 @@ QWidget *TCPTHeaderDockForm::CreateScalePage()
     QWidget *page = GridPage("ScaleLMDTabSheet", ScaleStringGrid, "ScaleStringGrid", 4);
     // The last row holds the button "Scale for all".
     SetRows(ScaleStringGrid, int(HeaderScaleRows.size()) + 1);
-    const int widths[] = {116, 64, 49, 43};
-    for (int col = 0; col < 4; ++col)
-        ScaleStringGrid->SetColWidth(col, widths[col]);
+    for (std::size_t col = 0; col < std::size(ScaleColWidths); ++col)
+        ScaleStringGrid->SetColWidth(int(col), ScaleColWidths[col]);
     DefaultScaleValButton = Button(ScaleStringGrid, "DefaultScaleValButton");
     ChangeAllScaleButton = Button(ScaleStringGrid->verticalHeader()->viewport(), "ChangeAllScaleButton");
     return page;
@@ -320,6 +336,7 @@ void TCPTHeaderDockForm::SetCaptions()
     }
     FitCaptionColumn(HeaderStringGrid, 131, 212);
     FitCaptionColumn(BroStringGrid, 200, 200);
+    FitScaleColumns(ScaleStringGrid);
 }
 
 void TCPTHeaderDockForm::SetItems()
@@ -357,6 +374,7 @@ void TCPTHeaderDockForm::InitCPTInfo()
             ScaleStringGrid->SetCells(2, row, rtl::FloatToStr(F_Settings->*HeaderScaleRows[i].Min));
             ScaleStringGrid->SetCells(3, row, rtl::FloatToStr(F_Settings->*HeaderScaleRows[i].Max));
         }
+    FitScaleColumns(ScaleStringGrid);
     FillRows(BroStringGrid, FBroRows);
 
     FillPorePressureBox();

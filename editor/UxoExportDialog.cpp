@@ -102,15 +102,16 @@ void TUxoForm::UpdateSaveButton()
 void TUxoForm::showEvent(QShowEvent *event)
 {
     ShowFormTextsTranslated(this);
-    FitHeadings();
+    FitColumns();
     UpdateSaveButton();
     QDialog::showEvent(event);
 }
 
 // The commands write the headings in the program language, often longer than the
-// columns were made for: each column takes at least its heading's width, and the grid
-// shows every column that has a heading without scrolling.
-void TUxoForm::FitHeadings()
+// columns were made for, and the soundings' numbers (a registry's "CPT000000018687A"):
+// each column takes at least its heading's and its cells' width, and the grid shows
+// every column that has a heading without scrolling.
+void TUxoForm::FitColumns()
 {
     QHeaderView *headings = MagCptsStringGrid->horizontalHeader();
     int shown =
@@ -118,7 +119,9 @@ void TUxoForm::FitHeadings()
     for (int col = 0; col < GridColumns; ++col) {
         if (Cells(col, 0).isEmpty())
             continue;
-        headings->resizeSection(col, std::max(headings->sectionSize(col), headings->sectionSizeHint(col)));
+        const int laidOut = headings->sectionSize(col);
+        MagCptsStringGrid->resizeColumnToContents(col);
+        headings->resizeSection(col, std::max(laidOut, headings->sectionSize(col)));
         shown += headings->sectionSize(col);
     }
     MagCptsStringGrid->setMinimumWidth(std::max(MinimumGridWidth, shown));

@@ -40,7 +40,7 @@ class TUxoForm : public QDialog
     void showEvent(QShowEvent *event) override;
 
   private:
-    void FitHeadings();
+    void FitColumns();
 };
 
 // Made at start-up, owned by the program entry; nullptr before.

@@ -5,6 +5,7 @@
 
 #include "gefio/GefExport.h"
 #include "platform/Translation.h"
+#include "platform/widgets/BusyRun.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -61,6 +62,9 @@ void TSoundingForm::saveSounding()
 {
     if (!F_Sounding)
         return;
+    // A long sounding takes seconds to write: the busy cursor, and its progress once
+    // it lasts.
+    const TBusyRun busy(this, QFileInfo(F_Sounding->FileName).fileName());
     WriteGefFiles(*F_Sounding, DissipationList, Program().GefVariant());
 }
 

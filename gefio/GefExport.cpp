@@ -8,6 +8,7 @@
 #include "model/SoundingUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
+#include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 
@@ -404,10 +405,14 @@ TDataBlock MakeDataBlock(const TCpt &ACpt, TVariant Variant)
         WithRowsOfVoids(SampleRowsByLength(rowSignals), ACpt.RowsWithoutReading, rowSignals.size());
     if (rows.empty())
         NoSamplesToSave();
+    // The rows take about as long as the columns' cells together.
+    const std::int64_t steps = 2 * std::int64_t(block.Columns.size());
+    progress::Report(std::int64_t(block.Columns.size()), steps);
     block.RowLengths.reserve(rows.size());
     for (const TSampleRow &row : rows)
         block.RowLengths.push_back(row.Length);
     for (std::size_t c = 1; c < block.Columns.size(); ++c) {
+        progress::Report(std::int64_t(block.Columns.size() + c), steps);
         std::vector<std::optional<double>> cells;
         cells.reserve(rows.size());
         for (const TSampleRow &row : rows) {

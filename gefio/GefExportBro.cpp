@@ -7,6 +7,7 @@
 #include "gefio/MyGEF_routines.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
+#include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 
@@ -85,6 +86,8 @@ void WriteDataLines(const TDataBlock &Block, bool VoidRow)
         write_my_gef_line(line);
     }
     for (int r = 0; r < Block.RowCount(); ++r) {
+        if (r % RowsPerReport == 0)
+            progress::Report(r, Block.RowCount());
         QString line = my_gef_fixed(Block.RowLengths[std::size_t(r)], 7, 4) + QLatin1Char(' ');
         for (std::size_t c = 1; c < columns; ++c) {
             const std::optional<double> &cell = Block.Cells[c - 1][std::size_t(r)];
@@ -95,6 +98,7 @@ void WriteDataLines(const TDataBlock &Block, bool VoidRow)
         }
         write_my_gef_line(line);
     }
+    progress::Report(Block.RowCount(), Block.RowCount());
 }
 
 } // namespace
@@ -104,7 +108,10 @@ bool TExportGef::Write_my_GefFile(TCpt &ACpt, const QString &FileName, const TDi
     const QString fileName = BroCptFileName(FileName, ACpt.DepthCorrected);
     if (DataStartBelowZero(ACpt))
         VoidRow = true;
-    const TDataBlock block = MakeDataBlock(ACpt, TVariant::Bro);
+    const TDataBlock block = [&] {
+        const progress::TStep making(0, DataBlockShare);
+        return MakeDataBlock(ACpt, TVariant::Bro);
+    }();
 
     WriteWholeFile(fileName, [&] {
         set_my_projectid(EmptyStrReplacement(ACpt.JobNumber), QString(), QString());
@@ -139,6 +146,7 @@ bool TExportGef::Write_my_GefFile(TCpt &ACpt, const QString &FileName, const TDi
         WriteDataBlockHeader(block, VoidRow);
         write_my_gef_line(QStringLiteral("#OS= DOS"));
         set_my_EOH();
+        const progress::TStep writing(DataBlockShare, 1);
         WriteDataLines(block, VoidRow);
     });
     return true;

@@ -50,8 +50,15 @@ const TSignal &FirstSignal(const TCpt &ACpt);
 // True when the first sample of the first signal lies below 0 m.
 bool DataStartBelowZero(const TCpt &ACpt);
 // The columns and the sample on each of their rows; ENoSamplesToSave when there is not
-// one row.
+// one row. Reports its progress (platform/Progress.h), column by column.
 TDataBlock MakeDataBlock(const TCpt &ACpt, TVariant Variant);
+
+// The part of a CPT file's save that makes its data block; the rest writes the file.
+inline constexpr double DataBlockShare = 0.3;
+
+// How many rows a writer's loop goes between two reports of its progress: a report is
+// cheap, but not free at a million rows per column.
+inline constexpr int RowsPerReport = 4096;
 
 // The country code written in COMPANYID: the constants' land code, 31 when it is no
 // integer. With Repair, as the CPT files do, the constants are mended as well: "31" for

@@ -9,6 +9,7 @@
 #include "model/MySysUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
+#include "platform/Progress.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 #include "sonvel/sonvel.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 using i18n::_;
 using rtl::IntToStr;
@@ -25,6 +27,10 @@ namespace
 {
 
 constexpr double kVoid = -9999;
+
+// The part of a save at which the library's record holds every value: the library
+// writes the file in what follows.
+constexpr double RecordFilledAt = 0.5;
 
 // A text for the library: Windows-1252 bytes on one line (a line break inside a header
 // text would split its keyword line).
@@ -71,6 +77,12 @@ void InitForEditing(int Columns, int Scans)
         LibraryFailure(QStringLiteral("The GEF library cannot hold the data"));
 }
 
+// The library writes the data block row by row: a long sounding's takes seconds.
+void ReportRowsWritten(std::int64_t Written, std::int64_t Rows, void *)
+{
+    progress::Report(Written, Rows);
+}
+
 // A value the library refused, or a record it would not write, must not end as a file
 // that silently lacks it: the old file stays and the save reports the failure.
 void WriteRecord(const QString &FileName)
@@ -79,6 +91,7 @@ void WriteRecord(const QString &FileName)
     if (level >= 1 && level <= 3)
         throw EFileNotWritten(FileName, LibraryReason(QStringLiteral("The GEF library refused the record")));
     errno = 0;
+    set_write_progress(&ReportRowsWritten, nullptr);
     // The name as the file system spells it, as every Qt writer does: the header
     // texts' Windows-1252 would give "Zoë.gef" other bytes than the user typed.
     if (!write_gef(QFile::encodeName(FileName).constData())) {
@@ -112,7 +125,10 @@ bool TExportGef::WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissip
     const QString fileName = StandardCptFileName(FileName, ACpt.DepthCorrected);
     if (DataStartBelowZero(ACpt))
         VoidRow = true;
-    const TDataBlock block = MakeDataBlock(ACpt, TVariant::Standard);
+    const TDataBlock block = [&] {
+        const progress::TStep making(0, DataBlockShare);
+        return MakeDataBlock(ACpt, TVariant::Standard);
+    }();
     const int columns = int(block.Columns.size());
     const int firstScan = VoidRow ? 2 : 1;
 
@@ -169,22 +185,31 @@ bool TExportGef::WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissip
 
     if (VoidRow)
         AddVoidRow(columns);
-    const TColumn &lengthColumn = block.Columns.front();
-    set_columninfo(1, Ansi(lengthColumn.Unit), Ansi(lengthColumn.Name), lengthColumn.Number);
-    for (int r = 0; r < block.RowCount(); ++r)
-        set_data(1, firstScan + r, block.RowLengths[std::size_t(r)]);
-    set_column(columns);
-    for (int c = 2; c <= columns; ++c) {
-        const TColumn &column = block.Columns[std::size_t(c - 1)];
-        const std::vector<std::optional<double>> &cells = block.Cells[std::size_t(c - 2)];
-        set_columninfo(c, Ansi(column.Unit), Ansi(column.Name), column.Number);
-        if (block.HasGap[std::size_t(c - 2)])
-            set_columnvoid(c, kVoid);
-        for (int r = 0; r < block.RowCount(); ++r) {
-            const std::optional<double> &cell = cells[std::size_t(r)];
-            set_data(c, firstScan + r, cell ? *cell : kVoid);
+    // The values go into the library's record column by column; the library then
+    // writes them row by row.
+    {
+        const progress::TStep filling(DataBlockShare, RecordFilledAt);
+        const std::int64_t cellsToFill = std::int64_t(columns) * block.RowCount();
+        const TColumn &lengthColumn = block.Columns.front();
+        set_columninfo(1, Ansi(lengthColumn.Unit), Ansi(lengthColumn.Name), lengthColumn.Number);
+        for (int r = 0; r < block.RowCount(); ++r)
+            set_data(1, firstScan + r, block.RowLengths[std::size_t(r)]);
+        set_column(columns);
+        for (int c = 2; c <= columns; ++c) {
+            const TColumn &column = block.Columns[std::size_t(c - 1)];
+            const std::vector<std::optional<double>> &cells = block.Cells[std::size_t(c - 2)];
+            set_columninfo(c, Ansi(column.Unit), Ansi(column.Name), column.Number);
+            if (block.HasGap[std::size_t(c - 2)])
+                set_columnvoid(c, kVoid);
+            for (int r = 0; r < block.RowCount(); ++r) {
+                if (r % RowsPerReport == 0)
+                    progress::Report(std::int64_t(c - 1) * block.RowCount() + r, cellsToFill);
+                const std::optional<double> &cell = cells[std::size_t(r)];
+                set_data(c, firstScan + r, cell ? *cell : kVoid);
+            }
         }
     }
+    const progress::TStep writing(RecordFilledAt, 1);
     WriteRecord(fileName);
     return true;
 }

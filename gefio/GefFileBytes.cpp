@@ -1,5 +1,6 @@
 #include "gefio/GefFileBytes.h"
 
+#include "platform/Progress.h"
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
@@ -376,8 +377,10 @@ bool ReadText(const QString &FileName, QString &Text, QString &Reason, TLeftOut 
         return false;
     };
     bool atStart = true;
+    const qint64 size = file.size();
     qint64 read = 0;
     for (;;) {
+        progress::Report(read, size);
         if (read >= textfile::MaxReadableFileSize) {
             // A file that grows while it is read.
             Reason = textfile::tooLargeText(FileName);

@@ -2,7 +2,9 @@
 
 #include "gefio/GefFileBytes.h"
 #include "model/MySysUtils.h"
+#include "platform/Progress.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <bit>
@@ -388,8 +390,13 @@ void TMyGefReader::open_my_gef_to_read(const QString &FileName)
     TGefFileText text;
     QString reason;
     geffile::TLeftOut leftOut;
-    if (!geffile::ReadText(FileName, text.Text, reason, leftOut))
-        throw EInOutError(QStringLiteral("Cannot open %1: %2").arg(FileName, reason).toStdString());
+    {
+        // The text is read and decoded piece by piece, each reported within this part;
+        // its lines are found in the rest.
+        const progress::TStep reading(0, 0.8);
+        if (!geffile::ReadText(FileName, text.Text, reason, leftOut))
+            throw EInOutError(i18n::_("Cannot open %1: %2").arg(FileName, reason).toStdString());
+    }
     text.FileName = FileName;
     FindLines(text, leftOut);
     open_my_gef_read_before(text);

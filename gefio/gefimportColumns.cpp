@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace
@@ -22,6 +23,8 @@ namespace
 // How often the reading of the data block says how far it is: often enough for a
 // bar that moves, seldom enough to cost nothing beside the lines.
 constexpr std::int64_t ProgressLines = 8192;
+// The part of the columns' read the lines take; the rest appends their readings.
+constexpr double LinesShare = 0.65;
 
 // Quantities the column pass treats apart.
 constexpr int kLengthQuantity = 1;
@@ -273,7 +276,9 @@ std::int64_t AppendColumns(std::vector<ColumnRead> &Columns,
                            const std::vector<std::uint32_t> &RowScans, std::int64_t Lines, bool Paste)
 {
     std::int64_t kept = 0;
+    std::int64_t appended = 0;
     for (ColumnRead &column : Columns) {
+        progress::Report(appended++, std::int64_t(Columns.size()));
         TSampleList &samples = column.Signal->ValueList;
         const bool drops = column.Lines < Lines && (column.OnLastReading || Paste);
         // The rows read from the lines the column keeps.
@@ -304,8 +309,14 @@ void TGefImport::ReadDataColumns(int FirstScan, int LastScan)
     TakeDownwardCounting(pass, Colcount);
     pass.FirstScan = FirstScan;
     pass.LastScan = LastScan;
-    ReadColumns(pass);
+    {
+        // What follows the columns passes over a few signals' samples once.
+        const progress::TStep columns(0, 0.85);
+        ReadColumns(pass);
+    }
+    progress::Report(85, 100);
     AddResultantInclination();
+    progress::Report(95, 100);
     CorrectDepthWhenUncorrected();
 }
 
@@ -454,6 +465,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     std::vector<double> rowsWithoutReading;
     // The most fields up to a number a line holds: the columns that hold values.
     std::size_t heldFields = 0;
+    // The lines, then their readings appended to the signals column by column.
+    std::optional<progress::TStep> part(std::in_place, 0, LinesShare);
     for (std::int64_t l = 0; l < dataLines; ++l) {
         if (l % ProgressLines == 0)
             progress::Report(l, dataLines);
@@ -506,6 +519,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     // opens without it.
     F_UnreadColumns =
         UnreadColumnsOf(quantities, withoutColumnInfo, heldFields, Pass.LengthColumn, Pass.DepthColumn);
+    part.reset();
+    part.emplace(LinesShare, 1);
     F_SamplesRead = AppendColumns(columns, rows, rowScans, lines, Pass.Paste);
 }
 

@@ -24,6 +24,7 @@
 #include "model/SampleRows.h"
 #include "model/SignalCalc.h"
 #include "model/factors.h"
+#include "platform/Progress.h"
 #include "platform/VectorState.h"
 
 #include <algorithm>
@@ -732,8 +733,11 @@ void TCpt::CalculateDerived()
     // routine wrote). Shared as each signal is done, so that the copies are given
     // back before the next signal makes its own.
     TEqualColumns met;
-    // In list order: a signal computed from another derived one finds it done.
+    // In list order: a signal computed from another derived one finds it done. A long
+    // sounding's signals take seconds together.
+    std::int64_t done = 0;
     for (const auto &signal : SignalList) {
+        progress::Report(done++, std::int64_t(SignalList.size()));
         const auto method = std::size_t(signal->CalcMethod);
         if (const TDerivedRoutine routine =
                 method < DerivedRoutines.size() ? DerivedRoutines[method] : nullptr) {

@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/Progress.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/Translation.h"
@@ -59,23 +60,39 @@ bool isAscii(const QByteArray &bytes)
     return true;
 }
 
+// Where the piece of the bytes from From on that holds about Piece bytes ends: after a
+// line feed, a byte no UTF-8 sequence holds, so that UTF-8 pieces decode as the whole.
+qsizetype pieceEnd(const QByteArray &bytes, qsizetype from, qsizetype Piece)
+{
+    const qsizetype lineFeed = bytes.indexOf('\n', std::min(bytes.size() - 1, from + Piece));
+    return lineFeed < 0 ? bytes.size() : lineFeed + 1;
+}
+
 // Whether the bytes are UTF-8 throughout, asked piece by piece: a Windows-1252 file
 // fails at its first accent, and no file costs a decoded copy of its size only to be
-// decoded again. A piece ends after a line feed, a byte no UTF-8 sequence holds, so
-// the pieces are valid exactly when the whole is.
-bool isUtf8(const QByteArray &bytes)
+// decoded again. The pieces are valid exactly when the whole is. With Checked, each
+// piece is reported as part of the first half of the current step (the decode is the
+// second), and Checked is where the valid pieces end.
+bool isUtf8(const QByteArray &bytes, qsizetype *Checked = nullptr)
 {
     constexpr qsizetype Piece = qsizetype(1) << 16;
-    for (qsizetype from = 0; from < bytes.size();) {
-        const qsizetype lineFeed = bytes.indexOf('\n', std::min(bytes.size() - 1, from + Piece));
-        const qsizetype to = lineFeed < 0 ? bytes.size() : lineFeed + 1;
+    qsizetype from = 0;
+    const auto stopped = [&](bool valid) {
+        if (Checked)
+            *Checked = from;
+        return valid;
+    };
+    while (from < bytes.size()) {
+        if (Checked)
+            progress::Report(from, 2 * std::int64_t(bytes.size()));
+        const qsizetype to = pieceEnd(bytes, from, Piece);
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString piece = utf8.decode(QByteArrayView(bytes).sliced(from, to - from));
         if (utf8.hasError())
-            return false;
+            return stopped(false);
         from = to;
     }
-    return true;
+    return stopped(true);
 }
 
 bool isBom(const QByteArray &bytes)
@@ -85,14 +102,24 @@ bool isBom(const QByteArray &bytes)
 
 } // namespace
 
-QString fromCp1252(const QByteArray &bytes)
+namespace
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
+
+// Windows-1252 bytes into as many characters from Out on.
+void cp1252Into(QByteArrayView bytes, QChar *out)
+{
     for (const char byte : bytes) {
         const uchar b = uchar(byte);
         *out++ = QChar(b >= 0x80 && b <= 0x9F ? kHighControls[b - 0x80] : char16_t(b));
     }
+}
+
+} // namespace
+
+QString fromCp1252(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    cp1252Into(bytes, text.data());
     return text;
 }
 
@@ -121,6 +148,49 @@ QString fromUtf8OrCp1252(const QByteArray &bytes)
     if (isUtf8(bytes))
         return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless).decode(bytes);
     return fromCp1252(bytes);
+}
+
+QString fromUtf8OrCp1252Reported(const QByteArray &bytes)
+{
+    constexpr qsizetype Piece = qsizetype(1) << 20;
+    if (bytes.isEmpty())
+        return fromUtf8OrCp1252(bytes);
+    const std::int64_t size = bytes.size();
+    const bool ascii = isAscii(bytes);
+    // Text that is not ASCII is asked for UTF-8 first: up to where it was asked, half
+    // the way; the decode goes the rest of it.
+    qsizetype checked = 0;
+    const bool utf8 = !ascii && isUtf8(bytes, &checked);
+    const std::int64_t total = ascii ? size : 2 * size;
+    const auto report = [&](qsizetype decoded) {
+        progress::Report(ascii ? decoded : checked + (total - checked) * decoded / size, total);
+    };
+    if (!utf8 && !ascii) {
+        QString text(bytes.size(), Qt::Uninitialized);
+        for (qsizetype from = 0; from < bytes.size(); from += Piece) {
+            report(from);
+            const QByteArrayView piece =
+                QByteArrayView(bytes).sliced(from, std::min(Piece, bytes.size() - from));
+            cp1252Into(piece, text.data() + from);
+        }
+        return text;
+    }
+    QString text;
+    text.reserve(bytes.size());
+    // One decoder for all pieces: an initial byte-order mark goes as in a decode of the
+    // whole, and only that one.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    for (qsizetype from = 0; from < bytes.size();) {
+        report(from);
+        const qsizetype to = pieceEnd(bytes, from, Piece);
+        const QByteArrayView piece = QByteArrayView(bytes).sliced(from, to - from);
+        if (ascii)
+            text += QLatin1StringView(piece);
+        else
+            text += decoder.decode(piece);
+        from = to;
+    }
+    return text;
 }
 
 QStringList splitLines(const QString &text)

@@ -18,6 +18,9 @@ QByteArray toCp1252(const QString &text);
 // Files of others: bytes that are valid UTF-8 and not plain ASCII are UTF-8 (some
 // recent writers use it), anything else is Windows-1252 as fromCp1252 reads it.
 QString fromUtf8OrCp1252(const QByteArray &bytes);
+// The same text, decoded a megabyte at a time, each piece reported (platform/
+// Progress.h) as part of the current step: a file of tens of megabytes takes a while.
+QString fromUtf8OrCp1252Reported(const QByteArray &bytes);
 
 // Splits decoded text into lines at CR LF, LF or CR; a line end after the last line
 // does not add an empty line.

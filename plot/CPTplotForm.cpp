@@ -68,6 +68,9 @@ struct Sheet {
 
 // The test-number cell ends at the page-number box; its line keeps a little room.
 constexpr double TestNoCellRight = 17.846737 - 0.05;
+// The cells above it end at the frame, on every paper: a registry's cone number
+// ("F7.5CKEH2W1-2/B P10-1701-1713") is longer than the cell.
+constexpr double TitleBlockRight = 18.988928 - 0.05;
 
 struct FrameLine {
     double x1, y1, x2, y2;
@@ -372,6 +375,8 @@ void TCPTPlot::drawTitleBlockA4(PageCanvas &ACanvas)
         // BRO test numbers ("CPT012345678901") are longer than the cell.
         if (&r.value == &TestNoValueStr)
             s.fitted(r.value, 15.909091, r.y, TestNoCellRight, r.valueSize);
+        else if (&r.value == &ConeValueStr)
+            s.fitted(r.value, 15.909091, r.y, TitleBlockRight, r.valueSize);
         else
             s.text(r.value, 15.909091, r.y, r.valueSize, fsBold);
     }
@@ -409,7 +414,7 @@ void TCPTPlot::drawTitleBlockTall(PageCanvas &ACanvas, bool A3)
     s.text(DateValueStr, 15.909091, 39.05, 9, fsBold);
     s.text(ConeStr, 14.073427, 39.45, label);
     s.text(colon, 15.705128, 39.5, label);
-    s.text(ConeValueStr, 15.909091, 39.45, 9, fsBold);
+    s.fitted(ConeValueStr, 15.909091, 39.45, TitleBlockRight, 9);
     s.text(ProjectNoStr, 14.073427, 39.9, label);
     s.text(colon, 15.705128, 39.9, label);
     s.text(ProjectNoValueStr, 15.909091, 39.9, 10, fsBold);
@@ -558,7 +563,7 @@ void TCPTPlot::DrawCPTSoilPlotLayout(PageCanvas &ACanvas, const TSettings &ASett
 
     // 5. Values; the position always, without its system.
     s.text(DateValueStr, 15.909091, 26.05, 9, fsBold);
-    s.text(ConeValueStr, 15.909091, 26.45, 9, fsBold);
+    s.fitted(ConeValueStr, 15.909091, 26.45, TitleBlockRight, 9);
     s.text(ProjectNoValueStr, 15.909091, 26.9, 10, fsBold);
     s.fitted(TestNoValueStr, 15.909091, 27.5, TestNoCellRight, 10);
     s.text(ProjectValueStr, 6.526807, 26.6, 10, fsBold);

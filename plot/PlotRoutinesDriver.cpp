@@ -48,6 +48,9 @@ void DrawAllRemarks(const TSettings &ASettings, PageCanvas &ACanvas, TCPTPlot &A
 namespace
 {
 
+// The part of a standard sheets' run the depth-page tabs take when they are made anew.
+constexpr double TabsShare = 0.1;
+
 using Feeder = void (*)(const TCpt &, int, const TSignal &, TCPTPlot &, PageCanvas &, bool, bool);
 
 // One curve of a page kind: the signal drawn when its flag is on, the feeder
@@ -343,15 +346,22 @@ class SheetRun
         firstPageSymbols(Symbols::Full, true);
 
         pages = GetNumberOfPages(cpt, settings);
-        tabs.ClearDepthPageTabs();
-        if (pages > 0) {
-            tabs.ShowDepthPageTabs();
-            for (int n = 1; n <= pages; ++n)
-                tabs.AddDepthPageTab(QString::number(n));
+        {
+            // A long sounding's hundreds of depth-page tabs, made anew, take a while.
+            const progress::TStep making(0, TabsShare);
+            tabs.ClearDepthPageTabs();
+            if (pages > 0) {
+                tabs.ShowDepthPageTabs();
+                for (int n = 1; n <= pages; ++n) {
+                    progress::Report(n - 1, pages);
+                    tabs.AddDepthPageTab(QString::number(n));
+                }
+            }
         }
         pages = std::max(pages, 1);
         total = TotalPages(cpt, settings);
 
+        const progress::TStep drawing(TabsShare, 1);
         drawMainSheets();
         for (TPageKind kind : PageKindsOfRun(cpt, settings))
             if (const SheetKind *sheet = sheetKind(kind))

@@ -34,11 +34,13 @@
 #include "shell/StartupScreen.h"
 #include "shell/WindowCommands.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -114,6 +116,13 @@ QFileDialog *MakeFileDialog(QWidget *parent, const char *name, QFileDialog::Acce
     }
     if (!suffix.isEmpty())
         dialog->setDefaultSuffix(suffix);
+    // Enter on a name chosen in the list of completions ends the dialog but leaves that
+    // list up, where the next click, wherever the user aims it, only closes it.
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        const auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (name != nullptr && name->completer() != nullptr)
+            name->completer()->popup()->hide();
+    });
     return dialog;
 }
 
@@ -455,12 +464,19 @@ void TMainWindow::FormShow()
         SetOptionChecked(TMainOption::CorrectDepth, true);
         CheckAtStartup = false;
     }
+    // Each file is its own Open command; what those that did not open say is told once,
+    // as each status takes the place of the one before.
+    QStringList refusals;
+    int startFiles = 0;
     for (const QString &file : FStartFiles) {
         if (file.isEmpty())
             break;
         StartFile = file;
-        RunCommand([this] { OpenFileClick(); });
+        ++startFiles;
+        RunCommand([this, &refusals] { OpenFileCommand(*this, &refusals); });
     }
+    if (startFiles > 1)
+        TellFilesNotOpened(*this, refusals);
     SetFileDialogsFolder(ProjectDir);
     SelectProjectDir.SetDirectory(ProjectDir);
 }

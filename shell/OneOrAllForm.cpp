@@ -1,6 +1,7 @@
 #include "shell/OneOrAllForm.h"
 
 #include "platform/Translation.h"
+#include "platform/widgets/FormTexts.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -41,10 +42,12 @@ void TOneOrAllForm_Form::SetItemIndex(int index)
     (index == 1 ? FAll : FThisCpt)->setChecked(true);
 }
 
-// The items are filled anew, in the current language, each time the form is shown.
+// The items are filled anew, in the current language, each time the form is shown; the
+// caller's caption ("Centre magneto") is longer than the items in some languages.
 void TOneOrAllForm_Form::showEvent(QShowEvent *event)
 {
     FThisCpt->setText(_("For this CPT"));
     FAll->setText(_("Use for all"));
+    KeepTitleWhole(this);
     QDialog::showEvent(event);
 }

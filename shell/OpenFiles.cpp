@@ -32,6 +32,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <memory>
+#include <utility>
 
 using i18n::_;
 using i18n::N_;
@@ -45,10 +46,28 @@ bool Matches(const QString &AFile, const char *mask)
 }
 
 // The parts of a GEF open, as shares of its progress bar, roughly as a large
-// sounding's open divides its time: the reading of the file up to ReadingShare,
-// the computations up to SheetsFrom, the window and its sheets after.
+// sounding's open divides its time: the reading of the file's text up to TextShare,
+// its header and data up to ReadingShare, the computations up to SheetsFrom, the
+// window and its sheets after.
+constexpr double TextShare = 0.1;
 constexpr double ReadingShare = 0.3;
 constexpr double SheetsFrom = 0.4;
+
+// Two lengths in centimetres, with the decimals (two at least) that tell them apart: a
+// mean step of 1.996 cm and a first step of 2.004 cm must not both read "2 cm".
+std::pair<QString, QString> DistinctCentimetres(double a, double b)
+{
+    constexpr int MostDecimals = 6;
+    QString pattern = QStringLiteral("0.##");
+    QString textA, textB;
+    for (int decimals = 2; decimals <= MostDecimals; ++decimals, pattern += QLatin1Char('#')) {
+        textA = rtl::FormatFloat(pattern, 100 * a);
+        textB = rtl::FormatFloat(pattern, 100 * b);
+        if (textA != textB)
+            break;
+    }
+    return {textA, textB};
+}
 
 // The folder of a file with its trailing separator.
 QString FolderOf(const QString &AFile)
@@ -66,6 +85,8 @@ class TOpenRoutine
     }
 
     void Run();
+    // Whether the file got a window of its own.
+    bool Opened() const { return FOpened; }
 
   private:
     void Status(const char *text) { Main.SetStatusText(_(text)); }
@@ -109,6 +130,7 @@ class TOpenRoutine
     TMainWindow &Main;
     const QString AFile;
     const bool KeepMaximized;
+    bool FOpened = false;
 };
 
 void TOpenRoutine::Run()
@@ -186,6 +208,7 @@ void TOpenRoutine::AreasFromCone(TCpt &Sounding)
 
 TSoundingForm *TOpenRoutine::MakeWindow()
 {
+    FOpened = true;
     return MakeSoundingWindow(Main);
 }
 
@@ -350,6 +373,7 @@ void TOpenRoutine::OpenGefFile()
     if (QFileInfo::exists(AFile)) {
         TMyGefReader header;
         try {
+            const progress::TStep reading(0, TextShare);
             header.open_my_gef_to_read(AFile);
         } catch (const EInOutError &e) {
             // The reader's own reason (the limit passed, what kind of file it is);
@@ -389,13 +413,10 @@ QString TOpenRoutine::LossesText(const TGefImport &Reader)
                               : _("%1 data lines could not be read and were skipped").arg(skipped));
     // The interval every value per scan is computed with is not the first step.
     if (const TMyGefReader::TSamplingInterval &interval = Reader.IntervalTaken(); interval.MeanStep) {
-        const auto centimetres = [](double metres) {
-            return rtl::FormatFloat(QStringLiteral("0.##"), 100 * metres);
-        };
-        text +=
-            QStringLiteral(" - ") + _("the interval is the mean step, %1 cm, as the first step, %2 cm, "
-                                      "is far from the usual step")
-                                        .arg(centimetres(interval.Interval), centimetres(interval.FirstStep));
+        const auto [mean, first] = DistinctCentimetres(interval.Interval, interval.FirstStep);
+        text += QStringLiteral(" - ") + _("the interval is the mean step, %1 cm, as the first step, %2 cm, "
+                                          "is far from the usual step")
+                                            .arg(mean, first);
     }
     // The window opens on the file's header, but there is nothing to draw.
     if (Reader.HoldsOnlyVoids())
@@ -457,7 +478,7 @@ void TOpenRoutine::OpenGefSounding(TGefImport &Reader, std::unique_ptr<TCpt> Own
     TCpt *sounding = Owned.get();
     try {
         {
-            const progress::TStep reading(0, ReadingShare);
+            const progress::TStep reading(TextShare, ReadingShare);
             if (!Reader.my_GEF_import()) {
                 Refused(AFile, Reader.RefusalReason());
                 return;
@@ -543,20 +564,29 @@ TSoundingForm *MakeSoundingWindow(TMainWindow &Main)
     return form;
 }
 
-void OpenCPTFile(TMainWindow &Main, const QString &AFile)
+bool OpenCPTFile(TMainWindow &Main, const QString &AFile)
 {
     // The readers catch their own failures; what reaches here failed before any reader
     // ran (the first line or the GEF header could not be read).
     try {
         const TBusyRun busy(&Main, QFileInfo(AFile).fileName());
         KeepMemoryForOpening(AFile);
-        TOpenRoutine(Main, AFile).Run();
+        TOpenRoutine routine(Main, AFile);
+        routine.Run();
+        return routine.Opened();
     } catch (...) {
         Main.SetStatusText(_("Could not read the file ") + AFile);
     }
+    return false;
 }
 
-void OpenFileCommand(TMainWindow &Main)
+void TellFilesNotOpened(TMainWindow &Main, const QStringList &Refusals)
+{
+    if (!Refusals.isEmpty())
+        Main.ShowError(Refusals.join(QLatin1Char('\n')));
+}
+
+void OpenFileCommand(TMainWindow &Main, QStringList *Refusals)
 {
     Main.SelectFsDialogForm->SetUseForAll(false);
     Main.ClearFsAreaUseForAll();
@@ -581,9 +611,21 @@ void OpenFileCommand(TMainWindow &Main)
 
     Main.InitImportRfForm();
     Main.OpenZeroOneWithMagSignalsXYZ = Main.MagnetometerAction->isChecked();
+    QStringList refusals;
     for (const QString &name : files) {
-        Main.OpenCPTFile(name);
+        const bool opened = OpenCPTFile(Main, name);
         Main.LastUsedDir = FolderOf(name);
-        Main.TarvaneRibbon->AddRecentItem(name);
+        // A file that did not open is no document to come back to. Its status says why;
+        // the next file's status would take its place.
+        if (opened) {
+            Main.TarvaneRibbon->AddRecentItem(name);
+            continue;
+        }
+        const QString status = Main.StatusText();
+        refusals << (status.isEmpty() ? _("Could not open the file ") + name : status);
     }
+    if (Refusals)
+        *Refusals << refusals;
+    else if (files.size() > 1)
+        TellFilesNotOpened(Main, refusals);
 }

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class TMainWindow;
 class TSoundingForm;
@@ -29,10 +30,19 @@ class TSoundingForm;
 // The Open command: the Open dialog (or the main window's StartFile without it), then
 // each chosen file, in case-blind name order. Clears the "Use for all" answers of the
 // sleeve-area and friction-ratio questions and takes over the Magnetometer option.
-void OpenFileCommand(TMainWindow &Main);
+// A file that does not open is not added to the recent documents. Each one's status
+// (its name and why) is kept: with Refusals they are added there for the caller to
+// tell once; without, a command of several files tells them in one message, as the
+// status shows the last file's text only.
+void OpenFileCommand(TMainWindow &Main, QStringList *Refusals = nullptr);
 
 // Opens one file (a full path) into a new sounding window; never asks for a file.
-void OpenCPTFile(TMainWindow &Main, const QString &AFile);
+// True when the file got its window; otherwise the status says why.
+bool OpenCPTFile(TMainWindow &Main, const QString &AFile);
+
+// One message of the statuses of the files that did not open, a line each; nothing
+// when there are none.
+void TellFilesNotOpened(TMainWindow &Main, const QStringList &Refusals);
 
 // A new, empty sounding window in the main window's document area, shown; the caller
 // binds it to its sounding.

@@ -81,7 +81,7 @@ void TFileCopy::DoCopyFile(const QString &SrcFile, const QString &DstFile)
     QFile source(SrcFile);
     QString reason;
     if (!regularfile::OpenToRead(source, reason))
-        Fail(QStringLiteral("Cannot open %1: %2").arg(SrcFile, reason));
+        Fail(i18n::_("Cannot open %1: %2").arg(SrcFile, reason));
 
     auto dialog = std::make_unique<TCopyProgessDlg>(DialogParent);
     dialog->ProgressBar->setRange(0, 100);

@@ -132,6 +132,7 @@ SONVEL_API int32_t init_gef(void)
     if (record == nullptr)
         return 0;
     record->pendingVersionUpdate = false;
+    record->writeProgress = {};
     return 1;
 }
 

@@ -190,6 +190,7 @@ void GefRecord::reset()
     valueMode_ = GefValueMode::Binary;
     data = GefDataBlock{};
     columnFormats = {};
+    writeProgress = {};
 }
 
 GefRecord *currentRecord()

@@ -143,6 +143,12 @@ class GefRecord
     // Set when a 1.0.0 CPT report was converted on reading; the next write
     // stamps the new version.
     bool pendingVersionUpdate = false;
+    // Who hears how far the writing of the data block has come
+    // (set_write_progress); none after a reset.
+    struct WriteProgress {
+        void (*callback)(int64_t rowsWritten, int64_t rows, void *context) = nullptr;
+        void *context = nullptr;
+    } writeProgress;
 
   private:
     static size_t storageIndex(GefKey key);

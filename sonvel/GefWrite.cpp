@@ -228,6 +228,17 @@ class DataBlockWriter
     }
 
   private:
+    // Rows between two words to the record's listener: often enough to be seen, a
+    // small cost beside formatting the values.
+    static constexpr int32_t kRowsPerProgress = 4096;
+
+    void progress(int32_t written, int32_t rows) const
+    {
+        const GefRecord::WriteProgress &listener = record_.writeProgress;
+        if (listener.callback != nullptr && (written % kRowsPerProgress == 0 || written == rows))
+            listener.callback(written, rows, listener.context);
+    }
+
     double value(int32_t column, int32_t row) const
     {
         return record_.data.matrix[size_t(int64_t(column - 1) * record_.data.scans + row)];
@@ -242,6 +253,7 @@ class DataBlockWriter
         std::string line;
         if (!columnSeparator.given && !recordSeparator.given) {
             for (int32_t r = 0; r < rows; ++r) {
+                progress(r, rows);
                 line.clear();
                 for (int32_t c = 1; c <= columns; ++c) {
                     line += formatC(valueFormat(record_, formats, c), value(c, r));
@@ -250,6 +262,7 @@ class DataBlockWriter
                 line += '\n';
                 out_.put(line);
             }
+            progress(rows, rows);
             return;
         }
         const char separator = columnSeparator.given ? columnSeparator.charValue(1) : ' ';
@@ -257,6 +270,7 @@ class DataBlockWriter
             recordSeparator.given ? std::string(1, recordSeparator.charValue(1)) + "\n" : std::string(" \n");
         const bool scanTexts = columnText.given && columnText.intValue(1) == 1;
         for (int32_t r = 0; r < rows; ++r) {
+            progress(r, rows);
             line.clear();
             for (int32_t c = 1; c <= columns; ++c) {
                 const char *format = valueFormat(record_, formats, c);
@@ -271,6 +285,7 @@ class DataBlockWriter
             line += lineEnd;
             out_.put(line);
         }
+        progress(rows, rows);
     }
 
     bool writeBinary(int32_t columns, int32_t rows)
@@ -285,11 +300,13 @@ class DataBlockWriter
         }
         std::string bytes;
         for (int32_t r = 0; r < rows; ++r) {
+            progress(r, rows);
             bytes.clear();
             for (int32_t c = 1; c <= columns; ++c)
                 appendBinaryValue(bytes, *type, value(c, r));
             out_.put(bytes);
         }
+        progress(rows, rows);
         return true;
     }
 
@@ -442,6 +459,12 @@ bool writeGef(GefRecord &record, const char *fileName)
 } // namespace sonvel
 
 using namespace sonvel;
+
+SONVEL_API void set_write_progress(sonvel_write_progress callback, void *context)
+{
+    if (GefRecord *record = currentRecord())
+        record->writeProgress = {callback, context};
+}
 
 SONVEL_API int32_t write_gef(const char *file_name)
 {

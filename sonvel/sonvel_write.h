@@ -24,6 +24,15 @@ extern "C" {
  * INT2, INT4, LONG, FLOAT, REAL4, DOUBLE and REAL8 (any letter case). */
 SONVEL_API int32_t write_gef(const char *file_name);
 
+/* Who hears how far write_gef has come through the data block, which for a
+ * long sounding takes seconds: callback(rows written, rows in all, context),
+ * after every few thousand rows and once all are written. A null callback
+ * hears nothing. Kept with the record until it is made anew (init_gef,
+ * init_gef_for_editing, init_gef_general, read_gef) or freed; the callback
+ * must not call the library. */
+typedef void (*sonvel_write_progress)(int64_t rows_written, int64_t rows, void *context);
+SONVEL_API void set_write_progress(sonvel_write_progress callback, void *context);
+
 #ifdef __cplusplus
 }
 #endif

@@ -815,18 +815,29 @@ class DockingHost : public TRecordingHost
     int Tiled = 0;
 };
 
-TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTiling)
-{
-    TCPTHeaderDockForm header;
-    CPTHeaderDockForm = &header;
-    const struct Forget {
+// A maximized window on a small sounding in that host, with the header editor in its
+// panel.
+struct TDockingWindow {
+    TDockingWindow()
+    {
+        CPTHeaderDockForm = &Header;
+        Host.Forms = {&Window};
+        Window.sounding(SmallSounding(3));
+        Window.showMaximized();
+    }
+    TCPTHeaderDockForm Header;
+    struct Forget {
         ~Forget() { CPTHeaderDockForm = nullptr; }
     } forget;
-    DockingHost host;
-    TSoundingForm window(&host);
-    host.Forms = {&window};
-    window.sounding(SmallSounding(3));
-    window.showMaximized();
+    DockingHost Host;
+    TSoundingForm Window{&Host};
+};
+
+TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTiling)
+{
+    TDockingWindow docking;
+    DockingHost &host = docking.Host;
+    TSoundingForm &window = docking.Window;
     QPointer<TEditDataNewForm> editor = window.EditClick();
     ASSERT_TRUE(editor);
     editor->DockWindowCheckBox->click();
@@ -845,10 +856,58 @@ TEST_F(EditDataNewFormTest, DockWindowPlacesEditorAndWindowSideBySideAfterTheTil
 
     host.LeftDocked.clear();
     editor->CancelButtonClick();
-    EXPECT_EQ(host.LeftDocked, QList<TDockClient *>{&header});
+    EXPECT_EQ(host.LeftDocked, QList<TDockClient *>{&docking.Header});
     // Maximized before the docking, maximized again.
     EXPECT_TRUE(window.isMaximized());
     EXPECT_TRUE(window.EditButton->isEnabled());
+}
+
+// However the editor is left (Cancel, Escape in its grid, docked or not, the title bar's
+// close), its close gives everything back: the window's Edit button, the header editor's
+// panel, the window's maximized state; and Edit opens an editor again.
+TEST_F(EditDataNewFormTest, EveryWayOutOfTheEditorGivesTheWindowBackItsEditButton)
+{
+    TDockingWindow docking;
+    DockingHost &host = docking.Host;
+    TSoundingForm &window = docking.Window;
+    const auto escape = [](TEditDataNewForm &editor) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor.DataGridEdit, &key);
+    };
+    const struct Way {
+        const char *name;
+        bool docked;
+        std::function<void(TEditDataNewForm &)> leave;
+    } ways[] = {
+        {"Cancel", false, [](TEditDataNewForm &editor) { editor.CancelButton->click(); }},
+        {"Escape", false, escape},
+        {"Escape, docked", true, escape},
+        {"the close box", false, [](TEditDataNewForm &editor) { editor.close(); }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        QPointer<TEditDataNewForm> editor = window.EditClick();
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(editor->isVisible());
+        ASSERT_FALSE(window.EditButton->isEnabled());
+        if (way.docked) {
+            editor->DockWindowCheckBox->click();
+            editor->Tile66ProTimer->stop();
+            editor->Tile66ProTimerTimer();
+            ASSERT_FALSE(window.isMaximized());
+        }
+        host.LeftDocked.clear();
+        way.leave(*editor);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(editor.isNull());
+        EXPECT_TRUE(window.EditButton->isEnabled());
+        EXPECT_EQ(host.LeftDocked, QList<TDockClient *>{&docking.Header});
+        EXPECT_TRUE(window.isMaximized());
+    }
+    QPointer<TEditDataNewForm> again = window.EditClick();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->isVisible());
+    again->CancelButtonClick();
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 // names taken from inside files.
 #include "platform/TextFile.h"
 
+#include "platform/Progress.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace textfile;
 
@@ -113,6 +117,11 @@ TEST(TextFileRead, FilesOfOthersAreUtf8OnlyWhenTheirBytesAreValidUtf8)
     };
     for (const auto &c : longCases)
         EXPECT_EQ(fromUtf8OrCp1252(c.bytes), c.text) << c.bytes.size();
+    // Decoded piece by piece, the same texts.
+    for (const auto &c : cases)
+        EXPECT_EQ(fromUtf8OrCp1252Reported(c.bytes), c.text) << c.bytes.toHex().toStdString();
+    for (const auto &c : longCases)
+        EXPECT_EQ(fromUtf8OrCp1252Reported(c.bytes), c.text) << c.bytes.size();
 
     QTemporaryDir dir;
     const QString path = dir.filePath("utf8.gef");
@@ -123,6 +132,40 @@ TEST(TextFileRead, FilesOfOthersAreUtf8OnlyWhenTheirBytesAreValidUtf8)
     QString text;
     ASSERT_TRUE(readTextUtf8OrCp1252(path, text));
     EXPECT_EQ(text, QStringLiteral("#MEASUREMENTTEXT= 3, één\r\n#EOH=\r\n"));
+}
+
+// A text of megabytes decoded a megabyte at a time, in each of the three ways, reads as
+// the whole decoded at once (a byte-order mark after a line feed far into UTF-8 stays a
+// character, the one at the start goes), and the pieces are reported in order.
+TEST(TextFileRead, ALongTextIsDecodedInReportedPieces)
+{
+    class Recorder : public progress::TListener
+    {
+      public:
+        void Show(int percent) override { Shown.push_back(percent); }
+        std::vector<int> Shown;
+    };
+    const QByteArray lines = QByteArray("0.020 1.234 0.0123 -9999\n").repeated(200000);
+    const struct {
+        const char *kind;
+        QByteArray bytes;
+    } cases[] = {
+        {"ASCII", lines},
+        {"UTF-8", "\xEF\xBB\xBF" + lines + "\xC3\xA9\n\xEF\xBB\xBF" + lines},
+        {"Windows-1252", lines + "\xE9\n" + lines},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        Recorder recorder;
+        progress::TListener *before = progress::SetListener(&recorder);
+        const QString text = fromUtf8OrCp1252Reported(c.bytes);
+        progress::SetListener(before);
+        EXPECT_EQ(text, fromUtf8OrCp1252(c.bytes));
+        ASSERT_GE(recorder.Shown.size(), 5u);
+        EXPECT_EQ(recorder.Shown.front(), 0);
+        EXPECT_GE(recorder.Shown.back(), 80);
+        EXPECT_TRUE(std::is_sorted(recorder.Shown.begin(), recorder.Shown.end()));
+    }
 }
 
 TEST(TextFileRead, FirstLineOnlyFromTheFirstKilobytes)

@@ -50,12 +50,37 @@ class CPTplotFormTest : public CPTplotFixture
     {
         return draw([&](PageCanvas &c) { plot.DrawCPTPlotLayout(c, TSignalIdent::qc); }, png);
     }
+    // The form drawn as the one page of a store.
+    void layoutPage(PageStore &store)
+    {
+        store.BeginDoc();
+        plot.DrawCPTPlotLayout(store.Canvas(), TSignalIdent::qc);
+        store.EndDoc();
+    }
     std::unique_ptr<RecordingPaintDevice> after()
     {
         return draw([&](PageCanvas &c) { plot.DrawCPTPlotLayoutAfter(c, settings); });
     }
     TSettings settings;
 };
+
+// The dark pixels of a line of text on a page, the 20 rows from Top down: between Left
+// and Right (less a pixel or two of the cell's line) and from Right on to End.
+struct TLineInk {
+    int InCell = 0;
+    int Beyond = 0;
+};
+TLineInk InkOfLine(const QImage &page, int Top, int Left, int Right, int End)
+{
+    TLineInk ink;
+    for (int y = Top; y < Top + 20; ++y) {
+        for (int x = Left; x < Right - 2; ++x)
+            ink.InCell += qGray(page.pixel(x, y)) < 128;
+        for (int x = Right + 3; x < End; ++x)
+            ink.Beyond += qGray(page.pixel(x, y)) < 128;
+    }
+    return ink;
+}
 
 // Horizontal lines from the curve area's left edge to the metre-line end.
 std::vector<DrawCommand> metreLines(const RecordingPaintDevice &log, double right = 18.968531)
@@ -403,20 +428,69 @@ TEST_F(CPTplotFormTest, LongTestNumberShrinksToItsCellThenIsClipped)
     plot.TestNoValueStr = QString(40, QLatin1Char('W'));
     plot.PageStr.clear();
     PageStore store;
-    store.BeginDoc();
-    plot.DrawCPTPlotLayout(store.Canvas(), TSignalIdent::qc);
-    store.EndDoc();
-    const QImage page = renderPage(store, 0);
-    int inCell = 0;
-    for (int y = u(27.5); y < u(27.5) + 20; ++y) {
-        for (int x = u(15.909091); x < int(cellRight) - 2; ++x)
-            inCell += qGray(page.pixel(x, y)) < 128;
-        for (int x = int(cellRight) + 3; x < u(18.988928) - 3; ++x)
-            ASSERT_GE(qGray(page.pixel(x, y)), 128) << x << "," << y;
-    }
-    EXPECT_GT(inCell, 0);
+    layoutPage(store);
+    const TLineInk ink =
+        InkOfLine(renderPage(store, 0), u(27.5), u(15.909091), int(cellRight), u(18.988928) - 3);
+    EXPECT_GT(ink.InCell, 0);
+    EXPECT_EQ(ink.Beyond, 0);
     log = RecordingPaintDevice::record(store, 0);
     EXPECT_EQ(findText(*log, plot.TestNoValueStr)->points, 6);
+}
+
+// A registry's cone number is longer than its cell, which ends at the frame: on every
+// paper and on the soil sheet it is set smaller, at its place, and ends inside the frame;
+// a short one keeps its size, and one too long even in the smallest size is clipped at
+// the frame instead of running off the page.
+TEST_F(CPTplotFormTest, LongConeNumberShrinksToItsCellOnEveryPaper)
+{
+    const QString cone = "F7.5CKE2W1-2/B-1701-1713";
+    const double frame = u(18.988928);
+    PageCanvas measure;
+    ASSERT_GT(15.909091 + GetStrLengthCM(cone, measure, 9, fsBold), 18.988928);
+    plot.ConeValueStr = cone;
+    const struct {
+        const char *sheet;
+        bool a3, a3_5, soil;
+        double y;
+    } sheets[] = {
+        {"A4", false, false, false, 26.45},
+        {"A3", true, false, false, 39.45},
+        {"A3_5", false, true, false, 39.45},
+        {"soil", false, false, true, 26.45},
+    };
+    for (const auto &sheet : sheets) {
+        SCOPED_TRACE(sheet.sheet);
+        PaperSizeFlags = TPaperSizeFlags();
+        PaperSizeFlags.PlotA3Bool = sheet.a3;
+        PaperSizeFlags.PlotA3_5Bool = sheet.a3_5;
+        plot.DepthEnd = sheet.a3 || sheet.a3_5 ? 37 : 24;
+        const auto log =
+            sheet.soil ? draw([&](PageCanvas &c) { plot.DrawCPTSoilPlotLayout(c, settings); }) : layout();
+        const DrawCommand *number = findText(*log, cone);
+        ASSERT_TRUE(number);
+        EXPECT_EQ(number->p1, at(15.909091, sheet.y));
+        EXPECT_TRUE(number->bold);
+        EXPECT_LT(number->points, 9);
+        EXPECT_LE(number->p1.x() + number->textWidth, frame);
+    }
+    PaperSizeFlags = TPaperSizeFlags();
+    plot.DepthEnd = 24;
+    plot.ConeValueStr = "S15-CFII.951";
+    {
+        const auto log = layout();
+        const DrawCommand *shortNumber = findText(*log, plot.ConeValueStr);
+        ASSERT_TRUE(shortNumber);
+        EXPECT_EQ(shortNumber->points, 9);
+    }
+
+    // Too long even in the smallest size: nothing of it beyond the frame.
+    plot.ConeValueStr = QString(40, QLatin1Char('W'));
+    PageStore store;
+    layoutPage(store);
+    const QImage page = renderPage(store, 0);
+    const TLineInk ink = InkOfLine(page, u(26.45), u(15.909091), int(frame), page.width());
+    EXPECT_GT(ink.InCell, 0);
+    EXPECT_EQ(ink.Beyond, 0);
 }
 
 TEST_F(CPTplotFormTest, RemarkBoxCutsTheRemarksTo35Characters)

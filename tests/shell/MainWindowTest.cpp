@@ -237,10 +237,9 @@ TEST_F(ShellTest, StartFilesGoToTheOpenCommandUpToTheFirstEmptyOne)
     EXPECT_TRUE(w.TarvaneRibbon->RecentItems().isEmpty());
     w.show();
     // Each file up to the first empty argument goes to the Open command in turn, which
-    // takes it out of StartFile.
+    // takes it out of StartFile: a.gef, which does not exist, is the last one tried.
     EXPECT_TRUE(w.StartFile.isEmpty());
-    EXPECT_EQ(w.TarvaneRibbon->RecentItems(), QStringList({folder.path() + "/a.gef"}));
-    EXPECT_TRUE(w.StatusText().startsWith("This is not a valid GEF-file")) << w.StatusText().toStdString();
+    EXPECT_EQ(w.StatusText(), "This is not a valid GEF-file: a.gef - does not exist");
 }
 
 TEST(NumpadDecimal, BecomesACommaOnlyUnderADecimalComma)

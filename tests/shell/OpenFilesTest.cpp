@@ -10,15 +10,20 @@
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "model/sounding.h"
+#include "platform/Progress.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/Ribbon.h"
 #include "shell/OrgCopy.h"
+#include "shell/SaveCommands.h"
 #include "support/IrregularGef.h"
 #include "support/Samples.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,6 +32,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sys/stat.h>
@@ -630,6 +636,17 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(irregular_gef::Sounding(irregular));
     }
+    // A first step of 2 cm among steps of 5 mm, then one of 32.1 cm: the mean step is
+    // 2.0045 cm, which two decimals would also write as "2".
+    std::vector<double> closeToFirst{0.005, 0.025};
+    for (int i = 1; i <= 20; ++i)
+        closeToFirst.push_back(0.025 + 0.005 * i);
+    closeToFirst.push_back(0.446);
+    {
+        QFile file(Path("mean_step_a_little_over_the_first_step.gef"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(irregular_gef::Sounding(closeToFirst));
+    }
 
     // Samples < 0: refused, no window. Samples, lengths and depths are those of qc;
     // testQc, when given, the cone resistance of the last value of the one test.
@@ -701,6 +718,11 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
          "GEF-file opened - the interval is the mean step, 5.95 cm, as the first step, 0.6 cm, is far from "
          "the usual step",
          int(irregular.size()), 0.005, irregular.back(), irregular.back(), 0, 0},
+        // The two steps are named with the decimals that tell them apart.
+        {"mean_step_a_little_over_the_first_step.gef",
+         "GEF-file opened - the interval is the mean step, 2.005 cm, as the first step, 2 cm, is far from "
+         "the usual step",
+         int(closeToFirst.size()), 0.005, 0.446, 0.446, 0, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -738,6 +760,52 @@ TEST_F(OpenFilesTest, FilesOfOtherMakersOpenRightOrTheStatusSaysWhy)
     }
 }
 
+// The open of a long sounding and its save in either GEF variant say how far they are:
+// in many steps, never going back, and nearly to the end.
+TEST_F(OpenFilesTest, ALongSoundingsOpenAndSaveShowHowFarTheyAreInOrder)
+{
+    class Recorder : public progress::TListener
+    {
+      public:
+        void Show(int percent) override { Shown.push_back(percent); }
+        std::vector<int> Shown;
+    };
+    const auto expectInOrder = [](const std::vector<int> &shown) {
+        QStringList figures;
+        for (const int percent : shown)
+            figures << QString::number(percent);
+        EXPECT_GE(shown.size(), 8u) << figures.join(' ').toStdString();
+        EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << figures.join(' ').toStdString();
+        EXPECT_GE(shown.empty() ? 0 : shown.back(), 90) << figures.join(' ').toStdString();
+    };
+    std::vector<double> lengths;
+    for (int i = 1; i <= 20000; ++i)
+        lengths.push_back(0.02 * i);
+    const QString file = Path("long.gef");
+    WriteBytes(file, irregular_gef::Sounding(lengths));
+    auto w = MakeWindow();
+    {
+        Recorder opening;
+        progress::TListener *before = progress::SetListener(&opening);
+        w->OpenCPTFile(file);
+        progress::SetListener(before);
+        ASSERT_EQ(w->SoundingForms().size(), 1);
+        SCOPED_TRACE("the open");
+        expectInOrder(opening.Shown);
+    }
+    for (const TGefFileType kind : {GEFStandard, GEF_Bro}) {
+        SCOPED_TRACE(kind == GEF_Bro ? "the BRO save" : "the standard save");
+        w->GefFileType = kind;
+        Recorder saving;
+        progress::TListener *before = progress::SetListener(&saving);
+        save2Click(*w);
+        progress::SetListener(before);
+        EXPECT_EQ(w->StatusText(), "GEF-file saved");
+        expectInOrder(saving.Shown);
+    }
+    w->SoundingForms().first()->SaveToGef = TSaveAtClose::No;
+}
+
 TEST_F(OpenFilesTest, AnUnreadableFileEndsOnlyItselfWithAStatusNamingIt)
 {
     SKIP_WITHOUT_SAMPLES();
@@ -770,6 +838,106 @@ TEST_F(OpenFilesTest, TheChosenFilesOpenInNameOrderWithoutRegardToCase)
     EXPECT_EQ(choose.Shown, 1);
     EXPECT_EQ(OpenedFiles(*w), QStringList({a, b}));
     EXPECT_EQ(w->OpenZQM->windowTitle(), "Open");
+}
+
+// A file that does not open is no recent document, and each one's reason stays where it
+// can be read: a single file's in the status, those of an open of several files (chosen
+// together in the dialog, or given on the command line, each its own command) in one
+// message, since the next file's status takes the place of the one before.
+TEST_F(OpenFilesTest, FilesThatDoNotOpenStayOutOfTheRecentDocumentsAndEachSaysWhy)
+{
+    const QString good = SmallSounding("b.gef");
+    WriteBytes(Path("a.gef"), "");
+    WriteBytes(Path("c.gef"), "#GEFID= 1, 1, 0\r\n#COLUMN= 2\r\n");
+    const QString refusals = "This is not a valid GEF-file: a.gef - is empty\n"
+                             "This is not a valid GEF-file: c.gef - has no #EOH= line\n"
+                             "This is not a valid GEF-file: d.gef - does not exist";
+    const auto errors = [this] {
+        QStringList texts;
+        for (const msg::TMessage &m : Messages.Messages())
+            if (m.Type == msg::mtError)
+                texts << m.Text;
+        return texts;
+    };
+    {
+        SCOPED_TRACE("the command line");
+        auto w = Start({Path("a.gef"), good, Path("c.gef"), Path("d.gef")});
+        EXPECT_EQ(OpenedFiles(*w), QStringList({good}));
+        EXPECT_EQ(w->TarvaneRibbon->RecentItems(), QStringList({good}));
+        EXPECT_EQ(errors(), QStringList({refusals}));
+        EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file: d.gef - does not exist");
+    }
+    Messages.Clear();
+    {
+        SCOPED_TRACE("the Open dialog");
+        auto w = MakeWindow();
+        w->LastUsedDir = Folder();
+        DialogAnswers choose({[](QDialog &dialog) {
+                                 ChooseInFileDialog(static_cast<QFileDialog &>(dialog),
+                                                    QStringList({"c.gef", "b.gef", "a.gef"}));
+                             }},
+                             "QFileDialog");
+        w->OpenFileClick();
+        EXPECT_EQ(OpenedFiles(*w), QStringList({good}));
+        EXPECT_EQ(w->TarvaneRibbon->RecentItems(), QStringList({good}));
+        EXPECT_EQ(errors(), QStringList({refusals.section('\n', 0, 1)}));
+    }
+    Messages.Clear();
+    {
+        SCOPED_TRACE("one file");
+        auto w = Start({Path("c.gef")});
+        EXPECT_TRUE(w->TarvaneRibbon->RecentItems().isEmpty());
+        EXPECT_EQ(w->StatusText(), "This is not a valid GEF-file: c.gef - has no #EOH= line");
+        EXPECT_TRUE(errors().isEmpty());
+    }
+}
+
+// A name typed into the dialog, chosen in the list of completions with Down and taken
+// with Enter: the file opens and the list is gone with the dialog, so that the next
+// click reaches what it is aimed at.
+TEST_F(OpenFilesTest, EnterOnACompletionClosesTheListWithTheDialog)
+{
+    const QString file = SmallSounding("AZ1.gef");
+    SmallSounding("B1.gef");
+    auto w = MakeWindow();
+    w->show();
+    w->LastUsedDir = Folder();
+    QPointer<QWidget> list;
+    bool listUpAtTheEnd = true;
+    const auto typeAndTakeTheCompletion = [&](QDialog &dialog) {
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name && name->completer());
+        name->setFocus();
+        for (const QChar letter : QStringLiteral("AZ")) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, letter);
+            QApplication::sendEvent(name, &key);
+        }
+        // The folder is read in the background: the list shows once it has been.
+        list = name->completer()->popup();
+        QElapsedTimer waited;
+        waited.start();
+        while (!list->isVisible() && waited.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (!list->isVisible() && name->completer()->completionCount() > 0)
+                name->completer()->complete();
+        }
+        ASSERT_TRUE(list->isVisible());
+        // What the dialog leaves as it ends, before the open of the file begins.
+        QObject::connect(&dialog, &QDialog::finished, list, [&] { listUpAtTheEnd = list->isVisible(); });
+        for (const Qt::Key pressed : {Qt::Key_Down, Qt::Key_Return}) {
+            QKeyEvent key(QEvent::KeyPress, pressed, Qt::NoModifier);
+            QApplication::sendEvent(list, &key);
+        }
+        if (dialog.isVisible())
+            dialog.reject();
+    };
+    DialogAnswers answers({typeAndTakeTheCompletion}, "QFileDialog");
+    w->OpenFileClick();
+    EXPECT_EQ(answers.Shown, 1);
+    EXPECT_EQ(OpenedFiles(*w), QStringList({file}));
+    EXPECT_FALSE(listUpAtTheEnd);
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(list->isVisible());
 }
 
 // A name typed into the dialog stands alone: the names chosen last time are gone.

@@ -8,8 +8,10 @@
 #include "editor/FilterDialog.h"
 #include "editor/FormChangeForAll.h"
 #include "editor/HeaderEditor.h"
+#include "editor/HeaderRows.h"
 #include "editor/RemarkEditDlg.h"
 #include "editor/UxoExportDialog.h"
+#include "model/SettingsXML.h"
 #include "model/sounding.h"
 #include "platform/Messages.h"
 #include "platform/Translation.h"
@@ -306,6 +308,15 @@ QStringList FormTexts(const QWidget &form)
     return ShownTexts(form, {.data = false});
 }
 
+// The Scale grid's row of the magnetometer's range.
+int MagnetometerScaleRow()
+{
+    for (std::size_t i = 0; i < HeaderScaleRows.size(); ++i)
+        if (HeaderScaleRows[i].Min == &TSettings::magmin)
+            return int(i) + 1;
+    return -1;
+}
+
 // The column heads that do not show whole in their columns.
 QStringList CutHeads(const QHeaderView &headings)
 {
@@ -321,9 +332,34 @@ QStringList CutHeads(const QHeaderView &headings)
     return cut;
 }
 
+// The texts of a table's cells and row heads that do not show whole in their columns,
+// every row (the tables measured are small), each within the margins the table draws
+// its texts in; a cell that holds an editor shows that instead.
+QStringList CutCells(const QTableWidget &table)
+{
+    const QFontMetrics metrics(table.font());
+    const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    QStringList cut;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int col = 0; col < table.columnCount(); ++col) {
+            const QTableWidgetItem *cell = table.item(row, col);
+            if (cell == nullptr || table.isColumnHidden(col) || table.cellWidget(row, col) != nullptr)
+                continue;
+            if (metrics.horizontalAdvance(cell->text()) + margins > table.columnWidth(col))
+                cut << cell->text();
+        }
+        const QHeaderView &rowHeads = *table.verticalHeader();
+        const QString head = table.model()->headerData(row, Qt::Vertical).toString();
+        if (!rowHeads.isHidden() &&
+            QFontMetrics(rowHeads.font()).horizontalAdvance(head) + 8 > rowHeads.width())
+            cut << head;
+    }
+    return cut;
+}
+
 // What of a form's texts does not show whole, each measured with its widget's font: the
 // window title beside the title bar's icon and buttons, captions, group titles, list
-// items, column heads and what a read-only box shows.
+// items, column heads, the cells of tables and what a read-only box shows.
 QStringList CutTexts(const QWidget &form)
 {
     QStringList cut;
@@ -349,6 +385,8 @@ QStringList CutTexts(const QWidget &form)
         if (auto *grid = qobject_cast<const TStringGrid *>(w))
             if (metrics.horizontalAdvance(grid->Cells(0, 0)) + 8 > grid->verticalHeader()->width())
                 cut << grid->Cells(0, 0);
+        if (auto *table = qobject_cast<const QTableWidget *>(w))
+            cut << CutCells(*table);
         // A tab too narrow for its head shows it cut short.
         if (auto *tabs = qobject_cast<const QTabBar *>(w)) {
             const int padding = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
@@ -386,11 +424,13 @@ TEST_F(RibbonTest, EveryFormReadsItsLanguageAndShowsItsTextsWhole)
         const char *length;
         const char *newTitle;
     };
+    // English first, as the program starts: a form kept for the run has columns no
+    // narrower than the widest heading it showed before.
     const Language languages[] = {
+        {&TMainWindowState::endefault1Click, "en", nullptr, "Length", "New CPT"},
         {&TMainWindowState::nl1Click, "nl", "plotDutch", "Lengte", "Nieuwe sondering"},
         {&TMainWindowState::de1Click, "de", "plotGerman", "L\u00E4nge", nullptr},
         {&TMainWindowState::be1Click, "fr", "plotFrench", "Longueur", nullptr},
-        {&TMainWindowState::endefault1Click, "en", nullptr, "Length", "New CPT"},
     };
     TSoundingForm *window = Open("a.gef");
     // Long-lived forms were built before the switch: they follow it when shown.
@@ -436,6 +476,8 @@ TEST_F(RibbonTest, EveryFormReadsItsLanguageAndShowsItsTextsWhole)
         QPointer<TEditDataNewForm> dataEditor = window->EditClick();
         ASSERT_TRUE(dataEditor);
         TOneOrAllForm_Form oneOrAll(W.get());
+        // As "Centre magneto" asks it.
+        oneOrAll.setWindowTitle(i18n::_("Centre magneto"));
         TExportSoundingForm chooser(W.get());
         chooser.Initiate(window->fssounding(), &window->Settings, 50);
         TFilterDialog filter(W.get());
@@ -475,13 +517,25 @@ TEST_F(RibbonTest, EveryFormReadsItsLanguageAndShowsItsTextsWhole)
             EXPECT_EQ(W->NewCptForm->windowTitle(), QString::fromUtf8(language.newTitle));
         }
 
-        // The UXO export writes its column heads and title into the dialog it shows.
+        // The Scale page of the header editor: the magnetometer's ranges are its widest
+        // values. Its texts are checked above; here what shows whole.
+        W->ViewCPTInfoAction->trigger();
+        ASSERT_TRUE(CPTHeaderDockForm);
+        CPTHeaderDockForm->Bro1PageLMDPageControl->setCurrentWidget(CPTHeaderDockForm->ScaleLMDTabSheet);
+        QApplication::processEvents();
+        EXPECT_EQ(CutTexts(*CPTHeaderDockForm->ScaleLMDTabSheet).join(" | ").toStdString(), "");
+        EXPECT_EQ(CPTHeaderDockForm->ScaleStringGrid->Cells(2, MagnetometerScaleRow()), "-160000");
+
+        // The UXO export writes its column heads and title into the dialog it shows, and the
+        // soundings' numbers, as long as a registry's.
+        window->fssounding()->SoundingNr = QStringLiteral("CPT000000018687A");
         bool uxoShown = false;
         {
             DialogAnswers answers({[&](QDialog &dialog) {
                 uxoShown = &dialog == &uxo;
                 check(dialog);
                 EXPECT_EQ(uxo.Cells(1, 0), i18n::_("CPT number"));
+                EXPECT_EQ(uxo.Cells(1, 1), "CPT000000018687A");
                 dialog.reject();
             }});
             W->UXO_export_Vallon_Action->trigger();
@@ -577,6 +631,45 @@ TEST_F(RibbonTest, TheDataTabHeadsReadTheProgramLanguage)
         showDataTab();
         EXPECT_EQ(form->DataGrid->Cells(conductivityColumn, 1).toStdString(), "3.50000000");
         EXPECT_EQ(DataTabCuts(*form->DataGrid).join(" | ").toStdString(), "");
+    }
+}
+
+// A refused file's status reads the program language from end to end: the refusal, the
+// file that could not be opened and why.
+TEST_F(RibbonTest, ARefusedFileIsToldInTheProgramLanguage)
+{
+    LocaleDirReset reset;
+    i18n::setLocaleDir(QStringLiteral(TARVANE_BUILD_LOCALE_DIR));
+    const QString file = Path("long.gef");
+    {
+        QFile long_(file);
+        ASSERT_TRUE(long_.open(QIODevice::WriteOnly));
+        long_.write("#GEFID= 1, 1, 0\r\n#REMARK= " + QByteArray(20000, 'x') + "\r\n#EOH=\r\n0.02 1\r\n");
+    }
+    struct Case {
+        void (TMainWindowState::*switchTo)();
+        QString status;
+    };
+    const Case cases[] = {
+        {&TMainWindowState::nl1Click, "Dit is geen geldig GEF-bestand: long.gef - Kan " + file +
+                                          " niet openen: long.gef heeft een kopregel van meer dan 20000 "
+                                          "tekens, wat geen GEF-bestand heeft: "
+                                          "het wordt niet gelezen."},
+        {&TMainWindowState::de1Click,
+         QString::fromUtf8("Dies ist keine gültige GEF-Datei: long.gef - ") + file +
+             QString::fromUtf8(" kann nicht geöffnet werden: long.gef hat eine Kopfzeile mit mehr als 20000 "
+                               "Zeichen, die keine GEF-Datei hat: sie wird nicht gelesen.")},
+        {&TMainWindowState::be1Click,
+         "Ce n'est pas un fichier GEF valide: long.gef - Impossible d'ouvrir " + file +
+             QString::fromUtf8(" : long.gef a une ligne d'en-tête de plus de 20000 caractères, ce qu'aucun "
+                               "fichier GEF n'a : il n'est pas lu.")},
+    };
+    for (const Case &c : cases) {
+        (W.get()->*c.switchTo)();
+        SCOPED_TRACE(i18n::GetCurrentLanguage().toStdString());
+        W->OpenCPTFile(file);
+        EXPECT_TRUE(W->SoundingForms().isEmpty());
+        EXPECT_EQ(W->StatusText().toStdString(), c.status.toStdString());
     }
 }
 

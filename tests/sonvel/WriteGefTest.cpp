@@ -431,6 +431,49 @@ TEST_F(WriteGefTest, UnwritableFileRecordsError40)
     EXPECT_EQ(get_last_error_code(), 40);
 }
 
+// What a write tells its listener: the rows written so far, every 4096 rows and once at
+// the end, for text and binary data alike; the file is the one written without a
+// listener. A record made anew has none.
+TEST_F(WriteGefTest, TheListenerHearsHowFarTheDataBlockHasCome)
+{
+    struct Heard {
+        std::vector<std::pair<int64_t, int64_t>> calls;
+        static void hear(int64_t written, int64_t rows, void *context)
+        {
+            static_cast<Heard *>(context)->calls.emplace_back(written, rows);
+        }
+    };
+    constexpr int32_t rows = 10000;
+    const auto fill = [] {
+        ASSERT_EQ(init_gef_for_editing(2, rows), 1);
+        for (int32_t r = 1; r <= rows; ++r) {
+            set_data(1, r, 0.02 * r);
+            set_data(2, r, 1.5);
+        }
+    };
+    const std::vector<std::pair<int64_t, int64_t>> expected = {
+        {0, rows}, {4096, rows}, {8192, rows}, {rows, rows}};
+    for (const char *format : {"ASCII", "BINAIR"}) {
+        SCOPED_TRACE(format);
+        fill();
+        set_dataformat(format);
+        const std::string unheard = written();
+        Heard heard;
+        set_write_progress(&Heard::hear, &heard);
+        EXPECT_EQ(written(), unheard);
+        EXPECT_EQ(heard.calls, expected);
+        // Made anew, the record has no listener.
+        fill();
+        set_dataformat(format);
+        heard.calls.clear();
+        written();
+        EXPECT_TRUE(heard.calls.empty());
+    }
+    set_write_progress(nullptr, nullptr);
+    fill();
+    written();
+}
+
 TEST_F(WriteGefTest, NothingHappensWithoutTheRecord)
 {
     free_gef();
