@@ -6,6 +6,7 @@
 // the name stands for what it stood for, and no file is left beside it.
 #include "ExportTestSounding.h"
 
+#include "exchange/SheetPageExport.h"
 #include "exchange/SoundingTextExport.h"
 #include "exchange/UxoFiles.h"
 #include "exchange/XlsxExport.h"
@@ -13,6 +14,7 @@
 #include "gefio/GefExport.h"
 #include "model/SettingsXML.h"
 #include "model/dissipation.h"
+#include "platform/PageStore.h"
 #include "platform/TextFile.h"
 #include "support/NotRegularFiles.h"
 #include "support/ScriptedMainWindow.h"
@@ -32,6 +34,14 @@ using export_test::AddSignal;
 
 // What a writer said: empty when it wrote the file.
 using TWrite = std::function<QString(const QString &path)>;
+
+// A writer, given the name a file is saved as, and the name of the file it writes
+// there (a JPEG export numbers its pages).
+struct TWriter {
+    const char *name;
+    TWrite write;
+    QString target = QStringLiteral("S12.GEF");
+};
 
 QString Thrown(const std::function<void()> &write)
 {
@@ -63,9 +73,15 @@ class WriteTargetsTest : public ::testing::Test
         test.TestNumber = QStringLiteral("1");
         test.ValueList.push_back({0, 0.3, 2.5});
         test.ValueList.push_back({10, 0.25, 2.4});
+        // One page of a sheet.
+        pages.SetPaperType(pA4);
+        pages.SetOrientation(poPortrait);
+        pages.BeginDoc();
+        pages.Canvas().TextOut(300, 300, QStringLiteral("S12"));
+        pages.EndDoc();
     }
 
-    std::vector<std::pair<const char *, TWrite>> Writers()
+    std::vector<TWriter> Writers()
     {
         TSignalSet chosen;
         chosen.set(qc).set(fs);
@@ -111,6 +127,11 @@ class WriteTargetsTest : public ::testing::Test
                  return textfile::writeLines(path, {QStringLiteral("S12;1;2;3")}, &reason) ? QString()
                                                                                            : reason;
              }},
+            {"the sheet as PDF",
+             [this](const QString &path) { return Result(sheetexport::WritePdf(path, pages)); }},
+            {"the sheet as JPEG pages",
+             [this](const QString &path) { return Result(sheetexport::WriteJpgPages(path, pages, {})); },
+             QStringLiteral("S12-1.jpg")},
         };
     }
 
@@ -124,10 +145,11 @@ class WriteTargetsTest : public ::testing::Test
     TScriptedMainWindow state;
     TCpt sounding;
     TDissipation test{&sounding};
+    PageStore pages;
     QTemporaryDir dir;
 };
 
-// Every writer gets the same name: a GEF writer keeps a name that ends in ".GEF".
+// Every writer is given the same name: a GEF writer keeps a name that ends in ".GEF".
 TEST_F(WriteTargetsTest, NoRegularFileIsRefusedAtOnceAndLeftAsItWas)
 {
     ASSERT_TRUE(dir.isValid());
@@ -143,27 +165,30 @@ TEST_F(WriteTargetsTest, NoRegularFileIsRefusedAtOnceAndLeftAsItWas)
         {"a device", QStringLiteral("(a device)"), not_regular::MakeDevice},
         {"a socket", QStringLiteral("(a socket)"), not_regular::MakeSocket},
     };
-    const QString path = dir.filePath(QStringLiteral("S12.GEF"));
+    const QString saveAs = dir.filePath(QStringLiteral("S12.GEF"));
     const QString linked = dir.filePath(QStringLiteral("linked"));
     for (const Target &target : targets) {
         for (const bool link : {false, true}) {
-            for (const auto &[writer, write] : Writers()) {
-                SCOPED_TRACE(std::string(writer) + " onto " + target.what + (link ? " through a link" : ""));
+            for (const TWriter &writer : Writers()) {
+                SCOPED_TRACE(std::string(writer.name) + " onto " + target.what +
+                             (link ? " through a link" : ""));
+                const QString path = dir.filePath(writer.target);
                 ASSERT_TRUE(QDir(dir.path()).removeRecursively());
                 ASSERT_TRUE(QDir().mkpath(dir.path()));
                 ASSERT_TRUE(target.make((link ? linked : path).toStdString()));
-                if (link)
+                if (link) {
                     ASSERT_TRUE(QFile::link(linked, path));
+                }
                 struct stat before {
                 };
                 ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
                 QString reason;
                 {
                     const not_regular::Deadline deadline(10);
-                    reason = write(path);
+                    reason = writer.write(saveAs);
                 }
-                EXPECT_TRUE(reason.contains(QStringLiteral("S12.GEF is not a regular file ") + target.kind +
-                                            QStringLiteral(" and is not written.")))
+                EXPECT_TRUE(reason.contains(writer.target + QStringLiteral(" is not a regular file ") +
+                                            target.kind + QStringLiteral(" and is not written.")))
                     << reason.toStdString();
                 // The same thing under the name, and nothing beside it.
                 struct stat after {
@@ -171,9 +196,14 @@ TEST_F(WriteTargetsTest, NoRegularFileIsRefusedAtOnceAndLeftAsItWas)
                 ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
                 EXPECT_EQ(after.st_ino, before.st_ino);
                 EXPECT_EQ(after.st_mode, before.st_mode);
-                EXPECT_EQ(Entries(), link ? QStringList({"S12.GEF", "linked"}) : QStringList{"S12.GEF"});
-                if (target.kind == QStringLiteral("(a folder)"))
+                QStringList expected{writer.target};
+                if (link)
+                    expected << QStringLiteral("linked");
+                expected.sort();
+                EXPECT_EQ(Entries(), expected);
+                if (target.kind == QStringLiteral("(a folder)")) {
                     EXPECT_TRUE(QDir(link ? linked : path).isEmpty());
+                }
             }
         }
     }
