@@ -14,16 +14,21 @@
 // line without a newline, GEF files of a few scans and 25 to 500 MB of blank lines
 // in the header, between the scans or after them, one of 10,000 header lines of
 // 19,999 characters, one of 200 MB of data lines of 19,999 characters, one whose
-// header is as large as a header is read, a named pipe, /dev/zero and /dev/urandom named as GEF files, a flat
-// XML given to the APB import, settings files just under their limit), each in a
-// child of its own. Figures beside their targets (the
-// counters named target_...); no time is judged here.
+// header is as large as a header is read, a named pipe, /dev/zero and /dev/urandom
+// named as GEF files, a flat XML given to the APB import, settings files just under
+// their limit, the field files (field log, Geotech, zero-one) and a coordinate list
+// with 100 MB of blank lines after their data, a Geotech file of one line of 500 MB),
+// each in a child of its own. Figures beside their targets (the counters named
+// target_...); no time is judged here.
 #include "BenchRun.h"
 #include "LargeGefFile.h"
 #include "exchange/APB_MAG_XMLImport.h"
 #include "exchange/SheetPageExport.h"
 #include "exchange/XlsxExport.h"
+#include "gefio/BRSImport.h"
+#include "gefio/GeoTechImport.h"
 #include "gefio/MyGEF_routines.h"
+#include "gefio/ZqmImport.h"
 #include "gefio/gefimport.h"
 #include "model/CPTUtilRouts.h"
 #include "model/ConstValues.h"
@@ -37,6 +42,7 @@
 #include "support/SampleFolder.h"
 #include "support/ScriptedMainWindow.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -49,6 +55,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -707,6 +714,59 @@ std::string MakeCoordinateList(const std::string &folder, size_t bytes)
     return out ? path : std::string();
 }
 
+// A file of the project's own test data.
+std::string TestData(const char *name)
+{
+    std::ifstream in(std::string(TARVANE_TEST_DATA_DIR "/") + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The field files a reader is benchmarked on: the kind the child reads, the file's
+// name, and its data (the zero-one one file, whose zero file is written beside it).
+struct TFieldFile {
+    const char *kind;
+    const char *name;
+    std::string data;
+};
+
+const TFieldFile &FieldFile(long index)
+{
+    static const TFieldFile files[] = {
+        {"field-log", "BlankAfter.BRS", TestData("field_log_qc_fs_u2_and_one_dissipation_test.BRS")},
+        {"geotech", "BlankAfter.cpt", TestData("geotech_cone_header_and_three_records.cpt")},
+        {"zero-one", "S1.112", TestData("zero_one_cfip_sounding_with_dissipation/S1.112")},
+        {"coordinates-read", "BlankAfter.csv", "S0;155000.25;463000.5;-1.25\r\nS1;155001;463001;-1.5\r\n"},
+    };
+    return files[index];
+}
+
+// A field file with `bytes` of blank lines after its data: no line of them is kept
+// or counted, so it reads as quickly as without them.
+std::string MakeBlankLinesFieldFile(const std::string &folder, const TFieldFile &field, size_t bytes)
+{
+    if (std::string(field.kind) == "zero-one")
+        std::ofstream(folder + "/S1.012", std::ios::binary)
+            << TestData("zero_one_cfip_sounding_with_dissipation/S1.012");
+    const std::string path = folder + "/" + field.name;
+    std::ofstream out(path, std::ios::binary);
+    out << field.data;
+    const std::string blank(std::min(bytes, size_t(1) << 20), '\n');
+    for (size_t written = 0; written < bytes; written += blank.size())
+        out << blank;
+    return !field.data.empty() && out ? path : std::string();
+}
+
+// A Geotech file of one line of `bytes` digits, refused for its line.
+std::string MakeOneLineGeotechFile(const std::string &folder, size_t bytes)
+{
+    const std::string path = folder + "/OneLine.cpt";
+    std::ofstream out(path, std::ios::binary);
+    const std::string digits(std::min(bytes, size_t(1) << 20), '1');
+    for (size_t written = 0; written < bytes; written += digits.size())
+        out << digits;
+    return out ? path : std::string();
+}
+
 // What a hostile file must come to: refused within a second (the workbook and the
 // settings file), or read through with memory that does not grow with the file (the
 // coordinate list, whose every line must be read to find none of the soundings).
@@ -715,7 +775,8 @@ enum class THostileTarget { RefusedWithinASecond, ReadWithinASecond, Streamed };
 // The hostile files: each refused (or, for the coordinate list, read) in a child
 // of its own, timed and with its peak memory beside that of a child that does
 // nothing.
-void HostileFile(benchmark::State &state, const char *kind, const std::string &file, THostileTarget target)
+void HostileFile(benchmark::State &state, const char *kind, const std::string &file, THostileTarget target,
+                 double targetMegabytes = 300)
 {
     if (file.empty()) {
         state.SkipWithError("the hostile file could not be made");
@@ -743,7 +804,7 @@ void HostileFile(benchmark::State &state, const char *kind, const std::string &f
         state.counters["target_MB"] = 1;
     } else {
         state.counters["target_s"] = 1;
-        state.counters["target_MB"] = 300;
+        state.counters["target_MB"] = targetMegabytes;
     }
 }
 
@@ -1036,6 +1097,27 @@ void BM_HostileCoordinateList(benchmark::State &state)
 }
 BENCHMARK(BM_HostileCoordinateList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The field log, Geotech, zero-one and coordinate readers on their data and 100 MB of
+// blank lines: read within a second in less than 100 MB.
+void BM_HostileFieldFileBlankLines(benchmark::State &state)
+{
+    const TFieldFile &field = FieldFile(state.range(0));
+    state.SetLabel(field.kind);
+    const std::string file =
+        MakeBlankLinesFieldFile(ScratchFolder(), field, size_t(std::max(Scaled(100), 1L)) << 20);
+    HostileFile(state, field.kind, file, THostileTarget::ReadWithinASecond, 100);
+}
+BENCHMARK(BM_HostileFieldFileBlankLines)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A Geotech file of one line of 500 MB: refused for its line as reading reaches it.
+void BM_HostileGeotechOneLine(benchmark::State &state)
+{
+    static const std::string file =
+        MakeOneLineGeotechFile(ScratchFolder(), size_t(std::max(Scaled(500), 1L)) << 20);
+    HostileFile(state, "geotech-refused", file, THostileTarget::RefusedWithinASecond, 100);
+}
+BENCHMARK(BM_HostileGeotechOneLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // A fixed loop of log and pow, the functions the derived signals spend most time
 // in; nanoseconds per step, the best of a few rounds (other programs share the
 // machine).
@@ -1228,6 +1310,39 @@ int Child(int argc, char **argv)
         const auto found = GetXYZcoors(path, {QStringLiteral("S1"), QStringLiteral("S2")});
         cpu = ProcessCpuSeconds() - start;
         return found.empty() ? reportFigures() : 1;
+    }
+    if (kind == "coordinates-read") {
+        // S2 has no line: the list is read to its end.
+        const auto found = GetXYZcoors(path, {QStringLiteral("S1"), QStringLiteral("S2")});
+        cpu = ProcessCpuSeconds() - start;
+        return found.size() == 1 ? reportFigures() : 1;
+    }
+    if (kind == "field-log" || kind == "geotech" || kind == "zero-one") {
+        TCpt sounding;
+        bool read = false;
+        if (kind == "field-log")
+            read = TBRSImport(path, &sounding).import();
+        else if (kind == "geotech")
+            read = TGeoTechImport(path, &sounding).import();
+        else
+            read = TZqmImport(QFileInfo(path).path() + QStringLiteral("/S1.012"), path, &sounding, true)
+                       .import();
+        cpu = ProcessCpuSeconds() - start;
+        return read && !sounding.SignalList.empty() && !sounding.SignalList.front()->ValueList.empty()
+                   ? reportFigures()
+                   : 1;
+    }
+    if (kind == "geotech-refused") {
+        QString reason;
+        try {
+            TCpt sounding;
+            TGeoTechImport(path, &sounding).import();
+        } catch (const std::exception &e) {
+            reason = QString::fromUtf8(e.what());
+        }
+        cpu = ProcessCpuSeconds() - start;
+        // Refused for the line, not for a number the line does not hold.
+        return reason.contains(QStringLiteral("a line longer than")) ? reportFigures() : 1;
     }
     return 1;
 }

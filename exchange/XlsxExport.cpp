@@ -2,6 +2,7 @@
 
 #include "exchange/ExportFiles.h"
 #include "exchange/XlsxImport.h"
+#include "platform/RegularFile.h"
 #include "platform/RunTime.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/TextFile.h"
@@ -720,6 +721,8 @@ bool WriteWorkbook(const QString &FileName, const TWorkbook &Workbook, const TPr
     // What cannot be written is refused before any of it is.
     const QString folder = TemporaryFolder();
     QString reason = SheetRowsRefusal(shape.Rows);
+    if (reason.isEmpty())
+        regularfile::MayWriteOver(FileName, reason);
     if (reason.isEmpty())
         reason = TemporaryFolderFault(folder, FirstTemporaryBytes);
     const TUnnamedFile built;

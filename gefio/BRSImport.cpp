@@ -304,9 +304,8 @@ TBRSImport::TBRSImport(const QString &FileName, TCpt *ASounding) : TImport(ASoun
 
 // --- Header ------------------------------------------------------------------------------
 
-bool TBRSImport::ReadCPT_BRISEL_LOGFile_header(TCpt *ACpt, const QString &FileName)
+bool TBRSImport::ReadCPT_BRISEL_LOGFile_header(TCpt *ACpt, const TMemIniFile &I)
 {
-    const TMemIniFile I(FileName);
     if (SoftwareVersion(I).isEmpty())
         return false;
     TCpt &cpt = *ACpt;
@@ -743,13 +742,13 @@ bool TBRSImport::import()
 
 bool TBRSImport::ImportInto()
 {
-    if (!ReadCPT_BRISEL_LOGFile_header(F_Sounding, FName))
+    const TMemIniFile &I = IniOf(FName);
+    if (!ReadCPT_BRISEL_LOGFile_header(F_Sounding, I))
         return false;
     TCpt &cpt = *F_Sounding;
     cpt.SetOneFileName(FName);
     cpt.DepthInterval_cm = 1;
 
-    const TMemIniFile &I = IniOf(FName);
     ReadInstrument(I);
     const int extraSensorDistance =
         I.ReadInteger(Instrument, QStringLiteral("Distance between tip and extra sensor module"), 36);
@@ -783,6 +782,10 @@ const TMemIniFile &TBRSImport::IniOf(const QString &FileName) const
         F_TestsIniModified = file.lastModified();
         F_TestsIniSize = file.size();
     }
+    // A log that is there but is not read (no regular file, past a limit of the line
+    // readers) says why; one that is not there is no log.
+    if (!F_TestsIni->ErrorText().isEmpty() && file.exists())
+        throw EInOutError(F_TestsIni->ErrorText().toStdString());
     return *F_TestsIni;
 }
 

@@ -45,9 +45,11 @@ class TBRSImport : public TImport
 
     // Header, instrument settings, one signal per recorded channel with its samples,
     // the resultant inclination; shows "BRS cpt file imported". False when the file has
-    // no Software_version (a file that cannot be read has none). A Ground_level or a
-    // non-empty Start_time that is no number or time throws rtl::EConvertError. The
-    // sounding changes only when the whole file was read.
+    // no Software_version (a file that does not exist has none). A file that is there
+    // but is not read (no regular file, past a limit of textfile::readLines) throws
+    // EInOutError with the reason, here and in the calls on the tests below. A
+    // Ground_level or a non-empty Start_time that is no number or time throws
+    // rtl::EConvertError. The sounding changes only when the whole file was read.
     bool import() override;
 
     // One line per dissipation test of the file: "1 At depth 5.00"; no more tests than
@@ -61,9 +63,9 @@ class TBRSImport : public TImport
                              int TstNumber) const;
 
     // --- Steps of import ----------------------------------------------------------
-    // Sections General, Project and Test info into the sounding; False (and nothing
-    // read) when Software_version is empty.
-    static bool ReadCPT_BRISEL_LOGFile_header(TCpt *ACpt, const QString &FileName);
+    // Sections General, Project and Test info of the log into the sounding; False (and
+    // nothing read) when Software_version is empty.
+    static bool ReadCPT_BRISEL_LOGFile_header(TCpt *ACpt, const TMemIniFile &I);
     // Makes the signals of the channels in the order of the file (length and depth
     // first, sample time last). UseU: keep the pore-pressure channels.
     void Getsignals(const TMemIniFile &I, bool UseU);
@@ -98,7 +100,7 @@ class TBRSImport : public TImport
 
     // The file as last parsed, read again only when it changed: the open routine
     // reads the sounding, then asks for each test on its own, and a log can hold
-    // thousands of sections.
+    // thousands of sections. Throws when the file is there but was not read.
     const TMemIniFile &IniOf(const QString &FileName) const;
 
     QString FName;

@@ -10,6 +10,7 @@
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "platform/Progress.h"
+#include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 #include "sonvel/sonvel.h"
@@ -83,6 +84,16 @@ void ReportRowsWritten(std::int64_t Written, std::int64_t Rows, void *)
     progress::Report(Written, Rows);
 }
 
+// A target that cannot be written (no regular file, a read-only file) is refused
+// before the record is built: the library, which uses nothing of ours, would refuse
+// it only in its own words.
+void RefuseTargetNotWritable(const QString &FileName)
+{
+    QString reason;
+    if (!regularfile::MayWriteOver(FileName, reason))
+        throw EFileNotWritten(FileName, reason);
+}
+
 // A value the library refused, or a record it would not write, must not end as a file
 // that silently lacks it: the old file stays and the save reports the failure.
 void WriteRecord(const QString &FileName)
@@ -123,6 +134,7 @@ void TExportGef::AddVoidRow(int Cols)
 bool TExportGef::WriteGefFile(TCpt &ACpt, const QString &FileName, const TDissipationList *PPDList)
 {
     const QString fileName = StandardCptFileName(FileName, ACpt.DepthCorrected);
+    RefuseTargetNotWritable(fileName);
     if (DataStartBelowZero(ACpt))
         VoidRow = true;
     const TDataBlock block = [&] {
@@ -221,6 +233,7 @@ bool TExportGef::WriteDispGefFile(const TDissipation &ADissipation, TCpt &ACpt, 
     const int count = int(ADissipation.ValueList.size());
     // The PARENT line names the sounding's file as the standard writer names it.
     const QString parent = textfile::fileNamePart(StandardCptFileName(ParentFileName, ACpt.DepthCorrected));
+    RefuseTargetNotWritable(DispFileName(FileName));
 
     LibraryRecord record;
     InitForEditing(3, count);

@@ -80,7 +80,12 @@ TSignal *TGeoTechImport::CreateSoundingSpeed()
 
 QString TGeoTechImport::GetValueStr(const QString &ParStr, const QString &GeotechFile)
 {
-    for (const QString &line : ReadLinesIfExists(GeotechFile)) {
+    return HeaderValue(ParStr, ReadLinesIfExists(GeotechFile));
+}
+
+QString TGeoTechImport::HeaderValue(const QString &ParStr, const QStringList &Lines)
+{
+    for (const QString &line : Lines) {
         if (line.contains(ParStr))
             return ValueInLine(ParStr, line);
     }
@@ -110,8 +115,10 @@ bool TGeoTechImport::import()
 void TGeoTechImport::ImportInto()
 {
     F_Sounding->SetOneFileName(FName);
-    ReadHeader();
-    ReadRecords();
+    // Read once: every header key is looked for in the whole file.
+    const QStringList lines = ReadLinesIfExists(FName);
+    ReadHeader(lines);
+    ReadRecords(lines);
 
     if (const TSignal *qcSignal = F_Sounding->getSignal(TSignalIdent::qc);
         qcSignal && qcSignal->ValueList.size() >= 2)
@@ -120,28 +127,27 @@ void TGeoTechImport::ImportInto()
     F_Sounding->ShiftFS(F_Sounding->factors->MeasureVar5);
 }
 
-void TGeoTechImport::ReadHeader()
+void TGeoTechImport::ReadHeader(const QStringList &Lines)
 {
     TCpt &cpt = *F_Sounding;
-    cpt.StartDate = ExtractDateTime(GetValueStr(QStringLiteral("HD="), FName));
-    cpt.Operator = GetValueStr(QStringLiteral("HQ="), FName);
-    const QString serial = GetValueStr(QStringLiteral("HN="), FName);
+    cpt.StartDate = ExtractDateTime(HeaderValue(QStringLiteral("HD="), Lines));
+    cpt.Operator = HeaderValue(QStringLiteral("HQ="), Lines);
+    const QString serial = HeaderValue(QStringLiteral("HN="), Lines);
     cpt.ConeInformation->SetConeSerialnr(serial);
     cpt.ConeNumber = serial;
-    cpt.ConeInformation->Channel1Cal().Area = rtl::StrToFloat(GetValueStr(QStringLiteral("MC="), FName));
-    const double sleeveArea = rtl::StrToFloat(GetValueStr(QStringLiteral("MD="), FName));
+    cpt.ConeInformation->Channel1Cal().Area = rtl::StrToFloat(HeaderValue(QStringLiteral("MC="), Lines));
+    const double sleeveArea = rtl::StrToFloat(HeaderValue(QStringLiteral("MD="), Lines));
     cpt.ConeInformation->Channel2Cal().Area = sleeveArea;
     // A 225 cm² sleeve sits further above the tip than the usual 150 cm² one.
     if (sleeveArea == 225)
         cpt.factors->MeasureVar5 = MainWindow->ConstValues->f_shiftfscm15;
-    cpt.factors->MeasureVar3 = rtl::StrToFloat(GetValueStr(QStringLiteral("MA="), FName));
-    cpt.SoundingNr = GetValueStr(QStringLiteral("HK="), FName);
-    cpt.JobNumber = GetValueStr(QStringLiteral("HJ="), FName);
+    cpt.factors->MeasureVar3 = rtl::StrToFloat(HeaderValue(QStringLiteral("MA="), Lines));
+    cpt.SoundingNr = HeaderValue(QStringLiteral("HK="), Lines);
+    cpt.JobNumber = HeaderValue(QStringLiteral("HJ="), Lines);
 }
 
-void TGeoTechImport::ReadRecords()
+void TGeoTechImport::ReadRecords(const QStringList &lines)
 {
-    const QStringList lines = ReadLinesIfExists(FName);
     const qsizetype endOfHeader = lines.indexOf(QStringLiteral("#"));
     if (endOfHeader < 0)
         return;

@@ -18,6 +18,7 @@
 #include "platform/RunTime.h"
 
 #include <QString>
+#include <QStringList>
 
 class TGeoTechImport : public TImport
 {
@@ -49,8 +50,10 @@ class TGeoTechImport : public TImport
 
   private:
     void ImportInto();
-    void ReadHeader();
-    void ReadRecords();
+    void ReadHeader(const QStringList &Lines);
+    void ReadRecords(const QStringList &Lines);
+    // GetValueStr of the lines of a file read before.
+    static QString HeaderValue(const QString &ParStr, const QStringList &Lines);
 
     QString FName;
 };

@@ -48,13 +48,26 @@ double HeaderNumber(const QString &Text, bool *Valid = nullptr)
     return ok ? value : 0;
 }
 
-QStringList ReadZeroFile(const QString &FileName)
+// The lines of a file of the sounding; EInOutError with the reason when it cannot be
+// read.
+QStringList ReadFileLines(const QString &FileName)
 {
     QStringList lines;
     QString reason;
     if (!textfile::readLines(FileName, lines, &reason))
         throw EInOutError(reason.toStdString());
     return lines;
+}
+
+// The lines of the one file; false when there is none. One that is there but is not
+// read (no regular file, past a limit of the line readers) throws with the reason, as
+// a zero file does.
+bool ReadOneFile(const QString &FileName, QStringList &Lines)
+{
+    if (!QFileInfo::exists(FileName))
+        return false;
+    Lines = ReadFileLines(FileName);
+    return true;
 }
 
 void SetConeType(TCpt &Sounding, const QString &Letter)
@@ -169,12 +182,12 @@ bool TZqmImport::ImportBoth()
 
 bool TZqmImport::ImportZeroFile()
 {
-    const bool geoPoint = IsGeoPointFile(F_FilenameZeroFile);
-    F_Sounding->Operator =
-        GetParameterFromTextFile(QStringLiteral("Operator"), F_FilenameZeroFile, kOperatorColumn);
-    const QStringList lines = ReadZeroFile(F_FilenameZeroFile);
+    // Read once: the layout, the cone's make and the operator are looked up in it.
+    const QStringList lines = ReadFileLines(F_FilenameZeroFile);
+    const bool geoPoint = IsGeoPoint(lines);
+    F_Sounding->Operator = GetParameterFromLines(QStringLiteral("Operator"), lines, kOperatorColumn);
     if (LineAt(lines, 1) == QLatin1String("CONVERTED"))
-        return ImportConvertedZeroFile();
+        return ImportConvertedZeroFile(lines);
     if (Pos(QStringLiteral("Client"), LineAt(lines, 1)) == 0)
         return false;
 
@@ -214,8 +227,12 @@ bool TZqmImport::ImportZeroFile()
 
 bool TZqmImport::ImportConvertedZeroFile()
 {
-    const bool geoPoint = IsGeoPointFile(F_FilenameZeroFile);
-    const QStringList lines = ReadZeroFile(F_FilenameZeroFile);
+    return ImportConvertedZeroFile(ReadFileLines(F_FilenameZeroFile));
+}
+
+bool TZqmImport::ImportConvertedZeroFile(const QStringList &lines)
+{
+    const bool geoPoint = IsGeoPoint(lines);
     if (LineAt(lines, 1) != QLatin1String("CONVERTED"))
         return false;
 
@@ -249,7 +266,7 @@ bool TZqmImport::ImportConvertedZeroFile()
 bool TZqmImport::ImportOneFile()
 {
     QStringList lines;
-    if (!textfile::readLines(F_FilenameOneFile, lines))
+    if (!ReadOneFile(F_FilenameOneFile, lines))
         return false;
     // An empty file still gives one (empty) line.
     if (lines.isEmpty())
@@ -264,7 +281,7 @@ bool TZqmImport::ImportOneFile()
 bool TZqmImport::ImportDiscOneFile(TConeType Sort)
 {
     QStringList lines;
-    if (!textfile::readLines(F_FilenameOneFile, lines))
+    if (!ReadOneFile(F_FilenameOneFile, lines))
         return false;
     // Line of the step → field read and signal list position fed.
     struct DiscLine {
@@ -427,9 +444,12 @@ bool TZqmImport::IsGeoPointFile(const QString &AFilenameZeroFile)
 {
     // An unreadable file is reported by the header read that follows.
     QStringList lines;
-    if (!textfile::readLines(AFilenameZeroFile, lines))
-        return false;
-    for (const QString &line : lines)
+    return textfile::readLines(AFilenameZeroFile, lines) && IsGeoPoint(lines);
+}
+
+bool TZqmImport::IsGeoPoint(const QStringList &ZeroFileLines)
+{
+    for (const QString &line : ZeroFileLines)
         if (line.contains(QLatin1String("Slope 0 Degrees   :0")))
             return true;
     return false;

@@ -38,7 +38,8 @@ class TZqmImport : public TImport
 
     // Reads both files into the sounding. False for a zero file that is neither layout,
     // a missing one file, or a disc cone whose signals are fewer than the lines of its
-    // step. Throws EInOutError for a zero file that cannot be read and
+    // step. Throws EInOutError for a zero file, or a one file that is there, that
+    // cannot be read (its reason names a limit of the line readers passed), and
     // rtl::EConvertError for a start time (line 8) or channel count that is no number.
     // The sounding changes only when both files were read.
     bool import() override;
@@ -68,6 +69,9 @@ class TZqmImport : public TImport
 
   private:
     bool ImportBoth();
+    // The steps on the lines of the zero file, read once.
+    bool ImportConvertedZeroFile(const QStringList &lines);
+    static bool IsGeoPoint(const QStringList &ZeroFileLines);
 
     QString F_FilenameZeroFile;
     QString F_FilenameOneFile;

@@ -2,10 +2,8 @@
 
 #include "model/MySysUtils.h"
 #include "platform/BWFileFinder.h"
-#include "platform/RegularFile.h"
 #include "platform/TextFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
@@ -159,73 +157,35 @@ std::map<QString, TXYZ> GetXYZcoors(const QString &AFileName, const QStringList 
     std::map<QString, TXYZ> found;
     if (!QFileInfo(AFileName).isFile() || ASoundingNrs.isEmpty())
         return found;
-    QFile file(AFileName);
-    QString reason;
-    if (!regularfile::OpenToRead(file, reason))
-        throw EInOutError(QStringLiteral("Cannot read %1: %2").arg(AFileName, reason).toStdString());
     const QSet<QString> wanted(ASoundingNrs.cbegin(), ASoundingNrs.cend());
 
-    const auto takeLine = [&](const QByteArray &bytes) {
+    const auto takeLine = [&](QByteArrayView bytes) {
         // Most lines of a long list are other soundings': their number alone is
         // decoded and looked up.
         const qsizetype separatorAt = bytes.contains(';') ? bytes.indexOf(';') : bytes.indexOf(',');
-        if (separatorAt < 0 || !wanted.contains(textfile::fromCp1252(bytes.left(separatorAt))))
-            return;
+        if (separatorAt < 0 || !wanted.contains(textfile::fromCp1252(bytes.first(separatorAt))))
+            return true;
         const QString line = textfile::fromCp1252(bytes);
         const QChar separator = line.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
         const QStringList fields = line.split(separator);
         // A line without a separator has an empty number.
         const QString number = fields.size() > 1 ? fields[0] : QString();
         if (fields.size() < 4 || !wanted.contains(number) || found.count(number) > 0)
-            return;
+            return true;
         const std::optional<double> x = CoordinateValue(fields[1]);
         const std::optional<double> y = CoordinateValue(fields[2]);
         const std::optional<double> z = CoordinateValue(fields[3]);
         // A field that is no number would put the sounding at 0; such a line is no match.
         if (x && y && z)
             found[number] = {*x, *y, *z};
+        // Read no further than the last sounding asked for.
+        return found.size() < std::size_t(wanted.size());
     };
-
-    // Line by line through a buffer: a list of hundreds of megabytes costs a buffer,
-    // not its size in memory. A line longer than any coordinate line is passed over.
-    constexpr qsizetype ChunkBytes = 1 << 16;
-    constexpr qsizetype LongestLine = 1 << 16;
-    QByteArray line;
-    bool overlong = false;
-    bool first = true;
-    while (found.size() < std::size_t(wanted.size())) {
-        QByteArray chunk = file.read(ChunkBytes);
-        if (chunk.isEmpty())
-            break;
-        if (first) {
-            first = false;
-            if (chunk.startsWith("\xEF\xBB\xBF"))
-                chunk.remove(0, 3);
-        }
-        qsizetype from = 0;
-        for (qsizetype at = 0; at <= chunk.size(); ++at) {
-            if (at < chunk.size() && chunk[at] != '\r' && chunk[at] != '\n')
-                continue;
-            if (!overlong)
-                line.append(chunk.constData() + from, at - from);
-            if (line.size() > LongestLine) {
-                overlong = true;
-                line.clear();
-            }
-            if (at == chunk.size())
-                break;
-            if (!overlong && !line.isEmpty())
-                takeLine(line);
-            line.clear();
-            overlong = false;
-            from = at + 1;
-        }
-    }
-    if (file.error() != QFileDevice::NoError)
-        throw EInOutError(
-            QStringLiteral("Cannot read %1: %2").arg(AFileName, file.errorString()).toStdString());
-    if (!overlong && !line.isEmpty() && found.size() < std::size_t(wanted.size()))
-        takeLine(line);
+    // Line by line as the list is read: a list of hundreds of megabytes costs a piece
+    // of it in memory, not its size; one past the limits of a list is refused.
+    QString reason;
+    if (!textfile::forEachLine(AFileName, textfile::TBlankLines::AllDropped, takeLine, &reason))
+        throw EInOutError(QStringLiteral("Cannot read %1: %2").arg(AFileName, reason).toStdString());
     return found;
 }
 

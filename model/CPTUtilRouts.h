@@ -46,8 +46,10 @@ struct TXYZ {
     double Z = 0;
 };
 // As GetXYZcoor for several soundings at once: the file is read once, line by line
-// (a list of any size takes a buffer of memory, not its size), and the reading stops
-// when every number has its line. A number without a line is not in the result.
+// (a list takes a piece of it in memory, not its size), and the reading stops when
+// every number has its line. A number without a line is not in the result. A list
+// past the limits of the line readers (textfile::forEachLine: a line, the lines, the
+// text) throws EInOutError naming the limit.
 std::map<QString, TXYZ> GetXYZcoors(const QString &AFileName, const QStringList &ASoundingNrs);
 
 // The part of AStr before the first AChar; that part and the AChar are taken off AStr.

@@ -144,7 +144,12 @@ QString GetParameterFromTextFile(const QString &parameter, const QString &Filena
     QString reason;
     if (!textfile::readLines(Filename, lines, &reason))
         throw EInOutError(reason.toStdString());
-    for (const QString &line : lines) {
+    return GetParameterFromLines(parameter, lines, ParameterValuePos);
+}
+
+QString GetParameterFromLines(const QString &parameter, const QStringList &Lines, int ParameterValuePos)
+{
+    for (const QString &line : Lines) {
         if (Pos(parameter, line) > 0)
             return Copy(line, ParameterValuePos, line.size());
     }

@@ -6,6 +6,7 @@
 #include "platform/RunTime.h"
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 // A text file that could not be opened or read.
@@ -42,3 +43,5 @@ rtl::TDateTime ExtractDateTime(const QString &TimeDate);
 // the 1-based position `ParameterValuePos` to the end of the line; empty when no line
 // contains it. Throws EInOutError when the file cannot be read.
 QString GetParameterFromTextFile(const QString &parameter, const QString &Filename, int ParameterValuePos);
+// The same of the lines of a file read before.
+QString GetParameterFromLines(const QString &parameter, const QStringList &Lines, int ParameterValuePos);

@@ -70,22 +70,23 @@ bool TryStrToIntHex(const QString &Text, int &Value)
 
 TMemIniFile::TMemIniFile(const QString &FileName) : F_FileName(FileName)
 {
-    QString text;
-    if (textfile::readText(FileName, text, &F_ErrorText))
-        Parse(text);
+    // Blank lines are no entries: they are not even kept while the file is read.
+    QStringList lines;
+    if (textfile::readLines(FileName, lines, &F_ErrorText, textfile::TBlankLines::AllDropped))
+        Parse(lines);
 }
 
 TMemIniFile TMemIniFile::FromText(const QString &Text)
 {
     TMemIniFile ini;
-    ini.Parse(Text);
+    ini.Parse(textfile::splitLines(Text));
     return ini;
 }
 
-void TMemIniFile::Parse(const QString &Text)
+void TMemIniFile::Parse(const QStringList &Lines)
 {
     Section *current = nullptr;
-    for (const QString &rawLine : textfile::splitLines(Text)) {
+    for (const QString &rawLine : Lines) {
         const QString line = rtl::Trim(rawLine);
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;

@@ -21,8 +21,9 @@
 class TMemIniFile
 {
   public:
-    // Reads the whole file (Windows-1252, a UTF-8 byte-order mark skipped). A file that
-    // does not exist or cannot be read gives no sections; ErrorText says why.
+    // Reads the whole file (Windows-1252, a UTF-8 byte-order mark skipped) as the line
+    // readers read, within their limits (textfile::readLines). A file that does not
+    // exist, cannot be read or passes a limit gives no sections; ErrorText says why.
     explicit TMemIniFile(const QString &FileName);
     // The same from text already in memory.
     static TMemIniFile FromText(const QString &Text);
@@ -63,7 +64,7 @@ class TMemIniFile
         QHash<QString, std::size_t> EntryIndex;
     };
 
-    void Parse(const QString &Text);
+    void Parse(const QStringList &Lines);
     const Section *FindSection(const QString &Name) const;
     const Entry *FindEntry(const QString &Section, const QString &Ident) const;
 

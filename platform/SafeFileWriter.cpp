@@ -1,5 +1,7 @@
 #include "platform/SafeFileWriter.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <cerrno>
 #include <unistd.h>
@@ -18,14 +20,13 @@ bool SafeFileWriter::open()
     // Writing straight into the target when no temporary file can be made would leave
     // it cut on failure: refuse instead.
     file_.setDirectWriteFallback(false);
-    // A file that cannot be opened for writing is refused before anything is written
-    // (opened to append, so nothing of it is cut). QSaveFile's own test asks for the
-    // access of the real user, which is not whom the system checks when it opens.
-    QFile existing(path_);
-    if (existing.exists() &&
-        !existing.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
-        return fail(existing.errorString());
-    existing.close();
+    // A target that is no regular file (a named pipe would hold the test below for
+    // good), or a file that cannot be opened for writing, is refused before anything
+    // is written. QSaveFile's own test asks for the access of the real user, which is
+    // not whom the system checks when it opens.
+    QString refusal;
+    if (!regularfile::MayWriteOver(path_, refusal))
+        return fail(refusal);
     if (!file_.open(QIODevice::WriteOnly))
         return fail(file_.errorString());
     return true;

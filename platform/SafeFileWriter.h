@@ -29,7 +29,8 @@ class SafeFileWriter
     SafeFileWriter &operator=(const SafeFileWriter &) = delete;
 
     // Starts the new file; false when the target cannot be written (a read-only file,
-    // a folder that is missing or refuses files).
+    // a folder that is missing or refuses files, a target that is no regular file: a
+    // named pipe, a device, a socket, a folder).
     bool open();
     // False as soon as a write fails; everything after the first failure is refused.
     bool write(const QByteArray &bytes);

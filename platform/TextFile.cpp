@@ -116,7 +116,7 @@ void cp1252Into(QByteArrayView bytes, QChar *out)
 
 } // namespace
 
-QString fromCp1252(const QByteArray &bytes)
+QString fromCp1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     cp1252Into(bytes, text.data());
@@ -260,37 +260,161 @@ bool readBytesWithoutBom(const QString &path, QByteArray &bytes, QString *errorT
     return true;
 }
 
-// The bytes without the blank lines after the last line that is not blank, and no
-// more lines than a file is read with: false with the reason otherwise.
-bool linesWithinLimit(const QString &path, QByteArray &bytes, QString *errorText)
+// Enough to keep the system calls few, little beside what a field file keeps.
+constexpr qint64 kPiece = qint64(1) << 20;
+
+// The lines of a file as its pieces come in: each line's bytes are gathered (no more
+// than a line may hold) and handed on when it ends, unless it
+// is blank; of the blank lines only how many stand since the last line handed on is
+// kept.
+class TLineSplit
 {
-    const auto blank = [](char c) { return c != 0 && static_cast<unsigned char>(c) <= ' '; };
-    qsizetype end = bytes.size();
-    while (end > 0 && blank(bytes[end - 1])) {
-        --end;
+  public:
+    TLineSplit(const QString &path, TBlankLines blanks, const TTakeLine &take, const TLineLimits &limits)
+        : FPath(path), FBlanks(blanks), FTake(take), FLimits(limits)
+    {
     }
-    // The last line that is not blank keeps its blanks.
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
-        ++end;
-    }
-    bytes.truncate(end);
-    qsizetype lines = bytes.isEmpty() ? 0 : 1;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
-            ++lines;
+
+    // Takes the next piece; false at a limit passed (with the reason) or when the
+    // taker stopped (Stopped() then).
+    bool Take(QByteArrayView piece, QString &reason)
+    {
+        const char *bytes = piece.data();
+        const qsizetype size = piece.size();
+        qsizetype from = 0;
+        if (FAfterCr && size > 0) {
+            // The LF of a CR LF that the last piece cut.
+            FAfterCr = false;
+            if (bytes[0] == '\n')
+                from = 1;
         }
-    }
-    if (lines <= MaxReadableLines) {
+        while (from < size) {
+            if (FLine.isEmpty())
+                from = SkipEmptyLines(bytes, from, size);
+            if (from == size)
+                return true;
+            qsizetype end = from;
+            while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
+                ++end;
+            if (!Gather(bytes + from, end - from, reason))
+                return false;
+            if (end == size)
+                return true;
+            if (bytes[end] == '\r') {
+                if (end + 1 == size)
+                    FAfterCr = true;
+                else if (bytes[end + 1] == '\n')
+                    ++end;
+            }
+            if (!EndLine(reason))
+                return false;
+            from = end + 1;
+        }
         return true;
     }
-    if (errorText) {
-        *errorText = i18n::_("%1 has more than %2 lines, which no file of its kind has: it is not read.")
-                         .arg(QFileInfo(path).fileName())
-                         .arg(MaxReadableLines);
+
+    // The last line, when it has no line end.
+    bool Finish(QString &reason) { return FLine.isEmpty() || EndLine(reason); }
+
+    bool Stopped() const { return FStopped; }
+
+  private:
+    // From the start of a line on, the lines that end at once are counted as blank
+    // ones, without the work of a line each: a file padded with millions of them
+    // reads as quickly as without. The place after them.
+    qsizetype SkipEmptyLines(const char *bytes, qsizetype from, qsizetype size)
+    {
+        while (from < size) {
+            if (bytes[from] == '\n') {
+                ++from;
+            } else if (bytes[from] == '\r') {
+                ++from;
+                if (from == size)
+                    FAfterCr = true;
+                else if (bytes[from] == '\n')
+                    ++from;
+            } else {
+                break;
+            }
+            ++FBlanksBefore;
+        }
+        return from;
     }
-    bytes.clear();
-    return false;
-}
+
+    bool Gather(const char *bytes, qsizetype count, QString &reason)
+    {
+        if (count == 0)
+            return true;
+        if (FLine.size() + count > FLimits.LineLength) {
+            reason = i18n::_("%1 has a line longer than %2 characters, which no file of its kind has: it is "
+                             "not read.")
+                         .arg(QFileInfo(FPath).fileName())
+                         .arg(FLimits.LineLength);
+            return false;
+        }
+        for (qsizetype i = 0; FBlank && i < count; ++i) {
+            if (bytes[i] == 0 || static_cast<unsigned char>(bytes[i]) > ' ')
+                FBlank = false;
+        }
+        FLine.append(bytes, count);
+        return true;
+    }
+
+    // The line that ends here: counted as a blank one, or handed on after the blank
+    // lines before it.
+    bool EndLine(QString &reason)
+    {
+        if (FBlank) {
+            ++FBlanksBefore;
+            FLine.resize(0);
+            return true;
+        }
+        const qsizetype before = FBlanks == TBlankLines::AllDropped ? 0 : FBlanksBefore;
+        FLines += before + 1;
+        FTextBytes += FLine.size();
+        if (FLines > FLimits.Lines) {
+            reason = i18n::_("%1 has more than %2 lines, which no file of its kind has: it is not read.")
+                         .arg(QFileInfo(FPath).fileName())
+                         .arg(FLimits.Lines);
+            return false;
+        }
+        if (FTextBytes > FLimits.TextBytes) {
+            reason =
+                i18n::_("%1 holds more than %2 MiB of text, which no file of its kind has: it is not read.")
+                    .arg(QFileInfo(FPath).fileName())
+                    .arg(FLimits.TextBytes >> 20);
+            return false;
+        }
+        for (qsizetype i = 0; i < before; ++i) {
+            if (!FTake(QByteArrayView()))
+                return Stop();
+        }
+        if (!FTake(FLine))
+            return Stop();
+        FBlanksBefore = 0;
+        FLine.resize(0);
+        FBlank = true;
+        return true;
+    }
+
+    bool Stop()
+    {
+        FStopped = true;
+        return false;
+    }
+
+    const QString &FPath;
+    const TBlankLines FBlanks;
+    const TTakeLine &FTake;
+    const TLineLimits FLimits;
+    QByteArray FLine;
+    bool FBlank = true;
+    bool FAfterCr = false;
+    bool FStopped = false;
+    qsizetype FBlanksBefore = 0;
+    qsizetype FLines = 0;
+    qsizetype FTextBytes = 0;
+};
 
 } // namespace
 
@@ -304,13 +428,59 @@ bool readText(const QString &path, QString &text, QString *errorText)
     return true;
 }
 
-bool readLines(const QString &path, QStringList &lines, QString *errorText)
+bool forEachLine(const QString &path, TBlankLines blanks, const TTakeLine &take, QString *errorText,
+                 const TLineLimits &limits)
 {
-    QByteArray bytes;
-    if (!readBytesWithoutBom(path, bytes, errorText) || !linesWithinLimit(path, bytes, errorText)) {
+    QString reason;
+    const auto failed = [&] {
+        if (errorText)
+            *errorText = reason;
         return false;
+    };
+    QFile file(path);
+    if (!regularfile::OpenToRead(file, reason))
+        return failed();
+    if (file.size() > MaxReadableFileSize) {
+        reason = tooLargeText(path);
+        return failed();
     }
-    lines = splitLines(fromCp1252(bytes));
+    TLineSplit lines(path, blanks, take, limits);
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    qint64 read = 0;
+    for (bool first = true;; first = false) {
+        const qint64 count = file.read(piece.data(), kPiece);
+        if (count < 0) {
+            reason = file.errorString();
+            return failed();
+        }
+        if (count == 0)
+            return lines.Finish(reason) || lines.Stopped() || failed();
+        read += count;
+        if (read > MaxReadableFileSize) {
+            // A file that grows while it is read.
+            reason = tooLargeText(path);
+            return failed();
+        }
+        QByteArrayView bytes(piece.constData(), count);
+        if (first && bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        if (!lines.Take(bytes, reason))
+            return lines.Stopped() || failed();
+    }
+}
+
+bool readLines(const QString &path, QStringList &lines, QString *errorText, TBlankLines blanks)
+{
+    QStringList read;
+    if (!forEachLine(
+            path, blanks,
+            [&read](QByteArrayView line) {
+                read << fromCp1252(line);
+                return true;
+            },
+            errorText))
+        return false;
+    lines = std::move(read);
     return true;
 }
 
@@ -326,10 +496,17 @@ bool readTextUtf8OrCp1252(const QString &path, QString &text, QString *errorText
 
 bool readLinesUtf8OrCp1252(const QString &path, QStringList &lines, QString *errorText)
 {
+    // Whether the text is UTF-8 is asked of all of it: the lines are gathered first.
     QByteArray bytes;
-    if (!readBytesWithoutBom(path, bytes, errorText) || !linesWithinLimit(path, bytes, errorText)) {
+    if (!forEachLine(
+            path, TBlankLines::AtTheEndDropped,
+            [&bytes](QByteArrayView line) {
+                bytes.append(line).append('\n');
+                return true;
+            },
+            errorText))
         return false;
-    }
+    // Only a line that is not blank ends what is handed on: no empty line is lost.
     lines = splitLines(fromUtf8OrCp1252(bytes));
     return true;
 }

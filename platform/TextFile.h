@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace textfile
 {
 
 // Windows-1252 to text; the five undefined bytes 0x81, 0x8D, 0x8F, 0x90, 0x9D become
 // U+0081, U+008D, U+008F, U+0090, U+009D so that they write back unchanged.
-QString fromCp1252(const QByteArray &bytes);
+QString fromCp1252(QByteArrayView bytes);
 // Text to Windows-1252; a character outside the code page becomes "?".
 QByteArray toCp1252(const QString &text);
 // Files of others: bytes that are valid UTF-8 and not plain ASCII are UTF-8 (some
@@ -37,20 +39,47 @@ QString tooLargeText(const QString &path);
 bool readBytes(const QString &path, QByteArray &bytes, QString *errorText = nullptr);
 // The whole file as text (BOM skipped). False with a reason when it cannot be read.
 bool readText(const QString &path, QString &text, QString *errorText = nullptr);
-// No file read as lines holds more of them (blank lines after the last one that is
-// not blank are not read, nor counted): each line kept costs some 50 bytes, and
-// no field file or list of a sounding comes near.
-constexpr qsizetype MaxReadableLines = 2000000;
 
-// The file as lines (see splitLines), but for the blank lines (blanks, tabs and other
-// control characters only) after the last line that is not blank. False with the
-// reason (naming the limit) for a file of more than MaxReadableLines lines.
-bool readLines(const QString &path, QStringList &lines, QString *errorText = nullptr);
+// The limits of a file read as lines, beside MaxReadableFileSize: each is refused as
+// reading reaches it, with a reason naming the file and the limit. No field file or
+// list comes near them: a field file's line holds a few dozen characters, and each
+// line kept costs some 50 bytes beside its text.
+constexpr qsizetype MaxReadableLines = 2000000;
+constexpr qsizetype MaxReadableLineLength = 10000;
+// The text of the lines that are not blank, in bytes.
+constexpr qsizetype MaxReadableTextBytes = qsizetype(256) << 20;
+
+// A blank line holds blanks, tabs and other control characters only (no NUL). None
+// is kept as it is read: those after the last line that is not blank are not read
+// at all, nor counted; those between others read as empty lines (AtTheEndDropped),
+// or are left out too (AllDropped, for files where they mean nothing).
+enum class TBlankLines { AtTheEndDropped, AllDropped };
+
+// Hands each line of the file (BOM skipped, without its line end) to Take as it is
+// read, but for the blank lines (see TBlankLines); Take returns false to stop
+// reading there, which is no failure. False with the reason when the file cannot
+// be read or passes a limit (the lines before the limit have then been taken). The
+// reader holds a piece of the file and one line at a time.
+using TTakeLine = std::function<bool(QByteArrayView line)>;
+// The limits of a read, the ones above unless a test asks for smaller ones to reach
+// them with a small file.
+struct TLineLimits {
+    qsizetype Lines = MaxReadableLines;
+    qsizetype LineLength = MaxReadableLineLength;
+    qsizetype TextBytes = MaxReadableTextBytes;
+};
+bool forEachLine(const QString &path, TBlankLines blanks, const TTakeLine &take, QString *errorText = nullptr,
+                 const TLineLimits &limits = {});
+
+// The file as lines (see splitLines), read by forEachLine. False with the reason
+// (naming the limit) for a file past a limit; Lines is then left as it was.
+bool readLines(const QString &path, QStringList &lines, QString *errorText = nullptr,
+               TBlankLines blanks = TBlankLines::AtTheEndDropped);
 // The whole file as text (BOM skipped), the bytes decoded by fromUtf8OrCp1252. False
 // with a reason when it cannot be read.
 bool readTextUtf8OrCp1252(const QString &path, QString &text, QString *errorText = nullptr);
-// As readLines (blank lines at the end left out, the same limit), the bytes decoded
-// by fromUtf8OrCp1252.
+// As readLines, the bytes decoded by fromUtf8OrCp1252 (UTF-8 when all the lines kept
+// are).
 bool readLinesUtf8OrCp1252(const QString &path, QStringList &lines, QString *errorText = nullptr);
 // The first line of the file (BOM skipped), looked for in its first kilobytes only:
 // file-kind tests also meet large binary files.

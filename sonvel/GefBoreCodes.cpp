@@ -2,6 +2,7 @@
 
 #include "GefColumns.h"
 #include "GefFormat.h"
+#include "GefInputFile.h"
 #include "GefNumbers.h"
 #include "GefText.h"
 #include "sonvel_bore.h"
@@ -194,7 +195,10 @@ bool loadCodeTexts(GefRecord &record, const char *fileName)
     GefCodeTable &table = record.codeTexts;
     table = GefCodeTable{};
     const bool named = fileName != nullptr && *fileName != '\0';
-    std::unique_ptr<std::FILE, FileCloser> file(named ? std::fopen(fileName, "rb") : nullptr);
+    // Only a regular file, as every reader of the library opens: a named pipe would
+    // hold the load for good, /dev/zero never ends.
+    int64_t size = 0;
+    std::unique_ptr<std::FILE, FileCloser> file(named ? openRegularFile(fileName, size) : nullptr);
     if (!file) {
         record.errors.recordText(3001, named ? fileName : "Onbekend bestand", 0, 0, kStandardSevere);
         return false;
@@ -209,7 +213,7 @@ bool loadCodeTexts(GefRecord &record, const char *fileName)
             if (auto entry = parseCodeTextLine(std::string_view(line).substr(0, cut)))
                 loaded.entries.push_back(std::move(*entry));
         }
-        // A name that opens but cannot be read (a folder) is no code file.
+        // A file that cannot be read to its end is no code file.
         if (std::ferror(file.get())) {
             record.errors.recordText(3001, fileName, 0, 0, kStandardSevere);
             return false;

@@ -57,15 +57,23 @@ bool targetMode(const std::string &target, int &mode)
     return true;
 }
 
-// The target may be written: an existing file opens for writing (without
+// The target may be written: an existing regular file opens for writing (without
 // truncating it, so a refusal leaves it whole), a new one may be made in its
-// folder.
+// folder. What is no regular file (a named pipe, a device, a socket, a folder) is
+// refused before it is opened: a pipe would hold the open until someone reads it,
+// a device would be replaced by the new file. The opened file is asked again, in
+// case the name changed in between.
 bool writable(const std::string &target)
 {
+    struct stat status {
+    };
+    if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return false;
     const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0) {
+        const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
         ::close(fd);
-        return true;
+        return regular;
     }
     return errno == ENOENT && ::access(folderOf(target).c_str(), W_OK | X_OK) == 0;
 }

@@ -8,8 +8,9 @@
 // renamed over the target. File systems without unnamed files get a named one
 // (".~<pid>-<n>" beside the target), removed on every failure.
 //
-// A target that cannot be opened for writing (a read-only file) is refused
-// before anything is written. The new file takes the target's permissions,
+// A target that cannot be opened for writing (a read-only file), or that is no
+// regular file (a named pipe, a device, a socket, a folder), is refused before
+// anything is written. The new file takes the target's permissions,
 // and a target that is a symbolic link is written through: the file the link
 // names is replaced, the link stays.
 #include <cstdio>

@@ -18,6 +18,27 @@ constexpr size_t kPiece = 65536;
 
 } // namespace
 
+std::FILE *openRegularFile(const char *fileName, int64_t &size)
+{
+    // Without O_NONBLOCK, opening a named pipe waits for a writer.
+    const int descriptor =
+        fileName != nullptr ? ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY) : -1;
+    if (descriptor < 0)
+        return nullptr;
+    struct stat status {
+    };
+    std::FILE *file = nullptr;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) == 0)
+        file = ::fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    size = int64_t(status.st_size);
+    return file;
+}
+
 GefInputFile::~GefInputFile()
 {
     if (file_ != nullptr)
@@ -26,23 +47,14 @@ GefInputFile::~GefInputFile()
 
 bool GefInputFile::open(const char *fileName)
 {
-    // Only a regular file is read: a named pipe would block the open (hence
-    // O_NONBLOCK) and the read, a device such as /dev/zero never ends. The kind is
-    // told from the opened descriptor.
-    const int descriptor =
-        fileName != nullptr ? ::open(fileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY) : -1;
-    struct stat status {
-    };
-    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0 ||
-        (file_ = ::fdopen(descriptor, "rb")) == nullptr) {
-        if (descriptor >= 0)
-            ::close(descriptor);
+    int64_t size = 0;
+    file_ = openRegularFile(fileName, size);
+    if (file_ == nullptr) {
         status_ = Status::CannotRead;
         return false;
     }
-    if (status.st_size > kMaxSize) {
-        read_ = status.st_size;
+    if (size > kMaxSize) {
+        read_ = size;
         status_ = Status::TooLarge;
         return false;
     }

@@ -14,6 +14,12 @@
 namespace sonvel
 {
 
+// Opens a file to read when it is a regular file (a named pipe would hold the
+// open and every read, a device such as /dev/zero never ends): the file, and
+// its size in size, or nullptr when it cannot be opened or is no regular file.
+// The kind is told from the opened descriptor.
+std::FILE *openRegularFile(const char *fileName, int64_t &size);
+
 class GefInputFile
 {
   public:

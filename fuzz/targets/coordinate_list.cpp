@@ -5,6 +5,7 @@
 #include "fuzz/FuzzTarget.h"
 
 #include "model/CPTUtilRouts.h"
+#include "model/MySysUtils.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -15,7 +16,13 @@ TARVANE_FUZZ_TARGET(coordinate_list)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QByteArray firstLine = bytes.left(bytes.indexOf('\n'));
     const QString firstNumber = QString::fromLatin1(firstLine.left(firstLine.indexOf(';')));
-    // The file was just written: a read that fails throws, and that is a fault.
-    GetXYZcoors(file, {QStringLiteral("S1"), QStringLiteral("1"), firstNumber});
+    // The file was just written: a read that fails throws, and that is a fault, but
+    // for a list past a limit of the line readers, which is refused naming it.
+    try {
+        GetXYZcoors(file, {QStringLiteral("S1"), QStringLiteral("1"), firstNumber});
+    } catch (const EInOutError &e) {
+        if (!QString::fromUtf8(e.what()).contains(QLatin1String("which no file of its kind has")))
+            throw;
+    }
     fuzz::clearWorkFolder();
 }

@@ -82,6 +82,156 @@ TEST(TextFileRead, ByteOrderMarkAndLineEnds)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// Blank lines (blanks, tabs and other control characters only) after the last line
+// that is not blank are not read; those between others read as empty lines, or are
+// left out where they mean nothing.
+TEST(TextFileRead, LineReadersDropTheBlankLinesAtTheEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("blanks.txt");
+    putBytes(path, QByteArray("first\r\n \t\r\n\r\n\x01second \r\n\r\n \n\t\r\x0C\r\n"));
+    QStringList lines;
+    ASSERT_TRUE(readLines(path, lines));
+    EXPECT_EQ(lines, (QStringList{"first", "", "", "\x01second "}));
+    ASSERT_TRUE(readLinesUtf8OrCp1252(path, lines));
+    EXPECT_EQ(lines, (QStringList{"first", "", "", "\x01second "}));
+    ASSERT_TRUE(readLines(path, lines, nullptr, TBlankLines::AllDropped));
+    EXPECT_EQ(lines, (QStringList{"first", "\x01second "}));
+    // A NUL byte is no blank: the line holding one is read.
+    putBytes(path, QByteArray("first\n\0\n\n", 9));
+    ASSERT_TRUE(readLines(path, lines));
+    EXPECT_EQ(lines, (QStringList{"first", QString(QChar(0))}));
+    // Nothing but blank lines: no line at all.
+    putBytes(path, QByteArray("\r\n \r\n\t"));
+    ASSERT_TRUE(readLines(path, lines));
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+// The limits of a file read as lines, each at its value and one past it, refused as
+// reading reaches it with a reason naming the file and the limit. The lines are
+// counted as they are read: a file of two million lines costs no list of them here.
+TEST(TextFileRead, EachLimitOfALineReaderAtItsValueAndOnePast)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("S1.cpt");
+    const auto count = [&](TBlankLines blanks, const TLineLimits &limits, QString &reason) -> qsizetype {
+        qsizetype lines = 0;
+        reason.clear();
+        const bool read = forEachLine(
+            path, blanks,
+            [&lines](QByteArrayView) {
+                ++lines;
+                return true;
+            },
+            &reason, limits);
+        EXPECT_EQ(read, reason.isEmpty());
+        return read ? lines : -1;
+    };
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        TLineLimits limits;
+        // Lines read, or -1 for a refusal naming the limit.
+        qsizetype lines;
+        QString limit;
+    };
+    const QByteArray lineAtTheLimit(MaxReadableLineLength, 'x');
+    // The field files' limit, as the README gives it.
+    constexpr qsizetype TwoMillion = 2000000;
+    const QByteArray twoMillion = QByteArray("1\n").repeated(TwoMillion);
+    const Case cases[] = {
+        {"the field files' line count", twoMillion, {}, TwoMillion, {}},
+        {"one line more", twoMillion + "1", {}, -1, QStringLiteral("more than 2000000 lines")},
+        // Blank lines after the last line are not counted; those between are lines.
+        {"blank lines after the limit's lines", twoMillion + "\r\n \r\n\t\n", {}, TwoMillion, {}},
+        {"a blank line between them", "1\n\n" + twoMillion.sliced(4), {}, TwoMillion, {}},
+        {"a line at the length limit", lineAtTheLimit + "\r\n1", {}, 2, {}},
+        {"a line one past it",
+         "1\r\n" + lineAtTheLimit + "x\r\n",
+         {},
+         -1,
+         QStringLiteral("a line longer than 10000 characters")},
+        {"a line past it without a line end",
+         "1\n" + QByteArray(1 << 22, '1'),
+         {},
+         -1,
+         QStringLiteral("a line longer than 10000 characters")},
+        {"a blank line past it",
+         "1\n" + QByteArray(MaxReadableLineLength + 1, ' ') + "\n1",
+         {},
+         -1,
+         QStringLiteral("a line longer than 10000 characters")},
+        // The text's limit is far above what a test should write: a smaller one here.
+        {"a text at its limit", QByteArray("1234\n").repeated(1 << 18), {.TextBytes = 1 << 20}, 1 << 18, {}},
+        {"a text one byte past it",
+         QByteArray("1234\n").repeated(1 << 18) + "1",
+         {.TextBytes = 1 << 20},
+         -1,
+         QStringLiteral("more than 1 MiB of text")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        putBytes(path, c.bytes);
+        QString reason;
+        EXPECT_EQ(count(TBlankLines::AtTheEndDropped, c.limits, reason), c.lines);
+        if (c.lines < 0) {
+            EXPECT_TRUE(reason.startsWith(QStringLiteral("S1.cpt "))) << reason.toStdString();
+            EXPECT_TRUE(reason.contains(c.limit)) << reason.toStdString();
+        }
+    }
+    // Blank lines left out everywhere are not counted anywhere.
+    putBytes(path, "1\n\n\n" + twoMillion.sliced(4));
+    QString reason;
+    EXPECT_EQ(count(TBlankLines::AllDropped, {}, reason), TwoMillion - 1);
+
+    // readLines keeps what it had when it refuses.
+    putBytes(path, "1\n" + lineAtTheLimit + "x");
+    QStringList lines{QStringLiteral("kept")};
+    EXPECT_FALSE(readLines(path, lines, &reason));
+    EXPECT_EQ(lines, QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(reason, QStringLiteral("S1.cpt has a line longer than 10000 characters, which no file of its "
+                                     "kind has: it is not read."));
+}
+
+// A taker that has what it wants stops the read: no failure, and no line after.
+TEST(TextFileRead, ATakerStopsTheReadWhereItWants)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.txt");
+    putBytes(path, "a\r\nb\r\n" + QByteArray(MaxReadableLineLength + 1, 'x'));
+    QList<QByteArray> taken;
+    QString reason;
+    EXPECT_TRUE(forEachLine(
+        path, TBlankLines::AllDropped,
+        [&taken](QByteArrayView line) {
+            taken << line.toByteArray();
+            return taken.size() < 2;
+        },
+        &reason));
+    EXPECT_EQ(taken, (QList<QByteArray>{"a", "b"}));
+    EXPECT_TRUE(reason.isEmpty());
+}
+
+// Lines cut by the pieces the file is read in (a mebibyte): a CR LF across two pieces
+// is one line end, a line across them one line.
+TEST(TextFileRead, LinesAcrossThePiecesOfTheRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pieces.txt");
+    constexpr qsizetype Piece = qsizetype(1) << 20;
+    const QByteArray lines = QByteArray("12345678\n").repeated(Piece / 9 + 1);
+    const QByteArray files[] = {
+        lines.first(Piece - 1) + "\r\nend\rx",
+        lines.first(Piece - 5) + "abcdefghij\r\n",
+    };
+    for (const QByteArray &bytes : files) {
+        putBytes(path, bytes);
+        QStringList read;
+        ASSERT_TRUE(readLines(path, read));
+        EXPECT_EQ(read, splitLines(fromCp1252(bytes)));
+    }
+}
+
 TEST(TextFileRead, FilesOfOthersAreUtf8OnlyWhenTheirBytesAreValidUtf8)
 {
     const struct {

@@ -1,6 +1,7 @@
 // Coordinate lists that are broken in the ways lists from elsewhere are: a line that
 // cannot be a coordinate line is passed over, the lines around it are still read,
-// and a file that cannot be read ends in a message naming it.
+// a list past a limit of the line readers is refused naming it, and a file that
+// cannot be read ends in a message naming it.
 #include "model/CPTUtilRouts.h"
 
 #include "MalformedInput.h"
@@ -27,15 +28,14 @@ struct TBrokenList {
 // broken copy of it.
 std::vector<TBrokenList> BrokenLists()
 {
-    const QByteArray overlong = malformed::LongText((1 << 16) + 1);
-    // The chunk the reader reads at once is 64 KiB: a line that straddles two.
-    const QByteArray padding = "P;" + malformed::LongText((1 << 16) - 10, '1') + "\n";
+    // The piece the reader reads at once is a mebibyte: the wanted line straddles two.
+    const QByteArray line = "P;" + malformed::LongText(997, '1') + "\n";
+    QByteArray padding = line.repeated(1048);
+    padding += "P;" + malformed::LongText((1 << 20) - 10 - padding.size() - 3, '1') + "\n";
     return {
         {"NUL bytes inside other lines", malformed::Bytes("S1;\0;2;3\n\0\0\0\nS12;1000.5;2000;1.25\n"), true},
         {"a NUL byte inside the number", malformed::Bytes("S1\0002;1000.5;2000;1.25\n"), false},
         {"a NUL byte inside a coordinate", malformed::Bytes("S12;1000.5;20\0000;1.25\n"), false},
-        {"a line longer than any coordinate line before it", overlong + "\n" + Wanted + "\n", true},
-        {"the wanted line glued to an overlong one", overlong + Wanted + "\n", false},
         {"a line across the read chunks", padding + Wanted + "\r\n", true},
         {"bytes of no text", "\xFF\xFE\x80\x81;\x9F\n" + Wanted, true},
         {"a byte-order mark before the wanted line", "\xEF\xBB\xBF" + Wanted, true},
@@ -64,6 +64,28 @@ TEST(CoordinateListMalformed, EveryBrokenLineIsPassedOverAndTheOthersRead)
             EXPECT_EQ(at.Z, 1.25);
         }
     }
+}
+
+// A line longer than any coordinate line, before the wanted one or glued to it, is
+// refused with the list; one after the last number asked for is never read.
+TEST(CoordinateListMalformed, ALinePastTheLimitIsRefusedNamingIt)
+{
+    malformed::Folder folder;
+    const QByteArray overlong = malformed::LongText(textfile::MaxReadableLineLength + 1);
+    for (const QByteArray &bytes : {overlong + "\n" + Wanted + "\n", overlong + Wanted + "\n"}) {
+        const QString path = folder.Write(QStringLiteral("coordinates.csv"), bytes);
+        try {
+            GetXYZcoors(path, {QStringLiteral("S12")});
+            ADD_FAILURE() << "read";
+        } catch (const EInOutError &error) {
+            EXPECT_TRUE(
+                QString::fromStdString(error.what())
+                    .contains(QStringLiteral("coordinates.csv has a line longer than 10000 characters")))
+                << error.what();
+        }
+    }
+    const QString path = folder.Write(QStringLiteral("coordinates.csv"), Wanted + "\n" + overlong);
+    EXPECT_EQ(GetXYZcoors(path, {QStringLiteral("S12")}).count(QStringLiteral("S12")), 1u);
 }
 
 TEST(CoordinateListMalformed, AFileThatCannotBeReadEndsInAMessageNamingIt)

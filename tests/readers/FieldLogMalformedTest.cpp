@@ -72,10 +72,11 @@ TEST(FieldLogMalformed, EachEndsInItsMessageAndAFailureLeavesTheSounding)
          FixtureWith("[PPDT]\r\nCount=1", "[PPDT]\r\nCount=2000000000"), Opened, 6, 12},
         {"a data line cut off", FixtureWith("14;0.02;0.03;5.7;0.06;0.11;", "14;0.02;0.0"), Opened, 6, 1},
         {"a file cut off in its first section", "[General]\r\nSoftware_vers", NotReadable},
+        // Past the line limit of the line readers.
         {"a data line of 100,000 characters",
          FixtureWith("14;0.02;0.03;5.7;0.06;0.11;",
                      "14;0.02;0.03;5.7;0.06;0.11;" + malformed::LongText(100000, '1')),
-         Opened, 6, 1},
+         NotReadable},
         {"a ground level of 100,000 characters",
          FixtureWith("Ground_level=1.25", "Ground_level=" + malformed::LongText(100000, '1')), NotReadable},
         {"bytes 0x00 and 0xFF in the ground level",

@@ -40,10 +40,11 @@ TEST(GeoTechMalformed, EachEndsInItsMessageAndAFailureLeavesTheSounding)
     const Case cases[] = {
         {"a header cut off in the net area ratio", "HQ=Jan,HN=1234,\nMC=10,MD=150,MA=0.", NotReadable},
         {"a record cut off in its cone resistance", Header + "D=1.20,QC=3.5,\nD=1.22,QC=3.", Opened, 1},
+        // Past the line limit of the line readers.
         {"a record line of 100,000 characters",
-         Header + "D=1.20,QC=3.5," + malformed::LongText(100000) + "\n", Opened, 1},
+         Header + "D=1.20,QC=3.5," + malformed::LongText(100000) + "\n", NotReadable},
         {"a header line of 100,000 characters",
-         malformed::LongText(100000) + "\n" + Header + "D=1.20,QC=3.5,\n", Opened, 1},
+         malformed::LongText(100000) + "\n" + Header + "D=1.20,QC=3.5,\n", NotReadable},
         {"bytes 0x00 and 0xFF in the cone area",
          malformed::Bytes("MC=1\x00\xFF,MD=150,MA=0.8,\n#\nD=1,QC=2,\n"), NotReadable},
         {"bytes 0x00 and 0xFF in the operator",

@@ -5,14 +5,19 @@
 
 #include "exchange/APBTest.h"
 #include "exchange/APB_MAG_XMLImport.h"
+#include "gefio/BRSImport.h"
 #include "gefio/GefFileBytes.h"
+#include "gefio/GeoTechImport.h"
 #include "gefio/MyGEF_routines.h"
+#include "gefio/ZqmImport.h"
 #include "gefio/gefimport.h"
+#include "model/CPTUtilRouts.h"
 #include "model/ProgramSettings.h"
 #include "model/SettingsXML.h"
 #include "model/dissipation.h"
 #include "platform/XlsxReader.h"
 #include "platform/XmlFile.h"
+#include "support/NotRegularFiles.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QFileInfo>
@@ -150,9 +155,56 @@ class HostileShapesTest : public ::testing::Test
     {
         return Outcome([&] { TSettings().importXML(path, nullptr); }, true);
     }
+    // The field-file readers, into a sounding of their own; a read that returns
+    // False without a reason is a refusal without one.
+    TOutcome ImportFieldLog(const QString &path)
+    {
+        return Outcome(
+            [&] {
+                field = std::make_unique<TCpt>();
+                if (!TBRSImport(path, field.get()).import())
+                    throw std::runtime_error("not read");
+            },
+            false);
+    }
+    TOutcome ImportGeotech(const QString &path)
+    {
+        return Outcome(
+            [&] {
+                field = std::make_unique<TCpt>();
+                TGeoTechImport(path, field.get()).import();
+            },
+            false);
+    }
+    // The path is the one file; its zero file lies beside it.
+    TOutcome ImportZeroOne(const QString &path)
+    {
+        return Outcome(
+            [&] {
+                field = std::make_unique<TCpt>();
+                if (!TZqmImport(folder.Path(QStringLiteral("S1.012")), path, field.get(), true).import())
+                    throw std::runtime_error("not read");
+            },
+            false);
+    }
+    TOutcome ReadCoordinates(const QString &path)
+    {
+        return Outcome(
+            [&] {
+                field = std::make_unique<TCpt>();
+                // A number no line has: the list is read to its end.
+                const auto found = GetXYZcoors(path, {QStringLiteral("S12"), QStringLiteral("S99")});
+                if (found.count(QStringLiteral("S12")) == 0)
+                    throw std::runtime_error("S12 not found");
+                // What the reader found stands for the samples of the others.
+                field->XID_EW = found.at(QStringLiteral("S12")).X;
+            },
+            false);
+    }
 
     TScriptedMainWindow state;
     TCpt sounding;
+    std::unique_ptr<TCpt> field;
     malformed::Folder folder;
 };
 
@@ -242,9 +294,85 @@ TEST_F(HostileShapesTest, RefusedWithTheFileAndTheLimitOrRead)
     }
 }
 
-// A named pipe, /dev/zero and /dev/urandom named as the files each reader opens: each
-// is refused at once, naming what it is, by every reader (the pipe would block the
-// open for good, the devices never end).
+QByteArray DataFile(const char *name)
+{
+    QFile file(QStringLiteral(TARVANE_TEST_DATA_DIR "/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+// The field files and coordinate lists past a limit of the line readers, each refused
+// as reading reaches it with a reason naming the file and the limit; and padded with
+// more blank lines after the data than a file may have lines, each read as without
+// them (the blank lines are not kept, nor counted). A Geotech file of one long line
+// is refused for its line, not for the number it does not hold.
+TEST_F(HostileShapesTest, FieldFilesRefusedWithTheFileAndTheLimitOrRead)
+{
+    using TReader = TOutcome (HostileShapesTest::*)(const QString &);
+    folder.Write(QStringLiteral("S1.012"), DataFile("zero_one_cfip_sounding_with_dissipation/S1.012"));
+    const QByteArray blankLines = Repeated("\r\n", textfile::MaxReadableLines + 1);
+    const QByteArray longLine(textfile::MaxReadableLineLength + 1, '1');
+    const QString lineLimit = QString::number(textfile::MaxReadableLineLength);
+    const struct {
+        const char *reader;
+        TReader read;
+        QByteArray data;
+        const char *name;
+    } readers[] = {
+        {"the field log import", &HostileShapesTest::ImportFieldLog,
+         DataFile("field_log_qc_fs_u2_and_one_dissipation_test.BRS"), "S1.BRS"},
+        {"the Geotech import", &HostileShapesTest::ImportGeotech,
+         DataFile("geotech_cone_header_and_three_records.cpt"), "S1.cpt"},
+        {"the zero-one import", &HostileShapesTest::ImportZeroOne,
+         DataFile("zero_one_cfip_sounding_with_dissipation/S1.112"), "S1.112"},
+        {"the coordinate list", &HostileShapesTest::ReadCoordinates, "S1;1;2;3\r\nS12;1000.5;2000;1.25\r\n",
+         "list.csv"},
+    };
+    for (const auto &r : readers) {
+        // What the reader makes of the file as it is.
+        const QString path = folder.Write(QLatin1String(r.name), r.data);
+        ASSERT_FALSE((this->*r.read)(path).has_value()) << r.reader;
+        std::vector<std::size_t> samples;
+        for (const auto &signal : field->SignalList)
+            samples.push_back(signal->ValueList.size());
+        const double x = field->XID_EW;
+        struct Case {
+            const char *what;
+            QByteArray bytes;
+            // Empty when the file is read; else what the reason names beside the file.
+            QString limit;
+        };
+        const Case cases[] = {
+            {"blank lines after the data", r.data + blankLines, {}},
+            {"blank lines of blanks and tabs after the data", r.data + Repeated(" \t\n", 1 << 20), {}},
+            {"a line past the limit after the data", r.data + longLine + "\r\n", lineLimit},
+            {"a line past the limit before the data", longLine + "\r\n" + r.data, lineLimit},
+            {"one long line", QByteArray(8 << 20, '1'), lineLimit},
+            {"more lines than the limit", r.data + Repeated("1\n", textfile::MaxReadableLines), "2000000"},
+        };
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " through " + r.reader);
+            folder.Write(QLatin1String(r.name), c.bytes);
+            const TOutcome outcome = (this->*r.read)(path);
+            if (c.limit.isEmpty()) {
+                ASSERT_FALSE(outcome.has_value()) << outcome->toStdString();
+                std::vector<std::size_t> read;
+                for (const auto &signal : field->SignalList)
+                    read.push_back(signal->ValueList.size());
+                EXPECT_EQ(read, samples);
+                EXPECT_EQ(field->XID_EW, x);
+                continue;
+            }
+            ASSERT_TRUE(outcome.has_value());
+            EXPECT_TRUE(outcome->contains(QLatin1String(r.name))) << outcome->toStdString();
+            EXPECT_TRUE(outcome->contains(c.limit)) << outcome->toStdString();
+        }
+    }
+}
+
+// A named pipe, a socket, /dev/zero and /dev/urandom named as the files each reader
+// opens: each is refused at once, naming what it is, by every reader (the pipe would
+// block the open for good, the devices never end, a socket cannot be opened at all).
 TEST_F(HostileShapesTest, OnlyRegularFilesAreRead)
 {
     const auto readLines = [](const QString &path) -> TOutcome {
@@ -264,10 +392,15 @@ TEST_F(HostileShapesTest, OnlyRegularFilesAreRead)
         {"a paste", [this](const QString &path) { return Paste(path); }},
         {"the APB import", [this](const QString &path) { return ImportApb(path); }},
         {"the line reader of the field files", readLines},
+        {"the field log import", [this](const QString &path) { return ImportFieldLog(path); }},
+        {"the Geotech import", [this](const QString &path) { return ImportGeotech(path); }},
         {"the workbook import", readWorkbook},
     };
+    const not_regular::Socket socket(folder.Path(QStringLiteral("socket.gef")).toStdString());
+    ASSERT_TRUE(socket.bound());
     const std::pair<QString, QString> files[] = {
         {folder.Fifo(QStringLiteral("fifo.gef")), QStringLiteral("(a named pipe)")},
+        {folder.Path(QStringLiteral("socket.gef")), QStringLiteral("(a socket)")},
         {folder.Link(QStringLiteral("zero.gef"), QStringLiteral("/dev/zero")), QStringLiteral("(a device)")},
         {folder.Link(QStringLiteral("urandom.gef"), QStringLiteral("/dev/urandom")),
          QStringLiteral("(a device)")},

@@ -3,6 +3,7 @@
 // all, and a file too large to hold. Each ends in the library's own error
 // records; what the header stored before a failure stays readable.
 #include "sonvel/sonvel.h"
+#include "support/NotRegularFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,21 @@ TEST_F(SonvelReadMalformed, RefusesWhatIsNoRegularFile)
         EXPECT_EQ(outcome.result, 0);
         EXPECT_EQ(outcome.codes, unreadable.codes);
         EXPECT_EQ(get_nr_scans(), -1);
+    }
+    // The code texts are read the same way: refused as a file that is not there.
+    const auto loadCodeTexts = [](const std::string &path) {
+        EXPECT_EQ(load_codetexts(path.c_str()), 0);
+        std::vector<int32_t> codes;
+        for (int32_t code = get_error_code(); code != 0; code = get_error_code())
+            codes.push_back(code);
+        return codes;
+    };
+    const std::vector<int32_t> noCodeFile = loadCodeTexts(missing);
+    ASSERT_FALSE(noCodeFile.empty());
+    for (const std::string &path : {fifo, zero, urandom}) {
+        SCOPED_TRACE(path + " as the code texts");
+        const not_regular::Deadline deadline(10);
+        EXPECT_EQ(loadCodeTexts(path), noCodeFile);
     }
 }
 

@@ -68,8 +68,9 @@ TEST(ZeroOneDissipationMalformed, EachEndsInItsMessageAndAFailureLeavesTestAndSo
         {"a data line cut off after its first bar", Header + "0|400|\n120|", Opened, 2},
         {"a data line of 100,000 digits", Header + malformed::LongText(100000, '7') + "|400|\n",
          NotDissipation},
+        // Past the line limit of the line readers.
         {"a depth line of 100,000 characters", "Cpt : S1.012\n" + malformed::LongText(100000) + "\n0|400|\n",
-         Opened, 1},
+         NotDissipation},
         {"bytes 0x00 and 0xFF in the sounding's name",
          malformed::Bytes("Cpt : S1\x00\xFF.012\nDepth: 5.0\n0|400|\n"), NotReadable},
         {"bytes 0x00 and 0xFF in the depth", malformed::Bytes("Cpt : S1.012\nDepth: \x00\xFF\n0|400|\n"),

@@ -81,9 +81,10 @@ TEST(ZeroOneMalformed, EachEndsInItsMessageAndAFailureLeavesTheSounding)
         {"one file whose last line is cut off", FixtureZeroFile(), GoodOneFile + "102|22|3", Opened, 3},
         {"start time of 100,000 characters",
          ZeroFileWith(8, "Start Time        :" + malformed::LongText(100000)), GoodOneFile, NotReadable},
-        {"one-file line of 100,000 fields", FixtureZeroFile(), malformed::LongText(100000, '|'), Opened, 1},
+        // Past the line limit of the line readers, in either file.
+        {"one-file line of 100,000 fields", FixtureZeroFile(), malformed::LongText(100000, '|'), NotReadable},
         {"cone text of 100,000 characters",
-         ZeroFileWith(3, "Cone Number       :" + malformed::LongText(100000)), GoodOneFile, Opened, 2},
+         ZeroFileWith(3, "Cone Number       :" + malformed::LongText(100000)), GoodOneFile, NotReadable},
         {"bytes 0x00 and 0xFF in the client name",
          ZeroFileWith(1, malformed::Bytes("Client Name       :\x00\xFF")), GoodOneFile, Opened, 2},
         {"bytes 0x00 and 0xFF in the start time",
@@ -91,7 +92,8 @@ TEST(ZeroOneMalformed, EachEndsInItsMessageAndAFailureLeavesTheSounding)
         {"empty zero file", QByteArray(), GoodOneFile, NotZeroOne},
         {"empty one file", FixtureZeroFile(), QByteArray(), Opened, 1},
         {"zero file above 1 GiB", FixtureZeroFile(), GoodOneFile, NotReadable, 0, true},
-        {"one file above 1 GiB", FixtureZeroFile(), GoodOneFile, NotZeroOne, 0, false, true},
+        // A one file that is there but cannot be read fails as a zero file does.
+        {"one file above 1 GiB", FixtureZeroFile(), GoodOneFile, NotReadable, 0, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.What);

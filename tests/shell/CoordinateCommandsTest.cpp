@@ -244,15 +244,15 @@ TEST_F(CoordinateCommandsTest, ImportOfAFolderFindsNothing)
 }
 
 // A long list is read once for all windows, line by line: lines of every kind of
-// end, a line far longer than any coordinate line (passed over whole, its number
-// at its start included), and the soundings' lines after them.
+// end, a line far longer than any coordinate line though within the limit of the
+// line readers (passed over whole, its number at its start included), and the
+// soundings' lines after them.
 TEST_F(CoordinateCommandsTest, ALongListIsReadOnceForAllWindows)
 {
     Open(QStringLiteral("A"));
     Open(QStringLiteral("B"));
     Open(QStringLiteral("C"));
-    QString list =
-        QStringLiteral("X;1;1;1\rB;") + QString(200000, QLatin1Char('9')) + QStringLiteral(";2;2\n");
+    QString list = QStringLiteral("X;1;1;1\rB;") + QString(9990, QLatin1Char('9')) + QStringLiteral(";2;2\n");
     for (int i = 0; i < 20000; ++i)
         list += QStringLiteral("N%1;1;2;3\r\n").arg(i);
     list += QStringLiteral("C;3;30;-3\nA;1;10;-1\rB;2;20;-2");

@@ -16,6 +16,7 @@
 #include "shell/OrgCopy.h"
 #include "shell/SaveCommands.h"
 #include "support/IrregularGef.h"
+#include "support/NotRegularFiles.h"
 #include "support/Samples.h"
 
 #include <QApplication>
@@ -570,18 +571,23 @@ TEST_F(OpenFilesTest, EachRefusedGefFileIsNamedWithItsReason)
     }
 }
 
-// A named pipe and devices named as GEF files: the Open command refuses each at once,
-// naming what it is, and its copy in ORG reads nothing and writes nothing (the pipe
-// would block both for good, /dev/zero would fill the disk).
+// A named pipe, a socket and devices named as GEF files: the Open command refuses each
+// at once, naming what it is, and its copy in ORG reads nothing and writes nothing
+// (the pipe would block both for good, /dev/zero would fill the disk).
 TEST_F(OpenFilesTest, OnlyARegularFileIsOpenedOrCopied)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.gef")).constData(), 0600), 0);
+    const not_regular::Socket socket(Path("socket.gef").toStdString());
+    ASSERT_TRUE(socket.bound());
     ASSERT_TRUE(QFile::link("/dev/zero", Path("zero.gef")));
     ASSERT_TRUE(QFile::link("/dev/urandom", Path("urandom.gef")));
     const struct {
         QString name;
         QString kind;
-    } cases[] = {{"fifo.gef", "(a named pipe)"}, {"zero.gef", "(a device)"}, {"urandom.gef", "(a device)"}};
+    } cases[] = {{"fifo.gef", "(a named pipe)"},
+                 {"socket.gef", "(a socket)"},
+                 {"zero.gef", "(a device)"},
+                 {"urandom.gef", "(a device)"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         auto w = MakeWindow();

@@ -5,7 +5,9 @@
 #include "SonvelTestSupport.h"
 #include "TempFolder.h"
 #include "support/FailingDisk.h"
+#include "support/NotRegularFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -160,6 +162,45 @@ TEST_F(SafeWritesTest, LinkStillLinksToTheFileItNames)
         for (const auto &entry : fs::directory_iterator(folder.file("data")))
             inData.push_back(entry.path().filename().string());
         EXPECT_EQ(inData, std::vector<std::string>{"real.out"});
+    }
+}
+
+// A named pipe no one reads, a folder, a device and a socket, named as they are or
+// through a link: each writer refuses at once (the pipe would hold the open for
+// good, the device would be replaced by a file) and nothing is written.
+TEST_F(SafeWritesTest, WhatIsNoRegularFileIsRefusedAndLeftAlone)
+{
+    const std::pair<const char *, bool (*)(const std::string &)> targets[] = {
+        {"a named pipe", not_regular::MakeFifo},
+        {"a folder", [](const std::string &path) { return fs::create_directory(path); }},
+        {"a device", not_regular::MakeDevice},
+        {"a socket", not_regular::MakeSocket},
+    };
+    for (const auto &[what, make] : targets) {
+        for (const bool link : {false, true}) {
+            for (const LibraryWriter &writer : kWriters) {
+                SCOPED_TRACE(std::string(writer.name) + " onto " + what + (link ? " through a link" : ""));
+                const std::string path = folder.file("target.out");
+                const std::string linked = folder.file("linked");
+                ASSERT_TRUE(make(link ? linked : path));
+                if (link)
+                    fs::create_symlink(linked, path);
+                const fs::file_status before = fs::status(path);
+                {
+                    const not_regular::Deadline deadline(10);
+                    expectRefused(writer, path);
+                }
+                EXPECT_EQ(fs::status(path).type(), before.type());
+                std::vector<std::string> names = folder.names();
+                std::sort(names.begin(), names.end());
+                const std::vector<std::string> expected =
+                    link ? std::vector<std::string>{"linked", "target.out"}
+                         : std::vector<std::string>{"target.out"};
+                EXPECT_EQ(names, expected);
+                fs::remove_all(path);
+                fs::remove_all(linked);
+            }
+        }
     }
 }
 
