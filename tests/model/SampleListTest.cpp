@@ -593,6 +593,18 @@ TEST(SampleList, AWrittenColumnIsTheListsAloneAndWhatWasWritten)
          -2},
         {"Srcvalue2 kept but one", [](TSampleList &l) { l.Sources2()[1] = -3; }, TField::Srcvalue2, 0},
         {"Srcvalue1 kept but one", [](TSampleList &l) { l.Sources1()[2] = -4; }, TField::Srcvalue1, -4},
+        // The number of a writer of an expression has no address, and is written all
+        // the same: in place, and from another such number.
+        {"Srcvalue2 written in place",
+         [](TSampleList &l) {
+             l.Sources2()[2] += 6;
+             l.Sources2()[2] *= 0.5;
+             l.Sources2()[2] -= 1;
+         },
+         TField::Srcvalue2, 2},
+        {"Srcvalue1 from another number",
+         [](TSampleList &l) { l.Sources1()[2] = l.Sources1()[1] * 2.0 + l.Sources1()[2]; }, TField::Srcvalue1,
+         7},
     };
     for (const auto &[name, write, field, expected] : writes) {
         for (const bool shareColumns : {false, true}) {
