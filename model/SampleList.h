@@ -20,6 +20,7 @@
 #pragma once
 
 #include "model/SharedColumn.h"
+#include "model/WrittenNumber.h"
 
 #include <algorithm>
 #include <bit>
@@ -28,6 +29,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -63,18 +65,26 @@ enum class TField { Time, Length, Srcvalue1, Srcvalue2, RealValue, Value, Depth 
 
 // How a proxy of a sample was reached. `List[i]` and `*it` give a Temporary one,
 // which reads and writes only as the expression itself (`List[i].Value = x`): kept
-// under a name by `auto` it would be a view where a copy was meant (`auto before =
-// List[i]` changes with the list), so no read or write through that name compiles.
-// A Named one (TSampleList::reference) is bound by name, and says where it is bound
-// that it is a view.
+// under a name it would be a view where a copy was meant (`auto before = List[i]`
+// changes with the list), so no read or write through a name compiles. The name is
+// one given with `auto`, or a reference parameter of a function the sample or field
+// was handed to (std::min's, or those through which std::stable_sort passes a
+// sample on). A Named one (TSampleList::reference) is bound by name, and says where
+// it is bound that it is a view.
 enum class TBinding { Temporary, Named };
 
-// The message of a sample, or a field of one, of `List[i]` or `*it` read or written
-// through a name it was bound to with `auto` (or `const auto &`).
-#define TARVANE_SAMPLE_BOUND_BY_AUTO                                                                         \
-    "a sample of List[i] or *it kept under a name bound with auto is a view of the list, not a copy: "       \
-    "bind it as TSampleList::reference (or const_reference) to read and write the list, or as "              \
-    "TValueRecord to keep a copy"
+// The messages of a sample, and of a field of one, of `List[i]` or `*it` read or
+// written through a name (see TBinding).
+#define TARVANE_SAMPLE_KEPT_UNDER_A_NAME                                                                     \
+    "a sample of List[i] or *it read or written through a name is a view of the list, not a copy: kept "     \
+    "with auto, or by a reference parameter (std::stable_sort passes samples on by reference), it "          \
+    "changes with the list; bind it as TSampleList::reference (or const_reference) to read and write the "   \
+    "list, or as TValueRecord to keep a copy (copy the samples into TValueRecords to sort them)"
+#define TARVANE_FIELD_KEPT_UNDER_A_NAME                                                                      \
+    "a field of List[i] or *it read or written through a name is a view of the list, not a number: "         \
+    "passed to a reference parameter (std::min's, std::max's), pass its number, double(List[i].Value); "     \
+    "of a sample kept with auto, bind it as TSampleList::reference (or const_reference) to read and write "  \
+    "the list, or as TValueRecord to keep a copy"
 
 // True when both hold the same bits (0 and -0 differ, a NaN equals itself).
 inline bool SameBits(double a, double b)
@@ -115,7 +125,7 @@ template <class List, TField F, TBinding B> class TFieldRef
     TFieldRef &operator/=(double value) && { return write(read() / value); }
 
   private:
-    static constexpr void ExpectNamed() { static_assert(Named, TARVANE_SAMPLE_BOUND_BY_AUTO); }
+    static constexpr void ExpectNamed() { static_assert(Named, TARVANE_FIELD_KEPT_UNDER_A_NAME); }
     double read() const { return list->template get<F>(index); }
     TFieldRef &write(double value)
     {
@@ -284,7 +294,7 @@ template <class List, TBinding B> class TSampleRef
     TSampleRef &operator=(const TValueRecord &other) && { return assign(other); }
     TSampleRef &operator=(const TSampleRef &other) & { return ExpectNamed(), assign(other.readable()); }
     TSampleRef &operator=(const TSampleRef &other) && { return assign(other.readable()); }
-    TSampleRef &operator=(TSampleRef &&other) & { return ExpectNamed(), assign(other.record()); }
+    TSampleRef &operator=(TSampleRef &&other) & { return ExpectNotMovedInto(), assign(other.record()); }
     TSampleRef &operator=(TSampleRef &&other) && { return assign(other.record()); }
     template <class Other, TBinding OtherB> TSampleRef &operator=(const TSampleRef<Other, OtherB> &other) &
     {
@@ -333,7 +343,18 @@ template <class List, TBinding B> class TSampleRef
     TFieldRef<List, TField::Depth, B> Depth;
 
   private:
-    static constexpr void ExpectNamed() { static_assert(Named, TARVANE_SAMPLE_BOUND_BY_AUTO); }
+    static constexpr void ExpectNamed() { static_assert(Named, TARVANE_SAMPLE_KEPT_UNDER_A_NAME); }
+    // A sample bound by name moved into another is how a container of them shifts its
+    // elements as it erases or inserts (std::vector<TSampleList::reference>): it
+    // would write the one sample's values into the other's place in the list.
+    static constexpr void ExpectNotMovedInto()
+    {
+        ExpectNamed();
+        static_assert(!Named, "a TSampleList::reference moved into another writes the one sample's values "
+                              "into the other's place in the list, as a container of them does when it "
+                              "erases or inserts (std::vector<TSampleList::reference>): keep the samples' "
+                              "indices, or TValueRecords to keep copies");
+    }
     TValueRecord record() const { return list->record(index); }
     // The sample as the right side of an assignment that names it (an lvalue).
     TValueRecord readable() const { return ExpectNamed(), record(); }
@@ -425,8 +446,10 @@ template <class List> class TSampleIterator
 // the numbers this writer goes on writing); every build stops on each. When it ends
 // the list has a new version. A writer that fills the column (what the column held
 // is not kept) writes every sample: debug builds check it when the writer ends. Its
-// numbers are reached through a writer kept under a name (`data()` of the writer of
-// an expression, `a.Sources1().data()`, would outlive it: it does not compile).
+// numbers' addresses are had from a writer kept under a name alone: `data()` of the
+// writer of an expression (`a.Sources1().data()`) does not compile, and its numbers
+// have none (`a.Sources1()[i]` reads and writes in its expression, see
+// TWrittenNumber), since either would outlive the writer.
 class [[nodiscard]] TColumnWriter
 {
   public:
@@ -435,7 +458,7 @@ class [[nodiscard]] TColumnWriter
     ~TColumnWriter();
 
     double &operator[](std::size_t i) const & { return numbers[i]; }
-    double &operator[](std::size_t i) const && { return numbers[i]; }
+    TWrittenNumber<double> operator[](std::size_t i) const && { return TWrittenNumber<double>(numbers[i]); }
     double *data() const & { return numbers; }
     template <class T = double> T *data() const &&
     {
@@ -462,6 +485,20 @@ class [[nodiscard]] TColumnWriter
 };
 
 } // namespace samplelist
+
+// A sample bound by name held in std::optional would be written, not bound again,
+// when the optional is assigned (`held = List[j]` writes sample j's values into the
+// sample held): no such optional compiles.
+namespace std
+{
+template <class List> class optional<samplelist::TSampleRef<List, samplelist::TBinding::Named>>
+{
+    static_assert(sizeof(List) == 0, "a TSampleList::reference held in std::optional is written, not bound "
+                                     "again, when the optional is assigned (held = List[j] writes sample j's "
+                                     "values into the sample held): hold the sample's index, or a "
+                                     "TValueRecord to keep a copy");
+};
+} // namespace std
 
 class TSampleList
 {

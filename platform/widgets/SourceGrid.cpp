@@ -212,36 +212,3 @@ void TSourceGrid::keyPressEvent(QKeyEvent *event)
     }
     QTableView::keyPressEvent(event);
 }
-
-int TSourceGrid::DefaultColWidth() const
-{
-    return grid_headings::DefaultColWidth(*this);
-}
-
-void TSourceGrid::SetDefaultColWidth(int width)
-{
-    grid_headings::SetDefaultColWidth(*this, width);
-}
-
-int TSourceGrid::ColWidth(int col) const
-{
-    return grid_headings::ColWidth(*this, col);
-}
-
-void TSourceGrid::SetColWidth(int col, int width)
-{
-    grid_headings::SetColWidth(*this, col, width);
-}
-
-void TSourceGrid::SetColWidths(const std::vector<int> &widths)
-{
-    grid_headings::SetColWidths(*this, widths);
-}
-
-std::vector<int> TSourceGrid::WidthsToShow(const std::vector<QStringList> &texts) const
-{
-    QStringList headings;
-    for (std::size_t col = 0; col < texts.size(); ++col)
-        headings << Cells(int(col), 0);
-    return grid_headings::WidthsToShow(*this, headings, texts);
-}

@@ -8,6 +8,7 @@
 // corner and the column headings) are its own.
 #pragma once
 
+#include "platform/widgets/GridHeadings.h"
 #include "platform/widgets/TypedRowSearch.h"
 
 #include <QString>
@@ -19,7 +20,7 @@
 
 class TSourceGridModel;
 
-class TSourceGrid : public QTableView
+class TSourceGrid : public QTableView, public grid_headings::TColumnWidths<TSourceGrid>
 {
     Q_OBJECT
   public:
@@ -51,18 +52,6 @@ class TSourceGrid : public QTableView
     // Typing goes to the next cell of the current column whose text starts with what
     // was typed, as in any table.
     void keyboardSearch(const QString &search) override;
-
-    // Width of the plain columns (new columns take it too).
-    int DefaultColWidth() const;
-    void SetDefaultColWidth(int width);
-    // Width of a column; column 0 is the fixed one.
-    int ColWidth(int col) const;
-    void SetColWidth(int col, int width);
-    // The widths of the columns from column 0 on, set in one pass.
-    void SetColWidths(const std::vector<int> &widths);
-    // The least widths of the columns from column 0 on that show their headings (row 0;
-    // the corner for column 0) and the texts[col] of their cells whole, in one pass.
-    std::vector<int> WidthsToShow(const std::vector<QStringList> &texts) const;
 
   protected:
     // Copy (Ctrl+C) takes the current cell's text.

@@ -322,40 +322,7 @@ void TStringGrid::SetCells(int col, int row, const QString &text)
         setItem(row - 1, col - 1, new QTableWidgetItem(text));
 }
 
-int TStringGrid::DefaultColWidth() const
-{
-    return grid_headings::DefaultColWidth(*this);
-}
-
-void TStringGrid::SetDefaultColWidth(int width)
-{
-    grid_headings::SetDefaultColWidth(*this, width);
-}
-
-int TStringGrid::ColWidth(int col) const
-{
-    return grid_headings::ColWidth(*this, col);
-}
-
-void TStringGrid::SetColWidth(int col, int width)
-{
-    grid_headings::SetColWidth(*this, col, width);
-}
-
-void TStringGrid::SetColWidths(const std::vector<int> &widths)
-{
-    grid_headings::SetColWidths(*this, widths);
-}
-
 int TStringGrid::WidthToShow(int col, const QStringList &texts) const
 {
     return grid_headings::WidthToShow(*this, col, Cells(col, 0), texts);
-}
-
-std::vector<int> TStringGrid::WidthsToShow(const std::vector<QStringList> &texts) const
-{
-    QStringList headings;
-    for (std::size_t col = 0; col < texts.size(); ++col)
-        headings << Cells(int(col), 0);
-    return grid_headings::WidthsToShow(*this, headings, texts);
 }

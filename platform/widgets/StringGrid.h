@@ -11,6 +11,7 @@
 // pasted, go into the store, and its rows come and go with the grid's.
 #pragma once
 
+#include "platform/widgets/GridHeadings.h"
 #include "platform/widgets/TypedRowSearch.h"
 
 #include <QStringList>
@@ -34,7 +35,7 @@ class TCellStore
     virtual void RemoveRows(int row, int count) = 0;
 };
 
-class TStringGrid : public QTableWidget
+class TStringGrid : public QTableWidget, public grid_headings::TColumnWidths<TStringGrid>
 {
     Q_OBJECT
   public:
@@ -73,19 +74,10 @@ class TStringGrid : public QTableWidget
     // was typed, as in any table; with a source, its texts are searched too.
     void keyboardSearch(const QString &search) override;
 
-    // Width of the plain columns (new columns take it too).
-    int DefaultColWidth() const;
-    void SetDefaultColWidth(int width);
-    // Width of a column; column 0 is the fixed one.
-    int ColWidth(int col) const;
-    void SetColWidth(int col, int width);
-    // The widths of the columns from column 0 on, set in one pass.
-    void SetColWidths(const std::vector<int> &widths);
     // The least width of a column that shows its heading (row 0; the corner for column
-    // 0) and these texts of its cells whole.
+    // 0) and these texts of its cells whole (the widths of every column, and setting
+    // them: grid_headings::TColumnWidths).
     int WidthToShow(int col, const QStringList &texts) const;
-    // The same for every column, texts[col] its texts, in one pass.
-    std::vector<int> WidthsToShow(const std::vector<QStringList> &texts) const;
 
     // A cell's editor is open.
     bool Editing() const { return state() == QAbstractItemView::EditingState; }

@@ -12,10 +12,10 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <cctype>
 #include <cmath>
 #include <csignal>
 #include <cstring>
-#include <iostream>
 #include <limits>
 #include <optional>
 #include <sys/resource.h>
@@ -447,77 +447,95 @@ QString TemporaryFilesText(const QString &folder, int error)
 // error and the folder, wherever on the way it comes, and the old file stays. A file
 // size limit fails every file of the process past its size, as a full disk does: the
 // first pages of rows, or the rows on their way. A full tmpfs (mounted for the test:
-// only root may; the cases skip otherwise) gives the real "No space left on device":
-// full at the start, full after the first rows, and room for the rows but not for
-// their copy in the package.
-TEST_F(XlsxExportTest, AFullDiskKeepsTheOldFileAndSaysSo)
+// only root may; the cases skip otherwise, saying so) gives the real "No space left on
+// device": full at the start, full after the first rows, and room for the rows but not
+// for their copy in the package.
+struct TFullDiskCase {
+    const char *what;
+    rlim_t sizeLimit;      // 0: none
+    const char *tmpfsSize; // a tmpfs as the temporary folder, or none
+    bool fillTmpfs;
+    bool plainFileAsFolder;
+    int error;
+};
+
+const TFullDiskCase FullDiskCases[] = {
+    {"a size limit below the first pages", 20000, nullptr, false, false, EFBIG},
+    {"a size limit past the first rows", 100000, nullptr, false, false, EFBIG},
+    {"a plain file named as the folder", 0, nullptr, false, true, ENOTDIR},
+    {"a full tmpfs", 0, "256k", true, false, ENOSPC},
+    {"a tmpfs full after the first rows", 0, "96k", false, false, ENOSPC},
+    {"a tmpfs with room for the rows, not for their copy", 0, "512k", false, false, ENOSPC},
+};
+
+// The case's words as a test name: "a full tmpfs" is AFullTmpfs.
+std::string CaseName(const char *what)
 {
+    std::string name;
+    bool wordStart = true;
+    for (const char *c = what; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += wordStart ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            wordStart = false;
+        } else {
+            wordStart = true;
+        }
+    }
+    return name;
+}
+
+class AFullDisk : public XlsxExportTest, public ::testing::WithParamInterface<TFullDiskCase>
+{
+};
+
+TEST_P(AFullDisk, KeepsTheOldFileAndSaysSo)
+{
+    const TFullDiskCase &c = GetParam();
+    std::optional<failing_disk::SmallTmpfs> disk;
+    if (c.tmpfsSize) {
+        disk.emplace(c.tmpfsSize);
+        SKIP_WITHOUT_TMPFS(*disk);
+        if (c.fillTmpfs)
+            disk->fill();
+    }
     Samples(3000);
     const QString file = Path("S1.xlsx");
     const QString notAFolder = Path("not-a-folder");
-    {
-        QFile plain(notAFolder);
+    for (const QString &made : {file, notAFolder}) {
+        QFile plain(made);
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        if (made == file)
+            plain.write("old");
     }
     const xlsxexport::TWorkbook book = xlsxexport::SoundingWorkbook(cpt, TSignalSet().set(qc), 1);
-    struct Case {
-        const char *what;
-        rlim_t sizeLimit;      // 0: none
-        const char *tmpfsSize; // a tmpfs as the temporary folder, or none
-        bool fillTmpfs;
-        bool plainFileAsFolder;
-        int error;
-    };
-    const Case cases[] = {
-        {"a size limit below the first pages", 20000, nullptr, false, false, EFBIG},
-        {"a size limit past the first rows", 100000, nullptr, false, false, EFBIG},
-        {"a plain file named as the folder", 0, nullptr, false, true, ENOTDIR},
-        {"a full tmpfs", 0, "256k", true, false, ENOSPC},
-        {"a tmpfs full after the first rows", 0, "96k", false, false, ENOSPC},
-        {"a tmpfs with room for the rows, not for their copy", 0, "512k", false, false, ENOSPC},
-    };
-    for (const Case &c : cases) {
-        {
-            QFile old(file);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("old");
-        }
-        std::optional<failing_disk::SmallTmpfs> disk;
-        QString folder = QDir::tempPath();
-        if (c.tmpfsSize) {
-            disk.emplace(c.tmpfsSize);
-            if (!disk->mounted()) {
-                std::cout << "skipped \"" << c.what
-                          << "\": a small tmpfs is needed, which only root may mount\n";
-                continue;
-            }
-            if (c.fillTmpfs)
-                disk->fill();
-            folder = QString::fromStdString(disk->path());
-        }
-        if (c.plainFileAsFolder)
-            folder = notAFolder;
-        QString reason;
-        {
-            const TemporaryFolderSet temporary(folder);
-            std::optional<failing_disk::FileSizeLimit> limit;
-            if (c.sizeLimit)
-                limit.emplace(c.sizeLimit);
-            EXPECT_FALSE(xlsxexport::WriteWorkbook(file, book, {}, &reason)) << c.what;
-        }
-        EXPECT_EQ(reason, TemporaryFilesText(folder, c.error)) << c.what;
-        EXPECT_EQ(FileBytes(file), QByteArray("old")) << c.what;
-        EXPECT_EQ(
-            QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-            QStringList({"S1.xlsx", "not-a-folder"}))
-            << c.what;
-        if (disk && !c.fillTmpfs) {
-            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                      QStringList())
-                << c.what << ": temporary files left";
-        }
+    QString folder = QDir::tempPath();
+    if (disk)
+        folder = QString::fromStdString(disk->path());
+    if (c.plainFileAsFolder)
+        folder = notAFolder;
+    QString reason;
+    {
+        const TemporaryFolderSet temporary(folder);
+        std::optional<failing_disk::FileSizeLimit> limit;
+        if (c.sizeLimit)
+            limit.emplace(c.sizeLimit);
+        EXPECT_FALSE(xlsxexport::WriteWorkbook(file, book, {}, &reason));
+    }
+    EXPECT_EQ(reason, TemporaryFilesText(folder, c.error));
+    EXPECT_EQ(FileBytes(file), QByteArray("old"));
+    EXPECT_EQ(QDir(FDir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"S1.xlsx", "not-a-folder"}));
+    if (disk && !c.fillTmpfs) {
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList())
+            << "temporary files left";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(XlsxExportTest, AFullDisk, ::testing::ValuesIn(FullDiskCases),
+                         [](const ::testing::TestParamInfo<TFullDiskCase> &info) {
+                             return CaseName(info.param.what);
+                         });
 
 // A sheet holds 1,048,576 rows, the heading row among them: a workbook of more is
 // refused before anything is written, naming the limit, and the old file stays.

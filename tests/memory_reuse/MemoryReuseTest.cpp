@@ -202,4 +202,11 @@ TEST(MemoryReuse, LargeBlocksStayOnlyWhileALargeSoundingIsWorkedWith)
     EXPECT_LT(ResidentBytes(), before + Slack) << "after the large sounding, a large block stayed when freed";
 }
 
+#else
+
+TEST(MemoryReuse, TheHeapsSettingsAreTheGnuCLibrarys)
+{
+    GTEST_SKIP() << "the heap's settings are the GNU C library's, and this C library is another";
+}
+
 #endif

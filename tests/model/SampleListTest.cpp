@@ -477,27 +477,34 @@ struct TWrittenList {
     TSampleList list, shared;
 };
 
+// A use of a list against a column still being written, and the words it stops with.
+struct TColumnMisuse {
+    const char *name;
+    bool shareColumns;
+    std::function<void(TSampleList &)> misuse;
+    const char *stop;
+};
+
+void ExpectEachStops(const std::vector<TColumnMisuse> &misuses)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto &[name, shareColumns, misuse, stop] : misuses) {
+        TWrittenList written(shareColumns);
+        EXPECT_DEATH(misuse(written.list), stop) << name;
+    }
+}
+
 // The ways of using a list against a column still being written, each of which went
 // wrong without a word: a version asked during the write stayed the version of the
 // written list (a cache keyed on it served stale values); a copy taken during the
-// write changed with it; sharing the columns freed the one being written; a fill
-// that left samples out kept their old numbers in a list of its own and zeroed them
-// in a shared one; another list that took the values of a list being written as its
-// source column shared the column being written; a list that ended before its writer
-// was written by the writer's end after it was freed. Each stops, saying why (the
-// samples left unwritten in debug builds only); what does not compile is in
-// tests/model/compile_cases/.
+// write changed with it; sharing the columns freed the one being written; another
+// list that took the values of a list being written as its source column shared the
+// column being written; a list that ended before its writer was written by the
+// writer's end after it was freed. Each stops, saying why; what does not compile is
+// in tests/model/compile_cases/.
 TEST(SampleListDeathTest, StopsWhereAColumnBeingWrittenWouldGoWrong)
 {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    struct TMisuse {
-        const char *name;
-        bool shareColumns;
-        std::function<void(TSampleList &)> misuse;
-        const char *stop;
-        bool unwrittenSamples = false;
-    };
-    const std::vector<TMisuse> misuses = {
+    ExpectEachStops({
         {"version asked during a write", false,
          [](TSampleList &l) {
              const auto values = l.ComputedValues();
@@ -552,27 +559,32 @@ TEST(SampleListDeathTest, StopsWhereAColumnBeingWrittenWouldGoWrong)
              l.push_back(TValueRecord(1, 2, 3, 4));
          },
          "changed in size or columns"},
+    });
+}
+
+// A fill that left samples out kept their old numbers in a list of its own and zeroed
+// them in a shared one: it stops, naming the first sample left out.
+TEST(SampleListDeathTest, StopsWhereAFillLeavesSamplesUnwritten)
+{
+    if (!UnwrittenSamplesChecked)
+        GTEST_SKIP() << "the samples a fill left unwritten are looked for in debug builds only (a pass over "
+                        "the column as the writer ends)";
+    ExpectEachStops({
         {"a fill of some samples of its own column", false,
          [](TSampleList &l) {
              const auto sources = l.FillSources1();
              sources[0] = sources[1] = sources[3] = 5;
          },
-         "Sample 2 of 4 of a column handed out to be written whole was not written", true},
+         "Sample 2 of 4 of a column handed out to be written whole was not written"},
         {"a fill of some samples of a shared column", true,
          [](TSampleList &l) {
              const auto sources = l.FillSources1();
              sources[0] = sources[1] = sources[3] = 5;
          },
-         "Sample 2 of 4 of a column handed out to be written whole was not written", true},
+         "Sample 2 of 4 of a column handed out to be written whole was not written"},
         {"values computed for some samples", true, [](TSampleList &l) { l.ComputedValues()[3] = 5; },
-         "Sample 0 of 4 of a column handed out to be written whole was not written", true},
-    };
-    for (const auto &[name, shareColumns, misuse, stop, unwrittenSamples] : misuses) {
-        if (unwrittenSamples && !UnwrittenSamplesChecked)
-            continue;
-        TWrittenList written(shareColumns);
-        EXPECT_DEATH(misuse(written.list), stop) << name;
-    }
+         "Sample 0 of 4 of a column handed out to be written whole was not written"},
+    });
 }
 
 // Columns written whole and written in part, with and without a copy sharing them:
@@ -593,6 +605,18 @@ TEST(SampleList, AWrittenColumnIsTheListsAloneAndWhatWasWritten)
          -2},
         {"Srcvalue2 kept but one", [](TSampleList &l) { l.Sources2()[1] = -3; }, TField::Srcvalue2, 0},
         {"Srcvalue1 kept but one", [](TSampleList &l) { l.Sources1()[2] = -4; }, TField::Srcvalue1, -4},
+        // The number of a writer of an expression has no address, and is written all
+        // the same: in place, and from another such number.
+        {"Srcvalue2 written in place",
+         [](TSampleList &l) {
+             l.Sources2()[2] += 6;
+             l.Sources2()[2] *= 0.5;
+             l.Sources2()[2] -= 1;
+         },
+         TField::Srcvalue2, 2},
+        {"Srcvalue1 from another number",
+         [](TSampleList &l) { l.Sources1()[2] = l.Sources1()[1] * 2.0 + l.Sources1()[2]; }, TField::Srcvalue1,
+         7},
     };
     for (const auto &[name, write, field, expected] : writes) {
         for (const bool shareColumns : {false, true}) {

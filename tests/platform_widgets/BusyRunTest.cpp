@@ -9,7 +9,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
+#ifdef TARVANE_QT_GUI_PRIVATE
 #include <qpa/qwindowsysteminterface.h>
+#endif
 
 namespace
 {
@@ -20,6 +22,7 @@ bool BusyCursorShown()
            QApplication::overrideCursor()->shape() == Qt::WaitCursor;
 }
 
+#ifdef TARVANE_QT_GUI_PRIVATE
 // Queues a click on the button and Space on it (which clicks it too) as the window
 // system hands them over: they wait until the program takes input again.
 void QueueTwoClicks(QPushButton &button)
@@ -37,6 +40,7 @@ void QueueTwoClicks(QPushButton &button)
     QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier,
                                                    QStringLiteral(" "));
 }
+#endif
 
 } // namespace
 
@@ -45,6 +49,11 @@ void QueueTwoClicks(QPushButton &button)
 // closed the windows once it ended); without a run the same input clicks.
 TEST(BusyRun, InputHeldBackByALongRunIsDroppedWhenItEnds)
 {
+#ifndef TARVANE_QT_GUI_PRIVATE
+    GTEST_SKIP() << "input is queued as the window system does through a private header of Qt "
+                    "(qpa/qwindowsysteminterface.h, Debian's qt6-base-private-dev), which the build "
+                    "did not find";
+#else
     const struct {
         const char *name;
         std::optional<TBusyRun::TStopping> run;
@@ -87,6 +96,7 @@ TEST(BusyRun, InputHeldBackByALongRunIsDroppedWhenItEnds)
             QCoreApplication::processEvents();
         EXPECT_EQ(clicks, c.clicks);
     }
+#endif
 }
 
 // The busy cursor lasts as long as the run, an inner run included, and the

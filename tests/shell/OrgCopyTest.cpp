@@ -1,5 +1,6 @@
 // The ORG copy of an opened GEF file on a full disk: the copy fails with the system's
-// reason, leaves no partial copy, and a folder ORG made for it goes with it.
+// reason, leaves no partial copy, and a folder ORG made for it goes with it. Of a file
+// that grows while it is copied, the copy takes the bytes it had when opened.
 #include "shell/OrgCopy.h"
 
 #include "model/MySysUtils.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -44,6 +46,30 @@ class OrgCopyTest : public ::testing::Test
     QTemporaryDir dir;
     const QString gef = dir.filePath("S1.GEF");
 };
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+}
+
+// A file still being written (a logger adding lines) would otherwise be copied for as
+// long as it grows, up to a full disk.
+TEST_F(OrgCopyTest, CopyStopsAtTheSizeTheFileHadWhenOpened)
+{
+    const QByteArray opened = Contents(gef);
+    // Runs while the copy lets the event loop turn after its first block.
+    QTimer::singleShot(0, [this] {
+        QFile file(gef);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(QByteArray(3 * TFileCopy::BufferSize, 'x'));
+    });
+    KeepOrgCopy(gef, nullptr);
+    ASSERT_GT(QFileInfo(gef).size(), opened.size()) << "the file did not grow during the copy";
+    const QByteArray copied = Contents(dir.filePath("ORG/S1.GEF"));
+    EXPECT_EQ(copied.size(), opened.size());
+    EXPECT_TRUE(copied == opened) << "the copy differs from the file as it was opened";
+}
 
 TEST_F(OrgCopyTest, FailedCopyGivesTheSystemsReasonAndRemovesTheFolderItMade)
 {

@@ -5,6 +5,10 @@
 // words). Without a case the file uses every handle as it is meant to be used.
 #include "model/SampleList.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 double Cases(TSampleList &list)
 {
     double total = 0;
@@ -17,7 +21,16 @@ double Cases(TSampleList &list)
     {
         const auto writer = list.Sources1();
         total += *writer.data();
+        double &kept = writer[1];
+        kept += 1.0;
     }
+    list.ComputedValues()[0] = 2.0;
+    list.Sources1()[0] += 1;
+    list.Sources2()[0] = list.Sources1()[0] * 2.0;
+    total += list.Sources1()[0] < 0.5 ? 1.0 : 0.0;
+    total += std::min(double(list[0].Value), 1.0);
+    std::vector<TSampleList::reference> samples{list[0], list[1]};
+    samples.emplace_back(list[2]);
 #if defined(AUTO_SAMPLE_READ) // stops with: bind it as TSampleList::reference
     auto before = list[0];
     list[0].Value = 99.0;
@@ -48,6 +61,26 @@ double Cases(TSampleList &list)
 #elif defined(WRITER_POINTER_KEPT)        // stops with: outlives the writer
     double *numbers = list.Sources1().data();
     numbers[0] = 3.0;
+#elif defined(WRITER_NUMBER_ADDRESS)      // stops with: has no address
+    double *number = &list.Sources1()[0];
+    *number = 3.0;
+#elif defined(WRITER_NUMBER_BOUND)        // stops with: has no address
+    double &number = list.Sources1()[0];
+    number = 3.0;
+#elif defined(WRITER_NUMBER_BY_AUTO)      // stops with: has no address
+    auto number = list.Sources1()[0];
+    total += number;
+#elif defined(FIELDS_TO_STD_MIN)          // stops with: pass its number, double(List[i].Value)
+    total += std::min(list[0].Value, list[1].Value);
+#elif defined(SAMPLES_STABLE_SORTED)      // stops with: std::stable_sort passes samples on by reference
+    std::stable_sort(list.begin(), list.end(),
+                     [](const TValueRecord &a, const TValueRecord &b) { return a.Value < b.Value; });
+#elif defined(REFERENCES_ERASED)          // stops with: as a container of them does when it erases
+    samples.erase(samples.begin());
+#elif defined(REFERENCE_OPTIONAL)         // stops with: held in std::optional is written, not bound again
+    std::optional<TSampleList::reference> held;
+    held.emplace(list[0]);
+    held = list[1];
 #endif
     return total;
 }
