@@ -32,17 +32,21 @@ namespace
 
 // The window's own changes of the strips are not the user's choices: they run no
 // change handler.
+// A tab bar tells the layout of its new size only while it is visible: tabs made
+// behind the Data page would otherwise show in a strip as tall as it was before.
 void ClearTabs(QTabBar *tabs)
 {
     const QSignalBlocker blocker(tabs);
     while (tabs->count() > 0)
         tabs->removeTab(tabs->count() - 1);
+    tabs->updateGeometry();
 }
 
 void AddTab(QTabBar *tabs, const QString &caption)
 {
     const QSignalBlocker blocker(tabs);
     tabs->addTab(caption);
+    tabs->updateGeometry();
 }
 
 void SelectTab(QTabBar *tabs, int index)

@@ -9,6 +9,7 @@
 #include "platform/widgets/SourceGrid.h"
 #include "support/RecordingPaintDevice.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPushButton>
 #include <QTabBar>
@@ -369,6 +370,34 @@ TEST_F(SoundingFormTest, StandardSheetsFillBothStripsAndTheTabsChooseThePage)
     EXPECT_EQ(form.PrintPreviewTabControl->count(), 2);
     EXPECT_EQ(form.PrintPreview1->PaperType(), pA3);
     EXPECT_EQ(form.PrintPreview1->CurrentPage(), 1);
+}
+
+// Tabs made while the Data page is shown (a signal ticked there) are laid out when
+// the Graph page comes back: the strip is as tall as its tabs, not as it was.
+TEST_F(SoundingFormTest, TabsMadeBehindTheDataPageShowWhenTheGraphComesBack)
+{
+    auto cpt = MakeSounding(InFolder("x.GEF"), 30);
+    AddSamples(AddSignal(*cpt, TSignalIdent::u2, "u2 [MPa]", fi4_3), 30, 0.1);
+    TSoundingForm form;
+    form.sounding(std::move(cpt));
+    form.resize(1200, 900);
+    form.show();
+    form.drawGraph();
+    QApplication::processEvents();
+    ASSERT_EQ(form.PrintPreviewTabControl->count(), 1);
+
+    form.PageControl_Charts_data->setCurrentIndex(1);
+    form.Settings.fsplot = true;
+    form.Settings.uplot = true;
+    form.drawGraph();
+    form.PageControl_Charts_data->setCurrentIndex(0);
+    QApplication::processEvents();
+
+    for (QTabBar *strip : {form.PrintPreviewTabControl, form.PlotsPageTabControl}) {
+        SCOPED_TRACE(strip->objectName().toStdString());
+        ASSERT_EQ(strip->count(), 2);
+        EXPECT_GE(strip->height(), strip->sizeHint().height());
+    }
 }
 
 TEST_F(SoundingFormTest, UnboundWindowDrawsNothing)
