@@ -66,6 +66,7 @@
 //
 #pragma once
 
+#include "exchange/XlsxHeadingWords.h"
 #include "platform/XlsxReader.h"
 
 #include <QString>
@@ -118,12 +119,6 @@ struct TSheetColumns {
 // The text of the refusal of a sheet whose headings the import does not know,
 // describing the layouts it reads.
 QString UnknownLayoutText(const QString &detail);
-
-// The symbol of a signal the import knows ("qc", "fs", "u", "u1", "u2", "u3", "I",
-// "Qst", "Qt") that a heading names, alone or in brackets, compared as written: the
-// first one, or empty. "Cone resistance (qc) in MPa" gives "qc"; "(u/qc)", "(I(x))",
-// "qt" and a unit in square brackets ("[Qt]") name none.
-QString SymbolOfHeading(const QString &heading);
 
 // The columns and rows of the sheet for the chosen signals. A sheet with a row of
 // headings above its data (see above) is read by them: it needs a heading naming
