@@ -525,7 +525,7 @@ TEST_F(ExcelSheetTest, AColumnIsTheLengthOnlyWhenItsValuesAreLengths)
         int column = 1;
         for (const Column &given : c.columns) {
             sheet.SetCell(1, column, Txt(QString::fromUtf8(given.heading)));
-            const std::vector<std::optional<double>> &held = values.at(given.values);
+            const std::vector<std::optional<double>> held = values.at(given.values);
             for (int i = 0; i < 4; ++i)
                 if (held[std::size_t(i)])
                     sheet.SetCell(2 + i, column, Num(*held[std::size_t(i)]));
