@@ -22,32 +22,39 @@
 //   3    0.02         0.02        0.55     0.004        its heading names, lengths and
 //                                                       depths from theirs
 //
-// Any other text above the data is a title ("Depth", "Cone resistance", "Sleeve
-// friction" over columns A to C) and the sheet is read by position as above.
+// A row that names the signals in words only ("Diepte | Conusweerstand | Plaatselijke
+// wrijving", in the program's four languages) heads the columns too, but its signals
+// are read by position. Any other text above the data is a title ("Sondering S12 |
+// Einddiepte 1,00 m") and the sheet is read by position as above. The cells of a row
+// of units under the headings ("[m] | [kPa]", "m | kPa") give the columns' units.
 //
 // The import makes one pore pressure, u2. A heading names it by "u2", or by "u" alone
 // (the export heads u2 "Dynamic pore pressure (u) in MPa" and the other two "(u1)" and
 // "(u3)"); a sheet that holds u1 or u3 but no u2, or several columns headed "u" alone,
 // is refused with the reason rather than read with another pore pressure as u2.
 //
-// The length is read from the column whose heading names a length or depth by one of
-// its words, wherever the word stands: length, lengte, Länge, longueur, penetration,
-// depth, diepte, Tiefe, profondeur, profundidad or z, and the Dutch and German words
-// joined with them (Sondeerlengte, Sondeertrajectlengte, Eindringtiefe); "_", "/" and
-// brackets break words ("depth_m", "Depth/m"), so "Corrected depth [m]" and "Diepte
-// t.o.v. maaiveld" name a depth. A heading naming the length goes before one naming a
-// depth: "Sondeerlengte [m] | z [m NAP]" reads the length from the first, and a depth
-// beside it that falls (a level) is passed over, the length being the depth too. The
-// column read as the length is refused when it falls (a level), holds negative values,
-// or its heading gives another unit than metres ("cm", "CM", "(feet)"). A row of
-// headings that names none leaves the length and depth in column A, as in the layout
-// without headings, unless the row names qc or fs and column A has a heading of its
-// own ("Nr | qc | fs"; a unit alone, "m" or "[m]", is none): then the sheet is refused,
-// naming column A's heading. Column A is taken by position only when its values rise
-// from the surface (from a start no deeper than 1,000 m): a column of dates or a level
-// that falls is refused, naming column A and why. A heading or title of qc or fs that
-// gives another unit than MPa ("qc [kPa]") refuses the sheet, naming the unit: no unit
-// is converted.
+// A column's values decide before its heading's words. A heading names a length or a
+// depth by one of its words, wherever the word stands: length, lengte, Länge,
+// longueur, penetration, depth, diepte, Tiefe, profondeur, profundidad or z, and the
+// Dutch and German words joined with them (Sondeerlengte, Sondeertrajectlengte,
+// Eindringtiefe); "_", "/" and brackets break words ("depth_m", "Depth/m"). Such a
+// column is read as the length or depth only when it holds lengths: a number in every
+// data row, none negative, rising (a real sounding's lengths may fall back in a step
+// here and there, not in more than one step in ten). A depth beside the length must
+// also never lie deeper than the length, and a heading that names a level (NAP, TAW,
+// NN: "z [m NAP]", "Diepte t.o.v. NAP") never heads a depth. A column named so that
+// holds no lengths (a water depth the same in every row, an empty column, an
+// inclination) is passed over, the length being the depth too, and the import says
+// so with the rows it left out (ReadingNoteText), as it says which column it read
+// where that is not column A. Where no column named so holds lengths, the length and
+// depth are column A, as in the layout without headings: a column A whose own heading
+// names it and holds no lengths is refused (a level that falls, negative values, the
+// same value in every row), as is one under a heading that names a row number, date
+// or time ("Nr", "Datum", "Tijd") or that holds row numbers (whole numbers rising by
+// exactly 1); under any other heading ("Teufe [m]", "Prof. (m)") column A is read
+// when its values rise from a start no deeper than 1,000 m. A length in another unit
+// than metres ("cm", "(feet)", "in feet", ", cm") or a qc or fs in another unit than
+// MPa ("qc [kPa]") refuses the sheet, naming the unit: no unit is converted.
 //
 // A sheet with a row of headings whose columns the import cannot place (a chosen
 // signal no heading names, or column A headed by a signal and no length or depth
@@ -59,9 +66,11 @@
 //
 #pragma once
 
+#include "exchange/XlsxHeadingWords.h"
 #include "platform/XlsxReader.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <stdexcept>
@@ -101,17 +110,15 @@ struct TSheetColumns {
     // A sheet with headings leaves a cell empty where a signal has no sample; in one
     // without, an empty cell is 0.
     bool Headed = false;
+    // What the import says of the columns it read as the length and depth where a
+    // heading moved them from column A, and of each column a heading names as a length
+    // or depth that it passed over, and why.
+    QStringList Notes;
 };
 
 // The text of the refusal of a sheet whose headings the import does not know,
 // describing the layouts it reads.
 QString UnknownLayoutText(const QString &detail);
-
-// The symbol of a signal the import knows ("qc", "fs", "u", "u1", "u2", "u3", "I",
-// "Qst", "Qt") that a heading names, alone or in brackets, compared as written: the
-// first one, or empty. "Cone resistance (qc) in MPa" gives "qc"; "(u/qc)", "(I(x))",
-// "qt" and a unit in square brackets ("[Qt]") name none.
-QString SymbolOfHeading(const QString &heading);
 
 // The columns and rows of the sheet for the chosen signals. A sheet with a row of
 // headings above its data (see above) is read by them: it needs a heading naming
@@ -126,6 +133,10 @@ bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TS
 // numbers in the columns read, which the import leaves out: a note naming them for
 // the user, or empty when there are none.
 QString RowsLeftOutText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns);
+
+// What the import says once the sheet is read: the Notes on the columns, then the
+// rows left out; empty when there is nothing to say.
+QString ReadingNoteText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns);
 
 // Makes the signals of the columns with the reader's factories and appends a sample
 // per data row; see ReadSignals.

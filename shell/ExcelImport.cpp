@@ -108,7 +108,7 @@ void Import2Click(TMainWindow &Main)
             ShowImportFailure(Main, workbook, refusal);
             return;
         }
-        leftOut = RowsLeftOutText(sheet, columns);
+        leftOut = ReadingNoteText(sheet, columns);
         progress.ProgressBar1->setMaximum(std::max(1, columns.LastRow * chosen->Count()));
         progress.ProgressBar1->setValue(0);
         ReadColumns(sheet, columns, reader, *sounding, [&progress] {

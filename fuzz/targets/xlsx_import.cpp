@@ -31,7 +31,7 @@ TARVANE_FUZZ_TARGET(xlsx_import)
         TGefImport reader(file, &sounding);
         try {
             if (xlsximport::FindColumns(sheet, chosen, columns, reason) && columns.FirstRow > 0) {
-                reason = xlsximport::RowsLeftOutText(sheet, columns);
+                reason = xlsximport::ReadingNoteText(sheet, columns);
                 xlsximport::ReadColumns(sheet, columns, reader, sounding);
             }
         } catch (const xlsximport::EExcelImportError &) {

@@ -6,7 +6,12 @@
 #include "model/sounding.h"
 #include "support/ScriptedMainWindow.h"
 
+#include "platform/RunTime.h"
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
 
 namespace
 {
@@ -363,41 +368,239 @@ TEST_F(ExcelSheetTest, TheLengthIsTheColumnAWordOfItsHeadingNames)
     }
 }
 
-// A length beside a depth: both are read where both rise (the program's own export),
-// and a depth or level beside the length that falls is passed over, the length being
-// the depth too. Only the column read as the length refuses the sheet when it falls.
+// A length beside a depth: the depth is read where it rises and never lies deeper
+// than the length (the program's own export); a depth beside the length that falls,
+// or whose heading names a level, is passed over, the length being the depth too, and
+// the import says so. Only the column read as the length refuses the sheet when it
+// falls.
 TEST_F(ExcelSheetTest, ADepthBesideTheLengthIsPassedOverWhenItFalls)
 {
     struct Case {
         const char *what;
-        double depthStep, lengthStep;
+        const char *depthHeading;
+        double depthStart, depthStep, lengthStep;
         int depthColumn;
-        const char *refusal;
+        const char *said; // a text of the note or refusal; nullptr: nothing is said
     };
     const Case cases[] = {
-        {"both rise", 0.02, 0.02, 2, nullptr},
-        {"the depth falls", -0.02, 0.02, 1, nullptr},
-        {"the length falls", 0.02, -0.02, 0,
+        {"both rise", "Diepte [m]", 4.9, 0.02, 0.02, 2, nullptr},
+        {"the depth falls", "Diepte [m]", 1, -0.02, 0.02, 1,
+         "Column B, headed \"Diepte [m]\", falls from 1 in row 2 to 0.98 in row 3: it is not read as the "
+         "depth."},
+        {"a level that rises", "z [m NAP]", 1, 0.02, 0.02, 1,
+         "Column B, headed \"z [m NAP]\", names a level below a datum, not a depth below the surface: it is "
+         "not read as the depth."},
+        {"a level that falls", "z [m NAP]", 1, -0.02, 0.02, 1, "headed \"z [m NAP]\", names a level"},
+        {"a depth deeper than the length", "Diepte [m]", 5.5, 0.02, 0.02, 1,
+         "Column B, headed \"Diepte [m]\", lies deeper than the length beside it (5.5 in row 2, where the "
+         "length is 5): it is not read as the depth."},
+        {"the length falls", "z [m NAP]", 1, 0.02, -0.02, 0,
          "Column A, headed \"Sondeerlengte [m]\", falls from 5 in row 2 to 4.96 in row 4: it holds levels"},
     };
     for (const Case &c : cases) {
-        xlsx::TXlsxSheet sheet = HeadedSheet({"Sondeerlengte [m]", "z [m NAP]", "qc [MPa]"});
+        xlsx::TXlsxSheet sheet = HeadedSheet({"Sondeerlengte [m]", c.depthHeading, "qc [MPa]"});
         for (int row = 2; row <= 4; ++row) {
             sheet.SetCell(row, 1, Num(5 + c.lengthStep * (row - 2)));
-            sheet.SetCell(row, 2, Num(1 + c.depthStep * (row - 2)));
+            sheet.SetCell(row, 2, Num(c.depthStart + c.depthStep * (row - 2)));
         }
         TExcelSignals qcOnly;
         qcOnly.qc = true;
         TSheetColumns columns;
         QString reason;
-        EXPECT_EQ(FindColumns(sheet, qcOnly, columns, reason), c.refusal == nullptr) << c.what;
-        if (c.refusal) {
-            EXPECT_TRUE(reason.startsWith(QString::fromUtf8(c.refusal)))
+        EXPECT_EQ(FindColumns(sheet, qcOnly, columns, reason), c.depthColumn != 0) << c.what;
+        if (c.depthColumn == 0) {
+            EXPECT_TRUE(reason.startsWith(QString::fromUtf8(c.said)))
                 << c.what << ": " << reason.toStdString();
             continue;
         }
         EXPECT_EQ(columns.LengthColumn, 1) << c.what;
         EXPECT_EQ(columns.DepthColumn, c.depthColumn) << c.what;
+        const QString note = ReadingNoteText(sheet, columns);
+        if (!c.said) {
+            EXPECT_TRUE(note.isEmpty()) << c.what << ": " << note.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(note.startsWith("Column A, headed \"Sondeerlengte [m]\", was read as the length and the "
+                                    "depth.\nColumn B, "))
+            << c.what << ": " << note.toStdString();
+        EXPECT_TRUE(note.contains(QString::fromUtf8(c.said))) << c.what << ": " << note.toStdString();
+    }
+}
+
+// Values first, words second: a column a heading names as the length or depth is read
+// so only when it holds lengths, a number in every data row, none negative, rising; any
+// other is passed over, naming it and why. Where none holds lengths, column A is read by
+// position when it does.
+TEST_F(ExcelSheetTest, AColumnIsTheLengthOnlyWhenItsValuesAreLengths)
+{
+    // The columns' values in rows 2 to 5: lengths, a constant, a column with a gap,
+    // inclination readings, a falling column, an empty one, row numbers.
+    const std::map<std::string, std::vector<std::optional<double>>> values{
+        {"lengths", {0.02, 0.04, 0.06, 0.08}},
+        {"constant", {1.5, 1.5, 1.5, 1.5}},
+        {"gap", {0.02, std::nullopt, 0.06, 0.08}},
+        {"inclination", {0.3, 0.7, 0.2, 0.9}},
+        {"falling", {0.08, 0.06, 0.04, 0.02}},
+        {"empty", {std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
+        {"row numbers", {1, 2, 3, 4}},
+        {"negative", {-0.02, 0.02, 0.04, 0.06}},
+    };
+    struct Column {
+        const char *heading;
+        const char *values;
+    };
+    struct Case {
+        std::vector<Column> columns; // qc and fs follow them
+        int length, depth;           // 0: refused
+        const char *said;            // a text of the note or refusal; nullptr: nothing is said
+    };
+    const Case cases[] = {
+        {{{"Sondeerlengte [m]", "lengths"}, {"Water depth [m]", "constant"}},
+         1,
+         1,
+         "Column B, headed \"Water depth [m]\", holds the same value in every row: it is not read as the "
+         "depth."},
+        {{{"Sondeerlengte [m]", "lengths"}, {"Inclination z [deg]", "inclination"}},
+         1,
+         1,
+         "Column B, headed \"Inclination z [deg]\", falls from 0.7 in row 3 to 0.2 in row 4: it is not read "
+         "as the depth."},
+        {{{"Sondeerlengte [m]", "lengths"}, {"Diepte [m]", "gap"}},
+         1,
+         1,
+         "Column B, headed \"Diepte [m]\", holds no number in row 3: it is not read as the depth."},
+        {{{"Sondeerlengte [m]", "lengths"}, {"Diepte [m]", "empty"}},
+         1,
+         1,
+         "Column B, headed \"Diepte [m]\", holds no number in row 2: it is not read as the depth."},
+        {{{"Sondeerlengte [m]", "lengths"}, {"Diepte [m]", "negative"}},
+         1,
+         1,
+         "Column B, headed \"Diepte [m]\", holds a negative value in row 2 (-0.02): it is not read as the "
+         "depth."},
+        {{{"Predrill depth [m]", "constant"}, {"Depth [m]", "lengths"}},
+         2,
+         2,
+         "Column B, headed \"Depth [m]\", was read as the length and the depth.\nColumn A, headed \"Predrill "
+         "depth [m]\", holds the same value in every row: it is not read as the depth."},
+        {{{"Nr", "row numbers"}, {"Sondeerlengte [m]", "lengths"}},
+         2,
+         2,
+         "Column B, headed \"Sondeerlengte [m]\", was read as the length and the depth."},
+        // Where no heading names a column of lengths, column A is read by position.
+        {{{"", "lengths"}, {"Water depth [m]", "constant"}},
+         1,
+         1,
+         "headed \"Water depth [m]\", holds the same"},
+        {{{"Teufe [m]", "lengths"}, {"Waterdiepte [m]", "falling"}},
+         1,
+         1,
+         "headed \"Waterdiepte [m]\", falls"},
+        {{{"Nr", "row numbers"}, {"Diepte [m]", "empty"}},
+         0,
+         0,
+         "column A, headed \"Nr\", is not taken for it: its heading names something else. Head the column of "
+         "lengths \"Length [m]\" or \"Depth [m]\" so that the import finds it wherever it stands.\nColumn B, "
+         "headed \"Diepte [m]\", holds no number in rows 2 to 10: it is not read as the depth."},
+        {{{"Einddiepte [m]", "constant"}},
+         0,
+         0,
+         "Column A, headed \"Einddiepte [m]\", holds the same value in every row: it holds no lengths that "
+         "rise from the surface, and no other column is headed as the length or the depth."},
+        // Column A under a heading the import does not know holds row numbers.
+        {{{"Meetpunt", "row numbers"}},
+         0,
+         0,
+         "column A, headed \"Meetpunt\", is not taken for it: it holds row numbers (1 in row 2 to 4 in row "
+         "5)."},
+        // The own export's layout: the length in A, the depth in B, nothing said.
+        {{{"Length [m]", "lengths"}, {"Depth [m]", "lengths"}}, 1, 2, nullptr},
+    };
+    TExcelSignals chosen;
+    chosen.qc = true;
+    chosen.fs = true;
+    for (const Case &c : cases) {
+        xlsx::TXlsxSheet sheet;
+        std::string what;
+        int column = 1;
+        for (const Column &given : c.columns) {
+            sheet.SetCell(1, column, Txt(QString::fromUtf8(given.heading)));
+            const std::vector<std::optional<double>> held = values.at(given.values);
+            for (int i = 0; i < 4; ++i)
+                if (held[std::size_t(i)])
+                    sheet.SetCell(2 + i, column, Num(*held[std::size_t(i)]));
+            what += std::string(given.heading) + " (" + given.values + ") | ";
+            ++column;
+        }
+        sheet.SetCell(1, column, Txt("qc [MPa]"));
+        sheet.SetCell(1, column + 1, Txt("fs [MPa]"));
+        for (int i = 0; i < 4; ++i) {
+            sheet.SetCell(2 + i, column, Num(1.5));
+            sheet.SetCell(2 + i, column + 1, Num(0.01));
+        }
+        TSheetColumns columns;
+        QString reason;
+        const bool read = FindColumns(sheet, chosen, columns, reason);
+        EXPECT_EQ(read, c.length != 0) << what << ": " << reason.toStdString();
+        const QString said = read ? ReadingNoteText(sheet, columns) : reason;
+        if (read) {
+            EXPECT_EQ(columns.LengthColumn, c.length) << what;
+            EXPECT_EQ(columns.DepthColumn, c.depth) << what;
+            EXPECT_EQ(columns.SignalColumn[0], column) << what;
+            EXPECT_EQ(columns.FirstRow, 2) << what;
+            EXPECT_EQ(columns.LastRow, 5) << what;
+        }
+        if (c.said)
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << what << ": " << said.toStdString();
+        else
+            EXPECT_TRUE(said.isEmpty()) << what << ": " << said.toStdString();
+    }
+}
+
+// Column A under a heading the import does not know is read by position when it holds
+// lengths that rise from a start no deeper than any sounding starts: 1,000 m.
+TEST_F(ExcelSheetTest, ColumnAStartsNoDeeperThanAThousandMetres)
+{
+    struct Case {
+        double start;
+        bool read;
+    };
+    TExcelSignals qcOnly;
+    qcOnly.qc = true;
+    for (const char *heading : {"", "Teufe [m]"}) {
+        for (const Case &c :
+             {Case{999.98, true}, Case{1000, true}, Case{1000.02, false}, Case{4000, false}}) {
+            xlsx::TXlsxSheet sheet;
+            sheet.SetCell(1, 1, Txt(heading));
+            sheet.SetCell(1, 2, Txt("qc [MPa]"));
+            for (int i = 0; i < 3; ++i) {
+                sheet.SetCell(2 + i, 1, Num(c.start + 0.02 * i));
+                sheet.SetCell(2 + i, 2, Num(1.5));
+            }
+            TSheetColumns columns;
+            QString reason;
+            EXPECT_EQ(FindColumns(sheet, qcOnly, columns, reason), c.read)
+                << heading << " " << c.start << ": " << reason.toStdString();
+            if (!c.read) {
+                EXPECT_TRUE(
+                    reason.contains(QStringLiteral("it starts at %1 in row 2, deeper than any sounding "
+                                                   "starts (1000 m).")
+                                        .arg(rtl::FloatToStr(c.start))))
+                    << reason.toStdString();
+            }
+        }
+    }
+    // In the layout without headings too.
+    for (const Case &c : {Case{1000, true}, Case{1000.02, false}}) {
+        xlsx::TXlsxSheet sheet;
+        for (int i = 0; i < 3; ++i) {
+            sheet.SetCell(1 + i, 1, Num(c.start + 0.02 * i));
+            sheet.SetCell(1 + i, 2, Num(1.5));
+        }
+        TSheetColumns columns;
+        QString reason;
+        EXPECT_EQ(FindColumns(sheet, qcOnly, columns, reason), c.read)
+            << c.start << ": " << reason.toStdString();
     }
 }
 

@@ -141,7 +141,7 @@ TReadResult ReadWorkbook(const QString &path, const TExcelSignals &chosen)
         return result;
     }
     result.Headed = columns.Headed;
-    result.Note = RowsLeftOutText(sheet, columns);
+    result.Note = ReadingNoteText(sheet, columns);
     TCpt cpt;
     TGefImport reader(path, &cpt);
     try {
@@ -229,6 +229,13 @@ TUserColumn Lengths(const char *heading)
 TUserColumn Level(const char *heading)
 {
     return {QString::fromUtf8(heading), [](int i) { return 1.2 - UserLength(i); }};
+}
+
+// The depth of an inclined sounding beside its length, to 4 decimals (so that the
+// workbook's 16 digits give it back).
+double DepthBeside(int i)
+{
+    return std::round(UserLength(i) * 0.99 * 1e4) / 1e4;
 }
 
 // qc and fs of the first `rows` rows of a user's sheet, each at its length.
@@ -400,6 +407,83 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
                {{QStringLiteral("Depth [m]"), QStringLiteral("qc [MPa]"), QStringLiteral("fs [MPa]")},
                 {0.02, QStringLiteral("1,01"), 0.011}});
 
+    // Columns a heading names as a depth that hold no depths: the depth is the length.
+    const auto constant = [](const char *heading) {
+        return TUserColumn{QString::fromUtf8(heading), [](int) { return 1.5; }};
+    };
+    const char *const depthWordsOverConstants[] = {"Water depth [m]", "Water table depth", "Grondwaterdiepte",
+                                                   "Waterdiepte", "Einddiepte"};
+    for (const char *heading : depthWordsOverConstants)
+        WriteUserSheet(Path(QStringLiteral("constant-%1.xlsx").arg(QString::fromUtf8(heading))),
+                       {Lengths("Sondeerlengte [m]"), UserQc, UserFs, constant(heading)});
+    WriteUserSheet(
+        Path("inclination-z.xlsx"),
+        {Lengths("Sondeerlengte [m]"), UserQc, UserFs, {QStringLiteral("Inclination z [deg]"), [](int i) {
+                                                            return 0.3 + 0.1 * (i % 4);
+                                                        }}});
+    WriteUserSheet(Path("predrill.xlsx"), {{QStringLiteral("Predrill depth [m]"), [](int) { return 1.0; }},
+                                           Lengths("Depth [m]"),
+                                           UserQc,
+                                           UserFs});
+    WriteUserSheet(Path("empty-depth.xlsx"),
+                   {Lengths("Sondeerlengte [m]"),
+                    {QStringLiteral("Diepte [m]"), [](int) { return TCellValue(); }},
+                    UserQc,
+                    UserFs});
+    WriteUserSheet(Path("gap-depth.xlsx"),
+                   {Lengths("Sondeerlengte [m]"),
+                    {QStringLiteral("Diepte [m]"),
+                     [](int i) { return i == 20 ? TCellValue() : TCellValue(UserLength(i)); }},
+                    UserQc,
+                    UserFs});
+    WriteUserSheet(Path("falling-depth.xlsx"),
+                   {Lengths("Sondeerlengte [m]"), Level("Diepte [m]"), UserQc, UserFs});
+    WriteUserSheet(Path("rising-nap.xlsx"),
+                   {Lengths("Sondeerlengte [m]"),
+                    {QStringLiteral("Diepte [m -NAP]"), [](int i) { return 1.5 + UserLength(i); }},
+                    UserQc,
+                    UserFs});
+    // A depth beside the length that lies a little less deep (an inclined sounding).
+    WriteUserSheet(
+        Path("length-depth.xlsx"),
+        {Lengths("Sondeerlengte [m]"), {QStringLiteral("Diepte [m]"), DepthBeside}, UserQc, UserFs});
+    // Title lines above the layout without headings.
+    const std::vector<TRow> titleLines{
+        {QStringLiteral("Sondering S12"), QStringLiteral("Einddiepte 1,00 m")},
+        {QStringLiteral("Sounding 12"), QStringLiteral("Total length 1.00 m")},
+        {QStringLiteral("CPT S12"), QStringLiteral("Voorboordiepte 0,5 m")},
+        {QStringLiteral("Project Lekdijk"), QStringLiteral("Datum 1-12-2026"),
+         QStringLiteral("Max. diepte 1,00 m")},
+        {QStringLiteral("Sondering S12"), QStringLiteral("RD X/Y/Z: 120000/480000/0.5")},
+    };
+    for (std::size_t t = 0; t < titleLines.size(); ++t)
+        WriteSheet(Path(QStringLiteral("title-line-%1.xlsx").arg(t)), PartLayout({titleLines[t]}));
+    // Column A under headings the import does not know, over lengths.
+    const char *const columnAHeadings[] = {"Prof. (m)", "Teufe [m]",        "D [m]", "Indringing [m]",
+                                           "Len. [m]",  "Profundidade (m)", "m-mv"};
+    for (std::size_t h = 0; h < std::size(columnAHeadings); ++h)
+        WriteUserSheet(Path(QStringLiteral("column-a-%1.xlsx").arg(h)),
+                       {Lengths(columnAHeadings[h]), UserQc, UserFs});
+    // Units in a row of units under the headings, and in the heading's words.
+    const auto unitsRow = [&](const char *name, const char *depthUnit, const char *pressureUnit) {
+        WriteSheet(Path(name),
+                   PartLayout({{QStringLiteral("Depth"), QStringLiteral("qc"), QStringLiteral("fs")},
+                               {QString::fromUtf8(depthUnit), QString::fromUtf8(pressureUnit),
+                                QString::fromUtf8(pressureUnit)}}));
+    };
+    unitsRow("units-kpa.xlsx", "[m]", "[kPa]");
+    unitsRow("units-bare-kpa.xlsx", "m", "kPa");
+    unitsRow("units-cm.xlsx", "(cm)", "[MPa]");
+    unitsRow("units-ft.xlsx", "[ft]", "[MPa]");
+    unitsRow("units-mpa.xlsx", "[m]", "[MPa]");
+    for (const char *heading : {"Depth in feet", "Diepte in cm", "Depth, cm"})
+        WriteUserSheet(Path(QStringLiteral("unit-words-%1.xlsx").arg(QString::fromUtf8(heading).remove(','))),
+                       {Lengths(heading), UserQc, UserFs});
+    // Row numbers under word headings.
+    WriteUserSheet(Path("nr-words.xlsx"), {RowNumbers,
+                                           {QStringLiteral("Conusweerstand [MPa]"), UserQc.Value},
+                                           {QStringLiteral("Plaatselijke wrijving [MPa]"), UserFs.Value}});
+
     // Workbooks in which the import finds no data.
     std::vector<TRow> commaText{{QStringLiteral("Depth")}};
     for (const char *depth : {"0,02", "0,04"})
@@ -435,13 +519,34 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
         std::map<TSignalIdent, TSamples> made;
         // A refusal: a text its reason holds.
         const char *refusal = nullptr;
-        // A text of what the import says of the rows it leaves out.
+        // A text of what the import says once the sheet is read.
         const char *note = nullptr;
+        // Or all of it.
+        QString wholeNote = QString();
     };
     const TExcelSignals qcFs = Chosen({qc, fs});
     const TSamples qcPart = PartSamples(1);
     const TSamples fsPart = PartSamples(2);
-    const Case cases[] = {
+    // qc and fs at each row's length, the depth another column's.
+    const auto withDepth = [](const std::function<double(int)> &depth) {
+        std::map<TSignalIdent, TSamples> made = UserSamples();
+        for (auto &[kind, samples] : made)
+            for (std::size_t i = 0; i < samples.size(); ++i)
+                samples[i].Depth = depth(int(i));
+        return made;
+    };
+    const QString readAsLengthA =
+        QStringLiteral("Column A, headed \"Sondeerlengte [m]\", was read as the length and the depth.\n");
+    const QString readAsLengthB =
+        QStringLiteral("Column B, headed \"Sondeerlengte [m]\", was read as the length and the depth.");
+    const auto levelPassedOver = [](const char *length, const char *level) {
+        return QStringLiteral(
+                   "Column A, headed \"%1\", was read as the length and the depth.\nColumn B, headed "
+                   "\"%2\", names a level below a datum, not a depth below the surface: it is not "
+                   "read as the depth.")
+            .arg(QString::fromUtf8(length), QString::fromUtf8(level));
+    };
+    std::vector<Case> cases = {
         {"the layout without headings", Path("plain.xlsx"), qcFs, false, {{qc, qcPart}, {fs, fsPart}}},
         {"an English title row", Path("english.xlsx"), qcFs, false, {{qc, qcPart}, {fs, fsPart}}},
         {"a title, English headings and units",
@@ -509,12 +614,18 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          Path("date-first.xlsx"),
          qcFs,
          true,
-         {{qc, qcPart}, {fs, fsPart}}},
+         {{qc, qcPart}, {fs, fsPart}},
+         nullptr,
+         nullptr,
+         readAsLengthB},
         {"a row-number column before Sondeerlengte [m]",
          Path("nr-first.xlsx"),
          qcFs,
          true,
-         {{qc, qcPart}, {fs, fsPart}}},
+         {{qc, qcPart}, {fs, fsPart}},
+         nullptr,
+         nullptr,
+         readAsLengthB},
         {"row numbers before Sondeerlengte, titles that name no signal",
          Path("nr-titles.xlsx"),
          qcFs,
@@ -560,21 +671,12 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          false,
          {{qc, {{100.52, 100.52, 1.5}, {100.54, 100.54, 2.5}, {100.56, 100.56, 3.5}}},
           {fs, {{100.52, 100.52, 0.011}, {100.54, 100.54, 0.012}, {100.56, 100.56, 0.013}}}}},
-        {"Sondeerlengte beside a level z [m NAP]", Path("length-z-nap.xlsx"), qcFs, true, UserSamples()},
+        {"Sondeerlengte beside a level z [m NAP]", Path("length-z-nap.xlsx"), qcFs, true, UserSamples(),
+         nullptr, nullptr, levelPassedOver("Sondeerlengte [m]", "z [m NAP]")},
         {"Sondeerlengte beside a level Diepte t.o.v. NAP", Path("length-diepte-nap.xlsx"), qcFs, true,
-         UserSamples()},
+         UserSamples(), nullptr, nullptr, levelPassedOver("Sondeerlengte [m]", "Diepte t.o.v. NAP [m]")},
         {"Penetration length beside a level z [m NAP]", Path("penetration-z-nap.xlsx"), qcFs, true,
-         UserSamples()},
-        {"Nr before Sondeertrajectlengte [m]", Path("nr-Sondeertrajectlengte [m].xlsx"), qcFs, true,
-         UserSamples()},
-        {"Nr before Penetratielengte [m]", Path("nr-Penetratielengte [m].xlsx"), qcFs, true, UserSamples()},
-        {"Nr before Penetration depth [m]", Path("nr-Penetration depth [m].xlsx"), qcFs, true, UserSamples()},
-        {"Nr before Corrected depth [m]", Path("nr-Corrected depth [m].xlsx"), qcFs, true, UserSamples()},
-        {"Nr before Gecorrigeerde diepte [m]", Path("nr-Gecorrigeerde diepte [m].xlsx"), qcFs, true,
-         UserSamples()},
-        {"Nr before depth_m", Path("nr-depth_m.xlsx"), qcFs, true, UserSamples()},
-        {"Nr before Depth/m", Path("nr-Depthm.xlsx"), qcFs, true, UserSamples()},
-        {"Nr before Profundidad (m)", Path("nr-Profundidad (m).xlsx"), qcFs, true, UserSamples()},
+         UserSamples(), nullptr, nullptr, levelPassedOver("Penetration length [m]", "z [m NAP]")},
         {"Nr, qc and fs without a length",
          Path("nr-no-length.xlsx"),
          qcFs,
@@ -677,7 +779,107 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          false,
          {},
          "Cell B1 holds the formula =2*0.75 without its value"},
+        {"Predrill depth [m] in every row before Depth [m]", Path("predrill.xlsx"), qcFs, true, UserSamples(),
+         nullptr,
+         "Column B, headed \"Depth [m]\", was read as the length and the depth.\nColumn A, headed \"Predrill "
+         "depth [m]\", holds the same value in every row: it is not read as the depth."},
+        {"Inclination z beside the length", Path("inclination-z.xlsx"), qcFs, true, UserSamples(), nullptr,
+         "Column D, headed \"Inclination z [deg]\", falls from 0.6 in row 5 to 0.3 in row 6: it is not read "
+         "as "
+         "the depth."},
+        {"an empty Diepte [m] beside the length", Path("empty-depth.xlsx"), qcFs, true, UserSamples(),
+         nullptr, "Column B, headed \"Diepte [m]\", holds no number in row 2: it is not read as the depth."},
+        {"a partly empty Diepte [m] beside the length", Path("gap-depth.xlsx"), qcFs, true, UserSamples(),
+         nullptr, "Column B, headed \"Diepte [m]\", holds no number in row 22: it is not read as the depth."},
+        {"a falling Diepte [m] beside the length", Path("falling-depth.xlsx"), qcFs, true, UserSamples(),
+         nullptr,
+         "Column B, headed \"Diepte [m]\", falls from 1.18 in row 2 to 1.16 in row 3: it is not read as the "
+         "depth."},
+        {"a rising Diepte [m -NAP] beside the length", Path("rising-nap.xlsx"), qcFs, true, UserSamples(),
+         nullptr,
+         "Column B, headed \"Diepte [m -NAP]\", names a level below a datum, not a depth below the surface: "
+         "it "
+         "is not read as the depth."},
+        {"a depth beside the length", Path("length-depth.xlsx"), qcFs, true, withDepth(DepthBeside)},
+        {"units kPa in a row under the headings",
+         Path("units-kpa.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column B, headed \"qc [kPa]\", holds qc in kPa, and the import reads qc and fs in MPa"},
+        {"bare units kPa in a row under the headings",
+         Path("units-bare-kpa.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column B, headed \"qc [kPa]\", holds qc in kPa"},
+        {"units cm in a row under the headings",
+         Path("units-cm.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"Depth (cm)\", holds lengths in cm, and the import reads lengths in metres."},
+        {"units ft in a row under the headings",
+         Path("units-ft.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"Depth [ft]\", holds lengths in ft"},
+        {"units m and MPa in a row under the headings",
+         Path("units-mpa.xlsx"),
+         qcFs,
+         true,
+         {{qc, qcPart}, {fs, fsPart}}},
+        {"Depth in feet",
+         Path("unit-words-Depth in feet.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"Depth in feet\", holds lengths in feet"},
+        {"Diepte in cm",
+         Path("unit-words-Diepte in cm.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"Diepte in cm\", holds lengths in cm"},
+        {"Depth, cm",
+         Path("unit-words-Depth cm.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"Depth, cm\", holds lengths in cm"},
+        {"row numbers under Nr and signals named in words",
+         Path("nr-words.xlsx"),
+         qcFs,
+         false,
+         {},
+         "No heading in row 1 names the length or the depth, and column A, headed \"Nr\", is not taken for "
+         "it"},
     };
+    for (const char *heading : lengthHeadings)
+        cases.push_back(
+            {heading,
+             Path(QStringLiteral("nr-%1.xlsx").arg(QString::fromUtf8(heading).remove(QLatin1Char('/')))),
+             qcFs, true, UserSamples(), nullptr, nullptr,
+             QStringLiteral("Column B, headed \"%1\", was read as the length and the depth.")
+                 .arg(QString::fromUtf8(heading))});
+    for (const char *heading : depthWordsOverConstants) {
+        const QString note =
+            readAsLengthA + QStringLiteral("Column D, headed \"%1\", holds the same value in "
+                                           "every row: it is not read as the depth.")
+                                .arg(QString::fromUtf8(heading));
+        cases.push_back({heading, Path(QStringLiteral("constant-%1.xlsx").arg(QString::fromUtf8(heading))),
+                         qcFs, true, UserSamples(), nullptr, nullptr, note});
+    }
+    for (std::size_t t = 0; t < titleLines.size(); ++t)
+        cases.push_back({"a title line above the layout without headings",
+                         Path(QStringLiteral("title-line-%1.xlsx").arg(t)),
+                         qcFs,
+                         false,
+                         {{qc, qcPart}, {fs, fsPart}}});
+    for (std::size_t h = 0; h < std::size(columnAHeadings); ++h)
+        cases.push_back(
+            {columnAHeadings[h], Path(QStringLiteral("column-a-%1.xlsx").arg(h)), qcFs, true, UserSamples()});
     for (const Case &c : cases) {
         const TReadResult read = ReadWorkbook(c.file, c.chosen);
         EXPECT_EQ(read.Refused, c.refusal != nullptr) << c.what << ": " << read.Reason.toStdString();
@@ -691,6 +893,8 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
         if (c.note)
             EXPECT_TRUE(read.Note.contains(QString::fromUtf8(c.note)))
                 << c.what << ": " << read.Note.toStdString();
+        else if (!c.wholeNote.isEmpty())
+            EXPECT_EQ(read.Note, c.wholeNote) << c.what;
         else
             EXPECT_TRUE(read.Note.isEmpty()) << c.what << ": " << read.Note.toStdString();
     }

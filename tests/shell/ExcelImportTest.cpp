@@ -305,8 +305,8 @@ TEST_F(ExcelImportTest, TitlesAreReadByPositionHeadingsThatCannotBePlacedAreRefu
 }
 
 // Sheets as users make them: a column in front of the lengths, which a heading names,
-// is passed over; a level that falls from above its datum is refused, naming column A
-// and why, and makes no window.
+// is passed over, and the import says which column it read; a level that falls from
+// above its datum is refused, naming column A and why, and makes no window.
 TEST_F(ExcelImportTest, TheLengthIsTheColumnItsHeadingNamesAndALevelIsRefused)
 {
     struct Case {
@@ -354,7 +354,13 @@ TEST_F(ExcelImportTest, TheLengthIsTheColumnItsHeadingNamesAndALevelIsRefused)
             continue;
         }
         ASSERT_EQ(Windows().size(), ++windows) << c.name;
-        EXPECT_TRUE(Messages.Messages().empty()) << c.name;
+        // Said once the window is open: the length is not where the layout without
+        // headings has it.
+        ASSERT_EQ(Messages.Messages().size(), 1u) << c.name;
+        EXPECT_EQ(Messages.Messages().front().Type, msg::mtInformation);
+        EXPECT_EQ(Messages.Messages().front().Text,
+                  "Column B, headed \"Sondeerlengte [m]\", was read as the length and the depth.");
+        Messages.Clear();
         const TCpt *imported = Windows().back()->fssounding();
         const TSignal *qc = imported->getSignal(TSignalIdent::qc);
         ASSERT_TRUE(qc);
@@ -367,8 +373,8 @@ TEST_F(ExcelImportTest, TheLengthIsTheColumnItsHeadingNamesAndALevelIsRefused)
     }
 }
 
-// A length beside a level: the level is passed over. Rows below an empty row are not
-// read, and the import names them once the sounding's window is open.
+// A length beside a level: the level is passed over. The import says so, and names the
+// rows below an empty row, which it does not read, once the sounding's window is open.
 TEST_F(ExcelImportTest, ALevelBesideTheLengthIsPassedOverAndRowsLeftOutAreNamed)
 {
     const QString book = Workbook("level.xlsx", [](lxw_worksheet *s) {
@@ -397,11 +403,14 @@ TEST_F(ExcelImportTest, ALevelBesideTheLengthIsPassedOverAndRowsLeftOutAreNamed)
     }
     ASSERT_EQ(Messages.Messages().size(), 1u);
     EXPECT_EQ(Messages.Messages().front().Type, msg::mtInformation);
-    EXPECT_EQ(
-        Messages.Messages().front().Text,
-        "The import read rows 2 to 26: the data end above cell A27, which holds no length. Further down, "
-        "these rows hold numbers and were not read: 28 to 51. Delete row 27 if they belong to the same "
-        "sounding.");
+    EXPECT_EQ(Messages.Messages().front().Text,
+              "Column A, headed \"Sondeerlengte [m]\", was read as the length and the depth.\nColumn B, "
+              "headed \"z [m "
+              "NAP]\", names a level below a datum, not a depth below the surface: it is not read as the "
+              "depth.\nThe "
+              "import read rows 2 to 26: the data end above cell A27, which holds no length. Further down, "
+              "these rows "
+              "hold numbers and were not read: 28 to 51. Delete row 27 if they belong to the same sounding.");
 }
 
 } // namespace
