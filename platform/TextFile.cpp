@@ -100,6 +100,22 @@ bool isBom(const QByteArray &bytes)
     return bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB && uchar(bytes[2]) == 0xBF;
 }
 
+// Whether a file starting with these bytes is UTF-16 text, as Windows' editors save
+// "Unicode" text: after a UTF-16 byte-order mark, if any, two letters each with a NUL
+// byte beside it. No Windows-1252 text of a field file has a NUL byte there, and a
+// byte-order mark alone may be two bytes of a file of no text.
+bool isUtf16(QByteArrayView start)
+{
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF"))
+        start = start.sliced(2);
+    if (start.size() < 4)
+        return false;
+    const auto nul = [&](int i) { return start[i] == 0; };
+    const bool littleEndian = !nul(0) && nul(1) && !nul(2) && nul(3);
+    const bool bigEndian = nul(0) && !nul(1) && nul(2) && !nul(3);
+    return littleEndian || bigEndian;
+}
+
 } // namespace
 
 namespace
@@ -462,6 +478,14 @@ bool forEachLine(const QString &path, TBlankLines blanks, const TTakeLine &take,
             return failed();
         }
         QByteArrayView bytes(piece.constData(), count);
+        if (first && isUtf16(bytes)) {
+            // Read as Windows-1252 its every other byte is a NUL: the reader would
+            // find nothing it looks for, and give that as the reason.
+            reason =
+                i18n::_("%1 is UTF-16 text, not the Windows-1252 text of a file of its kind: it is not read.")
+                    .arg(QFileInfo(path).fileName());
+            return failed();
+        }
         if (first && bytes.startsWith("\xEF\xBB\xBF"))
             bytes = bytes.sliced(3);
         if (!lines.Take(bytes, reason))
@@ -471,6 +495,11 @@ bool forEachLine(const QString &path, TBlankLines blanks, const TTakeLine &take,
 
 bool readLines(const QString &path, QStringList &lines, QString *errorText, TBlankLines blanks)
 {
+    // Counted first, kept only when within the limits: a line kept costs several
+    // times its bytes.
+    if (!forEachLine(
+            path, blanks, [](QByteArrayView) { return true; }, errorText))
+        return false;
     QStringList read;
     if (!forEachLine(
             path, blanks,
