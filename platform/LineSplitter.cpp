@@ -25,7 +25,7 @@ bool SixteenOf(const char *Bytes, const char (&Pair)[2])
 
 } // namespace
 
-qsizetype TLineSplitter::PassEmptyLines(const char *Bytes, qsizetype R, qsizetype Size, qsizetype &Empty)
+qsizetype TLineSplitter::PassEmptyLinesFrom(const char *Bytes, qsizetype R, qsizetype Size, qsizetype &Empty)
 {
     static constexpr char kLfLf[2] = {'\n', '\n'};
     static constexpr char kCrLf[2] = {'\r', '\n'};

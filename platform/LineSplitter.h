@@ -89,9 +89,21 @@ class TLineSplitter
 
   private:
     // Passes over the lines that end at once from R on (the LF of a CR LF is no line
-    // of its own), runs of LF or CR LF sixteen bytes at a time, counting them into
-    // Empty; where the next line starts, or Size.
-    qsizetype PassEmptyLines(const char *Bytes, qsizetype R, qsizetype Size, qsizetype &Empty);
+    // of its own), counting them into Empty; where the next line starts, or Size.
+    // Most lines start with text, or with the LF of the CR LF before them: those are
+    // looked at here, on the way of every line.
+    qsizetype PassEmptyLines(const char *Bytes, qsizetype R, qsizetype Size, qsizetype &Empty)
+    {
+        if (!FAfterCr && !IsLineEnd(Bytes[R]))
+            return R;
+        if (FAfterCr && R + 1 < Size && Bytes[R] == '\n' && !IsLineEnd(Bytes[R + 1])) {
+            FAfterCr = false;
+            return R + 1;
+        }
+        return PassEmptyLinesFrom(Bytes, R, Size, Empty);
+    }
+    // The same for any bytes, runs of LF or CR LF sixteen bytes at a time.
+    qsizetype PassEmptyLinesFrom(const char *Bytes, qsizetype R, qsizetype Size, qsizetype &Empty);
 
     bool FAtLineStart = true;
     // The last line ended with a CR: an LF that follows belongs to it.
