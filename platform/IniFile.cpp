@@ -71,7 +71,11 @@ bool TryStrToIntHex(const QString &Text, int &Value)
 TMemIniFile::TMemIniFile(const QString &FileName) : F_FileName(FileName)
 {
     // Blank lines are no entries: they are not even looked at. No line is kept
-    // beside what it makes.
+    // beside what it makes, and nothing before the file is known to be within the
+    // limits: a field log past one is refused without building its entries.
+    const auto count = [](QByteArrayView) { return true; };
+    if (!textfile::forEachLine(FileName, textfile::TBlankLines::AllDropped, count, &F_ErrorText))
+        return;
     Section *current = nullptr;
     const auto parse = [&](QByteArrayView line) {
         ParseLine(textfile::fromCp1252(line), current);

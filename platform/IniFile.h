@@ -22,8 +22,8 @@ class TMemIniFile
 {
   public:
     // Reads the whole file (Windows-1252, a UTF-8 byte-order mark skipped) as the line
-    // readers read, within their limits, each line parsed as it is read
-    // (textfile::forEachLine). A file that does not exist, cannot be read or passes a
+    // readers read, within their limits (counted first), each line parsed as it is
+    // read (textfile::forEachLine). A file that does not exist, cannot be read or passes a
     // limit gives no sections; ErrorText says why.
     explicit TMemIniFile(const QString &FileName);
     // The same from text already in memory.
