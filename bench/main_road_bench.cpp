@@ -37,6 +37,7 @@
 #include "platform/VectorState.h"
 #include "platform/XlsxReader.h"
 #include "platform/XmlFile.h"
+#include "support/FieldFileLimits.h"
 #include "support/MainRoad.h"
 #include "support/ManyColumnsGef.h"
 #include "support/SampleFolder.h"
@@ -53,6 +54,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -1118,6 +1120,58 @@ void BM_HostileGeotechOneLine(benchmark::State &state)
 }
 BENCHMARK(BM_HostileGeotechOneLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A field file of the reader's data brought to a limit of the line readers (lines of
+// "1" to the number of lines; comment-like lines of ";x", which no reader keeps, to
+// the text or a line's length), or one past it; the zero-one one file's zero file
+// beside it.
+std::string MakeFieldFileAtTheLimit(const std::string &folder, const TFieldFile &field,
+                                    fieldlimits::TLimit limit, bool past)
+{
+    const std::string kind = field.kind;
+    if (kind == "zero-one")
+        std::ofstream(folder + "/S1.012", std::ios::binary)
+            << TestData("zero_one_cfip_sounding_with_dissipation/S1.012");
+    // The field log (an INI file) and the list leave out every blank line; the others
+    // count those between lines.
+    const textfile::TBlankLines blanks = kind == "field-log" || kind == "coordinates-read"
+                                             ? textfile::TBlankLines::AllDropped
+                                             : textfile::TBlankLines::AtTheEndDropped;
+    const QByteArray bytes =
+        fieldlimits::AtTheLimit(QByteArray::fromStdString(field.data), blanks, limit, past, ";x");
+    const std::string path = folder + "/" + field.name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.constData(), bytes.size());
+    return !field.data.empty() && out ? path : std::string();
+}
+
+// The field log, Geotech, zero-one and coordinate readers on their data at each limit
+// of the line readers (the lines, the text, a line's length), read, and one past it,
+// refused: each within two seconds in less than 300 MB. A quick run leaves out the
+// files at the limit on text, of 256 MiB each.
+void BM_HostileFieldFileAtTheLimits(benchmark::State &state)
+{
+    const TFieldFile &field = FieldFile(state.range(0));
+    const auto limit = fieldlimits::TLimit(state.range(1));
+    const bool past = state.range(2) != 0;
+    static const char *const limitNames[] = {"lines", "text", "line length"};
+    state.SetLabel(std::string(field.kind) + ", " + limitNames[state.range(1)] +
+                   (past ? ", one past" : ", at"));
+    if (limit == fieldlimits::TLimit::TextBytes && Scaled(100) < 100) {
+        state.SkipWithError("a quick run makes no file of 256 MiB");
+        return;
+    }
+    const std::string file = MakeFieldFileAtTheLimit(ScratchFolder(), field, limit, past);
+    const std::string kind = past ? "refused-" + std::string(field.kind) : std::string(field.kind);
+    HostileFile(state, kind.c_str(), file,
+                past ? THostileTarget::RefusedWithinASecond : THostileTarget::ReadWithinASecond);
+    state.counters["target_s"] = 2;
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_HostileFieldFileAtTheLimits)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 // A fixed loop of log and pow, the functions the derived signals spend most time
 // in; nanoseconds per step, the best of a few rounds (other programs share the
 // machine).
@@ -1331,6 +1385,27 @@ int Child(int argc, char **argv)
         return read && !sounding.SignalList.empty() && !sounding.SignalList.front()->ValueList.empty()
                    ? reportFigures()
                    : 1;
+    }
+    if (kind.starts_with("refused-")) {
+        // A field file past a limit of the line readers: refused for the limit.
+        QString reason;
+        const std::string reader = kind.substr(std::strlen("refused-"));
+        try {
+            TCpt sounding;
+            if (reader == "field-log")
+                TBRSImport(path, &sounding).import();
+            else if (reader == "geotech")
+                TGeoTechImport(path, &sounding).import();
+            else if (reader == "zero-one")
+                TZqmImport(QFileInfo(path).path() + QStringLiteral("/S1.012"), path, &sounding, true)
+                    .import();
+            else
+                GetXYZcoors(path, {QStringLiteral("S1"), QStringLiteral("S2")});
+        } catch (const std::exception &e) {
+            reason = QString::fromUtf8(e.what());
+        }
+        cpu = ProcessCpuSeconds() - start;
+        return reason.contains(QStringLiteral("which no file of its kind has")) ? reportFigures() : 1;
     }
     if (kind == "geotech-refused") {
         QString reason;

@@ -1,5 +1,6 @@
 #include "gefio/GefFileBytes.h"
 
+#include "platform/LineSplitter.h"
 #include "platform/Progress.h"
 #include "platform/RegularFile.h"
 #include "platform/TextFile.h"
@@ -12,13 +13,8 @@
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace geffile
 {
@@ -44,51 +40,6 @@ QString LineTooLongText(const QString &FileName, bool Header, qsizetype Limit)
         .arg(Limit);
 }
 
-bool IsLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
-}
-
-// The first CR or LF at or after From; Size when there is none.
-qsizetype NextLineEnd(const char *Bytes, qsizetype From, qsizetype Size)
-{
-    qsizetype i = From;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time: a data line is found in a few steps.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; i + 16 <= Size; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Bytes + i));
-        const unsigned found =
-            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
-        if (found != 0)
-            return i + std::countr_zero(found);
-    }
-#endif
-    for (; i < Size; ++i) {
-        if (IsLineEnd(Bytes[i]))
-            return i;
-    }
-    return Size;
-}
-
-// Whether the sixteen bytes at Bytes are Pair's two bytes eight times over (LF LF for
-// a run of LF, CR LF for a run of CR LF).
-bool SixteenOf(const char *Bytes, const char (&Pair)[2])
-{
-#if defined(__SSE2__)
-    const __m128i pattern = _mm_set1_epi16(short(uchar(Pair[0]) | (uchar(Pair[1]) << 8)));
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(Bytes));
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern)) == 0xFFFF;
-#else
-    for (int i = 0; i < 16; ++i) {
-        if (Bytes[i] != Pair[i % 2])
-            return false;
-    }
-    return true;
-#endif
-}
-
 // Whether the bytes hold nothing but blanks, tabs and other control characters (no
 // NUL): a line of them is blank. A line of text says so at its first character.
 bool AllBlank(const char *Bytes, qsizetype Count)
@@ -96,11 +47,11 @@ bool AllBlank(const char *Bytes, qsizetype Count)
     return std::all_of(Bytes, Bytes + Count, [](char c) { return uchar(c) <= ' ' && c != 0; });
 }
 
-// The lines of a file as its pieces come in, kept in place in a buffer: each run of a
-// line's bytes is moved down over what was left out before it (blank lines, the LF of
-// a CR LF), a blank line is dropped when it ends, and runs of empty lines are passed
-// over sixteen bytes at a time. What is kept of whole lines may be taken from the
-// buffer's front as reading goes (Drop).
+// The lines of a file as its pieces come in (split by linesplit::TLineSplitter), kept
+// in place in a buffer: each run of a line's bytes is moved down over what was left
+// out before it (blank lines, the LF of a CR LF), and a blank line is dropped when it
+// ends. What is kept of whole lines may be taken from the buffer's front as reading
+// goes (Drop).
 class TLineSplit
 {
   public:
@@ -110,39 +61,17 @@ class TLineSplit
     // reason at a limit passed.
     bool Take(char *Bytes, qsizetype From, qsizetype Size, QString &Reason)
     {
-        qsizetype r = From;
-        while (r < Size) {
-            if (FWritten == FLineStart) {
-                r = PassEmptyLines(Bytes, r, Size);
-                if (r == Size)
-                    break;
-            }
-            const qsizetype end = NextLineEnd(Bytes, r, Size);
-            const qsizetype run = end - r;
-            const qsizetype limit = FHeader ? MaxHeaderLineLength : MaxDataLineLength;
-            if (FWritten - FLineStart + run > limit) {
-                Reason = LineTooLongText(FFileName, FHeader, limit);
-                return false;
-            }
-            if (FBlank)
-                FBlank = AllBlank(Bytes + r, run);
-            if (FWritten != r)
-                std::memmove(Bytes + FWritten, Bytes + r, std::size_t(run));
-            FWritten += run;
-            if (end == Size)
-                break;
-            FAfterCr = Bytes[end] == '\r';
-            r = end + 1;
-            if (!EndLine(Bytes, &Bytes[end], Reason))
-                return false;
-        }
-        return true;
+        FBytes = Bytes;
+        FReason = &Reason;
+        return FSplitter.Take(Bytes + From, Size - From, *this);
     }
 
     // The last line, when it has no line end.
     bool Finish(char *Bytes, QString &Reason)
     {
-        return FWritten == FLineStart || EndLine(Bytes, nullptr, Reason);
+        FBytes = Bytes;
+        FReason = &Reason;
+        return FSplitter.Finish(*this);
     }
 
     // The bytes kept in the buffer, and those of them that are whole lines.
@@ -157,49 +86,35 @@ class TLineSplit
         FLineStart -= Count;
     }
 
-  private:
-    // Passes over the empty lines from R on (a line end at once, the LF of a CR LF
-    // not counted), runs of LF or CR LF sixteen bytes at a time; where the next line
-    // starts, or Size.
-    qsizetype PassEmptyLines(const char *Bytes, qsizetype R, qsizetype Size)
+    // What the splitter finds. An empty line is a blank line of no characters but its
+    // line end.
+    bool EmptyLines(qsizetype Count)
     {
-        static constexpr char kLfLf[2] = {'\n', '\n'};
-        static constexpr char kCrLf[2] = {'\r', '\n'};
-        qsizetype empty = 0;
-        while (R < Size) {
-            if (!FAfterCr) {
-                while (R + 16 <= Size && SixteenOf(Bytes + R, kLfLf)) {
-                    R += 16;
-                    empty += 16;
-                }
-                while (R + 16 <= Size && SixteenOf(Bytes + R, kCrLf)) {
-                    R += 16;
-                    empty += 8;
-                }
-                if (R == Size)
-                    break;
-            }
-            const char c = Bytes[R];
-            if (c == '\n' && FAfterCr) {
-                FAfterCr = false;
-                ++R;
-                continue;
-            }
-            if (!IsLineEnd(c)) {
-                FAfterCr = false;
-                break;
-            }
-            FAfterCr = c == '\r';
-            ++empty;
-            ++R;
-        }
-        // An empty line is a blank line of no characters but its line end.
-        FLeftOut.Characters += empty;
+        FLeftOut.Characters += Count;
         if (!FHeader)
-            FBlanksBefore += empty;
-        return R;
+            FBlanksBefore += Count;
+        return true;
     }
 
+    // A run of the line's bytes, moved down to where the kept bytes end.
+    bool Run(const char *Bytes, qsizetype Count)
+    {
+        const qsizetype limit = FHeader ? MaxHeaderLineLength : MaxDataLineLength;
+        if (FWritten - FLineStart + Count > limit) {
+            *FReason = LineTooLongText(FFileName, FHeader, limit);
+            return false;
+        }
+        if (FBlank)
+            FBlank = AllBlank(Bytes, Count);
+        if (FBytes + FWritten != Bytes)
+            std::memmove(FBytes + FWritten, Bytes, std::size_t(Count));
+        FWritten += Count;
+        return true;
+    }
+
+    bool EndLine(const char *LineEnd) { return EndLine(FBytes, LineEnd, *FReason); }
+
+  private:
     // The line that ends here (with LineEnd, or none at the file's end): dropped when
     // blank, else kept and counted.
     bool EndLine(char *Bytes, const char *LineEnd, QString &Reason)
@@ -252,13 +167,16 @@ class TLineSplit
 
     const QString &FFileName;
     TLeftOut &FLeftOut;
+    linesplit::TLineSplitter FSplitter;
+    // The buffer of the piece being taken, and where a limit passed is told.
+    char *FBytes = nullptr;
+    QString *FReason = nullptr;
     // The bytes kept in the buffer, where the line being read starts among them, and
     // the bytes kept before the buffer's.
     qsizetype FWritten = 0;
     qsizetype FLineStart = 0;
     qsizetype FDropped = 0;
     bool FBlank = true;
-    bool FAfterCr = false;
     bool FHeader = true;
     qsizetype FHeaderLines = 0;
     qsizetype FDataLines = 0;

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -19,16 +20,17 @@ namespace
 // What the equipment writes, and what this reader takes, for "no value".
 constexpr double kNoValue = -999999;
 
-// Lines of the file; none when it does not exist.
-QStringList ReadLinesIfExists(const QString &FileName)
+// Hands each line of the file to Take as it is read (textfile::forEachLine): a file
+// at the limits of the line readers costs a piece of it in memory, not its text.
+// Nothing when the file does not exist; EInOutError with the reason when it cannot be
+// read.
+void ForEachLineIfExists(const QString &FileName, const textfile::TTakeLine &Take)
 {
-    QStringList lines;
     if (!QFileInfo::exists(FileName))
-        return lines;
+        return;
     QString error;
-    if (!textfile::readLines(FileName, lines, &error))
+    if (!textfile::forEachLine(FileName, textfile::TBlankLines::AtTheEndDropped, Take, &error))
         throw EInOutError(QStringLiteral("%1: %2").arg(FileName, error).toStdString());
-    return lines;
 }
 
 // The value of a key in a line: after the key, up to the next comma; empty without one.
@@ -44,6 +46,46 @@ QString ValueInLine(const QString &Key, const QString &Line)
     return Line.mid(start, comma - start);
 }
 
+// The same of a line's bytes, the value starting at From.
+QString ValueFrom(QByteArrayView Line, qsizetype From)
+{
+    const qsizetype comma = Line.indexOf(',', From);
+    return comma < 0 ? QString() : textfile::fromCp1252(Line.sliced(From, comma - From));
+}
+
+// Keys of one or two letters and "=", found in a line where each stands first: every
+// "=" of the line is looked at once, whatever the number of keys. A key's first "="
+// is where its text stands first, for no key ends before its "=".
+template <std::size_t N> class TKeyFinder
+{
+  public:
+    explicit TKeyFinder(const std::array<const char *, N> &Keys) : FKeys(Keys) {}
+
+    // Calls Found(k, value) for each key k of the line not in Done, with its value
+    // (ValueInLine).
+    template <typename TFound> void Find(QByteArrayView Line, const std::array<bool, N> &Done, TFound Found)
+    {
+        std::array<bool, N> seen = Done;
+        for (qsizetype eq = Line.indexOf('='); eq >= 0; eq = Line.indexOf('=', eq + 1)) {
+            for (std::size_t k = 0; k < N; ++k) {
+                const qsizetype length = qsizetype(std::strlen(FKeys[k])) - 1;
+                if (seen[k] || eq < length ||
+                    Line.sliced(eq - length, length) != QByteArrayView(FKeys[k], length))
+                    continue;
+                seen[k] = true;
+                Found(k, ValueFrom(Line, eq + 1));
+            }
+        }
+    }
+
+  private:
+    const std::array<const char *, N> &FKeys;
+};
+
+// The header keys, each taken from the first line of the file that holds it.
+constexpr std::array<const char *, 8> kHeaderKeys = {"HD=", "HQ=", "HN=", "MC=", "MD=", "MA=", "HK=", "HJ="};
+enum THeaderKey { HD, HQ, HN, MC, MD, MA, HK, HJ };
+
 // The record keys that make signals, in the order their signals are made.
 struct RecordChannel {
     const char *Key;
@@ -57,6 +99,8 @@ constexpr std::array<RecordChannel, 5> kRecordChannels = {{
     {"TA=", 1},
     {"B=", 10},
 }};
+// The depth and the channels' keys, as a record is searched for them.
+constexpr std::array<const char *, 6> kRecordKeys = {"D=", "QC=", "FS=", "U=", "TA=", "B="};
 
 } // namespace
 
@@ -80,16 +124,16 @@ TSignal *TGeoTechImport::CreateSoundingSpeed()
 
 QString TGeoTechImport::GetValueStr(const QString &ParStr, const QString &GeotechFile)
 {
-    return HeaderValue(ParStr, ReadLinesIfExists(GeotechFile));
-}
-
-QString TGeoTechImport::HeaderValue(const QString &ParStr, const QStringList &Lines)
-{
-    for (const QString &line : Lines) {
-        if (line.contains(ParStr))
-            return ValueInLine(ParStr, line);
-    }
-    return {};
+    const QByteArray key = textfile::toCp1252(ParStr);
+    QString value;
+    ForEachLineIfExists(GeotechFile, [&](QByteArrayView line) {
+        const qsizetype at = line.indexOf(key);
+        if (at < 0)
+            return true;
+        value = ValueFrom(line, at + key.size());
+        return false;
+    });
+    return value;
 }
 
 QString TGeoTechImport::GetMeasValueStr(const QString &ParStr, const QString &line)
@@ -112,13 +156,77 @@ bool TGeoTechImport::import()
     return true;
 }
 
+// The records as they are read: the qc, fs, u2 and i_res signals are made exactly as
+// GEF files have them, each when its first value comes.
+class TGeoTechImport::TRecordReader
+{
+  public:
+    explicit TRecordReader(TGeoTechImport &Import) : FImport(Import), FGef(QString(), Import.F_Sounding) {}
+
+    void Read(QByteArrayView Line)
+    {
+        std::array<double, kRecordKeys.size()> values;
+        values.fill(kNoValue);
+        FKeys.Find(Line, {},
+                   [&](std::size_t k, const QString &value) { values[k] = StrToFloatDef(value, kNoValue); });
+        const double depth = values[0];
+        if (depth == 0 || depth == kNoValue)
+            return;
+        for (std::size_t c = 0; c < kRecordChannels.size(); ++c) {
+            const double value = values[c + 1];
+            if (value == kNoValue)
+                continue;
+            if (!FSignals[c])
+                FSignals[c] = Create(c);
+            FSignals[c]->AddSignalValue(value / kRecordChannels[c].Divisor, 0, depth, depth);
+        }
+    }
+
+  private:
+    TSignal *Create(std::size_t Channel)
+    {
+        switch (Channel) {
+        case 0:
+            return FGef.Create_qc();
+        case 1:
+            return FGef.Create_fs();
+        case 2:
+            return FGef.Create_u2();
+        case 3:
+            return FGef.Create_inc_res();
+        default:
+            return FImport.CreateSoundingSpeed();
+        }
+    }
+
+    TGeoTechImport &FImport;
+    TGefImport FGef;
+    TKeyFinder<kRecordKeys.size()> FKeys{kRecordKeys};
+    std::array<TSignal *, kRecordChannels.size()> FSignals{};
+};
+
 void TGeoTechImport::ImportInto()
 {
     F_Sounding->SetOneFileName(FName);
-    // Read once: every header key is looked for in the whole file.
-    const QStringList lines = ReadLinesIfExists(FName);
-    ReadHeader(lines);
-    ReadRecords(lines);
+    // Read once, line by line: every header key is looked for in the whole file, and
+    // every line after the first "#" is a record.
+    std::array<QString, kHeaderKeys.size()> header;
+    std::array<bool, kHeaderKeys.size()> found{};
+    TKeyFinder headerKeys(kHeaderKeys);
+    TRecordReader records(*this);
+    bool inRecords = false;
+    ForEachLineIfExists(FName, [&](QByteArrayView line) {
+        headerKeys.Find(line, found, [&](std::size_t k, const QString &value) {
+            found[k] = true;
+            header[k] = value;
+        });
+        if (inRecords)
+            records.Read(line);
+        else
+            inRecords = line == "#";
+        return true;
+    });
+    ReadHeader(header);
 
     if (const TSignal *qcSignal = F_Sounding->getSignal(TSignalIdent::qc);
         qcSignal && qcSignal->ValueList.size() >= 2)
@@ -127,53 +235,21 @@ void TGeoTechImport::ImportInto()
     F_Sounding->ShiftFS(F_Sounding->factors->MeasureVar5);
 }
 
-void TGeoTechImport::ReadHeader(const QStringList &Lines)
+void TGeoTechImport::ReadHeader(const std::array<QString, 8> &Values)
 {
     TCpt &cpt = *F_Sounding;
-    cpt.StartDate = ExtractDateTime(HeaderValue(QStringLiteral("HD="), Lines));
-    cpt.Operator = HeaderValue(QStringLiteral("HQ="), Lines);
-    const QString serial = HeaderValue(QStringLiteral("HN="), Lines);
+    cpt.StartDate = ExtractDateTime(Values[HD]);
+    cpt.Operator = Values[HQ];
+    const QString serial = Values[HN];
     cpt.ConeInformation->SetConeSerialnr(serial);
     cpt.ConeNumber = serial;
-    cpt.ConeInformation->Channel1Cal().Area = rtl::StrToFloat(HeaderValue(QStringLiteral("MC="), Lines));
-    const double sleeveArea = rtl::StrToFloat(HeaderValue(QStringLiteral("MD="), Lines));
+    cpt.ConeInformation->Channel1Cal().Area = rtl::StrToFloat(Values[MC]);
+    const double sleeveArea = rtl::StrToFloat(Values[MD]);
     cpt.ConeInformation->Channel2Cal().Area = sleeveArea;
     // A 225 cm² sleeve sits further above the tip than the usual 150 cm² one.
     if (sleeveArea == 225)
         cpt.factors->MeasureVar5 = MainWindow->ConstValues->f_shiftfscm15;
-    cpt.factors->MeasureVar3 = rtl::StrToFloat(HeaderValue(QStringLiteral("MA="), Lines));
-    cpt.SoundingNr = HeaderValue(QStringLiteral("HK="), Lines);
-    cpt.JobNumber = HeaderValue(QStringLiteral("HJ="), Lines);
-}
-
-void TGeoTechImport::ReadRecords(const QStringList &lines)
-{
-    const qsizetype endOfHeader = lines.indexOf(QStringLiteral("#"));
-    if (endOfHeader < 0)
-        return;
-
-    // Makes the qc, fs, u2 and i_res signals exactly as GEF files have them.
-    TGefImport gef(QString(), F_Sounding);
-    std::array<TSignal *, kRecordChannels.size()> channelSignals{};
-    const std::array<std::function<TSignal *()>, kRecordChannels.size()> factories = {
-        [&gef] { return gef.Create_qc(); },       [&gef] { return gef.Create_fs(); },
-        [&gef] { return gef.Create_u2(); },       [&gef] { return gef.Create_inc_res(); },
-        [this] { return CreateSoundingSpeed(); },
-    };
-
-    for (qsizetype l = endOfHeader + 1; l < lines.size(); ++l) {
-        const QString &line = lines[l];
-        const double depth = StrToFloatDef(GetMeasValueStr(QStringLiteral("D="), line), kNoValue);
-        if (depth == 0 || depth == kNoValue)
-            continue;
-        for (std::size_t c = 0; c < kRecordChannels.size(); ++c) {
-            const double value =
-                StrToFloatDef(GetMeasValueStr(QLatin1String(kRecordChannels[c].Key), line), kNoValue);
-            if (value == kNoValue)
-                continue;
-            if (!channelSignals[c])
-                channelSignals[c] = factories[c]();
-            channelSignals[c]->AddSignalValue(value / kRecordChannels[c].Divisor, 0, depth, depth);
-        }
-    }
+    cpt.factors->MeasureVar3 = rtl::StrToFloat(Values[MA]);
+    cpt.SoundingNr = Values[HK];
+    cpt.JobNumber = Values[HJ];
 }

@@ -20,6 +20,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class TGeoTechImport : public TImport
 {
   public:
@@ -49,11 +51,11 @@ class TGeoTechImport : public TImport
     static rtl::TDateTime ExtractDateTime(const QString &TimeDate);
 
   private:
+    class TRecordReader;
+
     void ImportInto();
-    void ReadHeader(const QStringList &Lines);
-    void ReadRecords(const QStringList &Lines);
-    // GetValueStr of the lines of a file read before.
-    static QString HeaderValue(const QString &ParStr, const QStringList &Lines);
+    // The values of the keys "HD=", "HQ=", "HN=", "MC=", "MD=", "MA=", "HK=", "HJ=".
+    void ReadHeader(const std::array<QString, 8> &Values);
 
     QString FName;
 };

@@ -10,6 +10,8 @@
 #include "platform/Translation.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 using rtl::Copy;
@@ -48,25 +50,61 @@ double HeaderNumber(const QString &Text, bool *Valid = nullptr)
     return ok ? value : 0;
 }
 
-// The lines of a file of the sounding; EInOutError with the reason when it cannot be
-// read.
-QStringList ReadFileLines(const QString &FileName)
+// Hands each line of a file of the sounding to Take as it is read
+// (textfile::forEachLine): no file is held whole. EInOutError with the reason when it
+// cannot be read.
+void ForEachFileLine(const QString &FileName, const textfile::TTakeLine &Take)
 {
-    QStringList lines;
     QString reason;
-    if (!textfile::readLines(FileName, lines, &reason))
+    if (!textfile::forEachLine(FileName, textfile::TBlankLines::AtTheEndDropped, Take, &reason))
         throw EInOutError(reason.toStdString());
-    return lines;
 }
 
-// The lines of the one file; false when there is none. One that is there but is not
-// read (no regular file, past a limit of the line readers) throws with the reason, as
-// a zero file does.
-bool ReadOneFile(const QString &FileName, QStringList &Lines)
+// GeoPoint cones write their 0-degree slope starting with "0".
+bool IsGeoPointLine(QByteArrayView Line)
+{
+    return Line.contains("Slope 0 Degrees   :0");
+}
+
+TZeroFileLines ReadZeroFile(const QString &FileName)
+{
+    TZeroFileLines zero;
+    bool operatorFound = false;
+    ForEachFileLine(FileName, [&](QByteArrayView bytes) {
+        const QString line = textfile::fromCp1252(bytes);
+        if (zero.Lines.size() < TZeroFileLines::Numbered)
+            zero.Lines << line;
+        zero.GeoPoint = zero.GeoPoint || IsGeoPointLine(bytes);
+        if (!operatorFound && Pos(QStringLiteral("Operator"), line) > 0) {
+            operatorFound = true;
+            zero.Operator = GetParameterFromLines(QStringLiteral("Operator"), {line}, kOperatorColumn);
+        }
+        return true;
+    });
+    return zero;
+}
+
+// Hands each line of the one file to Take; false when there is none. One that is
+// there but is not read (no regular file, past a limit of the line readers) throws
+// with the reason, as a zero file does. Every line is a scan: the lines are counted
+// first (Lines), so that a file past a limit is refused before a scan is kept, and
+// the samples of one within them are room made for at once.
+bool ReadOneFile(const QString &FileName, const std::function<void(const QString &Line)> &Take,
+                 const std::function<void(qsizetype Lines)> &Lines = {})
 {
     if (!QFileInfo::exists(FileName))
         return false;
-    Lines = ReadFileLines(FileName);
+    qsizetype count = 0;
+    ForEachFileLine(FileName, [&](QByteArrayView) {
+        ++count;
+        return true;
+    });
+    if (Lines)
+        Lines(count);
+    ForEachFileLine(FileName, [&](QByteArrayView line) {
+        Take(textfile::fromCp1252(line));
+        return true;
+    });
     return true;
 }
 
@@ -183,11 +221,12 @@ bool TZqmImport::ImportBoth()
 bool TZqmImport::ImportZeroFile()
 {
     // Read once: the layout, the cone's make and the operator are looked up in it.
-    const QStringList lines = ReadFileLines(F_FilenameZeroFile);
-    const bool geoPoint = IsGeoPoint(lines);
-    F_Sounding->Operator = GetParameterFromLines(QStringLiteral("Operator"), lines, kOperatorColumn);
+    const TZeroFileLines zero = ReadZeroFile(F_FilenameZeroFile);
+    const QStringList &lines = zero.Lines;
+    const bool geoPoint = zero.GeoPoint;
+    F_Sounding->Operator = zero.Operator;
     if (LineAt(lines, 1) == QLatin1String("CONVERTED"))
-        return ImportConvertedZeroFile(lines);
+        return ImportConvertedZeroFile(zero);
     if (Pos(QStringLiteral("Client"), LineAt(lines, 1)) == 0)
         return false;
 
@@ -227,12 +266,13 @@ bool TZqmImport::ImportZeroFile()
 
 bool TZqmImport::ImportConvertedZeroFile()
 {
-    return ImportConvertedZeroFile(ReadFileLines(F_FilenameZeroFile));
+    return ImportConvertedZeroFile(ReadZeroFile(F_FilenameZeroFile));
 }
 
-bool TZqmImport::ImportConvertedZeroFile(const QStringList &lines)
+bool TZqmImport::ImportConvertedZeroFile(const TZeroFileLines &zero)
 {
-    const bool geoPoint = IsGeoPoint(lines);
+    const QStringList &lines = zero.Lines;
+    const bool geoPoint = zero.GeoPoint;
     if (LineAt(lines, 1) != QLatin1String("CONVERTED"))
         return false;
 
@@ -265,23 +305,28 @@ bool TZqmImport::ImportConvertedZeroFile(const QStringList &lines)
 
 bool TZqmImport::ImportOneFile()
 {
-    QStringList lines;
-    if (!ReadOneFile(F_FilenameOneFile, lines))
+    bool any = false;
+    const auto reserve = [this](qsizetype lines) {
+        for (const std::unique_ptr<TSignal> &signal : F_Sounding->SignalList)
+            signal->ValueList.reserve(signal->ValueList.size() + std::size_t(std::max<qsizetype>(lines, 1)));
+    };
+    if (!ReadOneFile(
+            F_FilenameOneFile,
+            [&](const QString &line) {
+                any = true;
+                AddDigitiserLine(line);
+            },
+            reserve))
         return false;
     // An empty file still gives one (empty) line.
-    if (lines.isEmpty())
-        lines << QString();
-    for (const std::unique_ptr<TSignal> &signal : F_Sounding->SignalList)
-        signal->ValueList.reserve(signal->ValueList.size() + std::size_t(lines.size()));
-    for (const QString &line : lines)
-        AddDigitiserLine(line);
+    if (!any)
+        AddDigitiserLine(QString());
     return true;
 }
 
 bool TZqmImport::ImportDiscOneFile(TConeType Sort)
 {
-    QStringList lines;
-    if (!ReadOneFile(F_FilenameOneFile, lines))
+    if (!QFileInfo::exists(F_FilenameOneFile))
         return false;
     // Line of the step → field read and signal list position fed.
     struct DiscLine {
@@ -292,19 +337,23 @@ bool TZqmImport::ImportDiscOneFile(TConeType Sort)
     const int linesPerStep = Sort == ctDiscTriple ? 3 : 2;
     // A cone text that gives fewer signals than the step has lines would feed signals
     // that are not there.
-    if (static_cast<int>(F_Sounding->SignalList.size()) < linesPerStep)
+    if (static_cast<int>(F_Sounding->SignalList.size()) < linesPerStep) {
+        // A one file that cannot be read is still refused with its reason.
+        ReadOneFile(F_FilenameOneFile, [](const QString &) {});
         return false;
-    F_Sounding->DepthInterval_cm = 20;
-    int next = 0;
-    while (next < lines.size()) {
-        F_Sounding->PenetrationLength += 0.2;
-        for (int k = 0; k < linesPerStep; ++k) {
-            // A step cut short by the end of the file reads empty lines.
-            const QString line = next < lines.size() ? lines[next] : QString();
-            ++next;
-            AddDiscDigitiserLine(line, discLines[k].Field, discLines[k].SignalNr);
-        }
     }
+    F_Sounding->DepthInterval_cm = 20;
+    int k = 0;
+    const auto take = [&](const QString &line) {
+        if (k == 0)
+            F_Sounding->PenetrationLength += 0.2;
+        AddDiscDigitiserLine(line, discLines[k].Field, discLines[k].SignalNr);
+        k = (k + 1) % linesPerStep;
+    };
+    ReadOneFile(F_FilenameOneFile, take);
+    // A step cut short by the end of the file reads empty lines.
+    while (k != 0)
+        take(QString());
     return true;
 }
 
@@ -443,16 +492,13 @@ bool TZqmImport::GetHydraulicSensor(QString &TempStr)
 bool TZqmImport::IsGeoPointFile(const QString &AFilenameZeroFile)
 {
     // An unreadable file is reported by the header read that follows.
-    QStringList lines;
-    return textfile::readLines(AFilenameZeroFile, lines) && IsGeoPoint(lines);
-}
-
-bool TZqmImport::IsGeoPoint(const QStringList &ZeroFileLines)
-{
-    for (const QString &line : ZeroFileLines)
-        if (line.contains(QLatin1String("Slope 0 Degrees   :0")))
-            return true;
-    return false;
+    bool geoPoint = false;
+    textfile::forEachLine(AFilenameZeroFile, textfile::TBlankLines::AtTheEndDropped,
+                          [&](QByteArrayView line) {
+                              geoPoint = IsGeoPointLine(line);
+                              return !geoPoint;
+                          });
+    return geoPoint;
 }
 
 TSignal *TZqmImport::Create_Depth_Signal()

@@ -27,6 +27,16 @@
 #include "model/import.h"
 
 #include <QString>
+#include <QStringList>
+
+// What is read of a zero file: its lines up to the last one any layout numbers, and
+// what is looked for in all of them.
+struct TZeroFileLines {
+    static constexpr qsizetype Numbered = 32;
+    QStringList Lines;
+    bool GeoPoint = false;
+    QString Operator;
+};
 
 class TZqmImport : public TImport
 {
@@ -69,9 +79,8 @@ class TZqmImport : public TImport
 
   private:
     bool ImportBoth();
-    // The steps on the lines of the zero file, read once.
-    bool ImportConvertedZeroFile(const QStringList &lines);
-    static bool IsGeoPoint(const QStringList &ZeroFileLines);
+    // The steps on what was read of the zero file.
+    bool ImportConvertedZeroFile(const TZeroFileLines &zero);
 
     QString F_FilenameZeroFile;
     QString F_FilenameOneFile;

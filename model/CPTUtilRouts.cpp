@@ -155,7 +155,10 @@ QString GetOneFileName(const QString &OneFileName)
 std::map<QString, TXYZ> GetXYZcoors(const QString &AFileName, const QStringList &ASoundingNrs)
 {
     std::map<QString, TXYZ> found;
-    if (!QFileInfo(AFileName).isFile() || ASoundingNrs.isEmpty())
+    // A name of no file, or of a folder, holds no list; a pipe or a device is
+    // refused below with what it is.
+    const QFileInfo info(AFileName);
+    if (!info.exists() || info.isDir() || ASoundingNrs.isEmpty())
         return found;
     const QSet<QString> wanted(ASoundingNrs.cbegin(), ASoundingNrs.cend());
 

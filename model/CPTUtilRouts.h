@@ -47,9 +47,11 @@ struct TXYZ {
 };
 // As GetXYZcoor for several soundings at once: the file is read once, line by line
 // (a list takes a piece of it in memory, not its size), and the reading stops when
-// every number has its line. A number without a line is not in the result. A list
-// past the limits of the line readers (textfile::forEachLine: a line, the lines, the
-// text) throws EInOutError naming the limit.
+// every number has its line. A number without a line is not in the result, nor is
+// any for a name of no file or of a folder. A list that cannot be read (a pipe, a
+// device, UTF-16 text) or is past the limits of the line readers
+// (textfile::forEachLine: a line, the lines, the text) throws EInOutError with the
+// reason.
 std::map<QString, TXYZ> GetXYZcoors(const QString &AFileName, const QStringList &ASoundingNrs);
 
 // The part of AStr before the first AChar; that part and the AChar are taken off AStr.

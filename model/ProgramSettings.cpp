@@ -354,31 +354,38 @@ void MakeProgramSettingsFolder()
 namespace
 {
 
-// The last read refused its file for its size: the file stays as it is.
-bool RefusedForSize = false;
+// The last read refused its file: the file stays as it is.
+bool Refused = false;
 
 } // namespace
 
 bool ProgramSettingsFileRefused()
 {
-    return RefusedForSize;
+    return Refused;
 }
 
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName)
 {
-    RefusedForSize = false;
+    Refused = false;
     QDomDocument document;
     if (!QFile::exists(fileName))
         return;
+    // Writing the settings at the end would replace what may be the user's only copy
+    // of them by the defaults: a file refused is left for the user to mend or remove.
     if (xmlfile::isOversizeSettingsFile(fileName)) {
-        // Writing the settings at the end would replace what may be the user's only
-        // copy of them by the defaults.
-        RefusedForSize = true;
+        Refused = true;
         state.ShowError(xmlfile::settingsTooLargeText(fileName));
         return;
     }
-    if (!xmlfile::load(fileName, true, document, nullptr))
+    QString reason;
+    if (!xmlfile::load(fileName, true, document, &reason)) {
+        Refused = true;
+        state.ShowError(i18n::_("The program settings could not be read: they keep their defaults, and %1 is "
+                                "left as it is.")
+                            .arg(QDir::toNativeSeparators(fileName)) +
+                        QLatin1Char('\n') + reason);
         return;
+    }
     const QDomElement root = document.documentElement();
     if (root.localName() != QLatin1String("Tarvane"))
         return;
@@ -423,7 +430,7 @@ QByteArray BuildProgramSettings(const TMainWindowState &state)
 
 void WriteProgramSettings(const TMainWindowState &state)
 {
-    if (RefusedForSize)
+    if (Refused)
         return;
     // The whole document first: a failure here must not leave a half-written file.
     const QByteArray document = BuildProgramSettings(state);

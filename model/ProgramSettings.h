@@ -34,13 +34,15 @@ QString ProgramSettingsFileName();
 void MakeProgramSettingsFolder();
 
 // Reads the file into the state, when it exists. Reading stops silently at the first
-// failure (no root, a number that does not parse, no "ProjectDir" or "Taskbar");
-// what was read stays, the rest keeps its value. The constants come before the
-// project folder, plot type and GEF variant, so a bad constant leaves those three.
-// A file larger than a settings file can be is refused unread with an error message,
-// and WriteProgramSettings then leaves the settings file alone.
+// failure in the document (no root, a number that does not parse, no "ProjectDir" or
+// "Taskbar"); what was read stays, the rest keeps its value. The constants come
+// before the project folder, plot type and GEF variant, so a bad constant leaves
+// those three. A file larger than a settings file can be, one that cannot be read (no
+// regular file, an error of the disk) and one that is no XML are refused unread with
+// one error message that says why, and WriteProgramSettings then leaves the settings
+// file alone.
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName);
-// True when the last ReadProgramSettings refused its file for its size.
+// True when the last ReadProgramSettings refused its file.
 bool ProgramSettingsFileRefused();
 
 // The whole document for the state's current values.

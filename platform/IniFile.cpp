@@ -70,10 +70,21 @@ bool TryStrToIntHex(const QString &Text, int &Value)
 
 TMemIniFile::TMemIniFile(const QString &FileName) : F_FileName(FileName)
 {
-    // Blank lines are no entries: they are not even kept while the file is read.
-    QStringList lines;
-    if (textfile::readLines(FileName, lines, &F_ErrorText, textfile::TBlankLines::AllDropped))
-        Parse(lines);
+    // Blank lines are no entries: they are not even looked at. No line is kept
+    // beside what it makes, and nothing before the file is known to be within the
+    // limits: a field log past one is refused without building its entries.
+    const auto count = [](QByteArrayView) { return true; };
+    if (!textfile::forEachLine(FileName, textfile::TBlankLines::AllDropped, count, &F_ErrorText))
+        return;
+    Section *current = nullptr;
+    const auto parse = [&](QByteArrayView line) {
+        ParseLine(textfile::fromCp1252(line), current);
+        return true;
+    };
+    if (!textfile::forEachLine(FileName, textfile::TBlankLines::AllDropped, parse, &F_ErrorText)) {
+        F_Sections.clear();
+        F_SectionIndex.clear();
+    }
 }
 
 TMemIniFile TMemIniFile::FromText(const QString &Text)
@@ -86,30 +97,42 @@ TMemIniFile TMemIniFile::FromText(const QString &Text)
 void TMemIniFile::Parse(const QStringList &Lines)
 {
     Section *current = nullptr;
-    for (const QString &rawLine : Lines) {
-        const QString line = rtl::Trim(rawLine);
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            F_Sections.push_back({rtl::Trim(line.mid(1, line.size() - 2)), {}, {}});
-            current = &F_Sections.back();
-            const QString key = current->Name.toCaseFolded();
-            if (!F_SectionIndex.contains(key))
-                F_SectionIndex.insert(key, F_Sections.size() - 1);
-            continue;
-        }
-        if (!current)
-            continue;
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0) {
-            current->Entries.push_back({line, QString(), false});
-            continue;
-        }
-        current->Entries.push_back({rtl::Trim(line.left(equals)), rtl::Trim(line.mid(equals + 1)), true});
-        const QString key = current->Entries.back().Name.toCaseFolded();
-        if (!current->EntryIndex.contains(key))
-            current->EntryIndex.insert(key, current->Entries.size() - 1);
+    for (const QString &rawLine : Lines)
+        ParseLine(rawLine, current);
+}
+
+void TMemIniFile::ParseLine(const QString &RawLine, Section *&Current)
+{
+    const QString line = rtl::Trim(RawLine);
+    if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+        return;
+    if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+        F_Sections.push_back({rtl::Trim(line.mid(1, line.size() - 2)), {}, {}});
+        Current = &F_Sections.back();
+        const QString key = Current->Name.toCaseFolded();
+        if (!F_SectionIndex.contains(key))
+            F_SectionIndex.insert(key, F_Sections.size() - 1);
+        return;
     }
+    if (!Current)
+        return;
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    Current->Entries.push_back({line, equals});
+    if (equals < 0)
+        return;
+    const QString key = Current->Entries.back().Name().toCaseFolded();
+    if (!Current->EntryIndex.contains(key))
+        Current->EntryIndex.insert(key, Current->Entries.size() - 1);
+}
+
+QString TMemIniFile::Entry::Name() const
+{
+    return Equals < 0 ? Line : rtl::Trim(Line.left(Equals));
+}
+
+QString TMemIniFile::Entry::Value() const
+{
+    return Equals < 0 ? QString() : rtl::Trim(Line.mid(Equals + 1));
 }
 
 const TMemIniFile::Section *TMemIniFile::FindSection(const QString &Name) const
@@ -140,14 +163,14 @@ bool TMemIniFile::ValueExists(const QString &Section, const QString &Ident) cons
 QString TMemIniFile::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
 {
     const Entry *entry = FindEntry(Section, Ident);
-    return entry ? entry->Value : Default;
+    return entry ? entry->Value() : Default;
 }
 
 int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const
 {
     const Entry *entry = FindEntry(Section, Ident);
     int value = 0;
-    if (entry && TryStrToIntHex(entry->Value, value))
+    if (entry && TryStrToIntHex(entry->Value(), value))
         return value;
     return Default;
 }
@@ -155,7 +178,7 @@ int TMemIniFile::ReadInteger(const QString &Section, const QString &Ident, int D
 double TMemIniFile::ReadFloat(const QString &Section, const QString &Ident, double Default) const
 {
     const Entry *entry = FindEntry(Section, Ident);
-    return entry ? rtl::StrToFloatDef(entry->Value, Default, QLatin1Char('.')) : Default;
+    return entry ? rtl::StrToFloatDef(entry->Value(), Default, QLatin1Char('.')) : Default;
 }
 
 QStringList TMemIniFile::ReadSections() const
@@ -173,7 +196,7 @@ QStringList TMemIniFile::ReadSectionValues(const QString &Section) const
     QStringList values;
     if (const auto *section = FindSection(Section)) {
         for (const Entry &entry : section->Entries)
-            values << (entry.HasName ? entry.Name + QLatin1Char('=') + entry.Value : entry.Name);
+            values << (entry.HasName() ? entry.Name() + QLatin1Char('=') + entry.Value() : entry.Line);
     }
     return values;
 }

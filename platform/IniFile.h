@@ -22,8 +22,9 @@ class TMemIniFile
 {
   public:
     // Reads the whole file (Windows-1252, a UTF-8 byte-order mark skipped) as the line
-    // readers read, within their limits (textfile::readLines). A file that does not
-    // exist, cannot be read or passes a limit gives no sections; ErrorText says why.
+    // readers read, within their limits (counted first), each line parsed as it is
+    // read (textfile::forEachLine). A file that does not exist, cannot be read or passes a
+    // limit gives no sections; ErrorText says why.
     explicit TMemIniFile(const QString &FileName);
     // The same from text already in memory.
     static TMemIniFile FromText(const QString &Text);
@@ -52,10 +53,14 @@ class TMemIniFile
   private:
     TMemIniFile() = default;
 
+    // The trimmed line, and where its first "=" stands (-1 without one): a field log
+    // holds millions of entries, and most are never asked for by name.
     struct Entry {
-        QString Name;
-        QString Value;
-        bool HasName = false;
+        QString Line;
+        qsizetype Equals = -1;
+        bool HasName() const { return Equals >= 0; }
+        QString Name() const;
+        QString Value() const;
     };
     struct Section {
         QString Name;
@@ -65,6 +70,8 @@ class TMemIniFile
     };
 
     void Parse(const QStringList &Lines);
+    // Takes the next line of the file; Current is the section it belongs to.
+    void ParseLine(const QString &RawLine, Section *&Current);
     const Section *FindSection(const QString &Name) const;
     const Entry *FindEntry(const QString &Section, const QString &Ident) const;
 

@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/LineSplitter.h"
 #include "platform/Progress.h"
 #include "platform/RegularFile.h"
 #include "platform/SafeFileWriter.h"
@@ -98,6 +99,22 @@ bool isUtf8(const QByteArray &bytes, qsizetype *Checked = nullptr)
 bool isBom(const QByteArray &bytes)
 {
     return bytes.size() >= 3 && uchar(bytes[0]) == 0xEF && uchar(bytes[1]) == 0xBB && uchar(bytes[2]) == 0xBF;
+}
+
+// Whether a file starting with these bytes is UTF-16 text, as Windows' editors save
+// "Unicode" text: after a UTF-16 byte-order mark, if any, two letters each with a NUL
+// byte beside it. No Windows-1252 text of a field file has a NUL byte there, and a
+// byte-order mark alone may be two bytes of a file of no text.
+bool isUtf16(QByteArrayView start)
+{
+    if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF"))
+        start = start.sliced(2);
+    if (start.size() < 4)
+        return false;
+    const auto nul = [&](int i) { return start[i] == 0; };
+    const bool littleEndian = !nul(0) && nul(1) && !nul(2) && nul(3);
+    const bool bigEndian = nul(0) && !nul(1) && nul(2) && !nul(3);
+    return littleEndian || bigEndian;
 }
 
 } // namespace
@@ -263,10 +280,10 @@ bool readBytesWithoutBom(const QString &path, QByteArray &bytes, QString *errorT
 // Enough to keep the system calls few, little beside what a field file keeps.
 constexpr qint64 kPiece = qint64(1) << 20;
 
-// The lines of a file as its pieces come in: each line's bytes are gathered (no more
-// than a line may hold) and handed on when it ends, unless it
-// is blank; of the blank lines only how many stand since the last line handed on is
-// kept.
+// The lines of a file as its pieces come in (split by linesplit::TLineSplitter): each
+// line's bytes are gathered (no more than a line may hold) and handed on when it
+// ends, unless it is blank; of the blank lines only how many stand since the last
+// line handed on is kept.
 class TLineSplit
 {
   public:
@@ -279,77 +296,36 @@ class TLineSplit
     // taker stopped (Stopped() then).
     bool Take(QByteArrayView piece, QString &reason)
     {
-        const char *bytes = piece.data();
-        const qsizetype size = piece.size();
-        qsizetype from = 0;
-        if (FAfterCr && size > 0) {
-            // The LF of a CR LF that the last piece cut.
-            FAfterCr = false;
-            if (bytes[0] == '\n')
-                from = 1;
-        }
-        while (from < size) {
-            if (FLine.isEmpty())
-                from = SkipEmptyLines(bytes, from, size);
-            if (from == size)
-                return true;
-            qsizetype end = from;
-            while (end < size && bytes[end] != '\r' && bytes[end] != '\n')
-                ++end;
-            if (!Gather(bytes + from, end - from, reason))
-                return false;
-            if (end == size)
-                return true;
-            if (bytes[end] == '\r') {
-                if (end + 1 == size)
-                    FAfterCr = true;
-                else if (bytes[end + 1] == '\n')
-                    ++end;
-            }
-            if (!EndLine(reason))
-                return false;
-            from = end + 1;
-        }
-        return true;
+        FReason = &reason;
+        return FSplitter.Take(piece.data(), piece.size(), *this);
     }
 
     // The last line, when it has no line end.
-    bool Finish(QString &reason) { return FLine.isEmpty() || EndLine(reason); }
+    bool Finish(QString &reason)
+    {
+        FReason = &reason;
+        return FSplitter.Finish(*this);
+    }
 
     bool Stopped() const { return FStopped; }
 
-  private:
-    // From the start of a line on, the lines that end at once are counted as blank
-    // ones, without the work of a line each: a file padded with millions of them
-    // reads as quickly as without. The place after them.
-    qsizetype SkipEmptyLines(const char *bytes, qsizetype from, qsizetype size)
+    // What the splitter finds. Lines that end at once are counted as blank ones,
+    // without the work of a line each: a file padded with millions of them reads as
+    // quickly as without.
+    bool EmptyLines(qsizetype count)
     {
-        while (from < size) {
-            if (bytes[from] == '\n') {
-                ++from;
-            } else if (bytes[from] == '\r') {
-                ++from;
-                if (from == size)
-                    FAfterCr = true;
-                else if (bytes[from] == '\n')
-                    ++from;
-            } else {
-                break;
-            }
-            ++FBlanksBefore;
-        }
-        return from;
+        FBlanksBefore += count;
+        return true;
     }
 
-    bool Gather(const char *bytes, qsizetype count, QString &reason)
+    bool Run(const char *bytes, qsizetype count)
     {
-        if (count == 0)
-            return true;
         if (FLine.size() + count > FLimits.LineLength) {
-            reason = i18n::_("%1 has a line longer than %2 characters, which no file of its kind has: it is "
-                             "not read.")
-                         .arg(QFileInfo(FPath).fileName())
-                         .arg(FLimits.LineLength);
+            *FReason =
+                i18n::_("%1 has a line longer than %2 characters, which no file of its kind has: it is "
+                        "not read.")
+                    .arg(QFileInfo(FPath).fileName())
+                    .arg(FLimits.LineLength);
             return false;
         }
         for (qsizetype i = 0; FBlank && i < count; ++i) {
@@ -362,7 +338,7 @@ class TLineSplit
 
     // The line that ends here: counted as a blank one, or handed on after the blank
     // lines before it.
-    bool EndLine(QString &reason)
+    bool EndLine(const char *)
     {
         if (FBlank) {
             ++FBlanksBefore;
@@ -373,13 +349,13 @@ class TLineSplit
         FLines += before + 1;
         FTextBytes += FLine.size();
         if (FLines > FLimits.Lines) {
-            reason = i18n::_("%1 has more than %2 lines, which no file of its kind has: it is not read.")
-                         .arg(QFileInfo(FPath).fileName())
-                         .arg(FLimits.Lines);
+            *FReason = i18n::_("%1 has more than %2 lines, which no file of its kind has: it is not read.")
+                           .arg(QFileInfo(FPath).fileName())
+                           .arg(FLimits.Lines);
             return false;
         }
         if (FTextBytes > FLimits.TextBytes) {
-            reason =
+            *FReason =
                 i18n::_("%1 holds more than %2 MiB of text, which no file of its kind has: it is not read.")
                     .arg(QFileInfo(FPath).fileName())
                     .arg(FLimits.TextBytes >> 20);
@@ -397,6 +373,7 @@ class TLineSplit
         return true;
     }
 
+  private:
     bool Stop()
     {
         FStopped = true;
@@ -407,9 +384,10 @@ class TLineSplit
     const TBlankLines FBlanks;
     const TTakeLine &FTake;
     const TLineLimits FLimits;
+    linesplit::TLineSplitter FSplitter;
+    QString *FReason = nullptr;
     QByteArray FLine;
     bool FBlank = true;
-    bool FAfterCr = false;
     bool FStopped = false;
     qsizetype FBlanksBefore = 0;
     qsizetype FLines = 0;
@@ -462,6 +440,14 @@ bool forEachLine(const QString &path, TBlankLines blanks, const TTakeLine &take,
             return failed();
         }
         QByteArrayView bytes(piece.constData(), count);
+        if (first && isUtf16(bytes)) {
+            // Read as Windows-1252 its every other byte is a NUL: the reader would
+            // find nothing it looks for, and give that as the reason.
+            reason =
+                i18n::_("%1 is UTF-16 text, not the Windows-1252 text of a file of its kind: it is not read.")
+                    .arg(QFileInfo(path).fileName());
+            return failed();
+        }
         if (first && bytes.startsWith("\xEF\xBB\xBF"))
             bytes = bytes.sliced(3);
         if (!lines.Take(bytes, reason))
@@ -471,6 +457,11 @@ bool forEachLine(const QString &path, TBlankLines blanks, const TTakeLine &take,
 
 bool readLines(const QString &path, QStringList &lines, QString *errorText, TBlankLines blanks)
 {
+    // Counted first, kept only when within the limits: a line kept costs several
+    // times its bytes.
+    if (!forEachLine(
+            path, blanks, [](QByteArrayView) { return true; }, errorText))
+        return false;
     QStringList read;
     if (!forEachLine(
             path, blanks,

@@ -58,8 +58,9 @@ enum class TBlankLines { AtTheEndDropped, AllDropped };
 // Hands each line of the file (BOM skipped, without its line end) to Take as it is
 // read, but for the blank lines (see TBlankLines); Take returns false to stop
 // reading there, which is no failure. False with the reason when the file cannot
-// be read or passes a limit (the lines before the limit have then been taken). The
-// reader holds a piece of the file and one line at a time.
+// be read, is UTF-16 text (two letters each beside a NUL byte at its start, after a
+// UTF-16 byte-order mark if any) or passes a limit (the lines before the limit have then been
+// taken). The reader holds a piece of the file and one line at a time.
 using TTakeLine = std::function<bool(QByteArrayView line)>;
 // The limits of a read, the ones above unless a test asks for smaller ones to reach
 // them with a small file.
@@ -72,7 +73,9 @@ bool forEachLine(const QString &path, TBlankLines blanks, const TTakeLine &take,
                  const TLineLimits &limits = {});
 
 // The file as lines (see splitLines), read by forEachLine. False with the reason
-// (naming the limit) for a file past a limit; Lines is then left as it was.
+// (naming the limit) for a file past a limit; Lines is then left as it was. The
+// limits are looked for before any line is kept: a file past one is refused without
+// holding its text.
 bool readLines(const QString &path, QStringList &lines, QString *errorText = nullptr,
                TBlankLines blanks = TBlankLines::AtTheEndDropped);
 // The whole file as text (BOM skipped), the bytes decoded by fromUtf8OrCp1252. False

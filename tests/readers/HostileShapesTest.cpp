@@ -17,6 +17,7 @@
 #include "model/dissipation.h"
 #include "platform/XlsxReader.h"
 #include "platform/XmlFile.h"
+#include "support/FieldFileLimits.h"
 #include "support/NotRegularFiles.h"
 #include "support/ScriptedMainWindow.h"
 
@@ -301,11 +302,11 @@ QByteArray DataFile(const char *name)
     return file.readAll();
 }
 
-// The field files and coordinate lists past a limit of the line readers, each refused
-// as reading reaches it with a reason naming the file and the limit; and padded with
-// more blank lines after the data than a file may have lines, each read as without
-// them (the blank lines are not kept, nor counted). A Geotech file of one long line
-// is refused for its line, not for the number it does not hold.
+// The field files and coordinate lists at each limit of the line readers, each read,
+// and past a limit, each refused as reading reaches it with a reason naming the file
+// and the limit; and padded with more blank lines after the data than a file may
+// have lines, each read as without them (the blank lines are not kept, nor counted). A Geotech file of one
+// long line is refused for its line, not for the number it does not hold.
 TEST_F(HostileShapesTest, FieldFilesRefusedWithTheFileAndTheLimitOrRead)
 {
     using TReader = TOutcome (HostileShapesTest::*)(const QString &);
@@ -313,20 +314,27 @@ TEST_F(HostileShapesTest, FieldFilesRefusedWithTheFileAndTheLimitOrRead)
     const QByteArray blankLines = Repeated("\r\n", textfile::MaxReadableLines + 1);
     const QByteArray longLine(textfile::MaxReadableLineLength + 1, '1');
     const QString lineLimit = QString::number(textfile::MaxReadableLineLength);
+    const QString textLimit = QStringLiteral("%1 MiB").arg(textfile::MaxReadableTextBytes >> 20);
+    using textfile::TBlankLines;
     const struct {
         const char *reader;
         TReader read;
         QByteArray data;
         const char *name;
+        // How the reader counts blank lines, and a line it reads and keeps nothing of.
+        TBlankLines blanks;
+        QByteArray filler;
     } readers[] = {
         {"the field log import", &HostileShapesTest::ImportFieldLog,
-         DataFile("field_log_qc_fs_u2_and_one_dissipation_test.BRS"), "S1.BRS"},
+         DataFile("field_log_qc_fs_u2_and_one_dissipation_test.BRS"), "S1.BRS", TBlankLines::AllDropped,
+         ";x"},
         {"the Geotech import", &HostileShapesTest::ImportGeotech,
-         DataFile("geotech_cone_header_and_three_records.cpt"), "S1.cpt"},
+         DataFile("geotech_cone_header_and_three_records.cpt"), "S1.cpt", TBlankLines::AtTheEndDropped, "x"},
         {"the zero-one import", &HostileShapesTest::ImportZeroOne,
-         DataFile("zero_one_cfip_sounding_with_dissipation/S1.112"), "S1.112"},
+         DataFile("zero_one_cfip_sounding_with_dissipation/S1.112"), "S1.112", TBlankLines::AtTheEndDropped,
+         "x"},
         {"the coordinate list", &HostileShapesTest::ReadCoordinates, "S1;1;2;3\r\nS12;1000.5;2000;1.25\r\n",
-         "list.csv"},
+         "list.csv", TBlankLines::AllDropped, "x"},
     };
     for (const auto &r : readers) {
         // What the reader makes of the file as it is.
@@ -341,7 +349,18 @@ TEST_F(HostileShapesTest, FieldFilesRefusedWithTheFileAndTheLimitOrRead)
             QByteArray bytes;
             // Empty when the file is read; else what the reason names beside the file.
             QString limit;
+            // Whether the lines after the data leave the samples as they were: a
+            // zero-one file's every line is a scan.
+            bool sameSamples = true;
+            // When not empty, the file of the case before with this after it (Bytes
+            // unused): a file of hundreds of megabytes is written once.
+            QByteArray appended = {};
         };
+        using fieldlimits::TLimit;
+        const auto atTheLimit = [&r](TLimit limit, bool past) {
+            return fieldlimits::AtTheLimit(r.data, r.blanks, limit, past, r.filler);
+        };
+        const bool zeroOne = r.read == &HostileShapesTest::ImportZeroOne;
         const Case cases[] = {
             {"blank lines after the data", r.data + blankLines, {}},
             {"blank lines of blanks and tabs after the data", r.data + Repeated(" \t\n", 1 << 20), {}},
@@ -349,13 +368,26 @@ TEST_F(HostileShapesTest, FieldFilesRefusedWithTheFileAndTheLimitOrRead)
             {"a line past the limit before the data", longLine + "\r\n" + r.data, lineLimit},
             {"one long line", QByteArray(8 << 20, '1'), lineLimit},
             {"more lines than the limit", r.data + Repeated("1\n", textfile::MaxReadableLines), "2000000"},
+            {"as many lines as the limit", atTheLimit(TLimit::Lines, false), {}, !zeroOne},
+            {"one line past the limit", atTheLimit(TLimit::Lines, true), "2000000"},
+            {"as much text as the limit", atTheLimit(TLimit::TextBytes, false), {}, !zeroOne},
+            {"one byte of text past the limit", {}, textLimit, true, "1\n"},
+            {"a line as long as the limit", atTheLimit(TLimit::LineLength, false), {}, !zeroOne},
+            {"a line one character past the limit", atTheLimit(TLimit::LineLength, true), lineLimit},
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.what) + " through " + r.reader);
-            folder.Write(QLatin1String(r.name), c.bytes);
+            if (c.appended.isEmpty())
+                folder.Write(QLatin1String(r.name), c.bytes);
+            else {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::Append) && file.write(c.appended) == c.appended.size());
+            }
             const TOutcome outcome = (this->*r.read)(path);
             if (c.limit.isEmpty()) {
                 ASSERT_FALSE(outcome.has_value()) << outcome->toStdString();
+                if (!c.sameSamples)
+                    continue;
                 std::vector<std::size_t> read;
                 for (const auto &signal : field->SignalList)
                     read.push_back(signal->ValueList.size());
@@ -394,8 +426,12 @@ TEST_F(HostileShapesTest, OnlyRegularFilesAreRead)
         {"the line reader of the field files", readLines},
         {"the field log import", [this](const QString &path) { return ImportFieldLog(path); }},
         {"the Geotech import", [this](const QString &path) { return ImportGeotech(path); }},
+        {"the zero-one import", [this](const QString &path) { return ImportZeroOne(path); }},
+        {"the coordinate list", [this](const QString &path) { return ReadCoordinates(path); }},
         {"the workbook import", readWorkbook},
     };
+    // The zero file the zero-one import reads beside the one file.
+    folder.Write(QStringLiteral("S1.012"), DataFile("zero_one_cfip_sounding_with_dissipation/S1.012"));
     const not_regular::Socket socket(folder.Path(QStringLiteral("socket.gef")).toStdString());
     ASSERT_TRUE(socket.bound());
     const std::pair<QString, QString> files[] = {
@@ -412,6 +448,45 @@ TEST_F(HostileShapesTest, OnlyRegularFilesAreRead)
             ASSERT_TRUE(outcome.has_value());
             EXPECT_TRUE(outcome->contains(QFileInfo(path).fileName() +
                                           QStringLiteral(" is not a regular file ") + kind))
+                << outcome->toStdString();
+        }
+    }
+}
+
+// A field file or list saved as UTF-16 text ("Unicode" in Windows' editors), with or
+// without its byte-order mark, is refused for what it is, not for a value its every
+// other NUL byte hides.
+TEST_F(HostileShapesTest, Utf16FieldFilesAreRefusedForWhatTheyAre)
+{
+    folder.Write(QStringLiteral("S1.012"), DataFile("zero_one_cfip_sounding_with_dissipation/S1.012"));
+    const auto utf16 = [](const QByteArray &text, bool mark) {
+        QByteArray bytes = mark ? QByteArray("\xFF\xFE") : QByteArray();
+        for (const char c : text)
+            bytes.append(c).append('\0');
+        return bytes;
+    };
+    using TReader = TOutcome (HostileShapesTest::*)(const QString &);
+    const struct {
+        const char *reader;
+        TReader read;
+        QByteArray data;
+        const char *name;
+    } readers[] = {
+        {"the field log import", &HostileShapesTest::ImportFieldLog,
+         DataFile("field_log_qc_fs_u2_and_one_dissipation_test.BRS"), "S1.BRS"},
+        {"the Geotech import", &HostileShapesTest::ImportGeotech,
+         DataFile("geotech_cone_header_and_three_records.cpt"), "S1.cpt"},
+        {"the zero-one import", &HostileShapesTest::ImportZeroOne,
+         DataFile("zero_one_cfip_sounding_with_dissipation/S1.112"), "S1.112"},
+        {"the coordinate list", &HostileShapesTest::ReadCoordinates, "S12;1000.5;2000;1.25\r\n", "list.csv"},
+    };
+    for (const auto &r : readers) {
+        for (const bool mark : {true, false}) {
+            SCOPED_TRACE(std::string(r.reader) + (mark ? " with" : " without") + " a byte-order mark");
+            const QString path = folder.Write(QLatin1String(r.name), utf16(r.data, mark));
+            const TOutcome outcome = (this->*r.read)(path);
+            ASSERT_TRUE(outcome.has_value());
+            EXPECT_TRUE(outcome->contains(QLatin1String(r.name) + QStringLiteral(" is UTF-16 text")))
                 << outcome->toStdString();
         }
     }

@@ -1,5 +1,5 @@
 // The program settings file against malformed input: a file that is no document
-// is passed over without a word, and the program state stays as it was.
+// is refused with a message saying why, and the program state stays as it was.
 #include "XmlMalformedInputs.h"
 
 #include "model/ProgramSettings.h"
@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utility>
 
 namespace
 {
@@ -69,7 +72,9 @@ TEST_F(ProgramSettingsMalformed, TheGoodFileIsRead)
     EXPECT_EQ(i18n::GetCurrentLanguage(), "nl");
 }
 
-TEST_F(ProgramSettingsMalformed, NoDocumentIsPassedOverAndChangesNothing)
+// A file that is no document is refused with one message that names it and says
+// why, and is kept from being replaced by the defaults when the program ends.
+TEST_F(ProgramSettingsMalformed, NoDocumentIsRefusedWithOneMessageAndChangesNothing)
 {
     const std::vector<xml_malformed::Case> cases = xml_malformed::unreadable(good(), Opening);
     const QByteArray before = snapshot();
@@ -79,8 +84,35 @@ TEST_F(ProgramSettingsMalformed, NoDocumentIsPassedOverAndChangesNothing)
         ReadProgramSettings(state, path("Tarvane.xml"));
         EXPECT_EQ(snapshot(), before);
         EXPECT_TRUE(state.OptionChecked(TMainOption::CorrectDepth));
-        EXPECT_TRUE(state.messages().empty());
         EXPECT_EQ(i18n::GetCurrentLanguage(), "en");
+        EXPECT_TRUE(ProgramSettingsFileRefused());
+        ASSERT_EQ(state.messages().size(), 1u);
+        EXPECT_EQ(state.messages()[0].Kind, TScriptedMainWindow::MessageKind::Error);
+        EXPECT_TRUE(state.messages()[0].Text.contains(QDir::toNativeSeparators(path("Tarvane.xml"))))
+            << state.messages()[0].Text.toStdString();
+        state.clearMessages();
+    }
+}
+
+// A named pipe, a socket and a device named as the settings file are refused at once
+// with one message saying what they are; the write at the end leaves them alone.
+TEST_F(ProgramSettingsMalformed, NoRegularFileIsRefusedWithOneMessage)
+{
+    const QString fifo = path("fifo.xml");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString device = path("zero.xml");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QByteArray before = snapshot();
+    for (const auto &[file, kind] : {std::pair{fifo, "(a named pipe)"}, std::pair{device, "(a device)"}}) {
+        SCOPED_TRACE(kind);
+        ReadProgramSettings(state, file);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_TRUE(ProgramSettingsFileRefused());
+        ASSERT_EQ(state.messages().size(), 1u);
+        EXPECT_TRUE(state.messages()[0].Text.contains(
+            QFileInfo(file).fileName() + QStringLiteral(" is not a regular file ") + QLatin1String(kind)))
+            << state.messages()[0].Text.toStdString();
+        state.clearMessages();
     }
 }
 
