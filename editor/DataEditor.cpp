@@ -482,6 +482,7 @@ void TEditDataNewForm::closeEvent(QCloseEvent *event)
         FDockHost->ReleaseDocumentWindow(this);
         FDockFrame = nullptr;
     }
+    RestoreDocumentLayout();
     event->accept();
 }
 
@@ -506,6 +507,9 @@ void TEditDataNewForm::DockWindowCheckBoxClick()
             FParentWasMaximized = ParentSoundingForm->isMaximized();
         if (CPTHeaderDockForm)
             CPTHeaderDockForm->close();
+        if (!FDocumentLayoutKept)
+            host->KeepDocumentLayout();
+        FDocumentLayoutKept = true;
         FDockFrame = host->AdoptDocumentWindow(this);
         FDockHost = host;
         host->TileVertical();
@@ -521,6 +525,15 @@ void TEditDataNewForm::DockWindowCheckBoxClick()
     show();
     DockHeaderEditor();
     RestoreParentWindowState();
+    RestoreDocumentLayout();
+}
+
+void TEditDataNewForm::RestoreDocumentLayout()
+{
+    if (!FDocumentLayoutKept || !FDockHost)
+        return;
+    FDocumentLayoutKept = false;
+    FDockHost->RestoreDocumentLayout();
 }
 
 void TEditDataNewForm::RestoreParentWindowState()
@@ -544,9 +557,13 @@ void TEditDataNewForm::Tile66ProTimerTimer()
     const int editorWidth = int(rtl::Trunc(2.0 / 3.0 * width));
     QWidget *editorFrame = FDockFrame ? FDockFrame : this;
     editorFrame->setGeometry(0, editorFrame->y(), editorWidth, height);
+    // A window in the main window's document area is placed by its frame, the widget
+    // that holds it; placed itself, it would move within that frame.
+    QWidget *parentFrame = ParentSoundingForm->isWindow() || !ParentSoundingForm->parentWidget()
+                               ? ParentSoundingForm.data()
+                               : ParentSoundingForm->parentWidget();
     ParentSoundingForm->showNormal();
-    ParentSoundingForm->setGeometry(editorWidth, ParentSoundingForm->y(), int(rtl::Trunc(width / 3.0)),
-                                    height);
+    parentFrame->setGeometry(editorWidth, parentFrame->y(), int(rtl::Trunc(width / 3.0)), height);
 }
 
 // --- grid operations -----------------------------------------------------------

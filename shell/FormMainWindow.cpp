@@ -545,6 +545,32 @@ void TMainWindow::ReleaseDocumentWindow(QWidget *Window)
         }
 }
 
+void TMainWindow::KeepDocumentLayout()
+{
+    FKeptLayout.clear();
+    for (QMdiSubWindow *frame : MdiArea->subWindowList())
+        FKeptLayout.push_back({frame, frame->geometry(), frame->windowState()});
+}
+
+void TMainWindow::RestoreDocumentLayout()
+{
+    // Each in its state: a maximized or minimized frame keeps its normal place itself.
+    for (const TKeptDocumentWindow &kept : FKeptLayout) {
+        QWidget *frame = kept.Frame;
+        if (!frame)
+            continue;
+        if (kept.State.testFlag(Qt::WindowMaximized))
+            frame->showMaximized();
+        else if (kept.State.testFlag(Qt::WindowMinimized))
+            frame->showMinimized();
+        else {
+            frame->showNormal();
+            frame->setGeometry(kept.Geometry);
+        }
+    }
+    FKeptLayout.clear();
+}
+
 void TMainWindow::ViewallprojectsActionExecute()
 {
     ViewallprojectsInTreeview(ViewPrjDockForm->CPTTreeView);
