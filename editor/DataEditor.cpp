@@ -557,13 +557,9 @@ void TEditDataNewForm::Tile66ProTimerTimer()
     const int editorWidth = int(rtl::Trunc(2.0 / 3.0 * width));
     QWidget *editorFrame = FDockFrame ? FDockFrame : this;
     editorFrame->setGeometry(0, editorFrame->y(), editorWidth, height);
-    // A window in the main window's document area is placed by its frame, the widget
-    // that holds it; placed itself, it would move within that frame.
-    QWidget *parentFrame = ParentSoundingForm->isWindow() || !ParentSoundingForm->parentWidget()
-                               ? ParentSoundingForm.data()
-                               : ParentSoundingForm->parentWidget();
     ParentSoundingForm->showNormal();
-    parentFrame->setGeometry(editorWidth, parentFrame->y(), int(rtl::Trunc(width / 3.0)), height);
+    ParentSoundingForm->setGeometry(editorWidth, ParentSoundingForm->y(), int(rtl::Trunc(width / 3.0)),
+                                    height);
 }
 
 // --- grid operations -----------------------------------------------------------

@@ -548,6 +548,7 @@ void TMainWindow::ReleaseDocumentWindow(QWidget *Window)
 void TMainWindow::KeepDocumentLayout()
 {
     FKeptLayout.clear();
+    FKeptActive = MdiArea->activeSubWindow();
     for (QMdiSubWindow *frame : MdiArea->subWindowList())
         FKeptLayout.push_back({frame, frame->geometry(), frame->windowState()});
 }
@@ -569,6 +570,10 @@ void TMainWindow::RestoreDocumentLayout()
         }
     }
     FKeptLayout.clear();
+    // Closing the editor's frame made another window the active one.
+    if (auto *active = qobject_cast<QMdiSubWindow *>(FKeptActive.data()))
+        MdiArea->setActiveSubWindow(active);
+    FKeptActive.clear();
 }
 
 void TMainWindow::ViewallprojectsActionExecute()

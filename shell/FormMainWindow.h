@@ -265,6 +265,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
         Qt::WindowStates State;
     };
     std::vector<TKeptDocumentWindow> FKeptLayout;
+    // The active one among them.
+    QPointer<QWidget> FKeptActive;
     // The zoom box shows the zoom of the active window's preview, without running.
     void ShowActiveZoom();
 };

@@ -107,11 +107,11 @@ TEST_F(DataEditorWindowTest, ClosingTheDockedEditorGivesEveryWindowItsPlaceBack)
                                            {{TSignalIdent::qc, 3}});
             main->CascadeWindows();
             QApplication::processEvents();
-            // Each window's frame and the window within it.
+            // Each window's place and size, and what it shows within them.
             const auto layout = [&] {
                 QList<QRect> places;
                 for (const TSoundingForm *form : forms)
-                    places << form->parentWidget()->geometry() << form->geometry();
+                    places << form->geometry() << form->widget()->geometry();
                 return places;
             };
             const QList<QRect> before = layout();
@@ -126,9 +126,10 @@ TEST_F(DataEditorWindowTest, ClosingTheDockedEditorGivesEveryWindowItsPlaceBack)
             QApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_FALSE(editor && editor->isVisible());
+            EXPECT_EQ(main->ActiveSoundingForm(), forms.back());
             const QList<QRect> after = layout();
             for (qsizetype i = 0; i < after.size(); ++i)
-                EXPECT_EQ(after[i], before[i]) << (i % 2 ? "window " : "frame ") << i / 2;
+                EXPECT_EQ(after[i], before[i]) << (i % 2 ? "contents of window " : "window ") << i / 2;
         }
 }
 
