@@ -18,21 +18,20 @@ bool SameLength(double a, double b)
 class TPlacesAtLength
 {
   public:
-    explicit TPlacesAtLength(const TSampleList &Samples) : samples(Samples), kept(Samples.PlacesAtLength()) {}
+    explicit TPlacesAtLength(const TSampleList &Samples) : kept(Samples.PlacesAtLength()) {}
 
-    // Asked for every sample in order.
-    std::uint32_t operator()(std::size_t j)
+    // Asked for every sample in order, with its length.
+    std::uint32_t operator()(std::size_t j, double length)
     {
-        if (kept)
-            return (*kept)[j];
-        own = j > 0 && SameLength(samples[j - 1].Length, samples[j].Length) ? own + 1 : 0;
-        return own;
+        own = j > 0 && SameLength(last, length) ? own + 1 : 0;
+        last = length;
+        return kept ? (*kept)[j] : own;
     }
 
   private:
-    const TSampleList &samples;
     const std::vector<std::uint32_t> *kept;
     std::uint32_t own = 0;
+    double last = 0;
 };
 
 } // namespace
@@ -64,7 +63,7 @@ std::vector<TSampleRow> SampleRowsByLength(const std::vector<const TSignal *> &S
         std::size_t next = 0;
         for (std::size_t j = 0; j < samples.size(); ++j) {
             const double length = samples[j].Length;
-            const std::uint32_t atLength = samplePlaces[j] = placeAtLength(j);
+            const std::uint32_t atLength = samplePlaces[j] = placeAtLength(j, length);
             // Rows this signal has no sample in stay empty for it: those before its
             // length, and those at it of scans before its own.
             while (next < rows.size() &&
@@ -150,16 +149,19 @@ std::vector<int> SamplesAtSameLength(const TSignal &Derived, const TSignal &Inpu
     // The derived samples give the rows in their order; an input sample joins the row
     // not passed yet at its length and its place among the scans there, or stands in a
     // row of its own before the next one.
-    std::vector<std::uint32_t> rowPlaces(derived.size());
-    TPlacesAtLength derivedPlace(derived);
-    for (std::size_t i = 0; i < derived.size(); ++i)
-        rowPlaces[i] = derivedPlace(i);
-    TPlacesAtLength inputPlace(input);
     const bool byPlace = input.PlacesAtLength() != nullptr;
+    std::vector<std::uint32_t> rowPlaces;
+    if (byPlace) {
+        rowPlaces.resize(derived.size());
+        TPlacesAtLength derivedPlace(derived);
+        for (std::size_t i = 0; i < derived.size(); ++i)
+            rowPlaces[i] = derivedPlace(i, derived[i].Length);
+    }
+    const std::vector<std::uint32_t> *inputPlaces = input.PlacesAtLength();
     std::size_t next = 0;
     for (std::size_t j = 0; j < input.size(); ++j) {
         const double length = input[j].Length;
-        const std::uint32_t atLength = inputPlace(j);
+        const std::uint32_t atLength = byPlace ? (*inputPlaces)[j] : 0;
         while (next < derived.size() &&
                (derived[next].Length < length - SameLengthTolerance ||
                 (byPlace && SameLength(derived[next].Length, length) && rowPlaces[next] < atLength)))
