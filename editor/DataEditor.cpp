@@ -482,6 +482,7 @@ void TEditDataNewForm::closeEvent(QCloseEvent *event)
         FDockHost->ReleaseDocumentWindow(this);
         FDockFrame = nullptr;
     }
+    RestoreDocumentLayout();
     event->accept();
 }
 
@@ -506,6 +507,9 @@ void TEditDataNewForm::DockWindowCheckBoxClick()
             FParentWasMaximized = ParentSoundingForm->isMaximized();
         if (CPTHeaderDockForm)
             CPTHeaderDockForm->close();
+        if (!FDocumentLayoutKept)
+            host->KeepDocumentLayout();
+        FDocumentLayoutKept = true;
         FDockFrame = host->AdoptDocumentWindow(this);
         FDockHost = host;
         host->TileVertical();
@@ -521,6 +525,15 @@ void TEditDataNewForm::DockWindowCheckBoxClick()
     show();
     DockHeaderEditor();
     RestoreParentWindowState();
+    RestoreDocumentLayout();
+}
+
+void TEditDataNewForm::RestoreDocumentLayout()
+{
+    if (!FDocumentLayoutKept || !FDockHost)
+        return;
+    FDocumentLayoutKept = false;
+    FDockHost->RestoreDocumentLayout();
 }
 
 void TEditDataNewForm::RestoreParentWindowState()

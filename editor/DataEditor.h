@@ -206,4 +206,8 @@ class TEditDataNewForm : public QDialog
     // state it had (maximized or not). Empty while the editor never docked.
     std::optional<bool> FParentWasMaximized;
     void RestoreParentWindowState();
+    // The host keeps the document windows' places from the docking on, to put them
+    // back as the editor undocks or closes.
+    bool FDocumentLayoutKept = false;
+    void RestoreDocumentLayout();
 };

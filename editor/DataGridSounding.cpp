@@ -43,18 +43,20 @@ bool SameLength(double A, double B)
 // length made longer, a row added or deleted above it, a length typed over) nothing
 // tells where it would belong: it is not written again, rather than at a length the
 // sounding no longer has.
-std::vector<double> RowsWithoutReadingKept(const std::vector<double> &Rows, const std::vector<double> &Before,
-                                           const std::vector<double> &After)
+std::vector<TCpt::TRowWithoutReading>
+RowsWithoutReadingKept(const std::vector<TCpt::TRowWithoutReading> &Rows, const std::vector<double> &Before,
+                       const std::vector<double> &After)
 {
-    std::vector<double> kept;
-    for (const double length : Rows) {
+    std::vector<TCpt::TRowWithoutReading> kept;
+    for (const TCpt::TRowWithoutReading &row : Rows) {
+        const double length = row.Length;
         const auto above = std::upper_bound(Before.begin(), Before.end(), length);
         if (above == Before.begin() || above == Before.end())
             continue;
         const auto i = std::size_t(above - Before.begin()) - 1;
         if (i + 1 < After.size() && Before[i] < length && SameLength(After[i], Before[i]) &&
             SameLength(After[i + 1], Before[i + 1]))
-            kept.push_back(length);
+            kept.push_back(row);
     }
     return kept;
 }
@@ -220,7 +222,11 @@ void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows,
         Sounding.SignalList.empty() ? std::vector<double>{} : RowLengths(Sounding);
     const bool lengthsMoved = lengths.size() != lengthsBefore.size() ||
                               !std::equal(lengths.begin(), lengths.end(), lengthsBefore.begin(), SameLength);
-    Sounding.RowsWithoutReading = RowsWithoutReadingKept(Sounding.RowsWithoutReading, lengthsBefore, lengths);
+    // Where no length moved, each row without a reading stays where it was, also one
+    // among scans at its own length.
+    if (lengthsMoved)
+        Sounding.RowsWithoutReading =
+            RowsWithoutReadingKept(Sounding.RowsWithoutReading, lengthsBefore, lengths);
     // The penetration length is the grid's length column: where the lengths moved, the
     // first signal, which has no column of its own, takes them, as a save writes a row
     // at each of its samples' lengths (the rows it held would stay behind as rows of

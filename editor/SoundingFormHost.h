@@ -77,6 +77,12 @@ class TSoundingFormHost
         return nullptr;
     }
     virtual void ReleaseDocumentWindow(QWidget *Window) { (void)Window; }
+    // Keeps the place, size and state (maximized, minimized) of every document window
+    // as they are now; RestoreDocumentLayout gives each window still open them back.
+    // The docked data editor keeps them before it tiles the windows and puts them back
+    // as it is done.
+    virtual void KeepDocumentLayout() {}
+    virtual void RestoreDocumentLayout() {}
 
     // --- what the program says to the window
     // Every host answers for itself: the main window from its own state, a window

@@ -339,23 +339,40 @@ namespace
     throw ENoSamplesToSave(NoSamplesToSaveText().toStdString());
 }
 
-// The rows with a row of voids added at each of Lengths that lies between the first
-// and the last row where no row stands.
-std::vector<TSampleRow> WithRowsOfVoids(std::vector<TSampleRow> Rows, std::vector<double> Lengths,
-                                        std::size_t Columns)
+// The rows with a row of voids added for each of Voids that lies between the first
+// and the last row: where no row stands at its length, or after as many rows at its
+// length as stood before it in the file read (the rod stood).
+std::vector<TSampleRow> WithRowsOfVoids(std::vector<TSampleRow> Rows,
+                                        std::vector<TCpt::TRowWithoutReading> Voids, std::size_t Columns)
 {
-    if (Lengths.empty() || Rows.size() < 2)
+    if (Voids.empty() || Rows.size() < 2)
         return Rows;
-    std::sort(Lengths.begin(), Lengths.end());
+    std::sort(Voids.begin(), Voids.end(), [](const auto &a, const auto &b) {
+        return a.Length < b.Length || (a.Length == b.Length && a.ReadingsBefore < b.ReadingsBefore);
+    });
+    const auto same = [](double a, double b) { return std::fabs(a - b) <= SameLengthTolerance; };
     std::vector<TSampleRow> merged;
-    merged.reserve(Rows.size() + Lengths.size());
-    auto length = Lengths.cbegin();
-    for (TSampleRow &row : Rows) {
-        for (; length != Lengths.cend() && *length < row.Length - SameLengthTolerance; ++length) {
-            if (!merged.empty() && *length > merged.back().Length + SameLengthTolerance)
-                merged.push_back({*length, std::vector<int>(Columns, -1)});
+    merged.reserve(Rows.size() + Voids.size());
+    auto row = Voids.cbegin();
+    // The rows written in a run at the length of the last one.
+    std::uint32_t run = 0;
+    double last = 0;
+    for (TSampleRow &reading : Rows) {
+        const std::uint32_t before = !merged.empty() && same(reading.Length, last) ? run : 0;
+        for (; row != Voids.cend() && (row->Length < reading.Length - SameLengthTolerance ||
+                                       (same(row->Length, reading.Length) && row->ReadingsBefore <= before));
+             ++row) {
+            if (merged.empty())
+                continue;
+            const bool between = row->Length > last + SameLengthTolerance && row->ReadingsBefore == 0;
+            const bool amongItsLength =
+                same(row->Length, last) && row->ReadingsBefore > 0 && row->ReadingsBefore <= run;
+            if (between || amongItsLength)
+                merged.push_back({row->Length, std::vector<int>(Columns, -1)});
         }
-        merged.push_back(std::move(row));
+        run = !merged.empty() && same(reading.Length, last) ? run + 1 : 1;
+        last = reading.Length;
+        merged.push_back(std::move(reading));
     }
     return merged;
 }

@@ -4,6 +4,7 @@
 
 #include "model/MainWindowState.h"
 #include "model/MySysUtils.h"
+#include "model/SampleRows.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "platform/Progress.h"
@@ -461,8 +462,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     std::int64_t scan = 0;
     // One list of fields for all lines.
     std::vector<double> fields;
-    // The lengths of the rows without a reading below the first reading.
-    std::vector<double> rowsWithoutReading;
+    // The rows without a reading below the first reading.
+    std::vector<TCpt::TRowWithoutReading> rowsWithoutReading;
     // The most fields up to a number a line holds: the columns that hold values.
     std::size_t heldFields = 0;
     // The lines, then their readings appended to the signals column by column.
@@ -489,8 +490,13 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
         case LineCase::WithoutReading:
             // One below a reading is kept to be written back (those in front of the
             // first reading come back as the row at 0 m a writer puts there).
-            if (!rows->empty())
-                rowsWithoutReading.push_back(length);
+            if (!rows->empty()) {
+                std::uint32_t readingsBefore = 0;
+                for (auto at = rows->rbegin();
+                     at != rows->rend() && std::fabs(at->Length - length) <= SameLengthTolerance; ++at)
+                    ++readingsBefore;
+                rowsWithoutReading.push_back({length, readingsBefore});
+            }
             continue;
         case LineCase::Reading:
             break;
@@ -512,7 +518,8 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     // save ends with the last reading).
     if (!Pass.Paste) {
         const double lastReading = rows->empty() ? 0 : rows->back().Length;
-        std::erase_if(rowsWithoutReading, [&](double length) { return !(length < lastReading); });
+        std::erase_if(rowsWithoutReading,
+                      [&](const TCpt::TRowWithoutReading &row) { return !(row.Length < lastReading); });
         F_Sounding->RowsWithoutReading = std::move(rowsWithoutReading);
     }
     // A column that holds values the header does not place is named: the sounding

@@ -1,6 +1,9 @@
 #include "model/SampleList.h"
 
+#include "model/SampleRows.h"
+
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -121,6 +124,7 @@ void TSampleList::swap(TSampleList &other) noexcept
     times.swap(other.times);
     sources1.swap(other.sources1);
     sources2.swap(other.sources2);
+    placesAtLength.swap(other.placesAtLength);
 }
 
 void TSampleList::materializeOptional(TSharedColumn &column, std::size_t count)
@@ -192,6 +196,7 @@ void TSampleList::reserve(std::size_t count)
 void TSampleList::clear()
 {
     reshaped();
+    forgetPlacesAtLength();
     if (positions.use_count() > 1)
         positions = std::make_shared<TPositions>();
     else
@@ -205,6 +210,7 @@ void TSampleList::resize(std::size_t count)
     if (count == size())
         return;
     reshaped();
+    forgetPlacesAtLength();
     ownPositions();
     positions->resize(count, TPosition{0, 0});
     values.own().resize(count, 0.0);
@@ -217,6 +223,7 @@ TSampleList::iterator TSampleList::erase(const_iterator first, const_iterator la
     const std::size_t from = first.position(), to = last.position();
     if (from < to) {
         reshaped();
+        forgetPlacesAtLength();
         ownPositions();
         positions->erase(positions->begin() + std::ptrdiff_t(from), positions->begin() + std::ptrdiff_t(to));
         for (TSharedColumn *column : {&values, &realValues, &times, &sources1, &sources2})
@@ -244,6 +251,27 @@ void compact(TSharedColumn &column, const std::vector<bool> &flags, std::size_t 
         compact(column.own(), flags, first);
 }
 
+// For each of the first `count` rows of rowsOf, how many rows before it stand at its
+// length (in the run of lengths equal within SameLengthTolerance it ends); null where
+// every one is the first at its length, as in a sounding whose rod never stood.
+std::shared_ptr<const std::vector<std::uint32_t>>
+PlacesOfRows(const TSampleList::TPositions &rows, const std::vector<std::uint32_t> &rowsOf, std::size_t count)
+{
+    std::shared_ptr<std::vector<std::uint32_t>> places;
+    std::uint32_t place = 0;
+    std::size_t row = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        for (; row < rowsOf[k]; ++row)
+            place = std::fabs(rows[row + 1].Length - rows[row].Length) <= SameLengthTolerance ? place + 1 : 0;
+        if (place == 0)
+            continue;
+        if (!places)
+            places = std::make_shared<std::vector<std::uint32_t>>(count, 0);
+        (*places)[k] = place;
+    }
+    return places;
+}
+
 } // namespace
 
 void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t ALimit, double ASrcvalue1,
@@ -253,6 +281,15 @@ void TSampleList::AppendAtPositionsOf(const TSampleList &AReference, std::size_t
     const std::size_t count = size();
     if (ALimit <= count)
         return;
+    // Samples placed along the reference from its first are paired as its are.
+    if (count == 0 && AReference.placesAtLength)
+        placesAtLength = ALimit == AReference.size()
+                             ? AReference.placesAtLength
+                             : std::make_shared<const std::vector<std::uint32_t>>(
+                                   AReference.placesAtLength->begin(),
+                                   AReference.placesAtLength->begin() + std::ptrdiff_t(ALimit));
+    else
+        forgetPlacesAtLength();
     if (count == 0 && ALimit == AReference.size()) {
         positions = AReference.positions;
     } else {
@@ -290,6 +327,9 @@ void TSampleList::AppendReadings(const std::shared_ptr<TPositions> &rows,
     reshaped();
     const std::size_t before = size();
     const std::size_t after = before + count;
+    forgetPlacesAtLength();
+    if (before == 0 && !rowsOf.empty())
+        placesAtLength = PlacesOfRows(*rows, rowsOf, count);
     // Rising row numbers as many as the rows are every row, in order.
     if (before == 0 && count == rows->size()) {
         positions = rows;
@@ -328,11 +368,17 @@ void TSampleList::RemoveFlagged(const std::vector<bool> &flags)
     compact(*positions, flags, first);
     for (TSharedColumn *column : {&values, &realValues, &times, &sources1, &sources2})
         compact(*column, flags, first);
+    if (placesAtLength) {
+        auto places = std::make_shared<std::vector<std::uint32_t>>(*placesAtLength);
+        compact(*places, flags, first);
+        placesAtLength = std::move(places);
+    }
 }
 
 void TSampleList::insertAt(std::size_t at, const TValueRecord &sample)
 {
     reshaped();
+    forgetPlacesAtLength();
     const std::size_t count = size();
     ownPositions();
     positions->insert(positions->begin() + std::ptrdiff_t(at), TPosition{sample.Length, sample.Depth});
@@ -378,6 +424,12 @@ bool TSampleList::SharePositionsWith(const TSampleList &other)
 {
     if (positions == other.positions)
         return true;
+    // The same lengths are other scans where the two lists skip other scans at one.
+    const auto places = [](const TSampleList &list) {
+        return list.placesAtLength ? *list.placesAtLength : std::vector<std::uint32_t>();
+    };
+    if (placesAtLength != other.placesAtLength && places(*this) != places(other))
+        return false;
     if (positions->size() != other.positions->size() || positions->empty() ||
         std::memcmp(positions->data(), other.positions->data(), positions->size() * sizeof(TPosition)) != 0)
         return false;

@@ -541,6 +541,7 @@ class TSampleList
     void push_back(const TValueRecord &sample)
     {
         reshaped();
+        forgetPlacesAtLength();
         const std::size_t count = size();
         if (positions.use_count() > 1) [[unlikely]]
             ownPositions();
@@ -581,7 +582,9 @@ class TSampleList
     // holding readings[k] as Srcvalue1 (Time, Srcvalue2, RealValue and Value 0) at the
     // position of row rowsOf[k] (rising) of the block's rows; with rowsOf empty, of row
     // k (the column has a reading on every row). An empty list that takes every row
-    // shares the rows instead of copying them.
+    // shares the rows instead of copying them. An empty list that skips rows keeps each
+    // sample's place among the rows at its length (PlacesAtLength) where one is not the
+    // first.
     void AppendReadings(const std::shared_ptr<TPositions> &rows, const std::vector<std::uint32_t> &rowsOf,
                         const std::vector<double> &readings, std::size_t count);
     // Removes the samples whose flag is set (one flag per sample), keeping the order
@@ -653,7 +656,17 @@ class TSampleList
     {
         changed();
         positions = source.positions;
+        placesAtLength = source.placesAtLength;
     }
+
+    // Where a rod stands, a file holds several scans at one length, and a column with
+    // a void in one of them holds fewer samples there than the scans: for each sample,
+    // how many scans of its file before it stood at its length (in one run of lengths
+    // equal within SameLengthTolerance), so that it is paired with its own scan. Null
+    // where the list keeps none: each sample then takes its place among the list's own
+    // samples at its length (the first 0, the next 1). Kept while the samples keep
+    // their order and lengths; a sample added, removed or moved lets it go.
+    const std::vector<std::uint32_t> *PlacesAtLength() const { return placesAtLength.get(); }
 
     // True when both lists hold one column of positions (shared): the same lengths
     // and depths, without comparing them.
@@ -701,6 +714,8 @@ class TSampleList
             changed();
             TPosition &at = (*positions)[i];
             double &slot = F == TField::Length ? at.Length : at.Depth;
+            if (F == TField::Length && !SameBits(slot, value))
+                forgetPlacesAtLength();
             if (positions.use_count() > 1) {
                 if (SameBits(slot, value))
                     return;
@@ -802,6 +817,12 @@ class TSampleList
     void insertAt(std::size_t at, const TValueRecord &sample);
     // The samples are about to change: the next ContentVersion is a new one.
     void changed() { version = 0; }
+    // The samples' order or lengths change.
+    void forgetPlacesAtLength()
+    {
+        if (placesAtLength) [[unlikely]]
+            placesAtLength.reset();
+    }
     static std::uint64_t NewContentVersion();
 
     // How many columns handed out for writing are being written. A list is copied
@@ -836,6 +857,8 @@ class TSampleList
     TSharedColumn times;
     TSharedColumn sources1;
     TSharedColumn sources2;
+    // See PlacesAtLength; shared with copies, never written once made.
+    std::shared_ptr<const std::vector<std::uint32_t>> placesAtLength;
     // 0: not asked for since the last change. Copied with the samples.
     mutable std::uint64_t version = 0;
 };

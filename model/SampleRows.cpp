@@ -13,17 +13,42 @@ bool SameLength(double a, double b)
     return std::fabs(a - b) <= SameLengthTolerance;
 }
 
+// Each sample's place among the scans at its length: as the list keeps it, else its
+// place among the list's own samples at that length.
+class TPlacesAtLength
+{
+  public:
+    explicit TPlacesAtLength(const TSampleList &Samples) : kept(Samples.PlacesAtLength()) {}
+
+    // Asked for every sample in order, with its length.
+    std::uint32_t operator()(std::size_t j, double length)
+    {
+        own = j > 0 && SameLength(last, length) ? own + 1 : 0;
+        last = length;
+        return kept ? (*kept)[j] : own;
+    }
+
+  private:
+    const std::vector<std::uint32_t> *kept;
+    std::uint32_t own = 0;
+    double last = 0;
+};
+
 } // namespace
 
 std::vector<TSampleRow> SampleRowsByLength(const std::vector<const TSignal *> &Signals)
 {
     // Each signal is merged into the rows of the signals before it in one pass: a row
     // not passed yet has no sample of this signal, so a sample joins the first such row
-    // at its length, or makes a row of its own just before it. A signal at the lengths
-    // of the rows (the usual case) is written into them where they are; only one that
-    // adds rows has them merged into a new list.
+    // at its length (one that keeps its places among the scans at a length, the row of
+    // its place), or makes a row of its own just before it. A signal at the lengths of
+    // the rows (the usual case) is written into them where they are; only one that adds
+    // rows has them merged into a new list.
     std::vector<TSampleRow> rows;
     std::vector<TSampleRow> merged;
+    // Each row's place among the scans at its length.
+    std::vector<std::uint32_t> rowPlaces;
+    std::vector<std::uint32_t> mergedPlaces;
     const std::size_t count = Signals.size();
     for (std::size_t s = 0; s < count; ++s) {
         const TSampleList &samples = Signals[s]->ValueList;
@@ -31,15 +56,23 @@ std::vector<TSampleRow> SampleRowsByLength(const std::vector<const TSignal *> &S
         // row of its own.
         std::vector<std::size_t> place(samples.size(), 0);
         std::vector<char> joins(samples.size(), 0);
+        std::vector<std::uint32_t> samplePlaces(samples.size(), 0);
+        TPlacesAtLength placeAtLength(samples);
+        const bool byPlace = samples.PlacesAtLength() != nullptr;
         std::size_t added = 0;
         std::size_t next = 0;
         for (std::size_t j = 0; j < samples.size(); ++j) {
             const double length = samples[j].Length;
-            // Rows this signal has no sample in stay empty for it.
-            while (next < rows.size() && rows[next].Length < length - SameLengthTolerance)
+            const std::uint32_t atLength = samplePlaces[j] = placeAtLength(j, length);
+            // Rows this signal has no sample in stay empty for it: those before its
+            // length, and those at it of scans before its own.
+            while (next < rows.size() &&
+                   (rows[next].Length < length - SameLengthTolerance ||
+                    (byPlace && SameLength(rows[next].Length, length) && rowPlaces[next] < atLength)))
                 ++next;
             place[j] = next;
-            if (next < rows.size() && SameLength(rows[next].Length, length)) {
+            if (next < rows.size() && SameLength(rows[next].Length, length) &&
+                (!byPlace || rowPlaces[next] == atLength)) {
                 joins[j] = 1;
                 ++next;
             } else
@@ -59,20 +92,28 @@ std::vector<TSampleRow> SampleRowsByLength(const std::vector<const TSignal *> &S
         }
         merged.clear();
         merged.reserve(rows.size() + added);
+        mergedPlaces.clear();
+        mergedPlaces.reserve(rows.size() + added);
         next = 0;
+        const auto keepRow = [&] {
+            mergedPlaces.push_back(rowPlaces[next]);
+            merged.push_back(std::move(rows[next++]));
+        };
         for (std::size_t j = 0; j < samples.size(); ++j) {
             while (next < place[j])
-                merged.push_back(std::move(rows[next++]));
+                keepRow();
             if (!joins[j]) {
                 merged.push_back(ownRow(j));
+                mergedPlaces.push_back(samplePlaces[j]);
                 continue;
             }
             rows[next].Samples[s] = int(j);
-            merged.push_back(std::move(rows[next++]));
+            keepRow();
         }
         while (next < rows.size())
-            merged.push_back(std::move(rows[next++]));
+            keepRow();
         rows.swap(merged);
+        rowPlaces.swap(mergedPlaces);
         // The old list's room is not needed again at this size.
         merged = std::vector<TSampleRow>();
     }
@@ -93,19 +134,40 @@ std::vector<int> SamplesAtSameLength(const TSignal &Derived, const TSignal &Inpu
     std::size_t same = 0;
     while (same < common && derived[same].Length == input[same].Length)
         ++same;
-    if (same == common) {
+    // Where the rod stood, equal lengths are the same scan only where the two keep the
+    // same places among the scans at a length.
+    const bool samePlaces =
+        !input.PlacesAtLength() || derived.PlacesAtLength() == input.PlacesAtLength() ||
+        (derived.PlacesAtLength() && input.PlacesAtLength() &&
+         std::equal(input.PlacesAtLength()->begin(), input.PlacesAtLength()->begin() + std::ptrdiff_t(common),
+                    derived.PlacesAtLength()->begin()));
+    if (same == common && samePlaces) {
         for (std::size_t i = 0; i < common; ++i)
             result[i] = int(i);
         return result;
     }
-    // The derived samples give the rows in their order; an input sample joins the first
-    // row not passed yet at its length, or stands in a row of its own before it.
+    // The derived samples give the rows in their order; an input sample joins the row
+    // not passed yet at its length and its place among the scans there, or stands in a
+    // row of its own before the next one.
+    const bool byPlace = input.PlacesAtLength() != nullptr;
+    std::vector<std::uint32_t> rowPlaces;
+    if (byPlace) {
+        rowPlaces.resize(derived.size());
+        TPlacesAtLength derivedPlace(derived);
+        for (std::size_t i = 0; i < derived.size(); ++i)
+            rowPlaces[i] = derivedPlace(i, derived[i].Length);
+    }
+    const std::vector<std::uint32_t> *inputPlaces = input.PlacesAtLength();
     std::size_t next = 0;
     for (std::size_t j = 0; j < input.size(); ++j) {
         const double length = input[j].Length;
-        while (next < derived.size() && derived[next].Length < length - SameLengthTolerance)
+        const std::uint32_t atLength = byPlace ? (*inputPlaces)[j] : 0;
+        while (next < derived.size() &&
+               (derived[next].Length < length - SameLengthTolerance ||
+                (byPlace && SameLength(derived[next].Length, length) && rowPlaces[next] < atLength)))
             ++next;
-        if (next < derived.size() && SameLength(derived[next].Length, length))
+        if (next < derived.size() && SameLength(derived[next].Length, length) &&
+            (!byPlace || rowPlaces[next] == atLength))
             result[next++] = int(j);
     }
     return result;

@@ -23,8 +23,11 @@ struct TSampleRow {
 // stands in exactly one row, lengths equal within SameLengthTolerance share one. The
 // first signal's samples give the rows in their order (repeated lengths stay separate
 // rows); the others join them in order and add rows where they have lengths the
-// earlier ones lack. Signals with the same lengths give one row per sample index.
+// earlier ones lack. Where several scans stand at one length, a sample joins the row
+// of its own place among them (TSampleList::PlacesAtLength), so that a void stays on
+// its scan. Signals with the same lengths give one row per sample index.
 std::vector<TSampleRow> SampleRowsByLength(const std::vector<const TSignal *> &Signals);
 
-// For each sample of Derived, the index of Input's sample at its length, or -1.
+// For each sample of Derived, the index of Input's sample at its length (and its place
+// among the scans there), or -1.
 std::vector<int> SamplesAtSameLength(const TSignal &Derived, const TSignal &Input);

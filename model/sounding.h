@@ -420,11 +420,18 @@ class TCpt
     double Waterlevel = 0;
     QString FileName;
     double DepthInterval_cm = 1;
-    // The lengths of the rows a GEF file held between its readings without a reading
-    // (every column the program reads void there; the reader keeps no sample of them).
-    // The GEF writers write them back as rows of voids (a saved file keeps the steps its
-    // interval is taken from); the data editor lets go one whose rows its Apply moves.
-    std::vector<double> RowsWithoutReading;
+    // The rows a GEF file held between its readings without a reading (every column
+    // the program reads void there; the reader keeps no sample of them): each one's
+    // length, and how many readings at that length stand before it (where the rod
+    // stood, a row of voids lies between scans at its length). The GEF writers write
+    // them back as rows of voids (a saved file keeps the steps its interval is taken
+    // from); the data editor lets go one whose rows its Apply moves.
+    struct TRowWithoutReading {
+        double Length = 0;
+        std::uint32_t ReadingsBefore = 0;
+        bool operator==(const TRowWithoutReading &) const = default;
+    };
+    std::vector<TRowWithoutReading> RowsWithoutReading;
     QString Remark;
     QString Remark2;
     QString RemarkOnDepth;

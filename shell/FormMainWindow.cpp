@@ -545,6 +545,37 @@ void TMainWindow::ReleaseDocumentWindow(QWidget *Window)
         }
 }
 
+void TMainWindow::KeepDocumentLayout()
+{
+    FKeptLayout.clear();
+    FKeptActive = MdiArea->activeSubWindow();
+    for (QMdiSubWindow *frame : MdiArea->subWindowList())
+        FKeptLayout.push_back({frame, frame->geometry(), frame->windowState()});
+}
+
+void TMainWindow::RestoreDocumentLayout()
+{
+    // Each in its state: a maximized or minimized frame keeps its normal place itself.
+    for (const TKeptDocumentWindow &kept : FKeptLayout) {
+        QWidget *frame = kept.Frame;
+        if (!frame)
+            continue;
+        if (kept.State.testFlag(Qt::WindowMaximized))
+            frame->showMaximized();
+        else if (kept.State.testFlag(Qt::WindowMinimized))
+            frame->showMinimized();
+        else {
+            frame->showNormal();
+            frame->setGeometry(kept.Geometry);
+        }
+    }
+    FKeptLayout.clear();
+    // Closing the editor's frame made another window the active one.
+    if (auto *active = qobject_cast<QMdiSubWindow *>(FKeptActive.data()))
+        MdiArea->setActiveSubWindow(active);
+    FKeptActive.clear();
+}
+
 void TMainWindow::ViewallprojectsActionExecute()
 {
     ViewallprojectsInTreeview(ViewPrjDockForm->CPTTreeView);

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -169,6 +170,8 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     int ClientHeightBelowRibbon() const override;
     QWidget *AdoptDocumentWindow(QWidget *Window) override;
     void ReleaseDocumentWindow(QWidget *Window) override;
+    void KeepDocumentLayout() override;
+    void RestoreDocumentLayout() override;
     // The caption of ScrollPositionAction; the zoom box shows the active window's zoom.
     void SetZoomCaption(const QString &caption) override;
     // "&Cascade" (shell/WindowCommands.h).
@@ -255,6 +258,15 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     // The user closed the header editor: the program does not show it again of its own
     // accord ("&CPT Info" does).
     bool FHeaderEditorClosedByUser = false;
+    // The document windows' frames as KeepDocumentLayout found them.
+    struct TKeptDocumentWindow {
+        QPointer<QWidget> Frame;
+        QRect Geometry;
+        Qt::WindowStates State;
+    };
+    std::vector<TKeptDocumentWindow> FKeptLayout;
+    // The active one among them.
+    QPointer<QWidget> FKeptActive;
     // The zoom box shows the zoom of the active window's preview, without running.
     void ShowActiveZoom();
 };

@@ -4,6 +4,7 @@
 #include "SoundingFormFixture.h"
 
 #include "editor/DataEditor.h"
+#include "editor/DataTableCells.h"
 #include "editor/HeaderEditor.h"
 #include "gefio/GefExport.h"
 #include "gefio/gefimport.h"
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace sounding_form_test;
@@ -677,7 +679,7 @@ TEST_F(EditDataNewFormTest, ARowWithoutAReadingIsWrittenOnlyWhereItsLengthsStaye
         auto cpt = std::make_unique<TCpt>();
         TGefImport importer(source, cpt.get());
         ASSERT_TRUE(importer.my_GEF_import());
-        ASSERT_EQ(cpt->RowsWithoutReading, std::vector<double>{1.51});
+        ASSERT_EQ(cpt->RowsWithoutReading, (std::vector<TCpt::TRowWithoutReading>{{1.51, 0}}));
         Open(std::move(cpt));
         c.apply();
         Editor->ApplyButtonClick();
@@ -696,6 +698,165 @@ TEST_F(EditDataNewFormTest, ARowWithoutAReadingIsWrittenOnlyWhereItsLengthsStaye
             ASSERT_EQ(voids.size(), c.rowsOfVoids.size());
             for (std::size_t i = 0; i < voids.size(); ++i)
                 EXPECT_NEAR(voids[i], c.rowsOfVoids[i], 1e-9) << i;
+        }
+        delete Editor;
+        Editor = nullptr;
+    }
+}
+
+// A scan as the Data tab shows it: its length, then qc and fs in MPa, NaN where void.
+struct TScan {
+    double Length, Qc, Fs;
+};
+
+std::vector<TScan> ScansOf(const std::vector<const TSignal *> &Shown)
+{
+    std::vector<TScan> scans;
+    const TDataTableCells cells(Shown);
+    const auto number = [&](int col, int row) {
+        const QString text = cells.Text(col, row);
+        return text.isEmpty() ? std::nan("") : text.toDouble();
+    };
+    for (int r = 1; r <= cells.Rows(); ++r)
+        scans.push_back({number(0, r), number(1, r), number(2, r)});
+    return scans;
+}
+
+// The scans of a sounding in the Data tab: its first signal's lengths, qc and fs.
+std::vector<TScan> ScansOf(const TCpt &Sounding)
+{
+    return ScansOf({Sounding.SignalList.front().get(), Sounding.getSignal(TSignalIdent::qc),
+                    Sounding.getSignal(TSignalIdent::fs)});
+}
+
+void ExpectSameScans(const std::vector<TScan> &Actual, const std::vector<TScan> &Expected)
+{
+    ASSERT_EQ(Actual.size(), Expected.size());
+    const auto same = [](double a, double b) {
+        return std::isnan(a) ? std::isnan(b) : std::fabs(a - b) < 5e-4;
+    };
+    for (std::size_t i = 0; i < Actual.size(); ++i) {
+        const TScan &a = Actual[i], &e = Expected[i];
+        EXPECT_TRUE(same(a.Length, e.Length) && same(a.Qc, e.Qc) && same(a.Fs, e.Fs))
+            << "scan " << i << ": " << a.Length << " " << a.Qc << " " << a.Fs << ", expected " << e.Length
+            << " " << e.Qc << " " << e.Fs;
+    }
+}
+
+// A GEF file of length, qc and fs (void -9999) with these scans, from 1 m down.
+QByteArray SoundingOfScans(const std::vector<TScan> &Scans)
+{
+    QByteArray text =
+        "#GEFID= 1, 1, 0\r\n#FILEOWNER= Sondeer B.V.\r\n#COLUMN= 3\r\n"
+        "#COLUMNINFO= 1, m, penetration length, 1\r\n#COLUMNINFO= 2, MPa, cone resistance, 2\r\n"
+        "#COLUMNINFO= 3, MPa, local friction, 3\r\n"
+        "#COLUMNVOID= 2, -9999\r\n#COLUMNVOID= 3, -9999\r\n"
+        "#MEASUREMENTVAR= 5, 0, mm, distance cone to centre of friction sleeve\r\n"
+        "#REPORTCODE= GEF-CPT-Report, 1, 1, 0\r\n#TESTID= R1\r\n#EOH=\r\n";
+    const auto field = [](double value, int decimals) {
+        return std::isnan(value) ? QByteArray("-9999") : QByteArray::number(value, 'f', decimals);
+    };
+    for (const TScan &scan : Scans)
+        text += field(scan.Length, 3) + ' ' + field(scan.Qc, 3) + ' ' + field(scan.Fs, 3) + "\r\n";
+    return text;
+}
+
+// Where the rod stands, a file holds several scans at one length, a void in one of
+// them: each scan keeps its own values in the Data tab and the data editor, through an
+// Apply of an edit elsewhere, and a save with either writer writes each scan once, on
+// its own line, so that the file reopened holds the scans it was opened with.
+TEST_F(EditDataNewFormTest, ScansAtOneLengthKeepTheirOwnValuesThroughTheEditorAndASave)
+{
+    const double v = std::nan("");
+    const struct {
+        const char *shape;
+        std::vector<TScan> scans;
+    } cases[] = {
+        {"two at 1.02 m, fs void on the first",
+         {{1, 0.05, 0.01}, {1.02, 0.085, v}, {1.02, 0.777, 0.012}, {1.04, 0.9, 0.015}}},
+        {"two at 1.02 m, fs void on the second",
+         {{1, 0.05, 0.01}, {1.02, 0.085, 0.011}, {1.02, 0.777, v}, {1.04, 0.9, 0.015}}},
+        {"two at 1.02 m, qc void on the first",
+         {{1, 0.05, 0.01}, {1.02, v, 0.011}, {1.02, 0.777, 0.012}, {1.04, 0.9, 0.015}}},
+        {"three at 1.02 m, fs void on the first, qc on the second",
+         {{1, 0.05, 0.01}, {1.02, 0.085, v}, {1.02, v, 0.012}, {1.02, 0.777, 0.013}, {1.04, 0.9, 0.015}}},
+        {"three at 1.02 m, fs void on the last two",
+         {{1, 0.05, 0.01}, {1.02, 0.085, 0.011}, {1.02, 0.5, v}, {1.02, 0.777, v}, {1.04, 0.9, 0.015}}},
+        {"three at the first length, qc void on the middle one",
+         {{1, 0.05, 0.01}, {1, v, 0.011}, {1, 0.777, 0.012}, {1.02, 0.9, 0.015}}},
+        {"a row of voids between two scans at 1.02 m",
+         {{1, 0.05, 0.01}, {1.02, 0.085, v}, {1.02, v, v}, {1.02, 0.777, 0.012}, {1.04, 0.9, 0.015}}},
+        {"a row of voids before the scans at 1.02 m",
+         {{1, 0.05, 0.01}, {1.02, v, v}, {1.02, 0.085, 0.011}, {1.02, 0.777, v}, {1.04, 0.9, 0.015}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shape);
+        // A row of voids is no scan of the Data tab; a save writes it back where it was,
+        // after the row at 0 m a writer puts in front of a sounding that starts deeper.
+        std::vector<TScan> shown;
+        std::vector<double> rowsOfVoids{0};
+        for (const TScan &scan : c.scans) {
+            if (std::isnan(scan.Qc) && std::isnan(scan.Fs))
+                rowsOfVoids.push_back(scan.Length);
+            else
+                shown.push_back(scan);
+        }
+        const QString source = InFolder(QStringLiteral("R1.GEF"));
+        {
+            QFile file(source);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(SoundingOfScans(c.scans));
+        }
+        auto cpt = std::make_unique<TCpt>();
+        TGefImport importer(source, cpt.get());
+        ASSERT_TRUE(importer.my_GEF_import());
+        importer.CalcSignals();
+        cpt->Calculate();
+        {
+            SCOPED_TRACE("the Data tab");
+            ExpectSameScans(ScansOf(*cpt), shown);
+        }
+        Open(std::move(cpt));
+        {
+            SCOPED_TRACE("the data editor");
+            const std::vector<TScan> grid = [&] {
+                std::vector<TScan> scans;
+                const auto number = [&](int col, int row) {
+                    return Cell(col, row).isEmpty() ? std::nan("") : Number(col, row);
+                };
+                for (int r = 1; r < Editor->DataGridEdit->RowCount(); ++r)
+                    scans.push_back({number(0, r), number(1, r), number(2, r)});
+                return scans;
+            }();
+            ExpectSameScans(grid, shown);
+        }
+        // An edit of the first scan's qc, applied.
+        std::vector<TScan> edited = shown;
+        edited.front().Qc = 0.061;
+        SetCell(1, 1, QStringLiteral("0.061"));
+        Editor->ApplyButtonClick();
+        {
+            SCOPED_TRACE("after Apply");
+            ExpectSameScans(ScansOf(*Cpt), edited);
+        }
+        for (const TGefFileType variant : {GEFStandard, GEF_Bro}) {
+            SCOPED_TRACE(variant == GEF_Bro ? "BRO writer" : "standard writer");
+            const QString target = InFolder(QStringLiteral("saved/R1.GEF"));
+            QDir().mkpath(InFolder(QStringLiteral("saved")));
+            TExportGef writer(variant);
+            if (variant == GEF_Bro)
+                ASSERT_TRUE(writer.Write_my_GefFile(*Cpt, target, nullptr));
+            else
+                ASSERT_TRUE(writer.WriteGefFile(*Cpt, target, nullptr));
+            const QString written = variant == GEF_Bro ? BroCptFileName(target, Cpt->DepthCorrected)
+                                                       : StandardCptFileName(target, Cpt->DepthCorrected);
+            TCpt reopened;
+            TGefImport again(written, &reopened);
+            ASSERT_TRUE(again.my_GEF_import());
+            again.CalcSignals();
+            reopened.Calculate();
+            EXPECT_EQ(RowsOfVoids(written), rowsOfVoids);
+            ExpectSameScans(ScansOf(reopened), edited);
         }
         delete Editor;
         Editor = nullptr;

@@ -6,6 +6,7 @@
 
 #include "GefExportTestSounding.h"
 #include "gefio/gefimport.h"
+#include "model/SampleRows.h"
 #include "model/SoundingUtils.h"
 #include "model/factors.h"
 #include "sonvel/sonvel.h"
@@ -654,6 +655,69 @@ TEST_P(GefExportRoundTripShapes, ASignalOffTheGridByOneCentimetre)
     const Opened reread = SavedAndOpened("offgrid.gef");
     ExpectSignalBack(*reread.Sounding, TSignalIdent::qc, "qc");
     ExpectSignalBack(*reread.Sounding, TSignalIdent::u2, "u2");
+}
+
+// A million scans whose lengths, written to five significant figures, repeat from
+// 1,000 m on (a tenth of a metre there, 2 cm steps), with voids in qc and fs now on one
+// scan at a length, now on another, and now and then a row of voids: saved and
+// reopened, every scan comes back with its own values, each once.
+TEST_P(GefExportRoundTripShapes, AMillionScansAtRepeatedLengthsComeBackScanForScan)
+{
+    constexpr int Scans = 1000000;
+    const auto lengthText = [](int i) { return QByteArray::number(0.02 * (i + 1), 'e', 4); };
+    const auto length = [&](int i) { return lengthText(i).toDouble(); };
+    const auto rowOfVoids = [](int i) { return i % 10007 == 5; };
+    const auto qcVoid = [&](int i) { return i % 101 == 3 || rowOfVoids(i); };
+    const auto fsVoid = [&](int i) { return (i % 103 == 7 && i % 101 != 3) || rowOfVoids(i); };
+    const auto qc = [](int i) { return 1 + (i % 997) * 0.001; };
+    const auto fs = [](int i) { return 0.01 + (i % 89) * 0.0001; };
+    QByteArray text = "#GEFID= 1, 1, 0\r\n#COLUMN= 3\r\n#COLUMNINFO= 1, m, penetration length, 1\r\n"
+                      "#COLUMNINFO= 2, MPa, cone resistance, 2\r\n#COLUMNINFO= 3, MPa, local friction, 3\r\n"
+                      "#COLUMNVOID= 2, -9999\r\n#COLUMNVOID= 3, -9999\r\n"
+                      "#MEASUREMENTVAR= 5, 0, mm, distance cone to centre of friction sleeve\r\n"
+                      "#REPORTCODE= GEF-CPT-Report, 1, 1, 0\r\n#TESTID= M1\r\n#EOH=\r\n";
+    text.reserve(40 * Scans);
+    for (int i = 0; i < Scans; ++i)
+        text += lengthText(i) + ' ' + QByteArray::number(qcVoid(i) ? -9999.0 : qc(i), 'f', 4) + ' ' +
+                QByteArray::number(fsVoid(i) ? -9999.0 : fs(i), 'f', 4) + "\r\n";
+    const QString source = dir.filePath(QStringLiteral("million.gef"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    text = QByteArray();
+    Opened opened;
+    ASSERT_TRUE(Open(source, opened));
+    sounding = std::move(opened.Sounding);
+    ASSERT_GT(length(Scans - 1), 1000);
+    const Opened reread = SavedAndOpened("million_saved.gef");
+    const TCpt &back = *reread.Sounding;
+    const std::vector<TSampleRow> rows = SampleRowsByLength(
+        {back.SignalList.front().get(), back.getSignal(TSignalIdent::qc), back.getSignal(TSignalIdent::fs)});
+    int readings = 0;
+    for (int i = 0; i < Scans; ++i)
+        readings += rowOfVoids(i) ? 0 : 1;
+    ASSERT_EQ(rows.size(), std::size_t(readings));
+    EXPECT_EQ(back.RowsWithoutReading.size(), std::size_t(Scans - readings));
+    const TSampleList &qcBack = back.getSignal(TSignalIdent::qc)->ValueList;
+    const TSampleList &fsBack = back.getSignal(TSignalIdent::fs)->ValueList;
+    int wrong = 0;
+    std::size_t r = 0;
+    for (int i = 0; i < Scans && wrong < 5; ++i) {
+        if (rowOfVoids(i))
+            continue;
+        const TSampleRow &row = rows[r++];
+        const auto same = [&](int sample, bool isVoid, const TSampleList &samples, double value) {
+            return isVoid ? sample < 0
+                          : sample >= 0 && std::fabs(samples[std::size_t(sample)].Value - value) < 5e-5;
+        };
+        if (std::fabs(row.Length - length(i)) < 5e-5 && same(row.Samples[1], qcVoid(i), qcBack, qc(i)) &&
+            same(row.Samples[2], fsVoid(i), fsBack, fs(i)))
+            continue;
+        ++wrong;
+        ADD_FAILURE() << "scan " << i << " at " << length(i) << " m";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWriters, GefExportRoundTripShapes,

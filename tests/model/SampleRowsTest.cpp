@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <random>
 
 namespace
@@ -71,6 +73,101 @@ TEST(SampleRows, SamplesAtTheSameLength)
     const auto derived = SignalAt({1.00, 1.02, 1.04, 1.06});
     const auto input = SignalAt({1.00, 1.06, 1.08});
     EXPECT_EQ(SamplesAtSameLength(*derived, *input), (std::vector<int>{0, -1, -1, 1}));
+}
+
+// Where the rod stood, a file holds several scans at one length; a column with a void
+// in one of them is read with the rows it has, and each of its samples stays on the
+// row of its own scan, in the rows and in the pairs with a signal on every row.
+TEST(SampleRows, ASampleAtARepeatedLengthStaysOnItsOwnScan)
+{
+    const auto block = std::make_shared<TSampleList::TPositions>(
+        TSampleList::TPositions{{1.00, 1.00}, {1.02, 1.02}, {1.02, 1.02}, {1.02, 1.02}, {1.04, 1.04}});
+    const struct {
+        const char *What;
+        std::vector<std::uint32_t> RowsOf;
+    } cases[] = {
+        {"the first scan at the length void", {0, 2, 3, 4}},
+        {"the second void", {0, 1, 3, 4}},
+        {"the first and the last void", {0, 2, 4}},
+        {"only the last at the length", {3}},
+        {"none at the length", {0, 4}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TSignal every, some;
+        every.ValueList.AppendReadings(block, {}, {1, 2, 3, 4, 5}, block->size());
+        std::vector<double> readings;
+        for (const std::uint32_t row : c.RowsOf)
+            readings.push_back(10.0 * (row + 1));
+        some.ValueList.AppendReadings(block, c.RowsOf, readings, readings.size());
+        const std::vector<TSampleRow> rows = SampleRowsByLength({&every, &some});
+        ASSERT_EQ(rows.size(), block->size());
+        std::vector<int> expected(block->size(), -1);
+        for (std::size_t k = 0; k < c.RowsOf.size(); ++k)
+            expected[c.RowsOf[k]] = int(k);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(rows[r].Samples, (std::vector<int>{int(r), expected[r]})) << r;
+        EXPECT_EQ(SamplesAtSameLength(every, some), expected);
+        // A copy keeps the places; a list placed along the column pairs as it does.
+        TSignal copy, along;
+        copy.ValueList = some.ValueList;
+        along.ValueList.AppendAtPositionsOf(some.ValueList, some.ValueList.size(), 1, 1);
+        EXPECT_EQ(SamplesAtSameLength(every, copy), expected);
+        EXPECT_EQ(SamplesAtSameLength(every, along), expected);
+    }
+}
+
+// What a list keeps of its samples' places among the scans at a length lasts while
+// their order and lengths do, and follows the samples that stay.
+TEST(SampleRows, PlacesAtALengthLastWhileTheSamplesStay)
+{
+    const auto block = std::make_shared<TSampleList::TPositions>(
+        TSampleList::TPositions{{1.00, 1.00}, {1.02, 1.02}, {1.02, 1.02}, {1.04, 1.04}});
+    const auto read = [&] {
+        TSampleList samples;
+        samples.AppendReadings(block, {0, 2, 3}, {1, 3, 4}, 3);
+        return samples;
+    };
+    using TPlaces = std::vector<std::uint32_t>;
+    EXPECT_EQ(*read().PlacesAtLength(), (TPlaces{0, 1, 0}));
+    TSampleList none;
+    none.AppendReadings(block, {0, 1, 3}, {1, 2, 4}, 3);
+    EXPECT_EQ(none.PlacesAtLength(), nullptr) << "every sample the first scan at its length";
+    const struct {
+        const char *What;
+        std::function<void(TSampleList &)> Change;
+        std::optional<TPlaces> Places;
+    } cases[] = {
+        {"a value written", [](TSampleList &s) { s[1].Value = 7; }, TPlaces{0, 1, 0}},
+        {"a depth written", [](TSampleList &s) { s[1].Depth = 7; }, TPlaces{0, 1, 0}},
+        {"the same length written", [](TSampleList &s) { s[1].Length = 1.02; }, TPlaces{0, 1, 0}},
+        {"a sample removed by its flag",
+         [](TSampleList &s) {
+             s.RemoveFlagged({true, false, false});
+         },
+         TPlaces{1, 0}},
+        {"a length written", [](TSampleList &s) { s[1].Length = 1.03; }, std::nullopt},
+        {"a sample added", [](TSampleList &s) { s.push_back(TValueRecord(0, 0, 1.06, 1.06)); }, std::nullopt},
+        {"a sample erased", [](TSampleList &s) { s.erase(s.begin()); }, std::nullopt},
+        {"a sample inserted", [](TSampleList &s) { s.insert(s.begin(), TValueRecord(0, 0, 0.98, 0.98)); },
+         std::nullopt},
+        {"resized", [](TSampleList &s) { s.resize(2); }, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        TSampleList samples = read();
+        c.Change(samples);
+        if (c.Places) {
+            ASSERT_NE(samples.PlacesAtLength(), nullptr);
+            EXPECT_EQ(*samples.PlacesAtLength(), *c.Places);
+        } else
+            EXPECT_EQ(samples.PlacesAtLength(), nullptr);
+    }
+    // Two columns at the same lengths of other scans do not share their positions.
+    TSampleList first;
+    first.AppendReadings(block, {0, 1, 3}, {1, 2, 4}, 3);
+    TSampleList second = read();
+    EXPECT_FALSE(second.SharePositionsWith(first));
 }
 
 // The rows as the rule states them, built one sample at a time: each sample joins the

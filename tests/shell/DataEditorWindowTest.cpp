@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <functional>
+#include <string>
 
 using namespace shell_test;
 
@@ -79,6 +81,56 @@ TEST_F(DataEditorWindowTest, DockingAndUndockingKeepsTheEditsNotYetApplied)
     EXPECT_DOUBLE_EQ(QcAt(*form, 1), 9);
     EXPECT_DOUBLE_EQ(QcAt(*form, 2), third * 2);
     editor->CancelButtonClick();
+}
+
+// With several windows cascaded, "Dock window" tiles them beside the editor; the
+// editor closed by any way out gives every window back its place and size.
+TEST_F(DataEditorWindowTest, ClosingTheDockedEditorGivesEveryWindowItsPlaceBack)
+{
+    const struct {
+        const char *way;
+        std::function<void(TEditDataNewForm &)> close;
+    } ways[] = {
+        {"Cancel", [](TEditDataNewForm &editor) { editor.CancelButton->click(); }},
+        {"Escape", [](TEditDataNewForm &editor) { Press(editor, Qt::Key_Escape); }},
+        {"OK", [](TEditDataNewForm &editor) { editor.OkButton->click(); }},
+    };
+    for (const int count : {4, 12})
+        for (const auto &way : ways) {
+            SCOPED_TRACE(std::to_string(count) + " windows, " + way.way);
+            auto main = MakeWindow();
+            main->resize(1200, 800);
+            main->show();
+            QList<TSoundingForm *> forms;
+            for (int i = 0; i < count; ++i)
+                forms << AddSoundingWindow(*main, FileIn(QStringLiteral("S%1.GEF").arg(i)),
+                                           {{TSignalIdent::qc, 3}});
+            main->CascadeWindows();
+            QApplication::processEvents();
+            // Each window's place and size, and what it shows within them.
+            const auto layout = [&] {
+                QList<QRect> places;
+                for (const TSoundingForm *form : forms)
+                    places << form->geometry() << form->widget()->geometry();
+                return places;
+            };
+            const QList<QRect> before = layout();
+            QPointer<TEditDataNewForm> editor = forms.back()->EditClick();
+            ASSERT_TRUE(editor);
+            editor->DockWindowCheckBox->click();
+            editor->Tile66ProTimer->stop();
+            editor->Tile66ProTimerTimer();
+            QApplication::processEvents();
+            ASSERT_NE(layout(), before) << "docking tiles the windows";
+            way.close(*editor);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(editor && editor->isVisible());
+            EXPECT_EQ(main->ActiveSoundingForm(), forms.back());
+            const QList<QRect> after = layout();
+            for (qsizetype i = 0; i < after.size(); ++i)
+                EXPECT_EQ(after[i], before[i]) << (i % 2 ? "contents of window " : "window ") << i / 2;
+        }
 }
 
 // A question asked while the undocked editor stands on top is modal over every window
