@@ -240,7 +240,7 @@ void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows,
         TSampleList samples;
         samples.AppendReadings(places, {}, lengths, lengths.size());
         {
-            const samplelist::TColumnWriter values = samples.ComputedValues();
+            samplelist::TColumnWriter values = samples.ComputedValues();
             std::copy(lengths.begin(), lengths.end(), values.data());
         }
         penetrationLength->ValueList = std::move(samples);
@@ -272,7 +272,7 @@ void WriteSounding(const TDataGridCells &Cells, TCpt &Sounding, int WrittenRows,
         TSampleList samples;
         samples.AppendReadings(places, rowsOf, readings, readings.size());
         {
-            const samplelist::TColumnWriter values = samples.ComputedValues();
+            samplelist::TColumnWriter values = samples.ComputedValues();
             std::copy(readings.begin(), readings.end(), values.data());
         }
         samples.ShareEqualColumns(met);

@@ -150,23 +150,12 @@ class TMyGefReader
         // step.
         bool MeanStep = false;
     };
-    // A first row that FirstRowWithoutData names (a row of voids in front of the data)
-    // is passed over; FirstFieldAsUsed, when given, turns each first field (read as
-    // ReadDataFieldsAsWritten reads it) into the value the reader keeps (a length or
-    // depth written negative made positive). A void of column 1 of 0 is none: a
-    // sounding starts there.
-    TSamplingInterval
-    get_my_samplingInterval(const QString &Separator,
-                            const std::function<bool(const QString &)> &FirstRowWithoutData = {},
-                            const std::function<double(double)> &FirstFieldAsUsed = {});
-    // get_my_samplingInterval's interval.
-    double get_my_depthInterval(const QString &Separator,
-                                const std::function<bool(const QString &)> &FirstRowWithoutData = {},
-                                const std::function<double(double)> &FirstFieldAsUsed = {});
-    // get_my_samplingInterval of lengths gathered elsewhere: the first field of every
-    // data line that holds a scan, in file order, as used, a first row without data
-    // left out; LengthVoid is column 1's void value. A reader that parses every line
-    // anyway gathers them as it goes, and no line is parsed twice.
+    // The sampling interval of a sounding's lengths: the first field of every data
+    // line that holds a scan, in file order, as the open uses it (a length written
+    // negative made positive where the open makes it so), a first row without data
+    // left out; LengthVoid is column 1's void value (one of 0 is none: a sounding
+    // starts there). The open gathers them as its column pass parses every line, so
+    // no line is parsed twice.
     static TSamplingInterval SamplingIntervalOfLengths(const std::vector<double> &Lengths, double LengthVoid);
 
     // --- Header questions ------------------------------------------------------------

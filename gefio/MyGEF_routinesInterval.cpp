@@ -1,14 +1,9 @@
 // The sampling interval the program's own GEF reader finds from a sounding's lengths.
 #include "gefio/MyGEF_routines.h"
 
-#include "gefio/MyGEF_routinesShared.h"
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
-
-using gefreader::TrimmedView;
 
 namespace
 {
@@ -44,41 +39,6 @@ TMyGefReader::TSamplingInterval IntervalOfSteps(double First, double Median, dou
 }
 
 } // namespace
-
-double TMyGefReader::get_my_depthInterval(const QString &Separator,
-                                          const std::function<bool(const QString &)> &FirstRowWithoutData,
-                                          const std::function<double(double)> &FirstFieldAsUsed)
-{
-    return get_my_samplingInterval(Separator, FirstRowWithoutData, FirstFieldAsUsed).Interval;
-}
-
-TMyGefReader::TSamplingInterval
-TMyGefReader::get_my_samplingInterval(const QString &Separator,
-                                      const std::function<bool(const QString &)> &FirstRowWithoutData,
-                                      const std::function<double(double)> &FirstFieldAsUsed)
-{
-    // Asked before the data are reached: a header question rewinds.
-    const double lengthVoid = get_my_Columnvoid(1);
-    std::vector<double> lengths;
-    if (get_my_BeginData()) {
-        lengths.reserve(std::size_t(ScanLineCount()));
-        std::vector<double> fields;
-        bool firstScan = true;
-        const qsizetype lines = DataLineCount();
-        for (qsizetype i = 0; i < lines; ++i) {
-            const QStringView line = ReadLine();
-            // A blank line holds no scan.
-            if (TrimmedView(line).isEmpty())
-                continue;
-            if (std::exchange(firstScan, false) && FirstRowWithoutData &&
-                FirstRowWithoutData(line.toString()))
-                continue;
-            ReadDataFieldsAsWritten(line, Separator, fields);
-            lengths.push_back(FirstFieldAsUsed ? FirstFieldAsUsed(fields.front()) : fields.front());
-        }
-    }
-    return SamplingIntervalOfLengths(lengths, lengthVoid);
-}
 
 TMyGefReader::TSamplingInterval TMyGefReader::SamplingIntervalOfLengths(const std::vector<double> &Lengths,
                                                                         double LengthVoid)

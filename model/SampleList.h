@@ -80,6 +80,14 @@ enum class TBinding { Temporary, Named };
     "with auto, or by a reference parameter (std::stable_sort passes samples on by reference), it "          \
     "changes with the list; bind it as TSampleList::reference (or const_reference) to read and write the "   \
     "list, or as TValueRecord to keep a copy (copy the samples into TValueRecords to sort them)"
+// The message of a TSampleList::reference assigned from, or swapped with, another
+// sample: what copying, assigning or reordering a container of references does.
+#define TARVANE_REFERENCE_ASSIGNED_A_REFERENCE                                                               \
+    "a TSampleList::reference is assigned only from a value: assigned from, or swapped with, another "       \
+    "sample, it writes that sample's values into its own place in the list, as copying, assigning or "       \
+    "reordering a container of references does (std::vector, a struct, std::pair, std::tuple, "              \
+    "std::array, std::variant; std::reverse, std::shuffle): to write the list, assign a value "              \
+    "(sample = other.clone()); to keep or reorder samples, keep their indices or TValueRecords"
 #define TARVANE_FIELD_KEPT_UNDER_A_NAME                                                                      \
     "a field of List[i] or *it read or written through a name is a view of the list, not a number: "         \
     "passed to a reference parameter (std::min's, std::max's), pass its number, double(List[i].Value); "     \
@@ -289,28 +297,36 @@ template <class List, TBinding B> class TSampleRef
     TValueRecord clone() const && { return record(); }
     TValueRecord clone() const & { return ExpectNamed(), record(); }
 
-    // Assigns the values (not the place): the sample becomes equal to the other.
+    // Assigns the values (not the place): the sample becomes equal to the other. A
+    // sample bound by name is assigned a value only (see ExpectValueAssigned); one of
+    // an expression also another sample (`List[i] = List[j]`).
     TSampleRef &operator=(const TValueRecord &other) & { return ExpectNamed(), assign(other); }
     TSampleRef &operator=(const TValueRecord &other) && { return assign(other); }
-    TSampleRef &operator=(const TSampleRef &other) & { return ExpectNamed(), assign(other.readable()); }
-    TSampleRef &operator=(const TSampleRef &other) && { return assign(other.readable()); }
+    TSampleRef &operator=(const TSampleRef &other) &
+    {
+        return ExpectNamed(), ExpectValueAssigned(), assign(other.readable());
+    }
+    TSampleRef &operator=(const TSampleRef &other) &&
+    {
+        return ExpectValueAssigned(), assign(other.readable());
+    }
     TSampleRef &operator=(TSampleRef &&other) & { return ExpectNotMovedInto(), assign(other.record()); }
-    TSampleRef &operator=(TSampleRef &&other) && { return assign(other.record()); }
+    TSampleRef &operator=(TSampleRef &&other) && { return ExpectValueAssigned(), assign(other.record()); }
     template <class Other, TBinding OtherB> TSampleRef &operator=(const TSampleRef<Other, OtherB> &other) &
     {
-        return ExpectNamed(), assign(other.readable());
+        return ExpectNamed(), ExpectValueAssigned(), assign(other.readable());
     }
     template <class Other, TBinding OtherB> TSampleRef &operator=(const TSampleRef<Other, OtherB> &other) &&
     {
-        return assign(other.readable());
+        return ExpectValueAssigned(), assign(other.readable());
     }
     template <class Other, TBinding OtherB> TSampleRef &operator=(TSampleRef<Other, OtherB> &&other) &
     {
-        return ExpectNamed(), assign(other.record());
+        return ExpectNamed(), ExpectValueAssigned(), assign(other.record());
     }
     template <class Other, TBinding OtherB> TSampleRef &operator=(TSampleRef<Other, OtherB> &&other) &&
     {
-        return assign(other.record());
+        return ExpectValueAssigned(), assign(other.record());
     }
 
     // Value and RealValue together: what a computation stores, what a shift moves.
@@ -323,9 +339,12 @@ template <class List, TBinding B> class TSampleRef
     void SetValues(double value, double realValue) && { list->setValues(index, value, realValue); }
 
     // Exchanges the values of the two samples (each keeps its place): what
-    // `using std::swap; swap(a, b)`, std::ranges::swap and the algorithms call.
+    // `using std::swap; swap(a, b)`, std::ranges::swap and the algorithms call on the
+    // list's own iterators. Two samples bound by name are not swapped (see
+    // ExpectValueAssigned).
     friend void swap(TSampleRef a, TSampleRef b)
     {
+        ExpectValueAssigned();
         const TValueRecord held = a.record();
         a.assign(b.record());
         b.assign(held);
@@ -350,10 +369,23 @@ template <class List, TBinding B> class TSampleRef
     static constexpr void ExpectNotMovedInto()
     {
         ExpectNamed();
-        static_assert(!Named, "a TSampleList::reference moved into another writes the one sample's values "
-                              "into the other's place in the list, as a container of them does when it "
-                              "erases or inserts (std::vector<TSampleList::reference>): keep the samples' "
-                              "indices, or TValueRecords to keep copies");
+        static_assert(!Named,
+                      "a TSampleList::reference is assigned only from a value: moved into another, it "
+                      "writes the one sample's values into the other's place in the list, as a "
+                      "container of them does when it erases or inserts "
+                      "(std::vector<TSampleList::reference>): keep the samples' indices, or "
+                      "TValueRecords to keep copies");
+    }
+    // A sample bound by name is assigned from a value, or by a call that says it
+    // writes (SetComputed, SetValues), never from another sample: a container of them
+    // (std::vector<TSampleList::reference>, a struct, std::pair, std::tuple,
+    // std::array, std::variant) assigns its elements one from another when it is
+    // copied or assigned, and std::reverse or std::shuffle swaps them, which would
+    // write the samples' values into the other places in the list (a list's 5 6 7 8
+    // made 7 8 7 8) where the references were meant to be bound again.
+    static constexpr void ExpectValueAssigned()
+    {
+        static_assert(!Named, TARVANE_REFERENCE_ASSIGNED_A_REFERENCE);
     }
     TValueRecord record() const { return list->record(index); }
     // The sample as the right side of an assignment that names it (an lvalue).
@@ -446,10 +478,16 @@ template <class List> class TSampleIterator
 // the numbers this writer goes on writing); every build stops on each. When it ends
 // the list has a new version. A writer that fills the column (what the column held
 // is not kept) writes every sample: debug builds check it when the writer ends. Its
-// numbers' addresses are had from a writer kept under a name alone: `data()` of the
-// writer of an expression (`a.Sources1().data()`) does not compile, and its numbers
-// have none (`a.Sources1()[i]` reads and writes in its expression, see
-// TWrittenNumber), since either would outlive the writer.
+// numbers' addresses are had from a writer kept under a name that is not const
+// alone (`auto values = a.ComputedValues()`): `data()` of the writer of an expression
+// (`a.Sources1().data()`) or of a const one (a writer passed on as
+// `const TColumnWriter &`) does not compile, and their numbers have none
+// (`a.Sources1()[i]` reads and writes in its expression, see TWrittenNumber), since
+// either could outlive the writer.
+#define TARVANE_WRITER_POINTER_KEPT                                                                          \
+    "the numbers of a column writer are reached through the writer kept under a name that is not const "     \
+    "(auto values = List.ComputedValues(); values.data()): a pointer taken from a writer of an expression, " \
+    "or from a const one (passed on as const TColumnWriter &), outlives the writer"
 class [[nodiscard]] TColumnWriter
 {
   public:
@@ -457,15 +495,18 @@ class [[nodiscard]] TColumnWriter
     TColumnWriter &operator=(const TColumnWriter &) = delete;
     ~TColumnWriter();
 
-    double &operator[](std::size_t i) const & { return numbers[i]; }
+    double &operator[](std::size_t i) & { return numbers[i]; }
+    TWrittenNumber<double> operator[](std::size_t i) const & { return TWrittenNumber<double>(numbers[i]); }
     TWrittenNumber<double> operator[](std::size_t i) const && { return TWrittenNumber<double>(numbers[i]); }
-    double *data() const & { return numbers; }
+    double *data() & { return numbers; }
+    template <class T = double> T *data() const &
+    {
+        static_assert(sizeof(T) == 0, TARVANE_WRITER_POINTER_KEPT);
+        return numbers;
+    }
     template <class T = double> T *data() const &&
     {
-        static_assert(sizeof(T) == 0,
-                      "the numbers of a column writer are reached through the writer kept under "
-                      "a name (const auto values = List.ComputedValues(); values.data()): "
-                      "a pointer taken from a writer of an expression outlives the writer");
+        static_assert(sizeof(T) == 0, TARVANE_WRITER_POINTER_KEPT);
         return numbers;
     }
     std::size_t size() const { return count; }

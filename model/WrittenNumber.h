@@ -1,11 +1,13 @@
 // One number of a column handed out for writing, as the writer of an expression
-// gives it (`List.Sources1()[i] = x`): it reads and writes as the number within the
+// (`List.Sources1()[i] = x`) or a const writer (one passed on as
+// `const TColumnWriter &`) gives it: it reads and writes as the number within the
 // expression that made it, and has no address. A pointer or a reference to it would
 // outlive the writer, and write into the column after the list was given its new
 // version, or after a copy of the list came to share the column: the list's own
 // number would not change. Taking its address, binding a reference to it, or using
 // it through a name (`auto x = List.Sources1()[i]`) does not compile, with a message
-// that says to keep the writer under a name, whose numbers are plain references.
+// that says to keep the writer under a name that is not const, whose numbers are
+// plain references.
 #pragma once
 
 #include <concepts>
@@ -15,10 +17,10 @@ namespace samplelist
 {
 
 #define TARVANE_WRITTEN_NUMBER_KEPT                                                                          \
-    "a number of the column writer of an expression (List.Sources1()[i]) has no address and is read and "    \
-    "written within that expression: a pointer to it, or a reference or a name bound to it, would outlive "  \
-    "the writer; keep the writer under a name (const auto values = List.Sources1(); double &number = "       \
-    "values[i])"
+    "a number of the column writer of an expression (List.Sources1()[i]), or of a const one (passed on as "  \
+    "const TColumnWriter &), has no address and is read and written within that expression: a pointer to "   \
+    "it, or a reference or a name bound to it, could outlive the writer; keep the writer under a name that " \
+    "is not const (auto values = List.Sources1(); double &number = values[i])"
 
 template <class Number> class TWrittenNumber
 {

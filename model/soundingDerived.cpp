@@ -288,7 +288,7 @@ void computeFromTwo(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal &deri
     const TSignal *secondSignal = inputAtEveryIndex(secondInputs, count);
     if (firstSignal && secondSignal) {
         const auto [sources1, sources2] = SourcesFromValuesOf(samples, *firstSignal, secondSignal);
-        const auto values = samples.ComputedValues();
+        auto values = samples.ComputedValues();
         for (std::size_t k = 0; k < count; ++k)
             values[k] = formula(sources1[k], sources2[k]);
         return;
@@ -297,7 +297,7 @@ void computeFromTwo(const TCpt &ACpt, TLengthsAlongFirst &lengths, TSignal &deri
     // end before the voids are removed.
     TVoids voids(count);
     {
-        const auto [sources1, sources2, values] = WrittenWhole(samples);
+        auto [sources1, sources2, values] = WrittenWhole(samples);
         for (std::size_t k = 0; k < count; ++k) {
             const double length = samples[k].Length;
             const bool read1 = readInput(firstInputs, k, length, first.Rule, sources1[k]);
@@ -412,7 +412,7 @@ void correctedConeResistance(TDerivedPass &pass, TSignal &signal)
 void hydrostaticPressure(TDerivedPass &pass, TSignal &signal)
 {
     TSampleList &samples = signal.ValueList;
-    const auto values = samples.ComputedValues();
+    auto values = samples.ComputedValues();
     for (std::size_t k = 0; k < samples.size(); ++k)
         values[k] = pass.Calc.calcm12(samples[k].Length, pass.WaterDepth);
 }
@@ -481,7 +481,7 @@ void totalVerticalStress(TDerivedPass &pass, TSignal &signal)
         rowAfterRow = rowOf[k] == int(k);
     if (rfSignal && rowAfterRow) {
         const double *sources1 = SourcesFromValuesOf(samples, *rfSignal, nullptr).Sources1;
-        const auto values = samples.ComputedValues();
+        auto values = samples.ComputedValues();
         double stress = count > 0 ? soilAboveFirstStep(pass, sources1[0], samples[0].Length) : 0;
         for (std::size_t k = 0; k < count; ++k) {
             const bool aboveWater = pass.WaterDepth > samples[k].Length;
@@ -537,7 +537,7 @@ void frictionAngle(TDerivedPass &pass, TSignal &signal)
     if (qcSignal && effectiveSignal && classSignal) {
         const auto [sources1, sources2] = SourcesFromValuesOf(samples, *qcSignal, effectiveSignal);
         const double *classes = classSignal->ValueList.Values();
-        const auto values = samples.ComputedValues();
+        auto values = samples.ComputedValues();
         for (std::size_t k = 0; k < count; ++k)
             values[k] = pass.Calc.calcm26(sources1[k], sources2[k], classes[k]);
         return;
@@ -569,7 +569,7 @@ void frictionRatio(TDerivedPass &pass, TSignal &signal)
     const std::size_t count = samples.size();
     if (const TSignal *fsSignal = inputAtEveryIndex(fs, count)) {
         const double *sources1 = SourcesFromValuesOf(samples, *fsSignal, nullptr).Sources1;
-        const auto values = samples.ComputedValues();
+        auto values = samples.ComputedValues();
         for (std::size_t k = 0; k < count; ++k) {
             const int at = qcAt ? qcAt->at(k) : -1;
             const int centre = at >= 0 ? at : static_cast<int>(k);
@@ -596,8 +596,8 @@ void soundingSpeed(TDerivedPass &pass, TSignal &signal)
     const std::size_t count = samples.size();
     if (const TSignal *timeSignal = inputAtEveryIndex(time, count)) {
         const double *sources1 = SourcesFromValuesOf(samples, *timeSignal, nullptr).Sources1;
-        const auto sources2 = samples.FillSources2();
-        const auto values = samples.ComputedValues();
+        auto sources2 = samples.FillSources2();
+        auto values = samples.ComputedValues();
         for (std::size_t k = 0; k < count; ++k) {
             sources2[k] = k == 0 ? 0.0 : sources1[k - 1];
             values[k] = pass.Calc.calcm38(static_cast<int>(k), sources1[k], sources2[k],

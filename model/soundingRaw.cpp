@@ -244,7 +244,7 @@ void TCpt::Calculate()
                 }
                 computed[j] = value;
             }
-            const auto values = samples.ComputedValues();
+            auto values = samples.ComputedValues();
             std::copy_n(computed.get(), samples.size(), values.data());
         };
         const TSampleList &readings = samples;

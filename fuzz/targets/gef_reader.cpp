@@ -1,11 +1,14 @@
-// The program's own GEF reader: every header question, the data separator and
-// interval, and the fields of every data line, as the importers ask them.
+// The program's own GEF reader: every header question, the data separator, the
+// fields of every data line and the interval of their lengths, as the importers ask
+// them.
 #include "fuzz/FuzzTarget.h"
 
 #include "gefio/MyGEF_routines.h"
 #include "model/MySysUtils.h"
 #include "platform/RunTime.h"
 #include "support/ScriptedMainWindow.h"
+
+#include <vector>
 
 namespace
 {
@@ -56,7 +59,6 @@ void readData(TMyGefReader &reader)
 {
     const int columns = reader.get_my_column();
     const QString separator = reader.GetSeperatorStr();
-    reader.get_my_depthInterval(separator);
     const int firstScan = reader.get_my_firstscan();
     const int lastScan = reader.get_my_lastscan();
     // The importers ask the columns they read; the file's count decides how many.
@@ -64,14 +66,23 @@ void readData(TMyGefReader &reader)
         reader.get_my_columninfo_nummer(r);
         reader.get_my_Columnvoid(r);
     }
+    const double lengthVoid = reader.get_my_Columnvoid(1);
     if (!reader.get_my_BeginData())
         return;
+    // The open's interval is taken from the first field of every line, read as its
+    // column pass reads the fields.
+    std::vector<double> fields;
+    std::vector<double> lengths;
     const qsizetype lines = std::min<qint64>(qint64(lastScan) - firstScan + 1, reader.DataLineCount() + 1);
     for (qsizetype i = 0; i < lines; ++i) {
         const QStringView line = reader.ReadLine();
         for (int field = 0; field < 4; ++field)
             TMyGefReader::get_my_data(line, field, separator);
+        TMyGefReader::ReadDataFieldsAsWritten(line, separator, fields);
+        if (!fields.empty())
+            lengths.push_back(fields.front());
     }
+    TMyGefReader::SamplingIntervalOfLengths(lengths, lengthVoid);
 }
 
 } // namespace

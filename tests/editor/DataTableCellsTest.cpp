@@ -153,7 +153,7 @@ TEST(DataTableCells, TheValuesStayThoseOfTheFillWhateverChangesThem)
     const TDataTableCells cells(std::vector<const TSignal *>{length.get(), qc.get()});
     qc->ValueList[0].Value = 4;
     {
-        const auto values = qc->ValueList.ComputedValues();
+        auto values = qc->ValueList.ComputedValues();
         std::fill_n(values.data(), 2, 6.0);
     }
     length->ValueList[1].Length = 0.05;

@@ -662,6 +662,20 @@ TEST_F(EditDataNewFormTest, ARowWithoutAReadingIsWrittenOnlyWhereItsLengthsStaye
         {"nothing", [] {}, {1.51}},
         {"a value", [this] { SetCell(1, 10, "7.5"); }, {1.51}},
         {"a length far below it", [this] { SetCell(0, 140, "2.775"); }, {1.51}},
+        // One of the two rows it lay between moved, the other stayed: nothing tells
+        // where it belongs between them.
+        {"the length above it typed over",
+         [this] {
+             EXPECT_EQ(Cell(0, 76), "1.500");
+             SetCell(0, 76, "1.495");
+         },
+         {}},
+        {"the length below it typed over",
+         [this] {
+             EXPECT_EQ(Cell(0, 77), "1.520");
+             SetCell(0, 77, "1.525");
+         },
+         {}},
         // The rows from 0 to 0.98 m were the sounding's: none stays behind, nor the row
         // at 1.51 m, now between the readings of 0.50 and 0.52 m. The row at 0 m is the
         // one a writer puts in front of data that start deeper.

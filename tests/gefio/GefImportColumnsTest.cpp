@@ -48,9 +48,48 @@ QList<QByteArray> TwelveScans(double step)
     return lines;
 }
 
+// Lengths from From, Count scans Step apart, to the millimetre.
+std::vector<double> EveryStep(double From, double Step, int Count)
+{
+    std::vector<double> lengths;
+    for (int i = 0; i < Count; ++i)
+        lengths.push_back(std::round((From + i * Step) * 1000) / 1000);
+    return lengths;
+}
+
+std::vector<double> Joined(std::vector<double> First, const std::vector<double> &Then)
+{
+    First.insert(First.end(), Then.begin(), Then.end());
+    return First;
+}
+
+// Steps of 6 cm first, then 5 and 6 cm in turn with a 7 cm one (5.7 cm on average).
+std::vector<double> FirstStepALittleOff()
+{
+    std::vector<double> lengths{0, 0.06};
+    const double steps[] = {0.05, 0.06, 0.05, 0.06, 0.06, 0.05, 0.06, 0.05, 0.07, 0.06};
+    for (std::size_t i = 0; lengths.back() < 10; ++i)
+        lengths.push_back(std::round((lengths.back() + steps[i % std::size(steps)]) * 1000) / 1000);
+    return lengths;
+}
+
 class GefColumnsTest : public ::testing::Test
 {
   protected:
+    // The interval the open takes from a file of a length and a cone-resistance
+    // column with the Header's lines (GEF 1.1.0 unless they name a GEFID) and the Data
+    // lines (into lastOpened).
+    TMyGefReader::TSamplingInterval OpenedInterval(const QByteArray &Header, const QByteArray &Data)
+    {
+        lastOpened = TCpt();
+        const QByteArray text = (Header.startsWith("#GEFID=") ? QByteArray() : "#GEFID= 1, 1, 0\n") +
+                                "#COLUMN= 2\n#COLUMNINFO= 1, m, penetration length, 1\n"
+                                "#COLUMNINFO= 2, MPa, cone resistance, 2\n" +
+                                Header + "#EOH=\n" + Data;
+        TGefImport importer(WriteFile(dir, "interval.gef", text), &lastOpened);
+        importer.my_GEF_import();
+        return importer.IntervalTaken();
+    }
     bool Read(const QByteArray &bytes, const char *name = "columns.gef")
     {
         TGefImport importer(WriteFile(dir, name, bytes), &sounding);
@@ -68,6 +107,7 @@ class GefColumnsTest : public ::testing::Test
 
     TScriptedMainWindow state;
     TCpt sounding;
+    TCpt lastOpened;
     QTemporaryDir dir;
 };
 
@@ -425,6 +465,125 @@ TEST_F(GefColumnsTest, FrictionRatioWithoutUseForAllIsAskedPerFile)
     ASSERT_TRUE(importer.my_GEF_import());
     EXPECT_EQ(second.getSignal(Rf), nullptr);
     EXPECT_EQ(state.ImportRfAsked, 2);
+}
+
+// The sampling interval the open takes from the lengths it reads, as the program opens
+// a file (the paste reads the same lengths by the same rules).
+TEST_F(GefColumnsTest, TheIntervalIsTakenFromTheLengthsAsTheOpenReadsThem)
+{
+    using irregular_gef::LengthLines;
+    const std::vector<double> irregular = irregular_gef::Lengths();
+    const std::vector<double> fourCentimetres = irregular_gef::Lengths(irregular_gef::FourCentimetres, 10);
+    const std::vector<double> littleOff = FirstStepALittleOff();
+    std::vector<std::vector<double>> firstStepsOff;
+    for (const irregular_gef::TFirstStepOff &shape : irregular_gef::FirstStepsOff)
+        firstStepsOff.push_back(irregular_gef::Lengths(shape, 0.012, 12));
+    // A step-function file: a step of 1 cm at every change of value, metres between.
+    const std::vector<double> steps = {0.50,  2.00,  2.01,  6.00,  6.01,  14.00, 14.01, 16.00,
+                                       16.01, 17.00, 17.01, 20.00, 20.01, 23.99, 24.00, 30.00};
+    struct Row {
+        QByteArray data;
+        double expected;
+        QByteArray header = {};
+    };
+    const QByteArray Version100Report = "#GEFID= 1, 0, 0\n#REPORTCODE= GEF-CPT-Report, 1, 0, 0\n";
+    const Row rows[] = {
+        {"0.00 1\n0.02 1\n", 0.02},
+        {"0.00 1\n0.00 1\n0.02 1\n", 0.02},
+        // A first step over 20 cm: the step after it.
+        {"1.00 1\n1.50 1\n1.52 1\n", 0.02},
+        {"0.00 1\n", 0.02},
+        {"", 0.02},
+        // A first step over 20 cm and nothing after it.
+        {"1.00 1\n1.50 1\n", 0.02},
+        {"0.00 1\n0.20 1\n0.40 1\n", 0.2},
+        // Lengths that never step: no step, so the default.
+        {"5.00 1\n5.00 1\n5.00 1\n", 0.02},
+        {"0.50\t2.00\n2.00\t2.00\n2.01\t4.00\n", 0.01},
+        // A step that is not positive is no step: a void first length, one that is no
+        // number, lengths repeated while the rod stands (also after a gap).
+        {"999.999 1\n0.00 1\n0.06 1\n0.12 1\n", 0.06},
+        {"abc 1\n0.00 1\n0.03 1\n", 0.03},
+        {"0.00 1\n0.00 1\n0.00 1\n0.04 1\n", 0.04},
+        {"1.00 1\n1.50 1\n1.50 1\n1.52 1\n", 0.02},
+        // A blank line holds no scan: it neither ends the data nor steps.
+        {"0.00 1\n\n0.03 1\n", 0.03},
+        // A first length of 0 is a length like any other: the first step is 6 cm (not
+        // 12), far from the median of 9, so the mean step of 0.18 m over 2 is taken.
+        {"0.00 1\n0.06 1\n0.18 1\n", 0.09},
+        // The first step stands for the sounding only within 15 % of the median step
+        // from the scan it starts at: elsewhere the mean step from that scan is the
+        // interval. The registry's shapes: 0.6 cm first, about 6 or 4.3 cm on; 7.1, 2.6
+        // and 6.3 cm first, irregular steps of a median of 4.3 to 5.3 cm on.
+        {LengthLines(irregular), irregular_gef::MeanStep(irregular)},
+        {LengthLines(fourCentimetres), irregular_gef::MeanStep(fourCentimetres)},
+        {LengthLines(firstStepsOff[0]), irregular_gef::MeanStep(firstStepsOff[0])},
+        {LengthLines(firstStepsOff[1]), irregular_gef::MeanStep(firstStepsOff[1])},
+        {LengthLines(firstStepsOff[2]), irregular_gef::MeanStep(firstStepsOff[2])},
+        // A first step 0.95 times the usual one stands for it.
+        {LengthLines(Joined({0.0}, EveryStep(0.019, 0.02, 200))), 0.019},
+        // A first step a little off the usual: 6 cm, 5.7 cm on average.
+        {LengthLines(littleOff), 0.06},
+        // A pre-excavated top, a gap of metres between two runs, 2 cm throughout: the
+        // jump above the first step and the gap below it move nothing.
+        {LengthLines(Joined({0.0}, EveryStep(1.02, 0.02, 200))), 0.02},
+        {LengthLines(Joined(EveryStep(0, 0.02, 51), EveryStep(4.0, 0.02, 51))), 0.02},
+        {LengthLines(EveryStep(0, 0.02, 1000)), 0.02},
+        // 1 cm first after the gap, the median half a metre: 28 m over 14 steps.
+        {LengthLines(steps), 2.0},
+        // A first step of 10 cm among steps of 2 cm: the mean of 20 steps over 0.48 m.
+        {LengthLines(Joined({0.0}, EveryStep(0.10, 0.02, 20))), 0.48 / 20},
+        // Void and unreadable lengths are no scans: 0.25 m over 5 steps, not 6 or 7.
+        {"0.00 1\n0.01 1\n999.999 1\n0.07 1\nx 1\n0.13 1\n0.19 1\n0.25 1\n", 0.05,
+         "#COLUMNVOID= 1, 999.999\n"},
+        // A length void of 0 is none: 0 is a length like any other (0.13 m over 3
+        // steps, not 0.12 m over 2).
+        {"0.00 1\n0.01 1\n0.07 1\n0.13 1\n", 0.13 / 3, "#COLUMNVOID= 1, 0.0\n"},
+        // The row at 0 m without a reading that a writer puts in front of data that
+        // start deeper is no scan of the sounding: 2 cm, not 14 cm over 3 steps.
+        {"0.00 -9999\n0.10 1\n0.12 1\n0.14 1\n", 0.02, "#COLUMNVOID= 2, -9999\n"},
+        // A CPT report of GEF 1.0.0 may count its lengths downward as negative: the
+        // interval is their steps' by magnitude, as its lengths are read (5 cm, and
+        // the mean step of the 10 cm first one). A length void stays void.
+        {"0.00 1\n-0.05 1\n-0.10 1\n-0.15 1\n", 0.05, Version100Report},
+        {"-0.00 1\n-0.10 1\n-0.12 1\n-0.14 1\n-0.16 1\n", 0.04, Version100Report},
+        {"-999 1\n-0.50 1\n-0.53 1\n-999 1\n-0.56 1\n", 0.03, Version100Report + "#COLUMNVOID= 1, -999\n"},
+        // A later version's negative lengths are not made positive: no step, so the
+        // default.
+        {"0.00 1\n-0.05 1\n-0.10 1\n-0.15 1\n", 0.02, "#REPORTCODE= GEF-CPT-Report, 1, 1, 0\n"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.header.toStdString() + row.data.toStdString());
+        EXPECT_NEAR(OpenedInterval(row.header, row.data).Interval, row.expected, 1e-12);
+        EXPECT_NEAR(lastOpened.DepthInterval_cm, 100 * row.expected, 1e-9);
+    }
+    // Where a file starts decides nothing: lengths written to the millimetre give steps a
+    // hair off theirs (5.30 - 5.29 is 0.0099999...). A first step of half or twice the
+    // 2 cm steps after it takes the mean step from every start; one at the edges of the
+    // band, 1.7 and 2.3 cm, the first step, and one just past them the mean.
+    const struct {
+        double firstStep;
+        bool meanStep;
+    } edges[] = {{0.01, true}, {0.04, true}, {0.017, false}, {0.023, false}, {0.016, true}, {0.024, true}};
+    for (const auto &edge : edges) {
+        for (const double start : {0.0, 0.37, 1.13, 5.29, 12.71, 20.05, 33.33}) {
+            const std::vector<double> lengths = Joined({start}, EveryStep(start + edge.firstStep, 0.02, 150));
+            SCOPED_TRACE(testing::Message() << "first step " << edge.firstStep << " from " << start);
+            const TMyGefReader::TSamplingInterval taken = OpenedInterval({}, LengthLines(lengths));
+            EXPECT_EQ(taken.MeanStep, edge.meanStep);
+            EXPECT_NEAR(taken.Interval, edge.meanStep ? irregular_gef::MeanStep(lengths) : edge.firstStep,
+                        1e-9);
+        }
+    }
+    EXPECT_NEAR(OpenedInterval("#COLUMNSEPARATOR= ;\n", "1.000;0.053;!\n1.020;0.085;!\n").Interval, 0.02,
+                1e-12);
+
+    // Where the mean step is the interval, the first step is kept beside it.
+    const TMyGefReader::TSamplingInterval taken = OpenedInterval({}, LengthLines(irregular));
+    EXPECT_TRUE(taken.MeanStep);
+    EXPECT_NEAR(taken.FirstStep, 0.006, 1e-12);
+    EXPECT_NEAR(taken.Interval, irregular_gef::MeanStep(irregular), 1e-12);
+    EXPECT_FALSE(OpenedInterval({}, LengthLines(littleOff)).MeanStep);
 }
 
 } // namespace

@@ -102,6 +102,7 @@ TEST_F(GefHeaderTest, BlankValuedSeparatorReadsTheColumns)
     EXPECT_DOUBLE_EQ(cone->ValueList[0].Srcvalue1, 0.007);
     EXPECT_DOUBLE_EQ(cone->ValueList[1].Srcvalue1, 0.765);
     EXPECT_DOUBLE_EQ(cone->ValueList[1].Length, 0.02);
+    EXPECT_NEAR(sounding.DepthInterval_cm, 2, 1e-9);
     EXPECT_EQ(sounding.getSignal(Rf), nullptr);
     // The children are named as written, with ".gef" kept.
     EXPECT_EQ(*sounding.ChildFileNames, QStringList({"dis1.gef", "dis2.gef"}));

@@ -1,6 +1,6 @@
 // The own GEF reader: header questions, fields of comma lists and data lines, the
-// separator, the depth interval, dates and times, and real files that align their
-// keywords.
+// separator, dates and times, and real files that align their keywords (the interval
+// the open takes from the lengths it reads: GefImportColumnsTest).
 #include "gefio/MyGEF_routines.h"
 #include "support/Samples.h"
 
@@ -447,141 +447,6 @@ TEST_F(MyGefReaderTest, Separator)
     }
 }
 
-// Lengths from From, Count scans Step apart, to the millimetre.
-std::vector<double> EveryStep(double From, double Step, int Count)
-{
-    std::vector<double> lengths;
-    for (int i = 0; i < Count; ++i)
-        lengths.push_back(std::round((From + i * Step) * 1000) / 1000);
-    return lengths;
-}
-
-std::vector<double> Joined(std::vector<double> First, const std::vector<double> &Then)
-{
-    First.insert(First.end(), Then.begin(), Then.end());
-    return First;
-}
-
-// Steps of 6 cm first, then 5 and 6 cm in turn with a 7 cm one (5.7 cm on average).
-std::vector<double> FirstStepALittleOff()
-{
-    std::vector<double> lengths{0, 0.06};
-    const double steps[] = {0.05, 0.06, 0.05, 0.06, 0.06, 0.05, 0.06, 0.05, 0.07, 0.06};
-    for (std::size_t i = 0; lengths.back() < 10; ++i)
-        lengths.push_back(std::round((lengths.back() + steps[i % std::size(steps)]) * 1000) / 1000);
-    return lengths;
-}
-
-TEST_F(MyGefReaderTest, DepthInterval)
-{
-    using irregular_gef::LengthLines;
-    const std::vector<double> irregular = irregular_gef::Lengths();
-    const std::vector<double> fourCentimetres = irregular_gef::Lengths(irregular_gef::FourCentimetres, 10);
-    const std::vector<double> littleOff = FirstStepALittleOff();
-    std::vector<std::vector<double>> firstStepsOff;
-    for (const irregular_gef::TFirstStepOff &shape : irregular_gef::FirstStepsOff)
-        firstStepsOff.push_back(irregular_gef::Lengths(shape, 0.012, 12));
-    // A step-function file: a step of 1 cm at every change of value, metres between.
-    const std::vector<double> steps = {0.50,  2.00,  2.01,  6.00,  6.01,  14.00, 14.01, 16.00,
-                                       16.01, 17.00, 17.01, 20.00, 20.01, 23.99, 24.00, 30.00};
-    struct Row {
-        QByteArray data;
-        double expected;
-        QByteArray header = "#COLUMN= 2\n";
-    };
-    const Row rows[] = {
-        {"0.00 1\n0.02 1\n", 0.02},
-        {"0.00 1\n0.00 1\n0.02 1\n", 0.02},
-        // A first step over 20 cm: the step after it.
-        {"1.00 1\n1.50 1\n1.52 1\n", 0.02},
-        {"0.00 1\n", 0.02},
-        {"", 0.02},
-        // A first step over 20 cm and nothing after it.
-        {"1.00 1\n1.50 1\n", 0.02},
-        {"0.00 1\n0.20 1\n0.40 1\n", 0.2},
-        // Lengths that never step: no step, so the default.
-        {"5.00 1\n5.00 1\n5.00 1\n", 0.02},
-        {"0.50\t2.00\n2.00\t2.00\n2.01\t4.00\n", 0.01},
-        // A step that is not positive is no step: a void first length, one that is no
-        // number, lengths repeated while the rod stands (also after a gap).
-        {"999.999 1\n0.00 1\n0.06 1\n0.12 1\n", 0.06},
-        {"abc 1\n0.00 1\n0.03 1\n", 0.03},
-        {"0.00 1\n0.00 1\n0.00 1\n0.04 1\n", 0.04},
-        {"1.00 1\n1.50 1\n1.50 1\n1.52 1\n", 0.02},
-        // A blank line holds no scan: it neither ends the data nor steps.
-        {"0.00 1\n\n0.03 1\n", 0.03},
-        // A first length of 0 is a length like any other: the first step is 6 cm (not
-        // 12), far from the median of 9, so the mean step of 0.18 m over 2 is taken.
-        {"0.00 1\n0.06 1\n0.18 1\n", 0.09},
-        // The first step stands for the sounding only within 15 % of the median step
-        // from the scan it starts at: elsewhere the mean step from that scan is the
-        // interval. The registry's shapes: 0.6 cm first, about 6 or 4.3 cm on; 7.1, 2.6
-        // and 6.3 cm first, irregular steps of a median of 4.3 to 5.3 cm on.
-        {LengthLines(irregular), irregular_gef::MeanStep(irregular)},
-        {LengthLines(fourCentimetres), irregular_gef::MeanStep(fourCentimetres)},
-        {LengthLines(firstStepsOff[0]), irregular_gef::MeanStep(firstStepsOff[0])},
-        {LengthLines(firstStepsOff[1]), irregular_gef::MeanStep(firstStepsOff[1])},
-        {LengthLines(firstStepsOff[2]), irregular_gef::MeanStep(firstStepsOff[2])},
-        // A first step 0.95 times the usual one stands for it.
-        {LengthLines(Joined({0.0}, EveryStep(0.019, 0.02, 200))), 0.019},
-        // A first step a little off the usual: 6 cm, 5.7 cm on average.
-        {LengthLines(littleOff), 0.06},
-        // A pre-excavated top, a gap of metres between two runs, 2 cm throughout: the
-        // jump above the first step and the gap below it move nothing.
-        {LengthLines(Joined({0.0}, EveryStep(1.02, 0.02, 200))), 0.02},
-        {LengthLines(Joined(EveryStep(0, 0.02, 51), EveryStep(4.0, 0.02, 51))), 0.02},
-        {LengthLines(EveryStep(0, 0.02, 1000)), 0.02},
-        // 1 cm first after the gap, the median half a metre: 28 m over 14 steps.
-        {LengthLines(steps), 2.0},
-        // A first step of 10 cm among steps of 2 cm: the mean of 20 steps over 0.48 m.
-        {LengthLines(Joined({0.0}, EveryStep(0.10, 0.02, 20))), 0.48 / 20},
-        // Void and unreadable lengths are no scans: 0.25 m over 5 steps, not 6 or 7.
-        {"0.00 1\n0.01 1\n999.999 1\n0.07 1\nx 1\n0.13 1\n0.19 1\n0.25 1\n", 0.05,
-         "#COLUMN= 2\n#COLUMNVOID= 1, 999.999\n"},
-        // A length void of 0 is none: 0 is a length like any other (0.13 m over 3
-        // steps, not 0.12 m over 2).
-        {"0.00 1\n0.01 1\n0.07 1\n0.13 1\n", 0.13 / 3, "#COLUMN= 2\n#COLUMNVOID= 1, 0.0\n"},
-    };
-    for (const Row &row : rows) {
-        Open(row.header + "#EOH=\n" + row.data);
-        EXPECT_NEAR(reader.get_my_depthInterval(" "), row.expected, 1e-12) << row.data.toStdString();
-        reader.close_my_gef_to_read();
-    }
-    // Where a file starts decides nothing: lengths written to the millimetre give steps a
-    // hair off theirs (5.30 - 5.29 is 0.0099999...). A first step of half or twice the
-    // 2 cm steps after it takes the mean step from every start; one at the edges of the
-    // band, 1.7 and 2.3 cm, the first step, and one just past them the mean.
-    const struct {
-        double firstStep;
-        bool meanStep;
-    } edges[] = {{0.01, true}, {0.04, true}, {0.017, false}, {0.023, false}, {0.016, true}, {0.024, true}};
-    for (const auto &edge : edges) {
-        for (const double start : {0.0, 0.37, 1.13, 5.29, 12.71, 20.05, 33.33}) {
-            const std::vector<double> lengths = Joined({start}, EveryStep(start + edge.firstStep, 0.02, 150));
-            SCOPED_TRACE(testing::Message() << "first step " << edge.firstStep << " from " << start);
-            Open("#COLUMN= 2\n#EOH=\n" + LengthLines(lengths));
-            const TMyGefReader::TSamplingInterval taken = reader.get_my_samplingInterval(" ");
-            reader.close_my_gef_to_read();
-            EXPECT_EQ(taken.MeanStep, edge.meanStep);
-            EXPECT_NEAR(taken.Interval, edge.meanStep ? irregular_gef::MeanStep(lengths) : edge.firstStep,
-                        1e-9);
-        }
-    }
-    Open("#COLUMNSEPARATOR= ;\n#EOH=\n1.000;0.053;!\n1.020;0.085;!\n");
-    EXPECT_NEAR(reader.get_my_depthInterval(";"), 0.02, 1e-12);
-    reader.close_my_gef_to_read();
-
-    // Where the mean step is the interval, the first step is kept beside it.
-    Open("#COLUMN= 2\n#EOH=\n" + LengthLines(irregular));
-    const TMyGefReader::TSamplingInterval taken = reader.get_my_samplingInterval(" ");
-    EXPECT_TRUE(taken.MeanStep);
-    EXPECT_NEAR(taken.FirstStep, 0.006, 1e-12);
-    EXPECT_NEAR(taken.Interval, irregular_gef::MeanStep(irregular), 1e-12);
-    reader.close_my_gef_to_read();
-    Open("#COLUMN= 2\n#EOH=\n" + LengthLines(littleOff));
-    EXPECT_FALSE(reader.get_my_samplingInterval(" ").MeanStep);
-}
-
 TEST_F(MyGefReaderTest, StartTimeSecondsRoundHalfToEven)
 {
     struct Row {
@@ -650,7 +515,6 @@ TEST(MyGefReaderSamples, AlignedKeywordsOfRealFiles)
 
     reader.open_my_gef_to_read(Sample("cpt.gef"));
     EXPECT_EQ(reader.GetSeperatorStr(), " ");
-    EXPECT_NEAR(reader.get_my_depthInterval(" "), 0.02, 1e-12);
 }
 
 TEST(MyGefReaderSamples, EveryColumnOfCptGefHasItsQuantity)

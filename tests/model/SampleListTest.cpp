@@ -23,10 +23,12 @@ namespace
 
 using TPlain = std::vector<TValueRecord>;
 
-// Every number of a column handed out for writing becomes `value`.
+// Every number of a column handed out for writing becomes `value`, through a writer
+// passed on as const (whose numbers have no address).
 void FillColumn(const samplelist::TColumnWriter &writer, double value)
 {
-    std::fill_n(writer.data(), writer.size(), value);
+    for (std::size_t i = 0; i < writer.size(); ++i)
+        writer[i] = value;
 }
 
 std::uint64_t Bits(double value)
@@ -361,24 +363,18 @@ TEST(SampleList, AtThrowsPastTheLastSample)
     EXPECT_THROW(list.at(1), std::out_of_range);
 }
 
-// Two samples bound to their places are exchanged in the list, whichever way the
-// swap is called; the columns that exist only when needed follow the values.
-TEST(SampleList, SwapExchangesTwoBoundSamples)
+// Two samples of the list are exchanged in the list, whichever way the swap is called;
+// the columns that exist only when needed follow the values. Two samples bound by
+// name are not swapped (what std::reverse over references would do; see
+// tests/model/compile_cases/).
+TEST(SampleList, SwapExchangesTwoSamplesOfTheList)
 {
     using TSwap = void (*)(TSampleList &);
     const std::pair<const char *, TSwap> ways[] = {
         {"swap found by ADL",
          [](TSampleList &list) {
-             TSampleList::reference x = list[0];
-             TSampleList::reference y = list[1];
              using std::swap;
-             swap(x, y);
-         }},
-        {"std::ranges::swap",
-         [](TSampleList &list) {
-             TSampleList::reference x = list[0];
-             TSampleList::reference y = list[1];
-             std::ranges::swap(x, y);
+             swap(list[0], list[1]);
          }},
         {"std::iter_swap", [](TSampleList &list) { std::iter_swap(list.begin(), list.begin() + 1); }},
     };
@@ -399,14 +395,14 @@ TEST(SampleList, SwapExchangesTwoBoundSamples)
 }
 
 // std::swap would move one sample into a proxy of the same place and lose it: it
-// must not compile for bound samples.
+// must not compile for bound samples. (Their own swap is declared, and stops the
+// compiler with its message where it is called.)
 template <class T>
 concept StdSwappable = requires(T &a, T &b)
 {
     std::swap(a, b);
 };
 static_assert(!StdSwappable<TSampleList::reference>);
-static_assert(std::is_swappable_v<TSampleList::reference>);
 
 TEST(SampleList, LoopByReferenceWritesIntoTheList)
 {
@@ -507,7 +503,7 @@ TEST(SampleListDeathTest, StopsWhereAColumnBeingWrittenWouldGoWrong)
     ExpectEachStops({
         {"version asked during a write", false,
          [](TSampleList &l) {
-             const auto values = l.ComputedValues();
+             auto values = l.ComputedValues();
              std::fill_n(values.data(), values.size(), 1.0);
              (void)l.ContentVersion();
          },

@@ -119,7 +119,6 @@ TEST_F(MyGefReaderMalformedTest, AnyContentIsAnsweredWithTheDefaultsWhereItGives
              EXPECT_EQ(r.get_my_column(), 0);
              EXPECT_EQ(r.DataLineCount(), 0);
              EXPECT_TRUE(r.ReadLine().isEmpty());
-             EXPECT_DOUBLE_EQ(r.get_my_depthInterval(" "), 0.02);
          }},
         {"LASTSCAN and COLUMN of 2,000,000,000 over two described columns",
          "#COLUMN= 2000000000\r\n#COLUMNINFO= 1, m, length, 1\r\n#COLUMNINFO= 2, MPa, qc, 2\r\n"

@@ -9,10 +9,13 @@
 #include "editor/formsounding.h"
 #include "gefio/GefExport.h"
 #include "model/dissipation.h"
+#include "platform/Progress.h"
 #include "platform/widgets/StringGrid.h"
 #include "shell/SaveCommands.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -629,6 +632,53 @@ TEST_F(SaveCommandsTest, SaveAllWritesEveryWindowThenSaysSo)
     EXPECT_EQ(Messages.Messages().back().Text, "All saved");
     for (TSoundingForm *form : w->SoundingForms())
         form->SaveToGef = TSaveAtClose::No;
+}
+
+// Every road of a save (Save, Save as, Save all, Yes at a window's close) writes the
+// sounding inside a busy run: the busy cursor while it writes, and the reports of how
+// far it is go to the run's progress form once it lasts. The reports are taken here
+// by a listener of the test's own, in whose place the run would show them.
+TEST_F(SaveCommandsTest, EverySaveWritesUnderTheBusyCursorAndReportsHowFarItIs)
+{
+    class Recorder : public progress::TListener
+    {
+      public:
+        void Show(int) override
+        {
+            ++Reports;
+            const QCursor *cursor = QApplication::overrideCursor();
+            if (cursor == nullptr || cursor->shape() != Qt::WaitCursor)
+                ++WithoutBusyCursor;
+        }
+        int Reports = 0;
+        int WithoutBusyCursor = 0;
+    };
+    auto w = MakeWindow();
+    TSoundingForm *form = AddWindow(*w, Path("A.GEF"));
+    const struct {
+        const char *road;
+        std::function<void()> save;
+    } roads[] = {
+        {"Save", [&] { save2Click(*w); }},
+        {"Save as", [&] { SaveSoundingAs(*w, *form, Path("B.GEF"), true); }},
+        {"Save all", [&] { saveall1Click(*w); }},
+        {"Yes at the close",
+         [&] {
+             Messages.Answer(msg::mrYes);
+             EXPECT_TRUE(form->close());
+         }},
+    };
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.road);
+        Recorder recorder;
+        progress::TListener *before = progress::SetListener(&recorder);
+        road.save();
+        progress::SetListener(before);
+        EXPECT_TRUE(Errors().isEmpty()) << Errors().join('|').toStdString();
+        EXPECT_GT(recorder.Reports, 0);
+        EXPECT_EQ(recorder.WithoutBusyCursor, 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(SaveCommandsTest, CommandsWithoutASoundingSaySo)

@@ -6,8 +6,39 @@
 #include "model/SampleList.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <random>
+#include <tuple>
+#include <utility>
+#include <variant>
 #include <vector>
+
+namespace
+{
+// A sample kept beside a number: assigned whole, it assigns its sample.
+struct TKeptSample {
+    TSampleList::reference Sample;
+    int Number;
+};
+
+// A writer passed on as const: it writes its numbers, and has no address for them.
+void WriteThrough(const samplelist::TColumnWriter &writer, double value)
+{
+    writer[0] = value;
+    writer[1] += writer[0] * 2.0;
+#if defined(CONST_WRITER_NUMBER_ADDRESS) // stops with: has no address
+    double *number = &writer[0];
+    *number = 3.0;
+#elif defined(CONST_WRITER_NUMBER_BOUND) // stops with: has no address
+    double &number = writer[0];
+    number = 3.0;
+#elif defined(CONST_WRITER_POINTER_KEPT) // stops with: outlives the writer
+    double *numbers = writer.data();
+    numbers[0] = 3.0;
+#endif
+}
+} // namespace
 
 double Cases(TSampleList &list)
 {
@@ -19,10 +50,16 @@ double Cases(TSampleList &list)
     for (TSampleList::const_reference sample : std::as_const(list))
         total += sample.Length;
     {
-        const auto writer = list.Sources1();
+        auto writer = list.Sources1();
         total += *writer.data();
         double &kept = writer[1];
         kept += 1.0;
+        WriteThrough(writer, 1.0);
+    }
+    {
+        const auto writer = list.Sources2();
+        writer[0] = 2.0;
+        total += writer[0];
     }
     list.ComputedValues()[0] = 2.0;
     list.Sources1()[0] += 1;
@@ -31,6 +68,19 @@ double Cases(TSampleList &list)
     total += std::min(double(list[0].Value), 1.0);
     std::vector<TSampleList::reference> samples{list[0], list[1]};
     samples.emplace_back(list[2]);
+    std::vector<TSampleList::reference> others{list[2], list[3]};
+    kept = list[1].clone();
+    kept = samples[1].clone();
+    list[2] = samples[0];
+    list[3] = list[2];
+    TKeptSample beside{list[0], 1};
+    const TKeptSample other{list[1], 2};
+    std::pair<TSampleList::reference, int> pair{list[0], 1};
+    std::tuple<TSampleList::reference, int> tuple{list[0], 1};
+    std::array<TSampleList::reference, 2> array{list[0], list[1]};
+    std::variant<TSampleList::reference, int> variant{list[0]};
+    total += beside.Sample.Value + other.Sample.Value + pair.first.Value + std::get<0>(tuple).Value +
+             array[1].Value + std::get<0>(variant).Value + double(others.size());
 #if defined(AUTO_SAMPLE_READ) // stops with: bind it as TSampleList::reference
     auto before = list[0];
     list[0].Value = 99.0;
@@ -81,6 +131,36 @@ double Cases(TSampleList &list)
     std::optional<TSampleList::reference> held;
     held.emplace(list[0]);
     held = list[1];
+#elif defined(REFERENCE_ASSIGNED)         // stops with: is assigned only from a value
+    kept = samples[1];
+#elif defined(REFERENCE_ASSIGNED_SAMPLE)  // stops with: is assigned only from a value
+    kept = list[1];
+#elif defined(REFERENCES_COPIED)          // stops with: is assigned only from a value
+    samples = others;
+#elif defined(REFERENCES_LISTED)          // stops with: is assigned only from a value
+    samples = {list[2], list[3]};
+#elif defined(REFERENCES_ASSIGNED)        // stops with: is assigned only from a value
+    samples.assign(others.begin(), others.end());
+#elif defined(STRUCT_ASSIGNED)            // stops with: is assigned only from a value
+    beside = other;
+#elif defined(PAIR_ASSIGNED)              // stops with: is assigned only from a value
+    pair = std::pair<TSampleList::reference, int>{list[1], 2};
+#elif defined(TUPLE_ASSIGNED)             // stops with: is assigned only from a value
+    const std::tuple<TSampleList::reference, int> next{list[1], 2};
+    tuple = next;
+#elif defined(ARRAY_ASSIGNED)             // stops with: is assigned only from a value
+    const std::array<TSampleList::reference, 2> next{list[2], list[3]};
+    array = next;
+#elif defined(VARIANT_ASSIGNED)           // stops with: is assigned only from a value
+    const std::variant<TSampleList::reference, int> next{list[1]};
+    variant = next;
+#elif defined(REFERENCES_REVERSED)        // stops with: is assigned only from a value
+    std::reverse(samples.begin(), samples.end());
+#elif defined(REFERENCES_SHUFFLED)        // stops with: is assigned only from a value
+    std::shuffle(samples.begin(), samples.end(), std::mt19937(7));
+#elif defined(REFERENCES_SWAPPED)         // stops with: is assigned only from a value
+    using std::swap;
+    swap(samples[0], samples[1]);
 #endif
     return total;
 }
