@@ -97,8 +97,15 @@ bool MayWriteOver(const QString &FileName, QString &Reason)
     // What the name is, asked first (through links): a named pipe is never opened.
     struct stat status {
     };
-    if (::stat(name.constData(), &status) != 0)
-        return true;
+    if (::stat(name.constData(), &status) != 0) {
+        // Nothing there, or a link to nothing: the file is made. Anything else (a
+        // link that loops, a folder that may not be searched, a path through a
+        // file) keeps the name from being written at all.
+        if (errno == ENOENT)
+            return true;
+        Reason = SystemReason(errno, TUse::Write);
+        return false;
+    }
     if (!S_ISREG(status.st_mode)) {
         Reason = NotRegularText(FileName, status.st_mode, TUse::Write);
         return false;

@@ -20,10 +20,12 @@ namespace regularfile
 bool OpenToRead(QFile &File, QString &Reason);
 
 // Whether a file may be written under this name, asked before anything is written:
-// true when the name names nothing or a regular file that opens for writing; false
-// with the reason otherwise: what it is, naming the file, when it is no regular file
-// (a named pipe, a device, a socket, a folder, or a link to one), else the system's
-// reason ("Permission denied"). Never waits, and changes nothing.
+// true when the name names nothing (or is a link to nothing: the file it names is
+// made) or a regular file that opens for writing; false with the reason otherwise:
+// what it is, naming the file, when it is no regular file (a named pipe, a device, a
+// socket, a folder, or a link to one), else the system's reason ("Too many levels of
+// symbolic links", "Permission denied", "Not a directory"). Never waits, and changes
+// nothing.
 bool MayWriteOver(const QString &FileName, QString &Reason);
 
 } // namespace regularfile

@@ -2,11 +2,72 @@
 
 #include "platform/RegularFile.h"
 
-#include <QFile>
+#include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-SafeFileWriter::SafeFileWriter(const QString &path) : path_(path), file_(path) {}
+namespace
+{
+
+QByteArray FolderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is no link),
+// whether or not that file is there; empty, with errno set, when the chain cannot
+// be followed.
+QByteArray FollowLinks(QByteArray path)
+{
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat status {
+        };
+        if (::lstat(path.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return {};
+        if (length >= target.size()) {
+            errno = ENAMETOOLONG;
+            return {};
+        }
+        target.truncate(length);
+        path = target.startsWith('/') ? target : FolderOf(path) + '/' + target;
+    }
+    errno = ELOOP;
+    return {};
+}
+
+// A name for the new file beside Target: the target's name, cut where the whole
+// would pass the longest name a file may have (at the start of a character), then a
+// dot and six random letters or digits.
+QByteArray NewFileName(const QByteArray &Target)
+{
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray suffix(".");
+    for (int k = 0; k < 6; ++k)
+        suffix += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    const qsizetype slash = Target.lastIndexOf('/');
+    QByteArray name = Target.mid(slash + 1);
+    qsizetype room = NAME_MAX - suffix.size();
+    if (name.size() > room) {
+        while (room > 0 && (uchar(name[room]) & 0xC0) == 0x80)
+            --room;
+        name.truncate(room);
+    }
+    return Target.left(slash + 1) + name + suffix;
+}
+
+} // namespace
+
+SafeFileWriter::SafeFileWriter(const QString &path) : path_(path) {}
 
 SafeFileWriter::~SafeFileWriter()
 {
@@ -15,21 +76,81 @@ SafeFileWriter::~SafeFileWriter()
 
 bool SafeFileWriter::open()
 {
+    cancel();
     error_.clear();
     failed_ = false;
-    // Writing straight into the target when no temporary file can be made would leave
-    // it cut on failure: refuse instead.
-    file_.setDirectWriteFallback(false);
-    // A target that is no regular file (a named pipe would hold the test below for
-    // good), or a file that cannot be opened for writing, is refused before anything
-    // is written. QSaveFile's own test asks for the access of the real user, which is
-    // not whom the system checks when it opens.
+    // A target that is no regular file (a named pipe would hold a test of it for
+    // good), that cannot be looked at (a link that loops), or a file that cannot be
+    // opened for writing, is refused before anything is written.
     QString refusal;
     if (!regularfile::MayWriteOver(path_, refusal))
         return fail(refusal);
-    if (!file_.open(QIODevice::WriteOnly))
-        return fail(file_.errorString());
+    final_ = FollowLinks(QFile::encodeName(path_));
+    if (final_.isEmpty())
+        return fail(qt_error_string(errno));
+    struct stat status {
+    };
+    const bool exists = ::stat(final_.constData(), &status) == 0;
+    if (!openNew(FolderOf(final_), status.st_mode & 0777, exists))
+        return fail(qt_error_string(errno));
     return true;
+}
+
+bool SafeFileWriter::openNew(const QByteArray &folder, mode_t mode, bool keepMode)
+{
+    int descriptor = -1;
+#ifdef O_TMPFILE
+    // Made with the mode a new file gets (the umask applies), as a named one would be.
+    descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // Naming it goes through /proc; without it the new file is named at once.
+    if (descriptor >= 0 &&
+        ::access(("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), F_OK) != 0) {
+        ::close(descriptor);
+        descriptor = -1;
+        errno = EOPNOTSUPP;
+    }
+    // A folder that is missing or refuses new files says so here; only a file
+    // system without unnamed files is given a named one.
+    if (descriptor < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return false;
+#else
+    (void)folder;
+#endif
+    for (int attempt = 0; descriptor < 0 && attempt < 100; ++attempt) {
+        named_ = NewFileName(final_);
+        descriptor = ::open(named_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            break;
+    }
+    if (descriptor < 0) {
+        named_.clear();
+        return false;
+    }
+    if ((keepMode && ::fchmod(descriptor, mode) != 0) ||
+        !file_.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const int error = errno;
+        ::close(descriptor);
+        if (!named_.isEmpty())
+            ::unlink(named_.constData());
+        named_.clear();
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+bool SafeFileWriter::nameNew()
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.handle());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        named_ = NewFileName(final_);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named_.constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    named_.clear();
+    return false;
 }
 
 bool SafeFileWriter::write(const QByteArray &bytes)
@@ -54,9 +175,8 @@ bool SafeFileWriter::checkWritten()
         return false;
     if (!file_.isOpen())
         return fail(QStringLiteral("The file is not open"));
-    // commit() of QSaveFile does not notice a failed flush of the block it still
-    // holds: flush here, where the failure shows, and check what any writer that
-    // streamed into the device left.
+    // The device holds back a last block: flush it here, where a failure shows, and
+    // check what any writer that streamed into the device left.
     if (!file_.flush() || file_.error() != QFileDevice::NoError)
         return fail(writeFailure());
     return true;
@@ -66,17 +186,23 @@ bool SafeFileWriter::commit()
 {
     if (!checkWritten())
         return false;
-    if (!file_.commit())
-        return fail(file_.errorString());
+    // Onto the disk before it takes the target's place; a file system that cannot
+    // be asked to is no failure.
+    (void)::fsync(file_.handle());
+    if ((named_.isEmpty() && !nameNew()) || ::rename(named_.constData(), final_.constData()) != 0)
+        return fail(qt_error_string(errno));
+    named_.clear();
+    file_.close();
     return true;
 }
 
 void SafeFileWriter::cancel()
 {
-    if (file_.isOpen()) {
-        // Cancelled writing makes commit() drop the new file and close.
-        file_.cancelWriting();
-        file_.commit();
+    if (file_.isOpen())
+        file_.close();
+    if (!named_.isEmpty()) {
+        ::unlink(named_.constData());
+        named_.clear();
     }
 }
 
@@ -96,7 +222,7 @@ QString SafeFileWriter::writeFailure()
 
 bool SafeFileWriter::fail(const QString &reason)
 {
-    // The reason first: cancelling replaces the device's error text with its own.
+    // The reason first: closing the device replaces its error text.
     if (error_.isEmpty())
         error_ = reason.isEmpty() ? QStringLiteral("Cannot write %1").arg(path_) : reason;
     failed_ = true;

@@ -2,11 +2,14 @@
 // (unnamed while it is written, so a killed process leaves nothing), which takes the
 // target's place, with the target's permissions, only when every byte has landed. On
 // any failure the old file stays as it was, no temporary file is left, and the reason
-// is given.
+// is given. A target that is a symbolic link is written through: the file it names is
+// replaced (or made, when the link leads nowhere yet), the link stays.
 //
-// Qt's QSaveFile does the renaming, but its commit() reports success when the last
-// block it holds back cannot be written (a full disk): the target would be replaced by
-// a cut file. This writer flushes and checks the device before committing.
+// The new file gets a name only to be renamed over the target: the target's name cut
+// so that the whole stays within the 255 bytes a file name may have, and six random
+// characters, so a target whose name is as long as a name can be is saved as well.
+// (Qt's QSaveFile puts seven bytes after the whole name, and its commit() reports
+// success when the last block it holds back cannot be written.)
 //
 //   SafeFileWriter file(path);
 //   if (!file.open() || !file.write(bytes) || !file.commit())
@@ -16,8 +19,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
+#include <sys/types.h>
 
 class SafeFileWriter
 {
@@ -57,8 +61,18 @@ class SafeFileWriter
     QString writeFailure();
     bool fail(const QString &reason);
 
+    // The new file, with no name or (where the file system has no unnamed files)
+    // under a name of its own.
+    bool openNew(const QByteArray &folder, mode_t mode, bool keepMode);
+    // Names the unnamed new file beside the target.
+    bool nameNew();
+
     QString path_;
-    QSaveFile file_;
+    // The file that is replaced: the target, or the file a link to it names.
+    QByteArray final_;
+    QFile file_;
+    // The new file's name while it has one.
+    QByteArray named_;
     QString error_;
     bool failed_ = false;
 };

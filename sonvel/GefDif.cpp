@@ -98,7 +98,11 @@ bool writeDif(GefRecord &record, const char *fileName)
         record.errors.record(1003, GefKey::None, record.columnCount(), 0, kGefSevere);
         return false;
     }
-    return writeFileSafely(fileName, difText(record));
+    std::string reason;
+    if (writeFileSafely(fileName, difText(record), reason))
+        return true;
+    record.errors.recordFileNotWritten(fileName, reason);
+    return false;
 }
 
 } // namespace sonvel

@@ -15,7 +15,7 @@ namespace
 
 // How a message format is filled, one letter per conversion in order:
 // t text, T text in capitals, n number, f field, c number as a character,
-// C field as a character, p number + 1, x the error code.
+// C field as a character, p number + 1, x the error code, r the reason.
 struct MessageFormat {
     int32_t code;
     const char *format;
@@ -143,6 +143,10 @@ constexpr MissingFieldFormat kMissingFieldMessages[] = {
      " GEF-BORE-Report 100 NEN5104: Keyword %s is missing.\n"},
 };
 
+// Error 40 when the reason is known: ": Too many levels of symbolic links",
+// ": not a regular file (a named pipe)".
+constexpr const char *kFileNotWrittenFormat = " GEF 100: File %s cannot be opened: %s.\n";
+
 constexpr const char *kUnknownCodeFormat =
     " Clueless. Unknown error corresponding to error code %d occured.\n ";
 
@@ -194,6 +198,9 @@ std::string fill(const char *format, const char *order, const GefErrorRecord &re
             break;
         case 'x':
             out += std::to_string(record.code);
+            break;
+        case 'r':
+            out += record.reason;
             break;
         case 'c':
             out += char(record.number);
@@ -280,6 +287,16 @@ int GefErrorStore::recordText(int32_t code, const char *text, int64_t number, in
     return store(std::move(r));
 }
 
+int GefErrorStore::recordFileNotWritten(const char *fileName, const std::string &reason)
+{
+    GefErrorRecord r;
+    r.code = 40;
+    r.level = kGefSevere;
+    r.text = fileName != nullptr ? fileName : "";
+    r.reason = reason;
+    return store(std::move(r));
+}
+
 void GefErrorStore::forgetLast()
 {
     hasLast_ = false;
@@ -294,7 +311,9 @@ std::string GefErrorStore::message(const GefErrorRecord &record) const
                                     [&](const MessageFormat &m) { return m.code == record.code; });
     const auto missing = std::find_if(std::begin(kMissingFieldMessages), std::end(kMissingFieldMessages),
                                       [&](const MissingFieldFormat &m) { return m.code == record.code; });
-    if (plain != std::end(kMessages)) {
+    if (record.code == 40 && !record.reason.empty()) {
+        out = fill(kFileNotWrittenFormat, "tr", record, text);
+    } else if (plain != std::end(kMessages)) {
         out = fill(plain->format, plain->fill, record, text);
     } else if (missing != std::end(kMissingFieldMessages)) {
         if (record.number != 0)
@@ -391,9 +410,10 @@ bool GefErrorStore::writeLog(const char *fileName)
             appendWithCrLf(log,
                            " Too many errors, only " + std::to_string(kCapacity) + " of them are logged.\n");
     }
-    if (writeFileSafely(fileName, log))
+    std::string reason;
+    if (writeFileSafely(fileName, log, reason))
         return true;
-    recordText(40, fileName, 0, 0, kGefSevere);
+    recordFileNotWritten(fileName, reason);
     return false;
 }
 

@@ -32,6 +32,8 @@ struct GefErrorRecord {
     int64_t field = 0;
     int32_t level = 0;
     std::string text; // at most kTextLength characters
+    // Why a file could not be written (error 40), when that is known.
+    std::string reason;
 };
 
 class GefErrorStore
@@ -51,6 +53,10 @@ class GefErrorStore
         return recordText(code, text.c_str(), number, field, level);
     }
 
+    // Records error 40: the file cannot be written, for the reason given (the
+    // system's words, or what the file is), which its message names.
+    int recordFileNotWritten(const char *fileName, const std::string &reason);
+
     // A reset of the record: the last error is forgotten, the records stay.
     void forgetLast();
 
@@ -66,8 +72,8 @@ class GefErrorStore
     int32_t levelAll();
     int32_t levelRecent();
 
-    // Writes the store as a log file, CR LF line ends. Records error 40 and
-    // returns false when the file cannot be written.
+    // Writes the store as a log file, CR LF line ends. Records error 40 with its
+    // reason and returns false when the file cannot be written.
     bool writeLog(const char *fileName);
 
     size_t size() const { return records_.size(); }

@@ -1,5 +1,7 @@
 #include "GefFiles.h"
 
+#include "GefFormat.h"
+
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -21,7 +23,7 @@ std::string folderOf(const std::string &path)
 }
 
 // The file a chain of symbolic links ends at (the path itself when it is no
-// link); empty when the chain does not end.
+// link); empty, with errno set, when the chain does not end.
 std::string followLinks(std::string path)
 {
     for (int hop = 0; hop < 40; ++hop) {
@@ -31,11 +33,16 @@ std::string followLinks(std::string path)
             return path;
         std::string target(size_t(PATH_MAX), '\0');
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0 || size_t(length) >= target.size())
+        if (length < 0)
             return {};
+        if (size_t(length) >= target.size()) {
+            errno = ENAMETOOLONG;
+            return {};
+        }
         target.resize(size_t(length));
         path = target.front() == '/' ? target : folderOf(path) + "/" + target;
     }
+    errno = ELOOP;
     return {};
 }
 
@@ -57,25 +64,62 @@ bool targetMode(const std::string &target, int &mode)
     return true;
 }
 
+// What a file of this mode is, for one that is no regular file.
+const char *notRegularKind(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "not a regular file (a named pipe)";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "not a regular file (a device)";
+    if (S_ISSOCK(mode))
+        return "not a regular file (a socket)";
+    if (S_ISDIR(mode))
+        return "not a regular file (a folder)";
+    return "not a regular file";
+}
+
 // The target may be written: an existing regular file opens for writing (without
 // truncating it, so a refusal leaves it whole), a new one may be made in its
 // folder. What is no regular file (a named pipe, a device, a socket, a folder) is
 // refused before it is opened: a pipe would hold the open until someone reads it,
 // a device would be replaced by the new file. The opened file is asked again, in
-// case the name changed in between.
-bool writable(const std::string &target)
+// case the name changed in between. False with notRegular set to what the target
+// is, or with errno set.
+bool writable(const std::string &target, const char *&notRegular)
 {
     struct stat status {
     };
-    if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    if (::stat(target.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        notRegular = notRegularKind(status.st_mode);
         return false;
+    }
     const int fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0) {
         const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+        if (!regular)
+            notRegular = notRegularKind(status.st_mode);
         ::close(fd);
         return regular;
     }
     return errno == ENOENT && ::access(folderOf(target).c_str(), W_OK | X_OK) == 0;
+}
+
+// A name for the new file beside the target: the target's name and
+// ".~<pid>-<n>", the name cut (at the start of a character) where the whole
+// would be longer than a file name may be.
+std::string temporaryName(const std::string &target, unsigned counter)
+{
+    const std::string suffix = ".~" + std::to_string(getpid()) + "-" + std::to_string(counter);
+    const size_t slash = target.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string name = target.substr(nameStart);
+    size_t room = NAME_MAX - suffix.size();
+    if (name.size() > room) {
+        while (room > 0 && (static_cast<unsigned char>(name[room]) & 0xC0) == 0x80)
+            --room;
+        name.resize(room);
+    }
+    return target.substr(0, nameStart) + name + suffix;
 }
 
 } // namespace
@@ -85,13 +129,38 @@ bool GefSafeFile::open(const char *fileName)
     abandon();
     failed_ = false;
     errorNumber_ = 0;
+    notRegular_ = nullptr;
     if (fileName == nullptr || *fileName == '\0')
-        return false;
+        return refuse(ENOENT);
+    // A name that cannot be looked at for any reason but that nothing is there
+    // (a link that loops, a folder that may not be searched, a path through a
+    // file) is refused with that reason. A link to nothing is written through.
+    struct stat status {
+    };
+    if (::stat(fileName, &status) != 0 && errno != ENOENT)
+        return refuse(errno);
     target_ = followLinks(fileName);
+    if (target_.empty())
+        return refuse(errno);
     int mode = 0;
-    if (target_.empty() || !writable(target_) || !targetMode(target_, mode))
-        return false;
-    return openUnnamed(folderOf(target_), mode) || openNamed(mode);
+    if (!writable(target_, notRegular_) || !targetMode(target_, mode))
+        return refuse(notRegular_ != nullptr ? 0 : errno);
+    if (!openUnnamed(folderOf(target_), mode) && !openNamed(mode))
+        return refuse(errno);
+    return true;
+}
+
+bool GefSafeFile::refuse(int errorNumber)
+{
+    errorNumber_ = errorNumber;
+    return false;
+}
+
+std::string GefSafeFile::reason() const
+{
+    if (notRegular_ != nullptr)
+        return notRegular_;
+    return errorNumber_ != 0 ? systemErrorText(errorNumber_) : std::string();
 }
 
 bool GefSafeFile::openUnnamed(const std::string &folder, int mode)
@@ -124,7 +193,7 @@ bool GefSafeFile::openNamed(int mode)
     // A name nobody else uses: the process id and a counter, created exclusively.
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary_ = target_ + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        temporary_ = temporaryName(target_, counter++);
         const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -149,7 +218,7 @@ bool GefSafeFile::nameUnnamed()
     const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary_ = target_ + ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+        temporary_ = temporaryName(target_, counter++);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         if (errno != EEXIST)
@@ -211,10 +280,13 @@ void GefSafeFile::abandon()
     }
 }
 
-bool writeFileSafely(const char *fileName, const std::string &contents)
+bool writeFileSafely(const char *fileName, const std::string &contents, std::string &reason)
 {
     GefSafeFile file;
-    return file.open(fileName) && file.write(contents) && file.commit();
+    if (file.open(fileName) && file.write(contents) && file.commit())
+        return true;
+    reason = file.reason();
+    return false;
 }
 
 } // namespace sonvel

@@ -8,11 +8,15 @@
 // renamed over the target. File systems without unnamed files get a named one
 // (".~<pid>-<n>" beside the target), removed on every failure.
 //
-// A target that cannot be opened for writing (a read-only file), or that is no
-// regular file (a named pipe, a device, a socket, a folder), is refused before
-// anything is written. The new file takes the target's permissions,
-// and a target that is a symbolic link is written through: the file the link
-// names is replaced, the link stays.
+// A target that cannot be opened for writing (a read-only file), that cannot be
+// looked at (a link that loops, a path through a file), or that is no regular
+// file (a named pipe, a device, a socket, a folder), is refused before anything
+// is written, with the reason. The new file takes the target's permissions, and a
+// target that is a symbolic link is written through: the file the link names is
+// replaced (or made, when the link leads nowhere yet), the link stays.
+//
+// The named new file's name is cut so that it stays within the 255 bytes a file
+// name may have: a target whose name is as long as a name can be is written too.
 #include <cstdio>
 #include <string>
 
@@ -37,11 +41,18 @@ class GefSafeFile
     bool commit();
     // Closes and removes the new file; the target stays as it was.
     void abandon();
-    // The system's reason (an errno value) for the first write or commit that
-    // failed, such as ENOSPC for a full disk; 0 when there was none.
+    // The system's reason (an errno value) for the first step that failed, such
+    // as ENOSPC for a full disk or ELOOP for a link that loops; 0 when there was
+    // none, or when the target was refused for what it is.
     int errorNumber() const { return errorNumber_; }
+    // Why the file could not be written, in words: what the target is when it is
+    // no regular file ("not a regular file (a named pipe)"), else the system's
+    // words for errorNumber(); empty when nothing failed.
+    std::string reason() const;
 
   private:
+    // Keeps the reason of a refused open; false.
+    bool refuse(int errorNumber);
     bool openUnnamed(const std::string &folder, int mode);
     bool openNamed(int mode);
     bool nameUnnamed();
@@ -54,8 +65,12 @@ class GefSafeFile
     std::string temporary_;
     bool failed_ = false;
     int errorNumber_ = 0;
+    // What the target is, when it was refused as no regular file.
+    const char *notRegular_ = nullptr;
 };
 
-bool writeFileSafely(const char *fileName, const std::string &contents);
+// The whole file in one go; false with the reason (GefSafeFile::reason) when it
+// could not be written.
+bool writeFileSafely(const char *fileName, const std::string &contents, std::string &reason);
 
 } // namespace sonvel

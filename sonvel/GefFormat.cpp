@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <locale.h>
 
 namespace sonvel
@@ -58,6 +59,11 @@ std::string formatC(const char *format, ...)
     std::string text = formatCv(format, args);
     va_end(args);
     return text;
+}
+
+std::string systemErrorText(int error)
+{
+    return cLocale() ? strerror_l(error, cLocale()) : std::strerror(error);
 }
 
 } // namespace sonvel

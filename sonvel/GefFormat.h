@@ -10,5 +10,8 @@ namespace sonvel
 
 std::string formatC(const char *format, ...) __attribute__((format(printf, 1, 2)));
 std::string formatCv(const char *format, va_list args);
+// The system's words for an error number ("No space left on device"), as the C
+// library gives them in the "C" locale.
+std::string systemErrorText(int error);
 
 } // namespace sonvel

@@ -1,6 +1,7 @@
 #include "GefFrictionShift.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -133,16 +134,18 @@ class EndingTree
         lows_.resize(2 * leaves_);
         highs_.resize(2 * leaves_);
         for (size_t j = 0; j < sets.size(); ++j) {
-            for (size_t node = j + leaves_; node > 0; node /= 2) {
-                for (const Interval &interval : sets[j]) {
-                    lows_[node].push_back(interval.first);
-                    highs_[node].push_back(interval.second);
-                }
+            for (const Interval &interval : sets[j]) {
+                lows_[j + leaves_].push_back(interval.first);
+                highs_[j + leaves_].push_back(interval.second);
             }
+            std::sort(lows_[j + leaves_].begin(), lows_[j + leaves_].end());
+            std::sort(highs_[j + leaves_].begin(), highs_[j + leaves_].end());
         }
-        for (size_t node = 1; node < 2 * leaves_; ++node) {
-            std::sort(lows_[node].begin(), lows_[node].end());
-            std::sort(highs_[node].begin(), highs_[node].end());
+        // Each node holds its children's bounds merged: every level is built in
+        // one pass over the bounds, with no sort.
+        for (size_t node = leaves_ - 1; node > 0; --node) {
+            mergeChildren(lows_, node);
+            mergeChildren(highs_, node);
         }
     }
 
@@ -150,6 +153,13 @@ class EndingTree
     int64_t first(size_t from, double x) const { return first(1, 0, leaves_, from, x); }
 
   private:
+    static void mergeChildren(std::vector<std::vector<double>> &bounds, size_t node)
+    {
+        const std::vector<double> &left = bounds[2 * node], &right = bounds[2 * node + 1];
+        bounds[node].resize(left.size() + right.size());
+        std::merge(left.begin(), left.end(), right.begin(), right.end(), bounds[node].begin());
+    }
+
     bool holds(size_t node, double x) const
     {
         const auto &lows = lows_[node], &highs = highs_[node];
@@ -189,6 +199,118 @@ std::vector<Set> endingSets(std::span<const double> length, double offset)
     return sets;
 }
 
+// Where each scan's run of equal lengths ends: the first scan past it. Equal
+// to the bit, so that every test in the run computes the same numbers.
+std::vector<size_t> runEnds(std::span<const double> length)
+{
+    std::vector<size_t> ends(length.size());
+    size_t end = length.size();
+    for (size_t j = length.size(); j-- > 0;) {
+        if (j + 1 < length.size() &&
+            std::bit_cast<uint64_t>(length[j]) != std::bit_cast<uint64_t>(length[j + 1]))
+            end = j + 1;
+        ends[j] = end;
+    }
+    return ends;
+}
+
+// For every scan, a number shared by the scans of the same length (to the
+// bit) and by no other: searches from equal lengths ask the same tests.
+std::vector<size_t> lengthGroups(std::span<const double> length)
+{
+    std::vector<size_t> order(length.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto bits = [&](size_t i) { return std::bit_cast<uint64_t>(length[i]); };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bits(a) < bits(b); });
+    std::vector<size_t> group(length.size());
+    size_t groups = 0;
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k > 0 && bits(order[k]) != bits(order[k - 1]))
+            ++groups;
+        group[order[k]] = groups;
+    }
+    return group;
+}
+
+// The searches of all scans, each ending at the first scan whose test ends it.
+class SourceSearch
+{
+  public:
+    SourceSearch(std::span<const double> length, double offset, size_t walkBudget)
+        : length_(length), offset_(offset), budget_(walkBudget), runEnd_(runEnds(length))
+    {
+    }
+
+    // The scan the search from scan i ends at; the number of scans when none
+    // ends it.
+    size_t end(size_t i)
+    {
+        if (!tree_) {
+            if (const std::optional<size_t> ended = walk(i))
+                return *ended;
+            // Most soundings end each search within a few scans: the tree is
+            // built only when the walks grow long.
+            tree_.emplace(endingSets(length_, offset_));
+        }
+        return search(i);
+    }
+
+  private:
+    bool ends(size_t j, double x) const { return endsSearch(length_, j, x, offset_); }
+
+    // Past scan j, whose test did not end the search: the rest of j's run
+    // repeats the test of the scan after j, as each compares with a scan of the
+    // same length. Gives the scan that ends the search there, or the run's end.
+    std::pair<size_t, bool> pastRun(size_t j, double x) const
+    {
+        if (j + 1 >= runEnd_[j])
+            return {j + 1, false};
+        if (ends(j + 1, x))
+            return {j + 1, true};
+        return {runEnd_[j], false};
+    }
+
+    // Scan by scan while the budget lasts; nothing when it ran out.
+    std::optional<size_t> walk(size_t i)
+    {
+        const double x = length_[i];
+        for (size_t j = i; j < length_.size();) {
+            if (walked_++ > budget_)
+                return std::nullopt;
+            if (ends(j, x))
+                return j;
+            const auto [next, ended] = pastRun(j, x);
+            if (ended)
+                return next;
+            j = next;
+        }
+        return length_.size();
+    }
+
+    // The scans whose sets hold x, each tested as the walk would.
+    size_t search(size_t i) const
+    {
+        const double x = length_[i];
+        for (int64_t j = tree_->first(i, x); j != kNoSource;) {
+            if (ends(size_t(j), x))
+                return size_t(j);
+            const auto [next, ended] = pastRun(size_t(j), x);
+            if (ended)
+                return next;
+            j = next < length_.size() ? tree_->first(next, x) : kNoSource;
+        }
+        return length_.size();
+    }
+
+    std::span<const double> length_;
+    double offset_;
+    size_t budget_;
+    size_t walked_ = 0;
+    std::vector<size_t> runEnd_;
+    std::optional<EndingTree> tree_;
+};
+
 } // namespace
 
 std::vector<int64_t> frictionShiftSources(std::span<const double> length, double offset, size_t walkBudget)
@@ -198,36 +320,24 @@ std::vector<int64_t> frictionShiftSources(std::span<const double> length, double
     // scan is ever taken.
     if (!std::isfinite(offset) || length.empty())
         return sources;
-    std::optional<EndingTree> tree;
-    size_t walked = 0;
+    // Searches from one length ask the same tests: one that ended at or past
+    // scan i is where the search from i ends too, so no scan is tested twice
+    // for one length, however often the length comes back.
+    const std::vector<size_t> group = lengthGroups(length);
+    constexpr size_t kNotSearched = std::numeric_limits<size_t>::max();
+    std::vector<size_t> lastEnd(length.size(), kNotSearched);
+    SourceSearch searches(length, offset, walkBudget);
     for (size_t i = 0; i < length.size(); ++i) {
         const double x = length[i];
         // From a length that is not finite every s is infinite or not a
         // number, and e with it: no scan is taken.
         if (!std::isfinite(x))
             continue;
-        if (!tree) {
-            // Most soundings end each search within a few scans: walk them as
-            // they are, and build the tree only when the walks grow long.
-            size_t j = i;
-            for (; j < length.size() && walked <= walkBudget; ++j, ++walked) {
-                if (endsSearch(length, j, x, offset))
-                    break;
-            }
-            if (walked <= walkBudget || j == length.size()) {
-                if (j < length.size() && takes(length, j, x, offset))
-                    sources[i] = int64_t(j);
-                continue;
-            }
-            tree.emplace(endingSets(length, offset));
-        }
-        for (int64_t j = tree->first(i, x); j != kNoSource; j = tree->first(size_t(j) + 1, x)) {
-            if (endsSearch(length, size_t(j), x, offset)) {
-                if (takes(length, size_t(j), x, offset))
-                    sources[i] = j;
-                break;
-            }
-        }
+        size_t &ended = lastEnd[group[i]];
+        if (ended == kNotSearched || ended < i)
+            ended = searches.end(i);
+        if (ended < length.size() && takes(length, ended, x, offset))
+            sources[i] = int64_t(ended);
     }
     return sources;
 }

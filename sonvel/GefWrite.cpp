@@ -433,7 +433,8 @@ bool writeGef(GefRecord &record, const char *fileName)
     // refused or failed write leaves an existing file as it was.
     GefSafeFile file;
     if (!file.open(fileName)) {
-        record.errors.recordText(40, fileName, 0, 0, kGefSevere);
+        record.errors.recordFileNotWritten(fileName, file.reason());
+        errno = file.errorNumber();
         return false;
     }
     if (record.pendingVersionUpdate) {
@@ -448,7 +449,7 @@ bool writeGef(GefRecord &record, const char *fileName)
         return false;
     }
     if (!out.flush() || !file.commit()) {
-        record.errors.recordText(40, fileName, 0, 0, kGefSevere);
+        record.errors.recordFileNotWritten(fileName, file.reason());
         // The caller may tell the user why (a full disk) from errno.
         errno = file.errorNumber();
         return false;

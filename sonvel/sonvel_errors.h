@@ -49,7 +49,8 @@ SONVEL_API int32_t get_error_level_recent(void);
 SONVEL_API int32_t get_error_level_last(void);
 
 /* Writes every error, grouped by level, to the file (CR LF line ends).
- * 1 when written; 0 with error 40 when the file cannot be written. */
+ * 1 when written; 0 with error 40 and its reason, as for write_gef, when
+ * the file cannot be written. */
 SONVEL_API int32_t write_error_log(const char *file_name);
 
 #ifdef __cplusplus

@@ -4,6 +4,9 @@
 // Each is refused at once (a deadline of seconds ends a writer that waits on the
 // pipe), with the reason the readers give for what it is, and nothing is written:
 // the name stands for what it stood for, and no file is left beside it.
+// So is a link that loops, with the system's reason; a link to nothing gets the
+// file it names, or, where that file's folder is missing, fails with that reason.
+// A name as long as a file name may be is written by every writer.
 #include "ExportTestSounding.h"
 
 #include "exchange/SheetPageExport.h"
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -206,6 +210,72 @@ TEST_F(WriteTargetsTest, NoRegularFileIsRefusedAtOnceAndLeftAsItWas)
                 }
             }
         }
+    }
+}
+
+// A link named as the file is saved that leads nowhere: one that loops, one to a
+// file not there yet, one into a folder that is missing.
+TEST_F(WriteTargetsTest, LinksThatLeadNowhere)
+{
+    ASSERT_TRUE(dir.isValid());
+    struct Link {
+        const char *what;
+        QString to;
+        // The system's reason for the refusal; none when the file is made.
+        int error;
+    };
+    const Link links[] = {
+        {"a link that loops", QString(), ELOOP},
+        {"a link to nothing", QStringLiteral("made.out"), 0},
+        {"a link into a missing folder", QStringLiteral("missing/made.out"), ENOENT},
+    };
+    const QString saveAs = dir.filePath(QStringLiteral("S12.GEF"));
+    for (const Link &link : links) {
+        for (const TWriter &writer : Writers()) {
+            SCOPED_TRACE(std::string(writer.name) + " onto " + link.what);
+            const QString path = dir.filePath(writer.target);
+            ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+            ASSERT_TRUE(QDir().mkpath(dir.path()));
+            const QString to = link.to.isEmpty() ? writer.target : link.to;
+            ASSERT_TRUE(QFile::link(to, path));
+            const QString reason = writer.write(saveAs);
+            QStringList expected{writer.target};
+            if (link.error == 0) {
+                EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+                EXPECT_TRUE(QFileInfo(dir.filePath(to)).isFile());
+                expected << to;
+            } else {
+                EXPECT_TRUE(reason.contains(qt_error_string(link.error))) << reason.toStdString();
+            }
+            // The link is left as it was.
+            EXPECT_EQ(QFileInfo(path).symLinkTarget(), QFileInfo(dir.filePath(to)).absoluteFilePath());
+            expected.sort();
+            EXPECT_EQ(Entries(), expected);
+        }
+    }
+}
+
+// 255 bytes, the longest name a file may have: saved anew, and saved over.
+TEST_F(WriteTargetsTest, NameOfTheLongestLengthIsSaved)
+{
+    ASSERT_TRUE(dir.isValid());
+    for (const TWriter &writer : Writers()) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dir.path()));
+        // The name "S12" stands for in the written file's name, made as long as it
+        // may be.
+        QString written = writer.target;
+        const QString stem = QStringLiteral("S12") + QString(255 - written.size(), QLatin1Char('x'));
+        written.replace(QStringLiteral("S12"), stem);
+        ASSERT_EQ(QFile::encodeName(written).size(), 255);
+        const QString saveAs = dir.filePath(stem + QStringLiteral(".GEF"));
+        for (int time = 0; time < 2; ++time) {
+            const QString reason = writer.write(saveAs);
+            EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+        }
+        EXPECT_TRUE(QFileInfo(dir.filePath(written)).isFile());
+        EXPECT_EQ(Entries(), QStringList{written});
     }
 }
 

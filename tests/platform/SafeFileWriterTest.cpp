@@ -1,7 +1,9 @@
 // The one writer of every file: complete or not at all. On a full disk, into a
 // read-only file or when the process is killed, the old file stays byte for byte and
 // no temporary file is left; the reason is the system's. A written file keeps the
-// target's permissions and a symbolic link keeps linking.
+// target's permissions and a symbolic link keeps linking (a link to nothing gets the
+// file it names); a name that cannot be looked at (a link that loops) is refused with
+// its reason; a name as long as a file name may be is written like any other.
 #include "platform/SafeFileWriter.h"
 
 #include "support/FailingDisk.h"
@@ -159,6 +161,59 @@ TEST_F(SafeFileWriterTest, PermissionsAndLinksAreKept)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(fileBytes(target()), kOld);
     EXPECT_EQ(namesIn(dir.path()), (QStringList{"kept.txt", "link.txt"}));
+}
+
+TEST_F(SafeFileWriterTest, LinkToNothingGetsTheFileItNames)
+{
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("made.txt"), link));
+    QString error;
+    ASSERT_TRUE(writeFileSafely(link, kNew, &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(fileBytes(dir.filePath(QStringLiteral("made.txt"))), kNew);
+    EXPECT_EQ(namesIn(dir.path()), (QStringList{"link.txt", "made.txt"}));
+
+    // Into a folder that is not there: the system's reason, and the link as it was.
+    const QString intoMissing = dir.filePath(QStringLiteral("into-missing.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("missing/made.txt"), intoMissing));
+    EXPECT_FALSE(writeFileSafely(intoMissing, kNew, &error));
+    EXPECT_EQ(error, SystemText(ENOENT));
+    EXPECT_EQ(QFileInfo(intoMissing).symLinkTarget(), dir.filePath(QStringLiteral("missing/made.txt")));
+    EXPECT_EQ(namesIn(dir.path()), (QStringList{"into-missing.txt", "link.txt", "made.txt"}));
+}
+
+TEST_F(SafeFileWriterTest, NameThatCannotBeLookedAtIsRefusedWithItsReason)
+{
+    putBytes(target(), kOld);
+    const QString loop = dir.filePath(QStringLiteral("loop.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.txt"), loop));
+    const std::pair<QString, int> names[] = {
+        {loop, ELOOP},
+        {dir.filePath(QStringLiteral("kept.txt/inside.txt")), ENOTDIR},
+    };
+    for (const auto &[name, reason] : names) {
+        SCOPED_TRACE(name.toStdString());
+        QString error;
+        EXPECT_FALSE(writeFileSafely(name, kNew, &error));
+        EXPECT_EQ(error, SystemText(reason));
+        EXPECT_TRUE(QFileInfo(loop).isSymLink());
+        EXPECT_EQ(fileBytes(target()), kOld);
+        EXPECT_EQ(namesIn(dir.path()), (QStringList{"kept.txt", "loop.txt"}));
+    }
+}
+
+TEST_F(SafeFileWriterTest, NameOfTheLongestLengthIsWritten)
+{
+    // 255 bytes of two-byte characters (and one more letter): the new file's name is
+    // cut between characters.
+    const QString name = QStringLiteral("S") + QString(125, QChar(0xEB)) + QStringLiteral(".txt");
+    ASSERT_EQ(QFile::encodeName(name).size(), 255);
+    const QString path = dir.filePath(name);
+    QString error;
+    ASSERT_TRUE(writeFileSafely(path, kOld, &error)) << error.toStdString();
+    ASSERT_TRUE(writeFileSafely(path, kNew, &error)) << error.toStdString();
+    EXPECT_EQ(fileBytes(path), kNew);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{name});
 }
 
 TEST_F(SafeFileWriterTest, KilledWriteLeavesNoFile)

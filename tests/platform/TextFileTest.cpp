@@ -3,13 +3,16 @@
 #include "platform/TextFile.h"
 
 #include "platform/Progress.h"
+#include "support/FailingDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace textfile;
@@ -391,15 +394,20 @@ TEST(TextFileWrite, LinesEndInCrLfInTheCodePage)
 TEST(TextFileWrite, FailureLeavesTheOldFileAndSaysSo)
 {
     QTemporaryDir dir;
-    // The temporary file beside the target cannot be made: its name, the target's plus
-    // a suffix, is longer than a folder entry may be. (Tests run as root, so a
-    // write-protected folder would not stop the write.)
-    const QString target = dir.filePath(QString(250, QLatin1Char('n')));
+    // The new file beside the target cannot be made: the folder takes no new files,
+    // though the target itself may be written.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString target = dir.filePath(QStringLiteral("kept.txt"));
     const QByteArray old("old content\r\n\x80\r\n");
     putBytes(target, old);
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
     QString error;
-    EXPECT_FALSE(writeLines(target, {QStringLiteral("new content")}, &error));
-    EXPECT_FALSE(error.isEmpty());
+    {
+        // Root writes into any folder: the test meets the file system as "nobody".
+        const failing_disk::FilesAsNobody nobody;
+        EXPECT_FALSE(writeLines(target, {QStringLiteral("new content")}, &error));
+    }
+    EXPECT_EQ(error, qt_error_string(EACCES));
     EXPECT_EQ(fileBytes(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
 

@@ -143,7 +143,8 @@ TEST_F(ErrorStoreTest, UnwritableLogRecordsError40)
     EXPECT_EQ(write_error_log(log.c_str()), 0);
     EXPECT_EQ(get_error_level_last(), 1);
     EXPECT_EQ(takeErrors(),
-              (std::vector<GefError>{{40, " GEF 100: File " + log.string() + " cannot be opened.\n"}}));
+              (std::vector<GefError>{{40, " GEF 100: File " + log.string() +
+                                              " cannot be opened: No such file or directory.\n"}}));
 }
 
 TEST_F(ErrorStoreTest, EachRecordKeepsItsOwnText)

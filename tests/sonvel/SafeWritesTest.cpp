@@ -1,7 +1,9 @@
 // The three files the library writes (GEF file, DIF file, error log) are written
 // whole or not at all: on a full disk, into a read-only file, the old file stays
-// byte for byte and no temporary file is left; a written file keeps the target's
-// permissions, and a symbolic link keeps linking to the file it names.
+// byte for byte and no temporary file is left, and error 40 says why; a written
+// file keeps the target's permissions, a symbolic link keeps linking to the file
+// it names (made when the link leads nowhere yet), and a name as long as a file
+// name may be is written like any other.
 #include "SonvelTestSupport.h"
 #include "TempFolder.h"
 #include "support/FailingDisk.h"
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -25,14 +28,12 @@ using failing_disk::SmallTmpfs;
 struct LibraryWriter {
     const char *name;
     int32_t (*write)(const char *);
-    // write_gef and write_error_log record error 40 on a refusal, write_dif nothing.
-    bool recordsError40;
 };
 
 const LibraryWriter kWriters[] = {
-    {"write_gef", write_gef, true},
-    {"write_dif", write_dif, false},
-    {"write_error_log", write_error_log, true},
+    {"write_gef", write_gef},
+    {"write_dif", write_dif},
+    {"write_error_log", write_error_log},
 };
 
 const std::string kOld = "old contents\r\n";
@@ -60,17 +61,20 @@ class SafeWritesTest : public GefLibraryTest
         return status.st_mode & 07777;
     }
 
-    // The refusal the writer's Part asks for: 0, and error 40 naming the file
-    // for the writers that record one.
-    void expectRefused(const LibraryWriter &writer, const std::string &path)
+    // The refusal: 0, and error 40 naming the file and why it was not written.
+    void expectRefused(const LibraryWriter &writer, const std::string &path, const std::string &reason)
     {
         takeErrors();
         EXPECT_EQ(writer.write(path.c_str()), 0);
-        if (writer.recordsError40)
-            EXPECT_EQ(takeErrors(),
-                      (std::vector<GefError>{{40, " GEF 100: File " + path + " cannot be opened.\n"}}));
-        else
-            EXPECT_TRUE(takeErrors().empty());
+        EXPECT_EQ(takeErrors(), (std::vector<GefError>{{40, " GEF 100: File " + path +
+                                                                " cannot be opened: " + reason + ".\n"}}));
+    }
+
+    std::vector<std::string> sortedNames() const
+    {
+        std::vector<std::string> names = folder.names();
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     TempFolder folder;
@@ -84,7 +88,7 @@ TEST_F(SafeWritesTest, FailedFlushOnAFullDiskKeepsTheOldFile)
         writeBytes(path, kOld);
         {
             const FileSizeLimit full;
-            expectRefused(writer, path);
+            expectRefused(writer, path, "File too large");
         }
         EXPECT_EQ(readBytes(path), kOld);
         EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.out"});
@@ -98,7 +102,7 @@ TEST_F(SafeWritesTest, FullTmpfsKeepsTheOldGefFile)
     const std::string path = disk.file("kept.gef");
     writeBytes(path, kOld);
     disk.fill();
-    expectRefused(kWriters[0], path);
+    expectRefused(kWriters[0], path, "No space left on device");
     EXPECT_EQ(readBytes(path), kOld);
     std::vector<std::string> names;
     for (const auto &entry : fs::directory_iterator(disk.path()))
@@ -119,7 +123,7 @@ TEST_F(SafeWritesTest, ReadOnlyTargetIsRefusedAndUnchanged)
         {
             // Root may write any file: the test meets the file system as "nobody".
             const FilesAsNobody nobody;
-            expectRefused(writer, path);
+            expectRefused(writer, path, "Permission denied");
         }
         EXPECT_EQ(readBytes(path), kOld);
         EXPECT_EQ(modeOf(path), 0444u);
@@ -170,13 +174,13 @@ TEST_F(SafeWritesTest, LinkStillLinksToTheFileItNames)
 // good, the device would be replaced by a file) and nothing is written.
 TEST_F(SafeWritesTest, WhatIsNoRegularFileIsRefusedAndLeftAlone)
 {
-    const std::pair<const char *, bool (*)(const std::string &)> targets[] = {
-        {"a named pipe", not_regular::MakeFifo},
-        {"a folder", [](const std::string &path) { return fs::create_directory(path); }},
-        {"a device", not_regular::MakeDevice},
-        {"a socket", not_regular::MakeSocket},
+    const std::tuple<const char *, const char *, bool (*)(const std::string &)> targets[] = {
+        {"a named pipe", "(a named pipe)", not_regular::MakeFifo},
+        {"a folder", "(a folder)", [](const std::string &path) { return fs::create_directory(path); }},
+        {"a device", "(a device)", not_regular::MakeDevice},
+        {"a socket", "(a socket)", not_regular::MakeSocket},
     };
-    for (const auto &[what, make] : targets) {
+    for (const auto &[what, kind, make] : targets) {
         for (const bool link : {false, true}) {
             for (const LibraryWriter &writer : kWriters) {
                 SCOPED_TRACE(std::string(writer.name) + " onto " + what + (link ? " through a link" : ""));
@@ -188,7 +192,7 @@ TEST_F(SafeWritesTest, WhatIsNoRegularFileIsRefusedAndLeftAlone)
                 const fs::file_status before = fs::status(path);
                 {
                     const not_regular::Deadline deadline(10);
-                    expectRefused(writer, path);
+                    expectRefused(writer, path, std::string("not a regular file ") + kind);
                 }
                 EXPECT_EQ(fs::status(path).type(), before.type());
                 std::vector<std::string> names = folder.names();
@@ -204,13 +208,75 @@ TEST_F(SafeWritesTest, WhatIsNoRegularFileIsRefusedAndLeftAlone)
     }
 }
 
+// A name that cannot be looked at for any reason but that nothing is there is
+// refused with that reason, and the name stays what it was.
+TEST_F(SafeWritesTest, NameThatCannotBeLookedAtIsRefusedWithItsReason)
+{
+    writeBytes(folder.file("plain.out"), kOld);
+    fs::create_symlink("loop.out", folder.file("loop.out"));
+    fs::create_symlink("there.out", folder.file("here.out"));
+    fs::create_symlink("here.out", folder.file("there.out"));
+    const std::pair<std::string, std::string> names[] = {
+        {"loop.out", "Too many levels of symbolic links"},
+        {"here.out", "Too many levels of symbolic links"},
+        {"plain.out/inside.out", "Not a directory"},
+    };
+    const std::vector<std::string> before = sortedNames();
+    for (const LibraryWriter &writer : kWriters) {
+        for (const auto &[name, reason] : names) {
+            SCOPED_TRACE(std::string(writer.name) + " onto " + name);
+            expectRefused(writer, folder.file(name), reason);
+            EXPECT_EQ(sortedNames(), before);
+            EXPECT_EQ(fs::read_symlink(folder.file("loop.out")), "loop.out");
+            EXPECT_EQ(readBytes(folder.file("plain.out")), kOld);
+        }
+    }
+}
+
+// A link to nothing is written through, as a link to a file is: the file it names
+// is made and the link stays; where that file's folder is missing, the write fails
+// with that reason and the link is left as it was.
 TEST_F(SafeWritesTest, DanglingLinkGetsTheFileItNames)
 {
-    const std::string link = folder.file("link.gef");
-    fs::create_symlink("made.gef", link);
-    EXPECT_EQ(write_gef(link.c_str()), 1);
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_TRUE(fs::is_regular_file(folder.file("made.gef")));
+    for (const LibraryWriter &writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        const std::string link = folder.file("link.out");
+        fs::create_symlink("made.out", link);
+        EXPECT_EQ(writer.write(link.c_str()), 1);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_TRUE(fs::is_regular_file(folder.file("made.out")));
+        EXPECT_EQ(sortedNames(), (std::vector<std::string>{"link.out", "made.out"}));
+        fs::remove(link);
+        fs::remove(folder.file("made.out"));
+
+        fs::create_symlink("missing/made.out", link);
+        expectRefused(writer, link, "No such file or directory");
+        EXPECT_EQ(fs::read_symlink(link), "missing/made.out");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"link.out"});
+        fs::remove(link);
+    }
+}
+
+// The new file beside the target has a name of its own: a target whose name is as
+// long as a file name may be (255 bytes) is made and replaced like any other.
+TEST_F(SafeWritesTest, NameOfTheLongestLengthIsWritten)
+{
+    // Two-byte characters up to the last byte, so the new file's name is cut between characters.
+    std::string name = "S";
+    while (name.size() < 251)
+        name += "\xC3\xAB";
+    name += ".gef";
+    ASSERT_EQ(name.size(), 255u);
+    const std::string path = folder.file(name);
+    for (const LibraryWriter &writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        EXPECT_EQ(writer.write(path.c_str()), 1) << get_last_error_text();
+        writeBytes(path, kOld);
+        EXPECT_EQ(writer.write(path.c_str()), 1) << get_last_error_text();
+        EXPECT_NE(readBytes(path), kOld);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{name});
+        fs::remove(path);
+    }
 }
 
 } // namespace

@@ -426,7 +426,9 @@ TEST_F(WriteGefTest, UnwritableFileRecordsError40)
     const std::string path = folder.file("no-such-folder/out.gef");
     EXPECT_EQ(write_gef(path.c_str()), 0);
     EXPECT_EQ(get_error_level_last(), 1);
-    EXPECT_EQ(takeErrors(), (std::vector<GefError>{{40, " GEF 100: File " + path + " cannot be opened.\n"}}));
+    EXPECT_EQ(takeErrors(),
+              (std::vector<GefError>{
+                  {40, " GEF 100: File " + path + " cannot be opened: No such file or directory.\n"}}));
     EXPECT_EQ(write_gef(nullptr), 0);
     EXPECT_EQ(get_last_error_code(), 40);
 }

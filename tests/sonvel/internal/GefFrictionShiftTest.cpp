@@ -1,9 +1,11 @@
-// The friction shift's sources found through the interval tree are those of the
-// scan-by-scan walk, to the scan, on many random soundings.
+// The friction shift's sources found through the interval tree, past runs of equal
+// lengths and from lengths searched before, are those of the scan-by-scan walk, to
+// the scan, on many random soundings.
 #include "GefFrictionShift.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -34,11 +36,12 @@ std::vector<int64_t> walked(const std::vector<double> &length, double b)
 }
 
 // Lengths of one of several kinds: rising with noise, swinging around the
-// sleeve distance, on a coarse grid (ties and exact bounds), now and then a
+// sleeve distance, on a coarse grid (ties and exact bounds), a few values over
+// and over (runs, and lengths on the bound of the taken window), now and then a
 // value that is not finite.
 std::vector<double> randomLengths(std::mt19937_64 &random, double b)
 {
-    std::uniform_int_distribution<int> kindOf(0, 4), sizeOf(1, 300);
+    std::uniform_int_distribution<int> kindOf(0, 7), sizeOf(1, 300);
     std::uniform_real_distribution<double> unit(0, 1);
     const int kind = kindOf(random);
     const int n = sizeOf(random);
@@ -59,8 +62,20 @@ std::vector<double> randomLengths(std::mt19937_64 &random, double b)
         case 3:
             length[size_t(k)] = (unit(random) - 0.5) * 3;
             break;
-        default:
+        case 4:
             length[size_t(k)] = std::round(unit(random) * 20) * 0.011 - 0.1;
+            break;
+        case 5: {
+            const double few[] = {0.0, 1.0, 0.09, b - 0.01, b + 0.01};
+            length[size_t(k)] = few[random() % std::size(few)];
+            break;
+        }
+        case 6:
+            // Runs of a few scans at 0 and at the bound of the window.
+            length[size_t(k)] = (k / (1 + int(random() % 5))) % 2 == 0 ? 0.0 : b - 0.01;
+            break;
+        default:
+            length[size_t(k)] = random() % 2 == 0 ? 0.0 : -0.0;
             break;
         }
         if (unit(random) < 0.01) {
@@ -76,14 +91,18 @@ std::vector<double> randomLengths(std::mt19937_64 &random, double b)
 TEST(GefFrictionShiftTest, TreeFindsTheSourcesOfTheWalkOnRandomSoundings)
 {
     std::mt19937_64 random(20261213);
-    const double offsets[] = {0.1, 0.08, 0.0, -0.05, 0.011, 0.2, 1e-12};
+    const double offsets[] = {0.1, 0.08, 0.0, -0.05, 0.011, 0.2, 1e-12, 1.01};
     for (int round = 0; round < 3000; ++round) {
         const double b = offsets[size_t(round) % std::size(offsets)];
         const std::vector<double> length = randomLengths(random, b);
         SCOPED_TRACE("round " + std::to_string(round));
         const std::vector<int64_t> expected = walked(length, b);
-        // Budget 0: the tree from the first scan on; and the walk with its budget.
+        // Budget 0: the tree from the first scan on; the tree from within a walk;
+        // and the walk with its budget.
         ASSERT_EQ(frictionShiftSources(length, b, 0), expected);
+        if (round % 4 == 0) {
+            ASSERT_EQ(frictionShiftSources(length, b, 5), expected);
+        }
         ASSERT_EQ(frictionShiftSources(length, b), expected);
     }
 }
@@ -109,6 +128,24 @@ TEST(GefFrictionShiftTest, LengthsSwingingAroundTheSleeveDistanceEndEachSearchSo
     // From 0.15 m the scan one on at 0 m is 0.15 away too; nothing is within 0.01 of 0.1.
     const std::vector<double> small(length.begin(), length.begin() + 2000);
     EXPECT_EQ(frictionShiftSources(small, 0.1), walked(small, 0.1));
+}
+
+TEST(GefFrictionShiftTest, LengthsOnTheBoundOfTheWindowEndEachSearchSoon)
+{
+    // 1 m from 0 m with a sleeve distance of 1.01 m lies on the bound of the
+    // window, 0.01 from it: every scan at 1 m is a near miss for every search
+    // from 0 m, which runs to the end of the data. So does every search along
+    // 11000 scans at one length.
+    std::vector<double> halves(20000);
+    for (size_t k = 0; k < halves.size(); ++k)
+        halves[k] = k < halves.size() / 2 ? 0.0 : 1.0;
+    const std::vector<int64_t> sources = frictionShiftSources(halves, 1.01);
+    EXPECT_EQ(std::count(sources.begin(), sources.end(), kNoSource), int64_t(sources.size()));
+    const std::vector<double> small = {0.0, 0.0, 0.0, 1.0, 1.0, 1.0};
+    EXPECT_EQ(frictionShiftSources(small, 1.01, 0), walked(small, 1.01));
+
+    const std::vector<double> one(11000, 0.0);
+    EXPECT_EQ(frictionShiftSources(one, 0.1), std::vector<int64_t>(one.size(), kNoSource));
 }
 
 } // namespace
