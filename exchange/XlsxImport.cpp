@@ -380,10 +380,10 @@ QString WithPassedOver(const QString &reason, const TLengthChoice &choice)
 // chosen signals from column B on. A title over column A, or over the column of qc or
 // fs, that gives a unit the import does not read ("Depth [cm]", "[kPa]") refuses the
 // sheet: its values would be read as metres and MPa. Under a row that names the
-// signals in words (`headings`, 0 for none), column A is read only when it holds
-// lengths, as under a row of headings.
+// signals in words (`headings`, 0 for none; `choice`, its columns of lengths), column
+// A is read only when it holds lengths, as under a row of headings.
 bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, int first, int headings,
-                     TSheetColumns &Columns, QString &Reason)
+                     const TLengthChoice &choice, TSheetColumns &Columns, QString &Reason)
 {
     if (first == 0) {
         Reason = NoDataText(Sheet, 1, 1, true);
@@ -405,7 +405,6 @@ bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
         Reason = ColumnANotLengthText(Sheet, Columns);
         return Reason.isEmpty();
     }
-    const TLengthChoice choice = ChooseLengthColumns(Sheet, headings);
     Reason = NamedColumnAText(Sheet, Columns, headings, choice);
     if (Reason.isEmpty() && LengthNameOf(HeadingText(Sheet, headings, 1)) == TLengthName::None)
         Reason = ColumnAUnderHeadingText(Sheet, Columns, headings);
@@ -421,10 +420,9 @@ bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
 // as in the layout without headings, unless column A names a signal, or holds no
 // lengths ("Nr | qc | fs": the row numbers are none).
 bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, int headings,
-                     TSheetColumns &Columns, QString &Reason)
+                     const TLengthChoice &choice, TSheetColumns &Columns, QString &Reason)
 {
     Columns.Headed = true;
-    const TLengthChoice choice = ChooseLengthColumns(Sheet, headings);
     std::array<int, 6> found{};
     // Every column that names a pore pressure, with the symbol it names.
     std::vector<std::pair<QString, int>> pressures;
@@ -519,18 +517,19 @@ bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TS
     const int first = FirstDataRow(Sheet);
     const int headings = HeadingRow(Sheet, first ? first : FirstRowSearchEnd + 1);
     const THeadings kind = headings ? HeadingsOfRow(Sheet, headings) : THeadings::None;
+    const TLengthChoice choice =
+        kind == THeadings::None ? TLengthChoice() : ChooseLengthColumns(Sheet, headings);
     bool placed = false;
     if (kind == THeadings::Symbols) {
-        placed = PlaceByHeadings(Sheet, Signals, headings, Columns, Reason);
+        placed = PlaceByHeadings(Sheet, Signals, headings, choice, Columns, Reason);
     } else if (kind == THeadings::Words) {
         // Signals named in words are read by position, unless a heading places the
         // length elsewhere than column A: then only symbols place the signals.
-        const TLengthChoice choice = ChooseLengthColumns(Sheet, headings);
         const int length = choice.Length ? choice.Length : choice.Depth;
-        placed = length > 1 ? PlaceByHeadings(Sheet, Signals, headings, Columns, Reason)
-                            : PlaceByPosition(Sheet, Signals, first, headings, Columns, Reason);
+        placed = length > 1 ? PlaceByHeadings(Sheet, Signals, headings, choice, Columns, Reason)
+                            : PlaceByPosition(Sheet, Signals, first, headings, choice, Columns, Reason);
     } else {
-        placed = PlaceByPosition(Sheet, Signals, first, 0, Columns, Reason);
+        placed = PlaceByPosition(Sheet, Signals, first, 0, choice, Columns, Reason);
     }
     if (!placed)
         return false;
