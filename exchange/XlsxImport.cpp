@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,20 +73,21 @@ THeadings HeadingsOfRow(const xlsx::TXlsxSheet &Sheet, int row)
     return found;
 }
 
-// The data rows below a row of headings: from the first row under it, up to row 10,
-// whose length is a number (0 and below too: the export's lengths may start there),
-// down to the last before a row whose length is none. FirstRow 0 when there is none.
-void HeadedDataRows(const xlsx::TXlsxSheet &Sheet, int headings, TSheetColumns &Columns)
+// The first and last data rows below a row of headings by the lengths of `column`:
+// from the first row under it, up to row 10, whose length is a number (0 and below
+// too: the export's lengths may start there), down to the last before a row whose
+// length is none. {0, 0} when there is none.
+std::pair<int, int> DataRowsBy(const xlsx::TXlsxSheet &Sheet, int headings, int column)
 {
     int row = headings + 1;
-    while (row <= FirstRowSearchEnd && !DepthOf(Sheet.Cell(row, Columns.LengthColumn)))
+    while (row <= FirstRowSearchEnd && !DepthOf(Sheet.Cell(row, column)))
         ++row;
-    if (!DepthOf(Sheet.Cell(row, Columns.LengthColumn)))
-        return;
-    Columns.FirstRow = row;
-    while (DepthOf(Sheet.Cell(row + 1, Columns.LengthColumn)))
+    if (!DepthOf(Sheet.Cell(row, column)))
+        return {0, 0};
+    const int first = row;
+    while (DepthOf(Sheet.Cell(row + 1, column)))
         ++row;
-    Columns.LastRow = row;
+    return {first, row};
 }
 
 // The column of the import's one pore pressure, u2: the column headed u2, else the
@@ -239,15 +241,6 @@ struct TLengthChoice {
     std::vector<std::pair<int, QString>> Named;
     std::vector<std::pair<int, QString>> PassedOver;
 };
-
-// The data rows under a row of headings by the lengths of `column`.
-std::pair<int, int> DataRowsBy(const xlsx::TXlsxSheet &Sheet, int headings, int column)
-{
-    TSheetColumns rows;
-    rows.LengthColumn = column;
-    HeadedDataRows(Sheet, headings, rows);
-    return {rows.FirstRow, rows.LastRow};
-}
 
 // Values first, words second: the length is the first column a heading names as the
 // length that holds lengths, the depth the first one named as a depth that holds
@@ -492,7 +485,7 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
         Columns.Notes = ColumnsReadNotes(Sheet, Columns, headings, choice);
         return true;
     }
-    HeadedDataRows(Sheet, headings, Columns);
+    std::tie(Columns.FirstRow, Columns.LastRow) = DataRowsBy(Sheet, headings, Columns.LengthColumn);
     if (Columns.FirstRow == 0) {
         Reason = WithPassedOver(NoDataText(Sheet, Columns.LengthColumn, headings + 1, false), choice);
         return false;
