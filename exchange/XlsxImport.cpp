@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -72,20 +73,21 @@ THeadings HeadingsOfRow(const xlsx::TXlsxSheet &Sheet, int row)
     return found;
 }
 
-// The data rows below a row of headings: from the first row under it, up to row 10,
-// whose length is a number (0 and below too: the export's lengths may start there),
-// down to the last before a row whose length is none. FirstRow 0 when there is none.
-void HeadedDataRows(const xlsx::TXlsxSheet &Sheet, int headings, TSheetColumns &Columns)
+// The first and last data rows below a row of headings by the lengths of `column`:
+// from the first row under it, up to row 10, whose length is a number (0 and below
+// too: the export's lengths may start there), down to the last before a row whose
+// length is none. {0, 0} when there is none.
+std::pair<int, int> DataRowsBy(const xlsx::TXlsxSheet &Sheet, int headings, int column)
 {
     int row = headings + 1;
-    while (row <= FirstRowSearchEnd && !DepthOf(Sheet.Cell(row, Columns.LengthColumn)))
+    while (row <= FirstRowSearchEnd && !DepthOf(Sheet.Cell(row, column)))
         ++row;
-    if (!DepthOf(Sheet.Cell(row, Columns.LengthColumn)))
-        return;
-    Columns.FirstRow = row;
-    while (DepthOf(Sheet.Cell(row + 1, Columns.LengthColumn)))
+    if (!DepthOf(Sheet.Cell(row, column)))
+        return {0, 0};
+    const int first = row;
+    while (DepthOf(Sheet.Cell(row + 1, column)))
         ++row;
-    Columns.LastRow = row;
+    return {first, row};
 }
 
 // The column of the import's one pore pressure, u2: the column headed u2, else the
@@ -240,15 +242,6 @@ struct TLengthChoice {
     std::vector<std::pair<int, QString>> PassedOver;
 };
 
-// The data rows under a row of headings by the lengths of `column`.
-std::pair<int, int> DataRowsBy(const xlsx::TXlsxSheet &Sheet, int headings, int column)
-{
-    TSheetColumns rows;
-    rows.LengthColumn = column;
-    HeadedDataRows(Sheet, headings, rows);
-    return {rows.FirstRow, rows.LastRow};
-}
-
 // Values first, words second: the length is the first column a heading names as the
 // length that holds lengths, the depth the first one named as a depth that holds
 // lengths and never lies deeper than the length. A column named so whose values are
@@ -380,10 +373,10 @@ QString WithPassedOver(const QString &reason, const TLengthChoice &choice)
 // chosen signals from column B on. A title over column A, or over the column of qc or
 // fs, that gives a unit the import does not read ("Depth [cm]", "[kPa]") refuses the
 // sheet: its values would be read as metres and MPa. Under a row that names the
-// signals in words (`headings`, 0 for none), column A is read only when it holds
-// lengths, as under a row of headings.
+// signals in words (`headings`, 0 for none; `choice`, its columns of lengths), column
+// A is read only when it holds lengths, as under a row of headings.
 bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, int first, int headings,
-                     TSheetColumns &Columns, QString &Reason)
+                     const TLengthChoice &choice, TSheetColumns &Columns, QString &Reason)
 {
     if (first == 0) {
         Reason = NoDataText(Sheet, 1, 1, true);
@@ -405,7 +398,6 @@ bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
         Reason = ColumnANotLengthText(Sheet, Columns);
         return Reason.isEmpty();
     }
-    const TLengthChoice choice = ChooseLengthColumns(Sheet, headings);
     Reason = NamedColumnAText(Sheet, Columns, headings, choice);
     if (Reason.isEmpty() && LengthNameOf(HeadingText(Sheet, headings, 1)) == TLengthName::None)
         Reason = ColumnAUnderHeadingText(Sheet, Columns, headings);
@@ -421,10 +413,9 @@ bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
 // as in the layout without headings, unless column A names a signal, or holds no
 // lengths ("Nr | qc | fs": the row numbers are none).
 bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, int headings,
-                     TSheetColumns &Columns, QString &Reason)
+                     const TLengthChoice &choice, TSheetColumns &Columns, QString &Reason)
 {
     Columns.Headed = true;
-    const TLengthChoice choice = ChooseLengthColumns(Sheet, headings);
     std::array<int, 6> found{};
     // Every column that names a pore pressure, with the symbol it names.
     std::vector<std::pair<QString, int>> pressures;
@@ -494,7 +485,7 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals
         Columns.Notes = ColumnsReadNotes(Sheet, Columns, headings, choice);
         return true;
     }
-    HeadedDataRows(Sheet, headings, Columns);
+    std::tie(Columns.FirstRow, Columns.LastRow) = DataRowsBy(Sheet, headings, Columns.LengthColumn);
     if (Columns.FirstRow == 0) {
         Reason = WithPassedOver(NoDataText(Sheet, Columns.LengthColumn, headings + 1, false), choice);
         return false;
@@ -519,18 +510,19 @@ bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TS
     const int first = FirstDataRow(Sheet);
     const int headings = HeadingRow(Sheet, first ? first : FirstRowSearchEnd + 1);
     const THeadings kind = headings ? HeadingsOfRow(Sheet, headings) : THeadings::None;
+    const TLengthChoice choice =
+        kind == THeadings::None ? TLengthChoice() : ChooseLengthColumns(Sheet, headings);
     bool placed = false;
     if (kind == THeadings::Symbols) {
-        placed = PlaceByHeadings(Sheet, Signals, headings, Columns, Reason);
+        placed = PlaceByHeadings(Sheet, Signals, headings, choice, Columns, Reason);
     } else if (kind == THeadings::Words) {
         // Signals named in words are read by position, unless a heading places the
         // length elsewhere than column A: then only symbols place the signals.
-        const TLengthChoice choice = ChooseLengthColumns(Sheet, headings);
         const int length = choice.Length ? choice.Length : choice.Depth;
-        placed = length > 1 ? PlaceByHeadings(Sheet, Signals, headings, Columns, Reason)
-                            : PlaceByPosition(Sheet, Signals, first, headings, Columns, Reason);
+        placed = length > 1 ? PlaceByHeadings(Sheet, Signals, headings, choice, Columns, Reason)
+                            : PlaceByPosition(Sheet, Signals, first, headings, choice, Columns, Reason);
     } else {
-        placed = PlaceByPosition(Sheet, Signals, first, 0, Columns, Reason);
+        placed = PlaceByPosition(Sheet, Signals, first, 0, choice, Columns, Reason);
     }
     if (!placed)
         return false;

@@ -135,7 +135,6 @@ void ReadColumns(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns, TG
     const std::array<TFactory, 6> factories{&TGefImport::Create_qc,  &TGefImport::Create_fs,
                                             &TGefImport::Create_u2,  &TGefImport::Create_inc_res,
                                             &TGefImport::Create_qst, &TGefImport::Create_qt_a};
-    const auto number = [&](int row, int column) { return DepthOf(Sheet.Cell(row, column)).value_or(0); };
     for (std::size_t s = 0; s < factories.size(); ++s) {
         const int column = Columns.SignalColumn[s];
         if (column == 0)
@@ -145,16 +144,17 @@ void ReadColumns(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns, TG
             const xlsx::TXlsxCell &cell = Sheet.Cell(row, column);
             // The export leaves out the cell of a signal without a sample there.
             if (!(Columns.Headed && cell.Kind == xlsx::TXlsxCell::Empty))
-                signal->AddSignalValueGef(ValueOf(cell, row, column), number(row, Columns.LengthColumn),
-                                          number(row, Columns.DepthColumn));
+                signal->AddSignalValueGef(ValueOf(cell, row, column),
+                                          LengthOf(Sheet, row, Columns.LengthColumn),
+                                          LengthOf(Sheet, row, Columns.DepthColumn));
             if (Step)
                 Step();
         }
     }
     // One data row gives no step; the sounding keeps its interval.
     if (Columns.LastRow > Columns.FirstRow) {
-        const double step = number(Columns.FirstRow + 1, Columns.LengthColumn) -
-                            number(Columns.FirstRow, Columns.LengthColumn);
+        const double step = LengthOf(Sheet, Columns.FirstRow + 1, Columns.LengthColumn) -
+                            LengthOf(Sheet, Columns.FirstRow, Columns.LengthColumn);
         Sounding.DepthInterval_cm = double(rtl::Round(100 * step));
     }
 }
