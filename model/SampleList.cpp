@@ -3,7 +3,6 @@
 #include "model/SampleRows.h"
 
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -262,7 +261,7 @@ PlacesOfRows(const TSampleList::TPositions &rows, const std::vector<std::uint32_
     std::size_t row = 0;
     for (std::size_t k = 0; k < count; ++k) {
         for (; row < rowsOf[k]; ++row)
-            place = std::fabs(rows[row + 1].Length - rows[row].Length) <= SameLengthTolerance ? place + 1 : 0;
+            place = SameLength(rows[row + 1].Length, rows[row].Length) ? place + 1 : 0;
         if (place == 0)
             continue;
         if (!places)
