@@ -424,10 +424,8 @@ bool TSampleList::SharePositionsWith(const TSampleList &other)
     if (positions == other.positions)
         return true;
     // The same lengths are other scans where the two lists skip other scans at one.
-    const auto places = [](const TSampleList &list) {
-        return list.placesAtLength ? *list.placesAtLength : std::vector<std::uint32_t>();
-    };
-    if (placesAtLength != other.placesAtLength && places(*this) != places(other))
+    if (placesAtLength != other.placesAtLength &&
+        !(placesAtLength && other.placesAtLength && *placesAtLength == *other.placesAtLength))
         return false;
     if (positions->size() != other.positions->size() || positions->empty() ||
         std::memcmp(positions->data(), other.positions->data(), positions->size() * sizeof(TPosition)) != 0)
