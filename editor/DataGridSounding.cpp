@@ -9,7 +9,6 @@
 #include "platform/widgets/StringGrid.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace data_grid
 {
@@ -31,11 +30,6 @@ std::vector<double> RowLengths(const TCpt &Sounding)
     for (const TSampleRow &row : SampleRowsByLength(rowSignals))
         lengths.push_back(row.Length);
     return lengths;
-}
-
-bool SameLength(double A, double B)
-{
-    return std::abs(A - B) <= SameLengthTolerance;
 }
 
 // The rows without a reading that still lie between the rows they lay between, those

@@ -350,7 +350,6 @@ std::vector<TSampleRow> WithRowsOfVoids(std::vector<TSampleRow> Rows,
     std::sort(Voids.begin(), Voids.end(), [](const auto &a, const auto &b) {
         return a.Length < b.Length || (a.Length == b.Length && a.ReadingsBefore < b.ReadingsBefore);
     });
-    const auto same = [](double a, double b) { return std::fabs(a - b) <= SameLengthTolerance; };
     std::vector<TSampleRow> merged;
     merged.reserve(Rows.size() + Voids.size());
     auto row = Voids.cbegin();
@@ -358,19 +357,20 @@ std::vector<TSampleRow> WithRowsOfVoids(std::vector<TSampleRow> Rows,
     std::uint32_t run = 0;
     double last = 0;
     for (TSampleRow &reading : Rows) {
-        const std::uint32_t before = !merged.empty() && same(reading.Length, last) ? run : 0;
-        for (; row != Voids.cend() && (row->Length < reading.Length - SameLengthTolerance ||
-                                       (same(row->Length, reading.Length) && row->ReadingsBefore <= before));
+        const std::uint32_t before = !merged.empty() && SameLength(reading.Length, last) ? run : 0;
+        for (; row != Voids.cend() &&
+               (row->Length < reading.Length - SameLengthTolerance ||
+                (SameLength(row->Length, reading.Length) && row->ReadingsBefore <= before));
              ++row) {
             if (merged.empty())
                 continue;
             const bool between = row->Length > last + SameLengthTolerance && row->ReadingsBefore == 0;
             const bool amongItsLength =
-                same(row->Length, last) && row->ReadingsBefore > 0 && row->ReadingsBefore <= run;
+                SameLength(row->Length, last) && row->ReadingsBefore > 0 && row->ReadingsBefore <= run;
             if (between || amongItsLength)
                 merged.push_back({row->Length, std::vector<int>(Columns, -1)});
         }
-        run = !merged.empty() && same(reading.Length, last) ? run + 1 : 1;
+        run = !merged.empty() && SameLength(reading.Length, last) ? run + 1 : 1;
         last = reading.Length;
         merged.push_back(std::move(reading));
     }

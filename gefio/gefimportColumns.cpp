@@ -492,8 +492,7 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
             // first reading come back as the row at 0 m a writer puts there).
             if (!rows->empty()) {
                 std::uint32_t readingsBefore = 0;
-                for (auto at = rows->rbegin();
-                     at != rows->rend() && std::fabs(at->Length - length) <= SameLengthTolerance; ++at)
+                for (auto at = rows->rbegin(); at != rows->rend() && SameLength(at->Length, length); ++at)
                     ++readingsBefore;
                 rowsWithoutReading.push_back({length, readingsBefore});
             }

@@ -3,7 +3,6 @@
 #include "model/SampleRows.h"
 
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -262,7 +261,7 @@ PlacesOfRows(const TSampleList::TPositions &rows, const std::vector<std::uint32_
     std::size_t row = 0;
     for (std::size_t k = 0; k < count; ++k) {
         for (; row < rowsOf[k]; ++row)
-            place = std::fabs(rows[row + 1].Length - rows[row].Length) <= SameLengthTolerance ? place + 1 : 0;
+            place = SameLength(rows[row + 1].Length, rows[row].Length) ? place + 1 : 0;
         if (place == 0)
             continue;
         if (!places)
@@ -425,10 +424,8 @@ bool TSampleList::SharePositionsWith(const TSampleList &other)
     if (positions == other.positions)
         return true;
     // The same lengths are other scans where the two lists skip other scans at one.
-    const auto places = [](const TSampleList &list) {
-        return list.placesAtLength ? *list.placesAtLength : std::vector<std::uint32_t>();
-    };
-    if (placesAtLength != other.placesAtLength && places(*this) != places(other))
+    if (placesAtLength != other.placesAtLength &&
+        !(placesAtLength && other.placesAtLength && *placesAtLength == *other.placesAtLength))
         return false;
     if (positions->size() != other.positions->size() || positions->empty() ||
         std::memcmp(positions->data(), other.positions->data(), positions->size() * sizeof(TPosition)) != 0)

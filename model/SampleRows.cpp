@@ -3,15 +3,9 @@
 #include "model/sounding.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
-
-bool SameLength(double a, double b)
-{
-    return std::fabs(a - b) <= SameLengthTolerance;
-}
 
 // Each sample's place among the scans at its length: as the list keeps it, else its
 // place among the list's own samples at that length.

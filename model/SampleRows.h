@@ -6,12 +6,19 @@
 // formulas, the data table, the GEF writers, the exports) builds its rows here.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 class TSignal;
 
 // Two lengths this close (metres) are one row: files write lengths to the millimetre.
 inline constexpr double SameLengthTolerance = 0.0005;
+
+// Whether two lengths are one row's.
+inline bool SameLength(double a, double b)
+{
+    return std::fabs(a - b) <= SameLengthTolerance;
+}
 
 struct TSampleRow {
     double Length = 0;

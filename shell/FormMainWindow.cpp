@@ -557,7 +557,7 @@ void TMainWindow::RestoreDocumentLayout()
 {
     // Each in its state: a maximized or minimized frame keeps its normal place itself.
     for (const TKeptDocumentWindow &kept : FKeptLayout) {
-        QWidget *frame = kept.Frame;
+        QMdiSubWindow *frame = kept.Frame;
         if (!frame)
             continue;
         if (kept.State.testFlag(Qt::WindowMaximized))
@@ -571,8 +571,8 @@ void TMainWindow::RestoreDocumentLayout()
     }
     FKeptLayout.clear();
     // Closing the editor's frame made another window the active one.
-    if (auto *active = qobject_cast<QMdiSubWindow *>(FKeptActive.data()))
-        MdiArea->setActiveSubWindow(active);
+    if (FKeptActive)
+        MdiArea->setActiveSubWindow(FKeptActive);
     FKeptActive.clear();
 }
 

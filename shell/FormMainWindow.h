@@ -21,6 +21,7 @@ class QKeyEvent;
 class QLabel;
 class QMimeData;
 class QMdiArea;
+class QMdiSubWindow;
 class TImportRfForm;
 class TSelectFsDialogForm;
 class TSelectMagFSDialogForm;
@@ -260,13 +261,13 @@ class TMainWindow : public QMainWindow, public TMainWindowState, public TMainAct
     bool FHeaderEditorClosedByUser = false;
     // The document windows' frames as KeepDocumentLayout found them.
     struct TKeptDocumentWindow {
-        QPointer<QWidget> Frame;
+        QPointer<QMdiSubWindow> Frame;
         QRect Geometry;
         Qt::WindowStates State;
     };
     std::vector<TKeptDocumentWindow> FKeptLayout;
     // The active one among them.
-    QPointer<QWidget> FKeptActive;
+    QPointer<QMdiSubWindow> FKeptActive;
     // The zoom box shows the zoom of the active window's preview, without running.
     void ShowActiveZoom();
 };

@@ -84,6 +84,20 @@ class EditDataNewFormTest : public SoundingFormTest
         Editor->PressureunitRadioGroup->SetItemIndex(index);
         Editor->RedrawDataUnitChange();
     }
+    // Saves the sounding with the writer of the variant as saved/Name in the test
+    // folder; Written is the file the writer made.
+    void SaveWith(TGefFileType variant, const QString &name, QString &written)
+    {
+        const QString target = InFolder(QStringLiteral("saved/") + name);
+        QDir().mkpath(InFolder(QStringLiteral("saved")));
+        TExportGef writer(variant);
+        if (variant == GEF_Bro)
+            ASSERT_TRUE(writer.Write_my_GefFile(*Cpt, target, nullptr));
+        else
+            ASSERT_TRUE(writer.WriteGefFile(*Cpt, target, nullptr));
+        written = variant == GEF_Bro ? BroCptFileName(target, Cpt->DepthCorrected)
+                                     : StandardCptFileName(target, Cpt->DepthCorrected);
+    }
 
     std::unique_ptr<TCpt> Cpt;
     TEditDataNewForm *Editor = nullptr;
@@ -699,15 +713,8 @@ TEST_F(EditDataNewFormTest, ARowWithoutAReadingIsWrittenOnlyWhereItsLengthsStaye
         Editor->ApplyButtonClick();
         for (const TGefFileType variant : {GEFStandard, GEF_Bro}) {
             SCOPED_TRACE(variant);
-            const QString target = InFolder(QStringLiteral("saved/V1.GEF"));
-            QDir().mkpath(InFolder(QStringLiteral("saved")));
-            TExportGef writer(variant);
-            if (variant == GEF_Bro)
-                ASSERT_TRUE(writer.Write_my_GefFile(*Cpt, target, nullptr));
-            else
-                ASSERT_TRUE(writer.WriteGefFile(*Cpt, target, nullptr));
-            const QString written = variant == GEF_Bro ? BroCptFileName(target, Cpt->DepthCorrected)
-                                                       : StandardCptFileName(target, Cpt->DepthCorrected);
+            QString written;
+            ASSERT_NO_FATAL_FAILURE(SaveWith(variant, QStringLiteral("V1.GEF"), written));
             const std::vector<double> voids = RowsOfVoids(written);
             ASSERT_EQ(voids.size(), c.rowsOfVoids.size());
             for (std::size_t i = 0; i < voids.size(); ++i)
@@ -855,15 +862,8 @@ TEST_F(EditDataNewFormTest, ScansAtOneLengthKeepTheirOwnValuesThroughTheEditorAn
         }
         for (const TGefFileType variant : {GEFStandard, GEF_Bro}) {
             SCOPED_TRACE(variant == GEF_Bro ? "BRO writer" : "standard writer");
-            const QString target = InFolder(QStringLiteral("saved/R1.GEF"));
-            QDir().mkpath(InFolder(QStringLiteral("saved")));
-            TExportGef writer(variant);
-            if (variant == GEF_Bro)
-                ASSERT_TRUE(writer.Write_my_GefFile(*Cpt, target, nullptr));
-            else
-                ASSERT_TRUE(writer.WriteGefFile(*Cpt, target, nullptr));
-            const QString written = variant == GEF_Bro ? BroCptFileName(target, Cpt->DepthCorrected)
-                                                       : StandardCptFileName(target, Cpt->DepthCorrected);
+            QString written;
+            ASSERT_NO_FATAL_FAILURE(SaveWith(variant, QStringLiteral("R1.GEF"), written));
             TCpt reopened;
             TGefImport again(written, &reopened);
             ASSERT_TRUE(again.my_GEF_import());
