@@ -65,6 +65,21 @@ QByteArray NewFileName(const QByteArray &Target)
     return Target.left(slash + 1) + name + suffix;
 }
 
+// Makes a file under a new name beside Target (NewFileName), asking Make for one
+// name after another while the name it was given is taken. The name made; empty,
+// with errno set, when none could be.
+template <typename TMake> QByteArray MakeBeside(const QByteArray &Target, TMake Make)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = NewFileName(Target);
+        if (Make(name))
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
 } // namespace
 
 SafeFileWriter::SafeFileWriter(const QString &path) : path_(path) {}
@@ -116,15 +131,13 @@ bool SafeFileWriter::openNew(const QByteArray &folder, mode_t mode, bool keepMod
 #else
     (void)folder;
 #endif
-    for (int attempt = 0; descriptor < 0 && attempt < 100; ++attempt) {
-        named_ = NewFileName(final_);
-        descriptor = ::open(named_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor < 0 && errno != EEXIST)
-            break;
-    }
     if (descriptor < 0) {
-        named_.clear();
-        return false;
+        named_ = MakeBeside(final_, [&](const QByteArray &name) {
+            descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            return descriptor >= 0;
+        });
+        if (named_.isEmpty())
+            return false;
     }
     if ((keepMode && ::fchmod(descriptor, mode) != 0) ||
         !file_.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
@@ -142,15 +155,10 @@ bool SafeFileWriter::openNew(const QByteArray &folder, mode_t mode, bool keepMod
 bool SafeFileWriter::nameNew()
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.handle());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        named_ = NewFileName(final_);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, named_.constData(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
-        if (errno != EEXIST)
-            break;
-    }
-    named_.clear();
-    return false;
+    named_ = MakeBeside(final_, [&](const QByteArray &name) {
+        return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    });
+    return !named_.isEmpty();
 }
 
 bool SafeFileWriter::write(const QByteArray &bytes)

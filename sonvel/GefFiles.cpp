@@ -122,6 +122,23 @@ std::string temporaryName(const std::string &target, unsigned counter)
     return target.substr(0, nameStart) + name + suffix;
 }
 
+// Makes a file under a name nobody else uses beside the target (the process id
+// and a counter, temporaryName), asking make for one name after another while
+// the name it was given is taken. The name made; empty, with errno set, when
+// none could be.
+template <typename Make> std::string makeBeside(const std::string &target, Make make)
+{
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = temporaryName(target, counter++);
+        if (make(name))
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
 } // namespace
 
 bool GefSafeFile::open(const char *fileName)
@@ -190,42 +207,31 @@ bool GefSafeFile::openUnnamed(const std::string &folder, int mode)
 
 bool GefSafeFile::openNamed(int mode)
 {
-    // A name nobody else uses: the process id and a counter, created exclusively.
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary_ = temporaryName(target_, counter++);
-        const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            break;
-        }
-        if (::fchmod(fd, mode_t(mode)) == 0)
-            file_ = fdopen(fd, "wb");
-        if (file_ == nullptr) {
-            ::close(fd);
-            ::unlink(temporary_.c_str());
-            break;
-        }
-        return true;
+    int fd = -1;
+    temporary_ = makeBeside(target_, [&](const std::string &name) {
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        return fd >= 0;
+    });
+    if (temporary_.empty())
+        return false;
+    if (::fchmod(fd, mode_t(mode)) == 0)
+        file_ = fdopen(fd, "wb");
+    if (file_ == nullptr) {
+        ::close(fd);
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        return false;
     }
-    temporary_.clear();
-    return false;
+    return true;
 }
 
 bool GefSafeFile::nameUnnamed()
 {
     const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
-    static unsigned counter = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary_ = temporaryName(target_, counter++);
-        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return true;
-        if (errno != EEXIST)
-            break;
-    }
-    temporary_.clear();
-    return false;
+    temporary_ = makeBeside(target_, [&](const std::string &name) {
+        return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    });
+    return !temporary_.empty();
 }
 
 bool GefSafeFile::write(const std::string &text)
