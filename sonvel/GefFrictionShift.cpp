@@ -55,36 +55,49 @@ bool takes(std::span<const double> length, size_t j, double x, double offset)
     return std::fabs(std::fabs(length[j] - x) - offset) < 0.01;
 }
 
-// Finite lengths x from which the walk ends at scan j: a superset,
-// each bound moved out by `slack` against rounding.
+// Finite lengths x from which the walk ends at scan j: a superset, each bound
+// moved out by a slack against rounding. The slack of a scan is sized by its
+// own length, the one before and the offset: an odd length elsewhere in the
+// data widens no other scan's set. A search from x gets past a scan only where
+// its e is no larger than the e before or its s is at most b + 0.021, so it
+// reaches scan j only through lengths within about 2b of x: x and the lengths
+// j compares are of one size, and the rounding of its tests is that of theirs.
 class EndingSets
 {
   public:
-    EndingSets(std::span<const double> length, double offset, double slack)
-        : length_(length), b_(offset), slack_(slack)
-    {
-    }
+    EndingSets(std::span<const double> length, double offset) : length_(length), b_(offset) {}
 
     Set at(size_t j) const
     {
         const double q = length_[j];
         if (std::isnan(q))
             return {};
-        Set ending = taking(q);
+        const double p = j > 0 ? length_[j - 1] : 0.0;
+        const double slack = slackOf(q, p);
+        Set ending = taking(q, slack);
         if (j > 0) {
-            const Set givingUp = givingUpAt(length_[j - 1], q);
+            const Set givingUp = givingUpAt(p, q, slack);
             ending.insert(ending.end(), givingUp.begin(), givingUp.end());
         }
         return ending;
     }
 
   private:
+    // Far more than rounding can move a comparison near the bounds of a scan
+    // whose lengths are q and p.
+    double slackOf(double q, double p) const
+    {
+        const double magnitude =
+            (std::isfinite(q) ? std::fabs(q) : 0) + (std::isfinite(p) ? std::fabs(p) : 0);
+        return 1e-12 * (1 + magnitude + std::fabs(b_));
+    }
+
     // b - 0.01 < |q - x| < b + 0.01.
-    Set taking(double q) const
+    Set taking(double q, double slack) const
     {
         if (std::isinf(q))
             return {};
-        const double low = b_ - 0.01 - slack_, high = b_ + 0.01 + slack_;
+        const double low = b_ - 0.01 - slack, high = b_ + 0.01 + slack;
         if (high < 0)
             return {};
         if (low <= 0)
@@ -94,7 +107,7 @@ class EndingSets
 
     // |q - x| > b + 0.021 and |q - x| - b >= ||p - x| - b|, which is:
     // |q - x| >= |p - x| and |q - x| + |p - x| >= 2b.
-    Set givingUpAt(double p, double q) const
+    Set givingUpAt(double p, double q, double slack) const
     {
         if (std::isnan(p))
             return {};
@@ -105,99 +118,87 @@ class EndingSets
         if (std::isinf(p))
             return {};
         const double c = b_ + 0.021;
-        Set far =
-            c - slack_ <= 0 ? kEverything : Set{{-kInfinity, q - c + slack_}, {q + c - slack_, kInfinity}};
+        Set far = c - slack <= 0 ? kEverything : Set{{-kInfinity, q - c + slack}, {q + c - slack, kInfinity}};
         const double middle = p / 2 + q / 2;
         Set fromP =
-            std::fabs(q - p) <= slack_ ? kEverything : halfLine(middle + (p < q ? slack_ : -slack_), p < q);
-        Set both = std::fabs(q - p) >= 2 * b_ - slack_
+            std::fabs(q - p) <= slack ? kEverything : halfLine(middle + (p < q ? slack : -slack), p < q);
+        Set both = std::fabs(q - p) >= 2 * b_ - slack
                        ? kEverything
-                       : Set{{-kInfinity, middle - b_ + slack_}, {middle + b_ - slack_, kInfinity}};
+                       : Set{{-kInfinity, middle - b_ + slack}, {middle + b_ - slack, kInfinity}};
         return intersect(intersect(far, fromP), both);
     }
 
     std::span<const double> length_;
     double b_;
-    double slack_;
 };
 
-// The sets of all scans in a segment tree over the scan index: a node knows
-// how many of its intervals start at or below x and end below x, so whether
-// one of them holds x is two binary searches.
-class EndingTree
+// The scans whose ending sets hold the length being searched from, for "the
+// first such scan at or after i": a count of the intervals holding it for each
+// scan, and bits of the scans counted, with a bit above for each word of 64
+// that is not empty, and so on up.
+class ActiveScans
 {
   public:
-    EndingTree(const std::vector<Set> &sets) : leaves_(1)
+    explicit ActiveScans(size_t scans) : counts_(scans, 0)
     {
-        while (leaves_ < sets.size())
-            leaves_ *= 2;
-        lows_.resize(2 * leaves_);
-        highs_.resize(2 * leaves_);
-        for (size_t j = 0; j < sets.size(); ++j) {
-            for (const Interval &interval : sets[j]) {
-                lows_[j + leaves_].push_back(interval.first);
-                highs_[j + leaves_].push_back(interval.second);
-            }
-            std::sort(lows_[j + leaves_].begin(), lows_[j + leaves_].end());
-            std::sort(highs_[j + leaves_].begin(), highs_[j + leaves_].end());
-        }
-        // Each node holds its children's bounds merged: every level is built in
-        // one pass over the bounds, with no sort.
-        for (size_t node = leaves_ - 1; node > 0; --node) {
-            mergeChildren(lows_, node);
-            mergeChildren(highs_, node);
-        }
+        size_t bits = scans;
+        do {
+            levels_.emplace_back((bits + 63) / 64, 0);
+            bits = levels_.back().size();
+        } while (bits > 1);
     }
 
-    // The first scan j >= from whose set holds x; kNoSource when none does.
-    int64_t first(size_t from, double x) const { return first(1, 0, leaves_, from, x); }
+    void add(size_t scan)
+    {
+        if (counts_[scan]++ == 0)
+            mark(scan, true);
+    }
+
+    void remove(size_t scan)
+    {
+        if (--counts_[scan] == 0)
+            mark(scan, false);
+    }
+
+    // The first scan at or after `from` that is held; kNoSource when none is.
+    int64_t first(size_t from) const { return first(0, from); }
 
   private:
-    static void mergeChildren(std::vector<std::vector<double>> &bounds, size_t node)
+    void mark(size_t at, bool held)
     {
-        const std::vector<double> &left = bounds[2 * node], &right = bounds[2 * node + 1];
-        bounds[node].resize(left.size() + right.size());
-        std::merge(left.begin(), left.end(), right.begin(), right.end(), bounds[node].begin());
+        for (std::vector<uint64_t> &level : levels_) {
+            uint64_t &word = level[at / 64];
+            const bool wasEmpty = word == 0;
+            const uint64_t bit = uint64_t(1) << (at % 64);
+            word = held ? word | bit : word & ~bit;
+            // The level above changes only where this word became or stopped
+            // being empty.
+            if (wasEmpty == (word == 0))
+                return;
+            at /= 64;
+        }
     }
 
-    bool holds(size_t node, double x) const
+    int64_t first(size_t level, size_t from) const
     {
-        const auto &lows = lows_[node], &highs = highs_[node];
-        const size_t started = size_t(std::upper_bound(lows.begin(), lows.end(), x) - lows.begin());
-        const size_t ended = size_t(std::lower_bound(highs.begin(), highs.end(), x) - highs.begin());
-        return started > ended;
-    }
-
-    int64_t first(size_t node, size_t begin, size_t end, size_t from, double x) const
-    {
-        if (end <= from || !holds(node, x))
+        const std::vector<uint64_t> &words = levels_[level];
+        const size_t word = from / 64;
+        if (word >= words.size())
             return kNoSource;
-        if (end - begin == 1)
-            return int64_t(begin);
-        const size_t middle = (begin + end) / 2;
-        const int64_t left = first(2 * node, begin, middle, from, x);
-        return left != kNoSource ? left : first(2 * node + 1, middle, end, from, x);
+        const uint64_t here = words[word] & (~uint64_t(0) << (from % 64));
+        if (here != 0)
+            return int64_t(word * 64 + size_t(std::countr_zero(here)));
+        if (level + 1 == levels_.size())
+            return kNoSource;
+        const int64_t next = first(level + 1, word + 1);
+        if (next == kNoSource)
+            return kNoSource;
+        return int64_t(size_t(next) * 64 + size_t(std::countr_zero(words[size_t(next)])));
     }
 
-    size_t leaves_;
-    std::vector<std::vector<double>> lows_, highs_;
+    std::vector<uint8_t> counts_;
+    std::vector<std::vector<uint64_t>> levels_;
 };
-
-std::vector<Set> endingSets(std::span<const double> length, double offset)
-{
-    double largest = 0;
-    for (const double value : length) {
-        if (std::isfinite(value))
-            largest = std::max(largest, std::fabs(value));
-    }
-    // Far more than rounding can move a comparison of these values.
-    const double slack = 1e-9 * (1 + largest + std::fabs(offset));
-    const EndingSets endings(length, offset, slack);
-    std::vector<Set> sets(length.size());
-    for (size_t j = 0; j < length.size(); ++j)
-        sets[j] = endings.at(j);
-    return sets;
-}
 
 // Where each scan's run of equal lengths ends: the first scan past it. Equal
 // to the bit, so that every test in the run computes the same numbers.
@@ -234,29 +235,66 @@ std::vector<size_t> lengthGroups(std::span<const double> length)
 }
 
 // The searches of all scans, each ending at the first scan whose test ends it.
+// Searches from one length ask the same tests: one that ended at or past scan
+// i is where the search from i ends too, so no scan is tested twice for one
+// length, however often the length comes back.
 class SourceSearch
 {
   public:
-    SourceSearch(std::span<const double> length, double offset, size_t walkBudget)
-        : length_(length), offset_(offset), budget_(walkBudget), runEnd_(runEnds(length))
+    SourceSearch(std::span<const double> length, double offset)
+        : length_(length), offset_(offset), runEnd_(runEnds(length)), group_(lengthGroups(length)),
+          lastEnd_(length.size(), kNotSearched)
     {
     }
 
-    // The scan the search from scan i ends at; the number of scans when none
-    // ends it.
-    size_t end(size_t i)
+    // The scan the search from scan i ends at, when one searched from its
+    // length before ended at or past i.
+    std::optional<size_t> known(size_t i) const
     {
-        if (!tree_) {
-            if (const std::optional<size_t> ended = walk(i))
-                return *ended;
-            // Most soundings end each search within a few scans: the tree is
-            // built only when the walks grow long.
-            tree_.emplace(endingSets(length_, offset_));
+        const size_t ended = lastEnd_[group_[i]];
+        if (ended == kNotSearched || ended < i)
+            return std::nullopt;
+        return ended;
+    }
+
+    void remember(size_t i, size_t ended) { lastEnd_[group_[i]] = ended; }
+
+    // Scan by scan while the budget lasts; nothing when it ran out.
+    std::optional<size_t> walk(size_t i, size_t &budget) const
+    {
+        const double x = length_[i];
+        for (size_t j = i; j < length_.size();) {
+            if (budget == 0)
+                return std::nullopt;
+            --budget;
+            if (ends(j, x))
+                return j;
+            const auto [next, ended] = pastRun(j, x);
+            if (ended)
+                return next;
+            j = next;
         }
-        return search(i);
+        return length_.size();
+    }
+
+    // The scans the active ones say may end it, each tested as the walk would.
+    size_t search(size_t i, const ActiveScans &active) const
+    {
+        const double x = length_[i];
+        for (int64_t j = active.first(i); j != kNoSource;) {
+            if (ends(size_t(j), x))
+                return size_t(j);
+            const auto [next, ended] = pastRun(size_t(j), x);
+            if (ended)
+                return next;
+            j = next < length_.size() ? active.first(next) : kNoSource;
+        }
+        return length_.size();
     }
 
   private:
+    static constexpr size_t kNotSearched = std::numeric_limits<size_t>::max();
+
     bool ends(size_t j, double x) const { return endsSearch(length_, j, x, offset_); }
 
     // Past scan j, whose test did not end the search: the rest of j's run
@@ -271,45 +309,61 @@ class SourceSearch
         return {runEnd_[j], false};
     }
 
-    // Scan by scan while the budget lasts; nothing when it ran out.
-    std::optional<size_t> walk(size_t i)
-    {
-        const double x = length_[i];
-        for (size_t j = i; j < length_.size();) {
-            if (walked_++ > budget_)
-                return std::nullopt;
-            if (ends(j, x))
-                return j;
-            const auto [next, ended] = pastRun(j, x);
-            if (ended)
-                return next;
-            j = next;
-        }
-        return length_.size();
-    }
-
-    // The scans whose sets hold x, each tested as the walk would.
-    size_t search(size_t i) const
-    {
-        const double x = length_[i];
-        for (int64_t j = tree_->first(i, x); j != kNoSource;) {
-            if (ends(size_t(j), x))
-                return size_t(j);
-            const auto [next, ended] = pastRun(size_t(j), x);
-            if (ended)
-                return next;
-            j = next < length_.size() ? tree_->first(next, x) : kNoSource;
-        }
-        return length_.size();
-    }
-
     std::span<const double> length_;
     double offset_;
-    size_t budget_;
-    size_t walked_ = 0;
     std::vector<size_t> runEnd_;
-    std::optional<EndingTree> tree_;
+    std::vector<size_t> group_;
+    std::vector<size_t> lastEnd_;
 };
+
+// A bound of a scan's ending set.
+struct Bound {
+    double at;
+    size_t scan;
+};
+
+// The searches from the scans `from` on, in the order of their lengths: a sweep
+// along the lengths keeps the scans whose sets hold the current one, so that
+// each search asks only those. Only scans from `from` on can end them.
+void searchInOrderOfLength(std::span<const double> length, double offset, size_t from, SourceSearch &searches,
+                           std::vector<size_t> &ended)
+{
+    std::vector<size_t> order;
+    for (size_t i = from; i < length.size(); ++i) {
+        if (std::isfinite(length[i]))
+            order.push_back(i);
+    }
+    // Equal lengths in the order of their scans: a search reuses the one
+    // before it from the same length.
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return length[a] < length[b] || (length[a] == length[b] && a < b); });
+
+    const EndingSets endings(length, offset);
+    std::vector<Bound> opens, closes;
+    for (size_t j = from; j < length.size(); ++j) {
+        for (const Interval &interval : endings.at(j)) {
+            opens.push_back({interval.first, j});
+            closes.push_back({interval.second, j});
+        }
+    }
+    const auto byPlace = [](const Bound &a, const Bound &b) { return a.at < b.at; };
+    std::sort(opens.begin(), opens.end(), byPlace);
+    std::sort(closes.begin(), closes.end(), byPlace);
+
+    ActiveScans active(length.size());
+    size_t opened = 0, closed = 0;
+    for (const size_t i : order) {
+        const double x = length[i];
+        // Closed intervals: one holds x from its low bound up to its high one.
+        for (; opened < opens.size() && opens[opened].at <= x; ++opened)
+            active.add(opens[opened].scan);
+        for (; closed < closes.size() && closes[closed].at < x; ++closed)
+            active.remove(closes[closed].scan);
+        const std::optional<size_t> known = searches.known(i);
+        ended[i] = known ? *known : searches.search(i, active);
+        searches.remember(i, ended[i]);
+    }
+}
 
 } // namespace
 
@@ -320,24 +374,30 @@ std::vector<int64_t> frictionShiftSources(std::span<const double> length, double
     // scan is ever taken.
     if (!std::isfinite(offset) || length.empty())
         return sources;
-    // Searches from one length ask the same tests: one that ended at or past
-    // scan i is where the search from i ends too, so no scan is tested twice
-    // for one length, however often the length comes back.
-    const std::vector<size_t> group = lengthGroups(length);
-    constexpr size_t kNotSearched = std::numeric_limits<size_t>::max();
-    std::vector<size_t> lastEnd(length.size(), kNotSearched);
-    SourceSearch searches(length, offset, walkBudget);
+    constexpr size_t kNoEnd = std::numeric_limits<size_t>::max();
+    std::vector<size_t> ended(length.size(), kNoEnd);
+    SourceSearch searches(length, offset);
+    // Most soundings end each search within a few scans: the sweep is made
+    // only when the walks grow long, for the scans not walked yet.
+    size_t budget = walkBudget;
     for (size_t i = 0; i < length.size(); ++i) {
-        const double x = length[i];
         // From a length that is not finite every s is infinite or not a
         // number, and e with it: no scan is taken.
-        if (!std::isfinite(x))
+        if (!std::isfinite(length[i]))
             continue;
-        size_t &ended = lastEnd[group[i]];
-        if (ended == kNotSearched || ended < i)
-            ended = searches.end(i);
-        if (ended < length.size() && takes(length, ended, x, offset))
-            sources[i] = int64_t(ended);
+        std::optional<size_t> end = searches.known(i);
+        if (!end)
+            end = searches.walk(i, budget);
+        if (!end) {
+            searchInOrderOfLength(length, offset, i, searches, ended);
+            break;
+        }
+        ended[i] = *end;
+        searches.remember(i, *end);
+    }
+    for (size_t i = 0; i < length.size(); ++i) {
+        if (ended[i] < length.size() && takes(length, ended[i], length[i], offset))
+            sources[i] = int64_t(ended[i]);
     }
     return sources;
 }

@@ -7,9 +7,10 @@
 // Walked scan by scan that is quadratic where the lengths swing around the
 // sleeve distance. Here every scan j is turned into the set of lengths L[i]
 // for which it ends the search (a few intervals, widened a little so that
-// rounding cannot hide one), the sets are kept in a segment tree over j, and
-// each search asks the tree for the first j >= i whose set holds L[i]; the
-// walk's own test then decides, so the result is the walk's to the bit.
+// rounding cannot hide one); a sweep along the lengths keeps the scans whose
+// sets hold the current length, and each search from it asks those for the
+// first j >= i; the walk's own test then decides, so the result is the walk's
+// to the bit.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,7 +22,7 @@ namespace sonvel
 constexpr int64_t kNoSource = -1;
 
 // For every scan, the scan whose value it takes, or kNoSource. The searches
-// are walked scan by scan until walkBudget steps are spent, then the tree
+// are walked scan by scan until walkBudget steps are spent, then the sweep
 // takes over.
 std::vector<int64_t> frictionShiftSources(std::span<const double> length, double offset, size_t walkBudget);
 std::vector<int64_t> frictionShiftSources(std::span<const double> length, double offset);

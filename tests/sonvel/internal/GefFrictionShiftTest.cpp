@@ -1,4 +1,4 @@
-// The friction shift's sources found through the interval tree, past runs of equal
+// The friction shift's sources found through the sweep along the lengths, past runs of equal
 // lengths and from lengths searched before, are those of the scan-by-scan walk, to
 // the scan, on many random soundings.
 #include "GefFrictionShift.h"
@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -97,7 +98,7 @@ TEST(GefFrictionShiftTest, TreeFindsTheSourcesOfTheWalkOnRandomSoundings)
         const std::vector<double> length = randomLengths(random, b);
         SCOPED_TRACE("round " + std::to_string(round));
         const std::vector<int64_t> expected = walked(length, b);
-        // Budget 0: the tree from the first scan on; the tree from within a walk;
+        // Budget 0: the sweep from the first scan on; the sweep from within a walk;
         // and the walk with its budget.
         ASSERT_EQ(frictionShiftSources(length, b, 0), expected);
         if (round % 4 == 0) {
@@ -146,6 +147,69 @@ TEST(GefFrictionShiftTest, LengthsOnTheBoundOfTheWindowEndEachSearchSoon)
 
     const std::vector<double> one(11000, 0.0);
     EXPECT_EQ(frictionShiftSources(one, 0.1), std::vector<int64_t>(one.size(), kNoSource));
+}
+
+// Lengths at a distance from A that is a bound of the walk's tests, and the
+// doubles next to them: where the rounding of its distances decides.
+std::vector<double> lengthsOnTheBounds(std::mt19937_64 &random, double a, double b)
+{
+    const double distances[] = {0.0, b - 0.01, b + 0.01, b + 0.021, -(b + 0.021), b, 2 * b, -b};
+    std::uniform_int_distribution<int> sizeOf(2, 60), ulps(-2, 2);
+    std::vector<double> length(static_cast<size_t>(sizeOf(random)));
+    for (double &value : length) {
+        value = a + distances[random() % std::size(distances)];
+        for (int k = ulps(random); k != 0; k += k < 0 ? 1 : -1)
+            value = std::nextafter(value, k < 0 ? -std::numeric_limits<double>::infinity()
+                                                : std::numeric_limits<double>::infinity());
+    }
+    return length;
+}
+
+TEST(GefFrictionShiftTest, LengthsFarFromZeroAreSearchedAsTheWalkDoes)
+{
+    // Where the rounding of the walk's distances is coarser than it is near 0:
+    // the random kinds moved far from 0 or scaled, and lengths on the bounds of
+    // the tests around a far length.
+    std::mt19937_64 random(20261215);
+    const double shifts[] = {1e6, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, -1e15, 1e300};
+    const double scales[] = {1e-6, 1e3, 1e8, 1e13, 1e15, 1e17, 1e150};
+    for (int round = 0; round < 3000; ++round) {
+        const double b = round % 3 == 0 ? 0.1 : round % 3 == 1 ? 0.011 : 1.01;
+        std::vector<double> length;
+        std::string kind;
+        if (round % 3 == 2) {
+            const double a = shifts[random() % std::size(shifts)];
+            length = lengthsOnTheBounds(random, a, b);
+            kind = "on the bounds around " + std::to_string(a);
+        } else {
+            length = randomLengths(random, b);
+            const bool shifted = round % 2 == 0;
+            const double by =
+                shifted ? shifts[random() % std::size(shifts)] : scales[random() % std::size(scales)];
+            for (double &value : length)
+                value = shifted ? value + by : value * by;
+            kind = (shifted ? "shifted by " : "scaled by ") + std::to_string(by);
+        }
+        SCOPED_TRACE("round " + std::to_string(round) + ", " + kind);
+        const std::vector<int64_t> expected = walked(length, b);
+        ASSERT_EQ(frictionShiftSources(length, b, 0), expected);
+        ASSERT_EQ(frictionShiftSources(length, b), expected);
+    }
+}
+
+TEST(GefFrictionShiftTest, OneHugeLengthWidensNoOtherScansSet)
+{
+    // Distinct lengths swinging around the sleeve distance: every search runs
+    // to the last scan, whose 1e300 m gives every search up. The huge length
+    // must not make every scan a near miss for every search.
+    std::vector<double> length(20000);
+    for (size_t k = 0; k < length.size(); ++k)
+        length[k] = (k % 2 == 0 ? 0.0 : 0.15) + double(k) * 1e-7;
+    length.back() = 1e300;
+    const std::vector<int64_t> sources = frictionShiftSources(length, 0.1);
+    EXPECT_EQ(std::count(sources.begin(), sources.end(), kNoSource), int64_t(sources.size()));
+    const std::vector<double> small(length.end() - 2000, length.end());
+    EXPECT_EQ(frictionShiftSources(small, 0.1), walked(small, 0.1));
 }
 
 } // namespace
