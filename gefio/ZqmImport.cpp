@@ -139,7 +139,9 @@ struct TOneFileReadings {
 
 // Gives each signal of the sounding a sample per row, at the row's position (the rows
 // shared by them all), with its readings as Srcvalue1 and Srcvalue2 (Time, RealValue and
-// Value 0). A signal's readings go as soon as it has them.
+// Value 0). A signal's readings go as soon as it has them. Columns equal to one a
+// signal before it holds are shared: the values, 0 until the sounding is computed, are
+// one column for them all.
 void HandOver(TCpt &Sounding, const std::shared_ptr<TSampleList::TPositions> &Rows,
               std::vector<TOneFileReadings> &Readings)
 {
