@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using rtl::Copy;
 using rtl::Pos;
@@ -106,6 +108,63 @@ bool ReadOneFile(const QString &FileName, const std::function<void(const QString
         return true;
     });
     return true;
+}
+
+// The readings of one field of the one file for one signal, a reading per line,
+// gathered as a sample list keeps them: no numbers while every reading so far is 0, so
+// that a field that is 0 on every line costs nothing.
+struct TLazyReadings {
+    std::vector<double> Numbers;
+
+    // The reading of line `row` (from 0), every line before it given; the file was
+    // counted to hold `room` lines.
+    void Take(std::size_t row, double reading, std::size_t room)
+    {
+        if (Numbers.empty()) {
+            if (samplelist::SameBits(reading, 0.0))
+                return;
+            Numbers.reserve(std::max(room, row + 1));
+            Numbers.assign(row, 0.0);
+        }
+        Numbers.push_back(reading);
+    }
+    void Release() { std::vector<double>().swap(Numbers); }
+};
+
+// What a signal reads of each line: the field of its channel, and the one before it.
+struct TOneFileReadings {
+    TLazyReadings Sources1;
+    TLazyReadings Sources2;
+};
+
+// Gives each signal of the sounding a sample per row, at the row's position (the rows
+// shared by them all), with its readings as Srcvalue1 and Srcvalue2 (Time, RealValue and
+// Value 0). A signal's readings go as soon as it has them. Columns equal to one a
+// signal before it holds are shared: the values, 0 until the sounding is computed, are
+// one column for them all.
+void HandOver(TCpt &Sounding, const std::shared_ptr<TSampleList::TPositions> &Rows,
+              std::vector<TOneFileReadings> &Readings)
+{
+    const std::size_t count = Rows->size();
+    // Srcvalue1 of a signal whose every reading is 0.
+    std::vector<double> zeros;
+    TEqualColumns met;
+    for (std::size_t k = 0; k < Readings.size(); ++k) {
+        TSampleList &samples = Sounding.SignalList[k]->ValueList;
+        const std::size_t before = samples.size();
+        TOneFileReadings &read = Readings[k];
+        if (read.Sources1.Numbers.empty() && zeros.empty())
+            zeros.assign(count, 0.0);
+        samples.AppendReadings(Rows, {}, read.Sources1.Numbers.empty() ? zeros : read.Sources1.Numbers,
+                               count);
+        read.Sources1.Release();
+        if (!read.Sources2.Numbers.empty()) {
+            samplelist::TColumnWriter sources2 = samples.Sources2();
+            std::copy(read.Sources2.Numbers.begin(), read.Sources2.Numbers.end(), sources2.data() + before);
+        }
+        read.Sources2.Release();
+        samples.ShareEqualColumns(met);
+    }
 }
 
 void SetConeType(TCpt &Sounding, const QString &Letter)
@@ -305,22 +364,37 @@ bool TZqmImport::ImportConvertedZeroFile(const TZeroFileLines &zero)
 
 bool TZqmImport::ImportOneFile()
 {
-    bool any = false;
-    const auto reserve = [this](qsizetype lines) {
-        for (const std::unique_ptr<TSignal> &signal : F_Sounding->SignalList)
-            signal->ValueList.reserve(signal->ValueList.size() + std::size_t(std::max<qsizetype>(lines, 1)));
+    TCpt &cpt = *F_Sounding;
+    // Every signal of a line lies at the line's length: one column of positions for
+    // them all, and the readings of each signal gathered until the file is read.
+    const auto rows = std::make_shared<TSampleList::TPositions>();
+    std::vector<TOneFileReadings> readings(cpt.SignalList.size());
+    std::size_t room = 0;
+    const auto take = [&](const QString &line) {
+        if (F_StoreFirstDataLine_at_zero_cm) {
+            F_StoreFirstDataLine_at_zero_cm = false;
+            cpt.PenetrationLength = 0;
+        } else {
+            cpt.PenetrationLength += cpt.DepthInterval_cm / 100;
+        }
+        const std::size_t row = rows->size();
+        rows->push_back({cpt.PenetrationLength, cpt.PenetrationLength});
+        for (std::size_t k = 0; k < readings.size(); ++k) {
+            const int p = ChannelIDToDataStringPos(cpt.SignalList[k]->SignalSource, line);
+            readings[k].Sources1.Take(row, GetValueFromDigitiserLine(line, p), room);
+            readings[k].Sources2.Take(row, GetValueFromDigitiserLine(line, p - 1), room);
+        }
     };
-    if (!ReadOneFile(
-            F_FilenameOneFile,
-            [&](const QString &line) {
-                any = true;
-                AddDigitiserLine(line);
-            },
-            reserve))
+    const auto makeRoom = [&](qsizetype lines) {
+        room = std::size_t(std::max<qsizetype>(lines, 1));
+        rows->reserve(room);
+    };
+    if (!ReadOneFile(F_FilenameOneFile, take, makeRoom))
         return false;
     // An empty file still gives one (empty) line.
-    if (!any)
-        AddDigitiserLine(QString());
+    if (rows->empty())
+        take(QString());
+    HandOver(cpt, rows, readings);
     return true;
 }
 
@@ -355,22 +429,6 @@ bool TZqmImport::ImportDiscOneFile(TConeType Sort)
     while (k != 0)
         take(QString());
     return true;
-}
-
-void TZqmImport::AddDigitiserLine(const QString &Line)
-{
-    TCpt &cpt = *F_Sounding;
-    if (F_StoreFirstDataLine_at_zero_cm) {
-        F_StoreFirstDataLine_at_zero_cm = false;
-        cpt.PenetrationLength = 0;
-    } else {
-        cpt.PenetrationLength += cpt.DepthInterval_cm / 100;
-    }
-    for (const std::unique_ptr<TSignal> &signal : cpt.SignalList) {
-        const int p = ChannelIDToDataStringPos(signal->SignalSource, Line);
-        signal->AddSignalValue(GetValueFromDigitiserLine(Line, p), GetValueFromDigitiserLine(Line, p - 1),
-                               cpt.PenetrationLength, cpt.PenetrationLength);
-    }
 }
 
 void TZqmImport::AddDiscDigitiserLine(const QString &Line, int Pos, int SignalNr)

@@ -59,7 +59,6 @@ class TZqmImport : public TImport
     bool ImportConvertedZeroFile();
     bool ImportOneFile();
     bool ImportDiscOneFile(TConeType Sort);
-    void AddDigitiserLine(const QString &Line);
     void AddDiscDigitiserLine(const QString &Line, int Pos, int SignalNr);
     // The start date (and time) text "dd-mm-yyyy  hh:nn:ss".
     static double ExtractDateTime(const QString &TimeDate);

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 using namespace zeroone;
 using I = TSignalIdent;
 
@@ -162,6 +166,69 @@ TEST_F(ZqmImportTest, WithoutStoreAtZeroTheFirstLineIsOneStepDown)
     TZqmImport reader(FixtureDir() + "/S1.012", FixtureDir() + "/S1.112", cpt.get(), false);
     ASSERT_TRUE(reader.import());
     ExpectLengths(*cpt->getSignal(I::qc), {0.01, 0.02, 0.03});
+}
+
+// Every sample of every signal, each field to the bit, on lines whose fields differ:
+// zeros, a field first not 0 on a later line, negative numbers, texts that are no
+// number, empty fields, a blank line and lines with fewer fields. A field that is 0 on
+// every line keeps no column, and the signals of the sounding share one column of
+// positions.
+TEST_F(ZqmImportTest, EachLineGivesEverySignalItsFieldsAtOnePlace)
+{
+    const QStringList lines = {
+        "100|20|0|0|0|50|", "0|0|0|0|0|0|",      "7|-3|x|40|0|9|",         "",
+        "|5||-40||8|",      "2147483647|1|0|2|", "-2147483648|0|0|0|0|0|",
+    };
+    const auto bits = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    Window.ConstValues->f_shiftfsbool = false;
+    for (const bool atZero : {true, false}) {
+        SCOPED_TRACE(atZero ? "first line at 0 cm" : "first line one step down");
+        ZeroHeader header;
+        header.Cone = "KL1CFIIPT.7";
+        auto cpt = std::make_unique<TCpt>();
+        TZqmImport reader(Files.Write("T.012", header.Lines()), Files.Write("T.112", lines), cpt.get(),
+                          atZero);
+        ASSERT_TRUE(reader.import());
+        ASSERT_GE(cpt->SignalList.size(), 6u);
+        std::vector<double> lengths;
+        double length = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0 || !atZero)
+                length += cpt->DepthInterval_cm / 100;
+            lengths.push_back(length);
+        }
+        EXPECT_EQ(bits(cpt->PenetrationLength), bits(lengths.back()));
+        bool zeroColumn = false, laterColumn = false;
+        for (const std::unique_ptr<TSignal> &signal : cpt->SignalList) {
+            SCOPED_TRACE(TCpt::getSignalStr(signal->SignalIdent).toStdString());
+            const TSampleList &samples = signal->ValueList;
+            ASSERT_EQ(samples.size(), std::size_t(lines.size()));
+            EXPECT_TRUE(samples.SamePositionsAs(cpt->SignalList.front()->ValueList));
+            std::vector<double> sources1, sources2;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const int p = ChannelIDToDataStringPos(signal->SignalSource, lines[i]);
+                sources1.push_back(GetValueFromDigitiserLine(lines[i], p));
+                sources2.push_back(GetValueFromDigitiserLine(lines[i], p - 1));
+                const TValueRecord sample = samples[std::size_t(i)];
+                EXPECT_EQ(bits(sample.Length), bits(lengths[std::size_t(i)])) << i;
+                EXPECT_EQ(bits(sample.Depth), bits(lengths[std::size_t(i)])) << i;
+                EXPECT_EQ(bits(sample.Srcvalue1), bits(sources1.back())) << i;
+                EXPECT_EQ(bits(sample.Srcvalue2), bits(sources2.back())) << i;
+                EXPECT_EQ(bits(sample.Time), bits(0.0)) << i;
+                EXPECT_EQ(bits(sample.RealValue), bits(0.0)) << i;
+                EXPECT_EQ(bits(sample.Value), bits(0.0)) << i;
+            }
+            for (const auto &[field, read] : {std::pair{samplelist::TField::Srcvalue1, &sources1},
+                                              std::pair{samplelist::TField::Srcvalue2, &sources2}}) {
+                const bool zero = std::ranges::all_of(*read, [](double value) { return value == 0; });
+                EXPECT_EQ(samples.Column(field).empty(), zero);
+                zeroColumn = zeroColumn || zero;
+                laterColumn = laterColumn || (!zero && read->front() == 0);
+            }
+        }
+        EXPECT_TRUE(zeroColumn && laterColumn) << "the lines give no field that is 0 on every line, "
+                                                  "or none first not 0 after the first line";
+    }
 }
 
 TEST(ZqmDigitiserLine, FieldsAndTheTimeField)
