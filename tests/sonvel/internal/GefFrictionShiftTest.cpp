@@ -89,7 +89,7 @@ std::vector<double> randomLengths(std::mt19937_64 &random, double b)
     return length;
 }
 
-TEST(GefFrictionShiftTest, TreeFindsTheSourcesOfTheWalkOnRandomSoundings)
+TEST(GefFrictionShiftTest, SweepFindsTheSourcesOfTheWalkOnRandomSoundings)
 {
     std::mt19937_64 random(20261213);
     const double offsets[] = {0.1, 0.08, 0.0, -0.05, 0.011, 0.2, 1e-12, 1.01};
