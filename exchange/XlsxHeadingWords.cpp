@@ -35,6 +35,21 @@ const QStringList LengthUnitWords{QStringLiteral("m"),    QStringLiteral("mm"), 
                                   QStringLiteral("in"),   QStringLiteral("feet"),  QStringLiteral("foot"),
                                   QStringLiteral("inch"), QStringLiteral("inches")};
 
+// The metre, the unit of lengths the import reads, in the ways headings write it.
+const QStringList MetreWords{QStringLiteral("m"), QStringLiteral("meter"), QStringLiteral("metre"),
+                             QStringLiteral("meters"), QStringLiteral("metres")};
+
+// Units of angles, of time and of force, as words in a heading's brackets ("[deg]",
+// "(s)", "in kN").
+const QStringList AngleWords{QStringLiteral("deg"), QStringLiteral("degree"), QStringLiteral("degrees"),
+                             QStringLiteral("graden"), QStringLiteral("grad")};
+const QStringList TimeWords{QStringLiteral("s"),      QStringLiteral("sec"),     QStringLiteral("secs"),
+                            QStringLiteral("second"), QStringLiteral("seconds"), QStringLiteral("ms"),
+                            QStringLiteral("min"),    QStringLiteral("h")};
+const QStringList ForceWords{QStringLiteral("n"), QStringLiteral("kn"), QStringLiteral("mn")};
+// Units of none of the quantities the import reads: angles in radians or gon.
+const QStringList OtherUnitWords{QStringLiteral("rad"), QStringLiteral("gon")};
+
 bool IsWordOf(const QString &word, const QStringList &words, const QStringList &ends)
 {
     return words.contains(word) ||
@@ -98,7 +113,12 @@ TLengthName LengthNameOf(const QString &heading)
     return depth ? TLengthName::Depth : TLengthName::None;
 }
 
-QString OtherLengthUnit(const QString &heading)
+namespace
+{
+
+// The letters of the word that gives a heading's unit when no pressure, "°" or "%"
+// does: see UnitOf.
+QString UnitWordOf(const QString &heading)
 {
     static const QRegularExpression bracketAtEnd(QStringLiteral("[\\[(]([^\\[\\]()]*)[\\])]\\s*$"));
     static const QRegularExpression wordBreak(QStringLiteral("[_/]"));
@@ -114,34 +134,74 @@ QString OtherLengthUnit(const QString &heading)
         unitText = after.captured(1);
     else if (const qsizetype at = heading.lastIndexOf(wordBreak); at >= 0)
         unitText = heading.mid(at + 1);
-    else if (LengthUnitWords.contains(heading.trimmed().toCaseFolded()))
+    else if (IsUnitHeading(heading) || AngleWords.contains(heading.trimmed().toCaseFolded()))
         unitText = heading.trimmed();
     QStringList words = unitText.split(blanks, Qt::SkipEmptyParts);
     if (words.size() > 1 && words.front().compare(QLatin1String("in"), Qt::CaseInsensitive) == 0)
         words.removeFirst();
-    const QString unit = words.isEmpty() ? QString() : letters.match(words.front()).captured(0);
-    const QString folded = unit.toCaseFolded();
-    if (folded.isEmpty() || folded == QLatin1String("m") || !LengthUnitWords.contains(folded))
-        return QString();
-    return unit;
+    return words.isEmpty() ? QString() : letters.match(words.front()).captured(0);
 }
 
-QString OtherPressureUnit(const QString &heading)
+} // namespace
+
+bool THeadingUnit::IsMPa() const
+{
+    const QString folded =
+        Text.toCaseFolded().remove(QLatin1Char('^')).replace(QStringLiteral("\u00b2"), QStringLiteral("2"));
+    return Kind == TUnitKind::Pressure &&
+           (folded == QLatin1String("mpa") || folded == QLatin1String("mn/m2") ||
+            folded == QLatin1String("n/mm2"));
+}
+
+bool THeadingUnit::IsKiloNewton() const
+{
+    return Kind == TUnitKind::Force && Text.toCaseFolded() == QLatin1String("kn");
+}
+
+THeadingUnit UnitOf(const QString &heading)
 {
     static const QRegularExpression pressure(
-        QStringLiteral("(?<![\\p{L}\\p{N}])(mpa|kpa|hpa|gpa|pa|mbar|kbar|bar|psi|ksi|psf|ksf|tsf|atm|"
-                       "[mk]?n/m(?:²|\\^?2)|n/mm(?:²|\\^?2)|kgf?/cm(?:²|\\^?2)|tf?/m(?:²|\\^?2))"
-                       "(?![\\p{L}\\p{N}²])"),
+        QStringLiteral(
+            "(?<![\\p{L}\\p{N}])(mpa|kpa|hpa|gpa|pa|mbar|kbar|bar|psi|ksi|psf|ksf|tsf|atm|"
+            "[mk]?n/m(?:\u00b2|\\^?2)|n/mm(?:\u00b2|\\^?2)|kgf?/cm(?:\u00b2|\\^?2)|tf?/m(?:\u00b2|\\^?2))"
+            "(?![\\p{L}\\p{N}\u00b2])"),
         QRegularExpression::CaseInsensitiveOption);
+    // "°C" and "°F" are temperatures, any other "°" an angle.
+    static const QRegularExpression degrees(QStringLiteral("\u00b0(?![CcFf](?!\\p{L}))"));
+    static const QRegularExpression temperature(QStringLiteral("\u00b0[CcFf]"));
+    THeadingUnit megapascal;
     for (QRegularExpressionMatchIterator found = pressure.globalMatch(heading); found.hasNext();) {
-        const QString unit = found.next().captured(1);
-        const QString folded =
-            unit.toCaseFolded().remove(QLatin1Char('^')).replace(QStringLiteral("²"), QStringLiteral("2"));
-        if (folded != QLatin1String("mpa") && folded != QLatin1String("mn/m2") &&
-            folded != QLatin1String("n/mm2"))
+        const THeadingUnit unit{found.next().captured(1), TUnitKind::Pressure};
+        if (!unit.IsMPa())
             return unit;
+        if (megapascal.Kind == TUnitKind::None)
+            megapascal = unit;
     }
-    return QString();
+    if (megapascal.Kind != TUnitKind::None)
+        return megapascal;
+    if (degrees.match(heading).hasMatch())
+        return {QStringLiteral("\u00b0"), TUnitKind::Angle};
+    if (const QRegularExpressionMatch found = temperature.match(heading); found.hasMatch())
+        return {found.captured(0), TUnitKind::Other};
+    if (heading.contains(QLatin1Char('%')))
+        return {QStringLiteral("%"), TUnitKind::Other};
+    const QString unit = UnitWordOf(heading);
+    const QString folded = unit.toCaseFolded();
+    if (folded.isEmpty())
+        return {};
+    if (MetreWords.contains(folded))
+        return {unit, TUnitKind::Metres};
+    if (LengthUnitWords.contains(folded))
+        return {unit, TUnitKind::OtherLength};
+    if (AngleWords.contains(folded))
+        return {unit, TUnitKind::Angle};
+    if (TimeWords.contains(folded))
+        return {unit, TUnitKind::Time};
+    if (ForceWords.contains(folded))
+        return {unit, TUnitKind::Force};
+    if (OtherUnitWords.contains(folded))
+        return {unit, TUnitKind::Other};
+    return {};
 }
 
 int SignalOfSymbol(const QString &symbol)
@@ -171,28 +231,96 @@ bool IsUnitCell(const QString &text)
         QStringLiteral("^(?:[mkhg]?pa|[mk]?bar|psi|ksi|psf|ksf|tsf|atm|[mk]?n/mm?(?:\u00b2|\\^?2)|"
                        "kgf?/cm(?:\u00b2|\\^?2)|tf?/m(?:\u00b2|\\^?2))$"),
         QRegularExpression::CaseInsensitiveOption);
+    // The bare units of the other columns users keep beside the signals: a friction
+    // ratio in %, an inclination in °, a time in s, a force in kN, a number without unit.
+    static const QStringList others{QStringLiteral("%"),  QStringLiteral("\u00b0"), QStringLiteral("deg"),
+                                    QStringLiteral("s"),  QStringLiteral("sec"),    QStringLiteral("kn"),
+                                    QStringLiteral("mn"), QStringLiteral("-")};
     const QString t = text.trimmed();
-    return IsUnitHeading(t) || pressure.match(t).hasMatch();
+    return IsUnitHeading(t) || pressure.match(t).hasMatch() || others.contains(t.toCaseFolded());
 }
 
-bool NamesASignalInWords(const QString &heading)
+int SignalInWords(const QString &heading)
 {
-    static const QRegularExpression names(
-        QStringLiteral("(?<!\\p{L})(conusweerstand|plaatselijke wrijving|wrijving|waterspanning|"
-                       "spitzenwiderstand|spitzendruck|mantelreibung|porenwasserdruck|porendruck|"
-                       "r\u00e9sistance de pointe|resistance de pointe|frottement lat\u00e9ral|"
-                       "frottement lateral|pression interstitielle|cone resistance|sleeve friction|"
+    // A symbol in brackets that is none of the signals' ("Net cone resistance (qn)",
+    // "Equilibrium pore pressure (u0)") names another quantity than the words do.
+    static const QRegularExpression bracketed(QStringLiteral("\\(([\\p{L}][\\p{L}\\p{N};,`']{0,7})\\)"));
+    for (QRegularExpressionMatchIterator found = bracketed.globalMatch(heading); found.hasNext();) {
+        const QString symbol = found.next().captured(1);
+        if (SignalOfSymbol(symbol) < 0 &&
+            UnitOf(QLatin1Char('(') + symbol + QLatin1Char(')')).Kind == TUnitKind::None)
+            return -1;
+    }
+    // Each looked for at the start of a word; "conus" alone is a word of its own.
+    static const QRegularExpression cone(
+        QStringLiteral("(?<!\\p{L})(?:conusweerstand|conus(?!\\p{L})|spitzenwiderstand|spitzendruck|"
+                       "r\u00e9sistance de pointe|resistance de pointe|cone resistance)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression friction(
+        QStringLiteral("(?<!\\p{L})(?:plaatselijke wrijving|wrijving|mantelreibung|frottement lat\u00e9ral|"
+                       "frottement lateral|sleeve friction)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pore(
+        QStringLiteral("(?<!\\p{L})(?:waterspanning|porenwasserdruck|porendruck|pression interstitielle|"
                        "pore pressure|pore water pressure)"),
         QRegularExpression::CaseInsensitiveOption);
-    return names.match(heading).hasMatch();
+    if (cone.match(heading).hasMatch())
+        return 0;
+    if (friction.match(heading).hasMatch())
+        return 1;
+    if (pore.match(heading).hasMatch())
+        return PorePressure;
+    return -1;
 }
 
-bool NamesALevel(const QString &heading)
+TOtherName OtherNameOf(const QString &heading)
 {
     static const QRegularExpression datum(
         QStringLiteral("(?<!\\p{L})(?:m\\s*[-+]?\\s*)?(?:nap|taw|nn)(?!\\p{L})"),
         QRegularExpression::CaseInsensitiveOption);
-    return datum.match(heading).hasMatch();
+    static const QRegularExpression inclination(QStringLiteral("(?<!\\p{L})(?:inclin|helling|neigung)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression frictionRatio(
+        QStringLiteral(
+            "(?<!\\p{L})(?:wrijvingsgetal|wrijvingsverhouding|friction ratio|"
+            "reibungsverh(?:\u00e4|ae|a)ltnis|reibungszahl|rapport de frottement|frottement relatif|"
+            "rf)(?!\\p{L})"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression derived(
+        QStringLiteral(
+            "(?<!\\p{L})(?:(?:corrected|net|normali[sz]ed) cone resistance|"
+            "(?:gecorrigeerde|netto|genormaliseerde) conusweerstand|"
+            "(?:korrigierter|netto-?) ?spitzenwiderstand|"
+            "r\u00e9sistance de pointe (?:corrig\u00e9e|nette)|pore (?:water )?pressure ratio|"
+            "waterspanningsverhouding|porenwasserdruckverh(?:\u00e4|ae|a)ltnis|"
+            "(?:equilibrium|hydrostatic|initial|in-situ|excess) (?:initial )?pore (?:water )?pressure|"
+            "hydrostatische waterspanning|hydrostatischer porenwasserdruck|"
+            "pression interstitielle (?:hydrostatique|initiale))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QStringList timeWords{
+        QStringLiteral("datum"), QStringLiteral("date"),    QStringLiteral("tijd"),  QStringLiteral("time"),
+        QStringLiteral("zeit"),  QStringLiteral("uhrzeit"), QStringLiteral("heure"), QStringLiteral("temps")};
+    static const QStringList numberWords{
+        QStringLiteral("nr"), QStringLiteral("nr."), QStringLiteral("no"),     QStringLiteral("no."),
+        QStringLiteral("#"),  QStringLiteral("id"),  QStringLiteral("nummer"), QStringLiteral("number")};
+    if (datum.match(heading).hasMatch())
+        return TOtherName::Level;
+    if (inclination.match(heading).hasMatch())
+        return TOtherName::Inclination;
+    const QStringList words = HeadingWords(heading);
+    const auto hasWordOf = [&words](const QStringList &list) {
+        return std::any_of(words.cbegin(), words.cend(),
+                           [&list](const QString &word) { return list.contains(word); });
+    };
+    if (hasWordOf(timeWords))
+        return TOtherName::Time;
+    if (hasWordOf(numberWords))
+        return TOtherName::RowNumber;
+    if (frictionRatio.match(heading).hasMatch())
+        return TOtherName::FrictionRatio;
+    if (derived.match(heading).hasMatch())
+        return TOtherName::Derived;
+    return TOtherName::None;
 }
 
 QString SymbolOfHeading(const QString &heading)
@@ -210,18 +338,6 @@ QString SymbolOfHeading(const QString &heading)
         }
     }
     return QString();
-}
-
-bool NamesARowNumberOrTime(const QString &heading)
-{
-    static const QStringList words{
-        QStringLiteral("nr"),     QStringLiteral("nr."),    QStringLiteral("no"),     QStringLiteral("no."),
-        QStringLiteral("#"),      QStringLiteral("id"),     QStringLiteral("datum"),  QStringLiteral("date"),
-        QStringLiteral("tijd"),   QStringLiteral("time"),   QStringLiteral("zeit"),   QStringLiteral("heure"),
-        QStringLiteral("nummer"), QStringLiteral("number"), QStringLiteral("uhrzeit")};
-    const QStringList headingWords = HeadingWords(heading);
-    return std::any_of(headingWords.cbegin(), headingWords.cend(),
-                       [](const QString &word) { return words.contains(word); });
 }
 
 } // namespace xlsximport

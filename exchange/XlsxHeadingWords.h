@@ -1,6 +1,7 @@
 // The words and units of the headings of a worksheet the spreadsheet import reads:
-// what a heading names (a length, a depth, a level, a signal, a row number), and the
-// units it gives.
+// what a heading names (a length, a depth, a signal, or something else the import
+// never reads: a level, an inclination, a time, a row number, a friction ratio), and
+// the unit it gives.
 #pragma once
 
 #include <QString>
@@ -23,18 +24,65 @@ enum class TLengthName { None, Length, Depth };
 // of either kind wherever it stands, the length's first.
 TLengthName LengthNameOf(const QString &heading);
 
-// The unit of length a heading gives other than metres, as the heading writes it:
-// "cm" of "Depth [cm]", "CM" of "Depth [CM]", "feet" of "Depth (feet)", "cm" of
-// "depth_cm", "cm" of "cm". The unit is the first word in the bracket that ends the
-// heading (the word after "in" in "(in cm)"), else the word after its last "_" or "/",
-// else the heading when it is only a unit. Empty for metres ("[m]", "[m NAP]"), for no
-// unit and for a word that is no unit of length.
-QString OtherLengthUnit(const QString &heading);
+// What a heading names that the import never reads, neither as a signal nor as a
+// depth, whatever its other words ("Wrijvingsgetal" is no friction, "Inclination z" no
+// depth z).
+enum class TOtherName {
+    None,
+    // "z [m NAP]", "Diepte t.o.v. NAP", "Diepte [m -NAP]", "mNAP", "Höhe [m NN]",
+    // "Peil [m TAW]": a level below or above a datum, not a depth below the surface.
+    Level,
+    // "Inclination", "Helling", "Neigung", "Inclinaison", "Inclinatie".
+    Inclination,
+    // "Tijd", "Time", "Zeit", "Temps", "Datum", "Date".
+    Time,
+    // "Nr", "No.", "#", "ID", "Nummer".
+    RowNumber,
+    // "Wrijvingsgetal", "Friction ratio", "Reibungsverhältnis", "Rapport de frottement", "Rf".
+    FrictionRatio,
+    // What is computed from the signals: a corrected or net cone resistance, a pore
+    // pressure ratio.
+    Derived
+};
+TOtherName OtherNameOf(const QString &heading);
 
-// A unit of pressure a heading gives other than MPa, as the heading writes it: "kPa"
-// of "qc [kPa]", "kN/m²" of "fs (kN/m²)", "bar". Empty for MPa (also written MN/m² or
-// N/mm²) and for none.
-QString OtherPressureUnit(const QString &heading);
+// The kind of unit a heading gives.
+enum class TUnitKind {
+    None,
+    // m, meter, metre.
+    Metres,
+    // Another unit of length: cm, mm, dm, km, ft, feet, foot, in, inch.
+    OtherLength,
+    // A unit of pressure: MPa (also written MN/m² or N/mm²) or another (kPa, bar).
+    Pressure,
+    // °, deg, degrees, graden.
+    Angle,
+    // s, sec, seconds, min, ms, h.
+    Time,
+    // N, kN, MN.
+    Force,
+    // %, °C: a unit of none of the quantities the import reads.
+    Other
+};
+
+// The unit a heading gives, as the heading writes it ("cm" of "Depth [cm]", "kPa" of
+// "qc [kPa]", "°" of "Inclination in ° (I)").
+struct THeadingUnit {
+    QString Text;
+    TUnitKind Kind = TUnitKind::None;
+    // MPa, MN/m² or N/mm²: the unit of qc, fs and u2.
+    bool IsMPa() const;
+    // kN: the unit of Qst and Qt.
+    bool IsKiloNewton() const;
+};
+
+// A pressure unit anywhere in the heading ("kN/m²" of "fs (kN/m²)", "MPa" of "Cone
+// resistance in MPa (qc)"), one that is not MPa before MPa; else "°" or "%" anywhere;
+// else the first word in the bracket that ends the heading (the word after "in" in
+// "(in cm)"), else the last word after "in" or a comma ("Depth in feet", "Depth, cm"),
+// else the word after its last "_" or "/" ("depth_cm"), else the heading when it is
+// only a unit of length ("cm"). None for no unit, and for a word that is no unit.
+THeadingUnit UnitOf(const QString &heading);
 
 // The pore pressure u2, by the order of ChosenInOrder.
 constexpr int PorePressure = 2;
@@ -50,23 +98,17 @@ bool IsUnitText(const QString &text);
 bool IsUnitHeading(const QString &text);
 
 // A cell that holds only a unit, bracketed or bare: "[m]", "(MPa)", "cm", "kPa",
-// "N/mm²". A row of them under the headings gives the columns' units.
+// "N/mm²", "%", "°", "-". A row of them under the headings gives the columns' units.
 bool IsUnitCell(const QString &text);
 
-// The names users give the signals' columns in words, in the program's four languages
-// ("Conusweerstand [MPa]", "Plaatselijke wrijving", "Mantelreibung"), folded to lower
-// case. They make a row of headings as a symbol does; the signals are still read by
-// their symbols, or by position.
-bool NamesASignalInWords(const QString &heading);
-
-// A heading that names a level below a datum rather than a depth below the surface:
-// "z [m NAP]", "Diepte t.o.v. NAP", "Diepte [m -NAP]", "mNAP", and the Belgian and
-// German datums TAW and NN. Its column is never read as a depth, whatever it holds.
-bool NamesALevel(const QString &heading);
-
-// A heading that names a row number, a date or a time: its column holds no lengths,
-// whatever its values look like.
-bool NamesARowNumberOrTime(const QString &heading);
+// The signal a heading names in words, in the program's four languages
+// ("Conusweerstand [MPa]" and "Conus" qc, "Plaatselijke wrijving" and "Mantelreibung"
+// fs, "Waterspanning" and "Pore pressure" the one pore pressure u2), by the order of
+// ChosenInOrder; -1 for none. The words are looked for at the start of a word:
+// "Wrijvingsweerstand" names fs, and so does "Wrijvingsgetal" here, which OtherNameOf
+// names a friction ratio. A heading with the symbol of another quantity in brackets
+// ("Net cone resistance (qn)", "Equilibrium pore pressure (u0)") names none.
+int SignalInWords(const QString &heading);
 
 // The symbol of a signal the import knows ("qc", "fs", "u", "u1", "u2", "u3", "I",
 // "Qst", "Qt") that a heading names, alone or in brackets, compared as written: the

@@ -10,11 +10,16 @@
 //   4    0.04     1.31   0.012     <- the data end above the first row whose column A
 //                                     is no number greater than 0
 //
-// A sheet whose row above the data heads its columns the way the import knows is read
-// by its headings: the data sheet of the program's own spreadsheet export, which heads
-// its columns "Length [m]", "Depth [m]" and each signal's caption ("Cone resistance
-// (qc) in MPa"), or a sheet that names its signals by their symbols ("qc [MPa]"). A
-// signal without a sample at a length has no cell there:
+// A sheet whose row above the data names the signals, by their symbols ("qc [MPa]",
+// the export's "Cone resistance (qc) in MPa") or in words ("Conusweerstand",
+// "Spitzenwiderstand", "Résistance de pointe", "Sleeve friction", in the program's four
+// languages), is read by its headings: each chosen signal from the column whose
+// heading names it, wherever it stands, a symbol before words. A column whose heading
+// names something else (a friction ratio, a level, an inclination, a time, a row
+// number: "Wrijvingsgetal [%]", "Höhe [m NN]", "Inclinaison (°)") is never read as a
+// signal, and a chosen signal that no heading names refuses the sheet, the reason
+// naming what the headings name. A signal without a sample at a length has no cell
+// there:
 //
 //        A            B           C        D
 //   1    Length [m]   Depth [m]   ...(qc)  ...(fs)   <- a row of headings: each chosen
@@ -22,47 +27,49 @@
 //   3    0.02         0.02        0.55     0.004        its heading names, lengths and
 //                                                       depths from theirs
 //
-// A row that names the signals in words only ("Diepte | Conusweerstand | Plaatselijke
-// wrijving", in the program's four languages) heads the columns too, but its signals
-// are read by position. Any other text above the data is a title ("Sondering S12 |
-// Einddiepte 1,00 m") and the sheet is read by position as above. The cells of a row
-// of units under the headings ("[m] | [kPa]", "m | kPa") give the columns' units.
+// Any other text above the data is a title ("Sondering S12 | Einddiepte 1,00 m") and
+// the sheet is read by position as above. The cells of a row of units under the
+// headings ("[m] | [kPa]", "m | kPa") give the columns' units.
 //
 // The import makes one pore pressure, u2. A heading names it by "u2", or by "u" alone
 // (the export heads u2 "Dynamic pore pressure (u) in MPa" and the other two "(u1)" and
-// "(u3)"); a sheet that holds u1 or u3 but no u2, or several columns headed "u" alone,
-// is refused with the reason rather than read with another pore pressure as u2.
+// "(u3)"), or, where no heading names a pore pressure by a symbol, in words; a sheet
+// that holds u1 or u3 but no u2, or several columns headed "u" alone, is refused with
+// the reason rather than read with another pore pressure as u2.
 //
-// A column's values decide before its heading's words. A heading names a length or a
-// depth by one of its words, wherever the word stands: length, lengte, Länge,
-// longueur, penetration, depth, diepte, Tiefe, profondeur, profundidad or z, and the
-// Dutch and German words joined with them (Sondeerlengte, Sondeertrajectlengte,
-// Eindringtiefe); "_", "/" and brackets break words ("depth_m", "Depth/m"). Such a
-// column is read as the length or depth only when it holds lengths: a number in every
-// data row, none negative, rising (a real sounding's lengths may fall back in a step
-// here and there, not in more than one step in ten). A depth beside the length must
-// also never lie deeper than the length, and a heading that names a level (NAP, TAW,
-// NN: "z [m NAP]", "Diepte t.o.v. NAP") never heads a depth. A column named so that
-// holds no lengths (a water depth the same in every row, an empty column, an
-// inclination) is passed over, the length being the depth too, and the import says
-// so with the rows it left out (ReadingNoteText), as it says which column it read
-// where that is not column A. Where no column named so holds lengths, the length and
-// depth are column A, as in the layout without headings: a column A whose own heading
-// names it and holds no lengths is refused (a level that falls, negative values, the
-// same value in every row), as is one under a heading that names a row number, date
-// or time ("Nr", "Datum", "Tijd") or that holds row numbers (whole numbers rising by
-// exactly 1); under any other heading ("Teufe [m]", "Prof. (m)") column A is read
-// when its values rise from a start no deeper than 1,000 m. A length in another unit
-// than metres ("cm", "(feet)", "in feet", ", cm") or a qc or fs in another unit than
-// MPa ("qc [kPa]") refuses the sheet, naming the unit: no unit is converted.
+// Every column read has its unit checked first, from its heading, a row of units or
+// words such as "in feet" and ", cm": lengths and depths in metres, qc, fs and u2 in
+// MPa (also written N/mm² or MN/m²), I res in degrees, Qst and Qt in kN. A column in
+// another unit refuses the sheet, naming the unit: no unit is converted.
 //
-// A sheet with a row of headings whose columns the import cannot place (a chosen
-// signal no heading names, or column A headed by a signal and no length or depth
-// heading) is refused with a message that describes the layouts read: a depth column
-// is never taken for a signal. A sheet in which no data rows are found is refused
-// with the reason, naming the sheet, row or cell: a formula stored without its value,
-// a number with a decimal comma stored as text, data that start below row 10, or a
-// first sheet without data (a cover sheet in front of the data).
+// A heading names a length or a depth by one of its words, wherever the word stands:
+// length, lengte, Länge, longueur, penetration, depth, diepte, Tiefe, profondeur,
+// profundidad or z, and the Dutch and German words joined with them (Sondeerlengte,
+// Sondeertrajectlengte, Eindringtiefe); "_", "/" and brackets break words ("depth_m",
+// "Depth/m"). Such a column is read as the length or depth only where neither its
+// heading nor its unit names a level, an inclination or a time ("z [m NAP]",
+// "Inclination z [deg]", "Diepte t.o.v. NAP") and it holds lengths (LengthsFault in
+// XlsxColumnTable.h): a number in every data row, none negative, rising, falling back no
+// further than rods pulled back do. A depth beside the length must also never lie
+// deeper than the length. A column named so that is none (a water depth the same in
+// every row, an empty column, an inclination) is passed over, the length being the
+// depth too, and the import says so with the rows it left out (ReadingNoteText), as
+// it says which column it read where that is not column A. Where no column named so
+// holds lengths, the length and depth are column A, as in the layout without
+// headings, and the same rule holds for it: a column A whose own heading names it
+// and holds no lengths is refused (a level that falls, negative values, the same
+// value in every row), as is one under a heading that names a row number, date or
+// time ("Nr", "Datum", "Tijd") or that holds row numbers (whole numbers rising by
+// exactly 1), or one that is hidden.
+//
+// Nothing hidden is read without a word: the reader passes over hidden sheets for the
+// first one shown, and the import says which it read; a hidden column is never read by
+// its place, and one read by its heading is named.
+//
+// A sheet in which no data rows are found is refused with the reason, naming the
+// sheet, row or cell: a formula stored without its value, a number with a decimal
+// comma stored as text, data that start below row 10, or a first sheet without data
+// (a cover sheet in front of the data).
 //
 #pragma once
 
@@ -116,16 +123,13 @@ struct TSheetColumns {
     QStringList Notes;
 };
 
-// The text of the refusal of a sheet whose headings the import does not know,
-// describing the layouts it reads.
-QString UnknownLayoutText(const QString &detail);
-
-// The columns and rows of the sheet for the chosen signals. A sheet with a row of
-// headings above its data (see above) is read by them: it needs a heading naming
-// each chosen signal, or it is refused (False, with the reason). Any other sheet has
-// the depth in column A and the chosen signals from column B on. A sheet without
-// data rows, or whose data end at a formula without its value, is refused with the
-// reason; True gives at least one data row.
+// The columns and rows of the sheet for the chosen signals, decided from its table of
+// columns (XlsxColumnTable.h). A sheet with a row of headings above its data (see
+// above) is read by them: it needs a heading naming each chosen signal, or it is
+// refused (False, with the reason). Any other sheet has the depth in column A and the
+// chosen signals from column B on. A sheet without data rows, or whose data end at a
+// formula without its value, is refused with the reason; True gives at least one
+// data row.
 bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TSheetColumns &Columns,
                  QString &Reason);
 

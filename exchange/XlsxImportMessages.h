@@ -1,12 +1,15 @@
-// The messages of the spreadsheet import: why a sheet or a column is refused or
-// passed over, and what the import says of the rows it left out.
+// The texts of the spreadsheet import: why a sheet or a column is refused or passed
+// over, and what the import says of the columns and rows it read. Each text is made
+// from what the decision found (XlsxImport.cpp); none looks at the sheet or decides.
 #pragma once
 
-#include "exchange/XlsxHeadingWords.h"
-#include "exchange/XlsxImport.h"
+#include "exchange/XlsxColumnTable.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace xlsximport
 {
@@ -21,41 +24,95 @@ QString FormulaWithoutValueText(const xlsx::TXlsxCell &cell, int row, int column
 // The refusal of a number with a decimal comma stored as text.
 QString CommaDecimalText(const xlsx::TXlsxCell &cell, int row, int column);
 
-// Their names in messages.
+// The refusal of a data cell that holds no number.
+QString NoNumberText(const xlsx::TXlsxCell &cell, int row, int column);
+
+// Their names in messages, by the order of ChosenInOrder.
 constexpr const char *SignalNames[6] = {"qc", "fs", "u", "I res", "Qst", "Qt"};
 
-// Why the sheet gives no data rows when their lengths are looked for in `column` from
-// row `from` to row 10 (the layout without headings takes numbers above 0 only): the
-// first cell there that holds a formula without its value or a number with a decimal
-// comma stored as text, else the first row below row 10 with a length, else a sheet
-// without any.
-QString NoDataText(const xlsx::TXlsxSheet &Sheet, int column, int from, bool positiveOnly);
+// The data start in `row`, below row 10, and the import looks for them from `from`.
+QString DataBelowRowTenText(int row, int from);
+
+// The sheet holds no length in `column` from row `from` to row 10.
+QString NoDataText(const QString &sheet, int column, int from);
 
 // How to head the column of lengths so that the import finds it.
 QString LengthHeadingHint();
 
-// Why column A, taken for the length because no heading names one, holds no lengths:
-// its values must rise from the surface, from a start no deeper than any sounding
-// starts. Empty when they do.
-QString ColumnANotLengthText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns);
+// Why column A, taken for the length because no heading names one, holds no lengths
+// (its Fault): "it starts at 46371.4 in row 2, deeper than any sounding starts", "it
+// goes from 1.2 in row 1 to 1.16 in row 3".
+QString ColumnANotLengthsText(const TTableColumn &columnA);
 
-// Why a column of lengths cannot be read: its heading gives another unit than metres.
-// Empty when it does not.
-QString OtherLengthUnitText(const QString &heading, int column);
+// A column of lengths whose heading gives another unit of length than metres.
+QString OtherLengthUnitText(const TTableColumn &column);
 
-// Why the column of qc or fs (`signal`, by the order of ChosenInOrder) cannot be read:
-// its heading gives another unit than MPa, which the import would take for MPa.
-QString OtherPressureUnitText(const QString &heading, int column, std::size_t signal);
+// A column taken for the lengths whose heading gives no unit of length at all ("°",
+// "s", "MPa").
+QString NotALengthUnitText(const TTableColumn &column);
+
+// The column of `signal` (by the order of ChosenInOrder) whose heading gives another
+// unit than the import reads it in (`expected`: "MPa", "°", "kN").
+QString SignalUnitText(const TTableColumn &column, std::size_t signal, const QString &expected);
+
+// Why a column is no column of lengths, as a phrase of the messages: "holds the same
+// value in every row", "names a level below a datum, not a depth below the surface".
+QString LengthsFaultPhrase(const TLengthsFault &fault);
 
 // What the import says of a column a heading names as a length or depth that it
 // passes over, and why ("Column D, headed "Water depth [m]", holds the same value in
 // every row: it is not read as the depth.").
-QString PassedOverText(int column, const QString &heading, TLengthName named, const QString &why);
+QString PassedOverText(const TTableColumn &column, const TLengthsFault &why);
 
-// Why the column read as the length cannot be: its heading gives another unit than
-// metres, it holds negative values (a depth written below 0: it starts at 0 or below
-// and ends below 0) or it falls (a level). Empty when it can.
-QString NamedLengthFaultText(const xlsx::TXlsxSheet &Sheet, const TSheetColumns &Columns, int headings,
-                             int column);
+// Column A, named by its heading as the length or a depth and passed over, refused:
+// it holds negative values from its first row to its last; it falls from its first
+// row to its last (a level); or, with `why`, it holds no lengths for another reason.
+QString NegativeColumnAText(const TTableColumn &columnA);
+QString FallingColumnAText(const TTableColumn &columnA);
+QString NamedColumnAText(const TTableColumn &columnA, const TLengthsFault &why);
+
+// Column A under a row of headings that names no length or depth, refused: its
+// heading names something else (a row number, a time, an inclination), or it holds
+// row numbers.
+QString ColumnANamesOtherText(int headings, const TTableColumn &columnA);
+QString ColumnARowNumbersText(int headings, const TTableColumn &columnA);
+
+// The refusals of the pore pressure: several columns headed by u alone (`columns`, by
+// their letters), or pore pressures other than u2 (`held`: "u1", "u3").
+QString SeveralPorePressuresText(int headings, const QStringList &columns);
+QString OtherPorePressuresText(const QStringList &held);
+
+// What a row of headings names, column by column, for the refusals: "the length in
+// column A, qc in column C, a friction ratio in column B".
+QString HeadingsNameText(int headings, const std::vector<const TTableColumn *> &named);
+
+// The refusal of a row of headings that names no length or depth over a column A
+// headed by a signal, and that of one that names no column for the chosen `missing`
+// signals; each followed by what the row names and the layouts the import reads.
+QString NoLengthHeadingText(int headings, const std::vector<const TTableColumn *> &named);
+QString MissingSignalsText(int headings, const QStringList &missing,
+                           const std::vector<const TTableColumn *> &named);
+
+// The refusal of a hidden column that the import would read by its place, as `what`
+// ("the length", "qc"); and the note of one read by its heading.
+QString HiddenByPositionText(int column, const QString &what);
+QString HiddenReadText(const TTableColumn &column, const QString &what);
+
+// "the length and the depth", "the length", "the depth": what a column was read as.
+QString LengthAndDepthName(bool length, bool depth);
+
+// The notes of the columns read as the length and the depth where a heading moved them
+// from column A.
+QString ColumnsReadText(const TTableColumn &length, const TTableColumn &depth);
+
+// The sheet read, the first one not hidden, and the hidden ones passed over in front of
+// it.
+QString SheetReadText(const QString &sheet, const QStringList &hiddenBefore);
+
+// The rows below the end of the data that hold numbers in the columns read: the data
+// read from First to Last end above `end`, and `runs` of rows further down hold
+// numbers.
+QString LeftOutRowsText(int first, int last, const QString &endCell, int end,
+                        const std::vector<std::pair<int, int>> &runs);
 
 } // namespace xlsximport

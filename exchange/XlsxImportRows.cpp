@@ -4,15 +4,12 @@
 #include "gefio/gefimport.h"
 #include "model/sounding.h"
 #include "platform/RunTime.h"
-#include "platform/Translation.h"
 
 namespace xlsximport
 {
 
 namespace
 {
-
-using i18n::_;
 
 // A data cell as a number, as Excel's value converted to a double: empty 0, a boolean
 // -1 or 0, a text only when it reads as a number.
@@ -37,8 +34,7 @@ double ValueOf(const xlsx::TXlsxCell &cell, int row, int column)
     case xlsx::TXlsxCell::Formula:
         throw EExcelImportError(FormulaWithoutValueText(cell, row, column).toStdString());
     }
-    throw EExcelImportError(
-        _("Cell %1 holds no number: %2").arg(CellReference(row, column), cell.ValueText()).toStdString());
+    throw EExcelImportError(NoNumberText(cell, row, column).toStdString());
 }
 
 } // namespace

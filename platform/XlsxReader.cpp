@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -278,29 +279,50 @@ QString WorkbookPart(const TZipPackage &package)
     throw EXlsxError(_("The file holds no workbook"));
 }
 
-// The first <sheet> of the workbook: its part, its name, and the workbook's
-// shared-strings part (empty when it has none).
+// The first <sheet> of the workbook that is not hidden: its part, its name, the names
+// of the hidden sheets in front of it, and the workbook's shared-strings part (empty
+// when it has none).
 struct TFirstSheet {
     QString Part;
     QString Name;
+    QStringList HiddenBefore;
     QString SharedStringsPart;
 };
+
+// A sheet hidden by the user ("hidden") or by a program ("veryHidden", which the user
+// cannot show): its tab is not there to see.
+bool IsHiddenSheet(const QDomElement &sheet)
+{
+    const QString state = sheet.attribute(QStringLiteral("state"));
+    return state == QLatin1String("hidden") || state == QLatin1String("veryHidden");
+}
 
 TFirstSheet FirstSheet(const TZipPackage &package, const QString &workbook)
 {
     const QDomDocument document = ParsePart(package, workbook);
+    TFirstSheet sheet;
     QDomElement first;
+    bool any = false;
     for (QDomNode n = document.documentElement().firstChild(); !n.isNull() && first.isNull();
          n = n.nextSibling()) {
         if (n.localName() != QLatin1String("sheets"))
             continue;
-        first = n.firstChildElement();
-        while (!first.isNull() && first.localName() != QLatin1String("sheet"))
-            first = first.nextSiblingElement();
+        for (QDomElement e = n.firstChildElement(); !e.isNull() && first.isNull();
+             e = e.nextSiblingElement()) {
+            if (e.localName() != QLatin1String("sheet"))
+                continue;
+            any = true;
+            if (IsHiddenSheet(e))
+                sheet.HiddenBefore << e.attribute(QStringLiteral("name"));
+            else
+                first = e;
+        }
     }
-    if (first.isNull())
+    if (!any)
         throw EXlsxError(_("The workbook has no worksheet"));
-    TFirstSheet sheet;
+    if (first.isNull())
+        throw EXlsxError(_("Every worksheet of the workbook is hidden; show the one with the data in Excel "
+                           "and import the workbook again"));
     sheet.Name = first.attribute(QStringLiteral("name"));
     // The id attribute is in the relationships namespace, whatever its prefix.
     QString id;
@@ -458,8 +480,9 @@ bool IsNumberType(const QString &type)
 class TSheetReader
 {
   public:
-    TSheetReader(TPartReader &reader, const std::vector<QString> &strings, const TCellVisitor &visit)
-        : FReader(reader), FXml(reader.Xml()), FStrings(strings), FVisit(visit)
+    TSheetReader(TPartReader &reader, const std::vector<QString> &strings, const TCellVisitor &visit,
+                 std::vector<std::pair<int, int>> &hiddenColumns)
+        : FReader(reader), FXml(reader.Xml()), FStrings(strings), FVisit(visit), FHiddenColumns(hiddenColumns)
     {
     }
 
@@ -471,6 +494,8 @@ class TSheetReader
                 continue;
             if (FXml.name() == QLatin1String("row"))
                 StartRow();
+            else if (FXml.name() == QLatin1String("col"))
+                ReadColumnWidths();
             else if (FXml.name() == QLatin1String("c")) {
                 if (++FCellsRead > FReader.Limits().MaxCells)
                     FReader.Damaged(
@@ -483,6 +508,26 @@ class TSheetReader
     }
 
   private:
+    // A <col> of the sheet's <cols>: the width and state of the columns min to max,
+    // hidden="1" (or "true") where the user hid them. A sheet has one per run of
+    // columns at most, so more than it has columns is a damaged part.
+    void ReadColumnWidths()
+    {
+        if (++FColumnRuns > MaxColumn)
+            FReader.Damaged(_("more column descriptions than a sheet has columns"));
+        const QXmlStreamAttributes attributes = FXml.attributes();
+        const QStringView hidden = attributes.value(QLatin1String("hidden"));
+        if (hidden != QLatin1String("1") && hidden != QLatin1String("true"))
+            return;
+        bool minOk = false;
+        bool maxOk = false;
+        const int min = attributes.value(QLatin1String("min")).toInt(&minOk);
+        const int max = attributes.value(QLatin1String("max")).toInt(&maxOk);
+        if (!minOk || !maxOk || min < 1 || max < min || max > MaxColumn)
+            FReader.Damaged(_("a column number out of range"));
+        FHiddenColumns.emplace_back(min, max);
+    }
+
     void StartRow()
     {
         const QStringView r = FXml.attributes().value(QLatin1String("r"));
@@ -581,9 +626,11 @@ class TSheetReader
     QXmlStreamReader &FXml;
     const std::vector<QString> &FStrings;
     const TCellVisitor &FVisit;
+    std::vector<std::pair<int, int>> &FHiddenColumns;
     int FRow = 0;
     int FColumn = 0;
     std::int64_t FCellsRead = 0;
+    int FColumnRuns = 0;
 };
 
 QByteArray FirstBytes(const QString &path)
@@ -627,6 +674,18 @@ void TXlsxSheet::SetCell(int row, int column, const TXlsxCell &cell)
     FCells[Key(row, column)] = cell;
 }
 
+void TXlsxSheet::SetColumnsHidden(int first, int last)
+{
+    FHiddenColumns.emplace_back(first, last);
+}
+
+bool TXlsxSheet::ColumnHidden(int column) const
+{
+    return std::any_of(
+        FHiddenColumns.cbegin(), FHiddenColumns.cend(),
+        [column](const std::pair<int, int> &run) { return run.first <= column && column <= run.second; });
+}
+
 int ColumnNumber(const QString &letters)
 {
     if (letters.isEmpty() || letters.size() > 3)
@@ -652,9 +711,16 @@ QString ColumnLetters(int number)
 namespace
 {
 
-// Reads the first worksheet of the workbook at path under the limits, handing each
-// cell to visit; gives the sheet's name. Throws EXlsxError with the reason.
-QString ReadFirstSheet(const QString &path, const TSheetLimits &limits, const TCellVisitor &visit)
+// What the read of a sheet gives besides its cells.
+struct TSheetShape {
+    QString Name;
+    QStringList HiddenBefore;
+    std::vector<std::pair<int, int>> HiddenColumns;
+};
+
+// Reads the first worksheet that is not hidden of the workbook at path under the
+// limits, handing each cell to visit. Throws EXlsxError with the reason.
+TSheetShape ReadFirstSheet(const QString &path, const TSheetLimits &limits, const TCellVisitor &visit)
 {
     // What is there but no regular file is refused when it is opened, naming what it is.
     if (!QFileInfo::exists(path))
@@ -671,8 +737,9 @@ QString ReadFirstSheet(const QString &path, const TSheetLimits &limits, const TC
     std::int64_t textKept = 0;
     const std::vector<QString> strings = SharedStrings(package, first.SharedStringsPart, limits, textKept);
     TPartReader part(package.Open(first.Part, limits.MaxSheetPartBytes), first.Part, limits, textKept);
-    TSheetReader(part, strings, visit).Run();
-    return first.Name;
+    TSheetShape shape{first.Name, first.HiddenBefore, {}};
+    TSheetReader(part, strings, visit, shape.HiddenColumns).Run();
+    return shape;
 }
 
 // The reason the read fails; nothing when it succeeds.
@@ -694,9 +761,14 @@ bool ReadFirstWorksheet(const QString &Path, TXlsxSheet &Sheet, QString *ErrorTe
 {
     TXlsxSheet sheet;
     const std::optional<QString> refusal = RefusalOf([&] {
-        sheet.Name = ReadFirstSheet(Path, ImportLimits, [&sheet](int row, int column, const TXlsxCell &cell) {
-            sheet.SetCell(row, column, cell);
-        });
+        const TSheetShape shape =
+            ReadFirstSheet(Path, ImportLimits, [&sheet](int row, int column, const TXlsxCell &cell) {
+                sheet.SetCell(row, column, cell);
+            });
+        sheet.Name = shape.Name;
+        sheet.HiddenSheetsBefore = shape.HiddenBefore;
+        for (const auto &[first, last] : shape.HiddenColumns)
+            sheet.SetColumnsHidden(first, last);
     });
     if (!refusal) {
         Sheet = std::move(sheet);

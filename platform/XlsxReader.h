@@ -16,6 +16,11 @@
 // rich text (<si><r><t>a</t></r><r><t>b</t></r></si>) and add phonetic runs (<rPh>),
 // which are not part of the text.
 //
+// The sheet read is the first one in tab order that is not hidden: a workbook whose
+// first sheet the user hid (<sheet name="Old" state="hidden" .../> in the workbook) has
+// its data on the first sheet the user sees. Columns the user hid are listed in the
+// sheet's <cols> (<col min="2" max="2" hidden="1"/>).
+//
 // Workbooks in the old binary format (.xls, a compound document) are recognised by
 // their first bytes and refused with their own message.
 //
@@ -26,9 +31,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace xlsx
 {
@@ -58,8 +66,13 @@ class TXlsxSheet
     std::size_t CellCount() const { return FCells.size(); }
     // The lowest row with a cell; 0 for an empty sheet.
     int LastRow() const { return FCells.empty() ? 0 : int(FCells.rbegin()->first >> 32); }
+    // Columns the user hid, first to last.
+    void SetColumnsHidden(int first, int last);
+    bool ColumnHidden(int column) const;
     // The sheet's name on its tab.
     QString Name;
+    // The names of the hidden sheets in front of it, which the reader passed over.
+    QStringList HiddenSheetsBefore;
 
   private:
     static std::uint64_t Key(int row, int column)
@@ -67,6 +80,7 @@ class TXlsxSheet
         return (std::uint64_t(std::uint32_t(row)) << 32) | std::uint32_t(column);
     }
     std::map<std::uint64_t, TXlsxCell> FCells;
+    std::vector<std::pair<int, int>> FHiddenColumns;
 };
 
 // Column letters to a column number: "A" 1, "Z" 26, "AA" 27; 0 when they are none.
@@ -77,7 +91,8 @@ QString ColumnLetters(int number);
 // Excel's limit of the characters in a cell.
 constexpr int MaxCellTextLength = 32767;
 
-// Reads the first worksheet, in the workbook's tab order, of the workbook at Path.
+// Reads the first worksheet that is not hidden, in the workbook's tab order, of the
+// workbook at Path.
 // False with a reason that names the file when it cannot be read: no such file, an
 // old binary workbook, no zip package, a damaged or missing part, or a sheet beyond
 // what the import reads (more cells or text than a sounding holds), the reason

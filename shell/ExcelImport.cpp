@@ -96,7 +96,8 @@ void Import2Click(TMainWindow &Main)
     // The sounding is built apart and only a complete one gets a window.
     auto sounding = std::make_unique<TCpt>();
     TGefImport reader(fileName, sounding.get());
-    QString leftOut;
+    // What the import says of the sheet it read: the sheet, the columns, the rows left out.
+    QString note;
     try {
         TProgressForm progress(&Main);
         progress.setWindowTitle(_("Importing from Excel"));
@@ -108,7 +109,7 @@ void Import2Click(TMainWindow &Main)
             ShowImportFailure(Main, workbook, refusal);
             return;
         }
-        leftOut = ReadingNoteText(sheet, columns);
+        note = ReadingNoteText(sheet, columns);
         progress.ProgressBar1->setMaximum(std::max(1, columns.LastRow * chosen->Count()));
         progress.ProgressBar1->setValue(0);
         ReadColumns(sheet, columns, reader, *sounding, [&progress] {
@@ -130,6 +131,6 @@ void Import2Click(TMainWindow &Main)
     form->show();
     Main.CascadeWindows();
     // Said once the sounding is there to be looked at.
-    if (!leftOut.isEmpty())
-        Main.ShowInformation(leftOut);
+    if (!note.isEmpty())
+        Main.ShowInformation(note);
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -245,12 +246,20 @@ TEST_F(ExcelSheetTest, HeadingsThatDoNotPlaceTheColumnsAreRefused)
     const Case cases[] = {
         {"no length or depth, column A headed by a signal",
          {{1, "qc"}, {2, "fs"}},
-         "none of them is Length or Depth"},
-        {"no length or depth heading, and no fs", {{1, "Sondering"}, {2, "qc"}}, "none of them names fs"},
-        {"no fs", {{1, "Depth"}, {2, "qc"}, {3, "Wrijving"}}, "none of them names fs"},
-        {"Dutch headings that name qc but not fs",
-         {{1, "Diepte"}, {2, "qc"}, {3, "Wrijving"}},
-         "none of them names fs"},
+         "Row 1 holds headings, but none of them is Length or Depth. The headings of row 1 name qc in column "
+         "A, fs in column B."},
+        {"no length or depth heading, and no fs",
+         {{1, "Sondering"}, {2, "qc"}},
+         "Row 1 holds headings, but none of them names fs. The headings of row 1 name qc in column B."},
+        {"no fs, a friction ratio",
+         {{1, "Depth"}, {2, "qc"}, {3, "Wrijvingsgetal [%]"}},
+         "Row 1 holds headings, but none of them names fs. The headings of row 1 name a depth in column A, "
+         "qc "
+         "in column B, a friction ratio in column C."},
+        {"Dutch headings that name qc in words but not fs",
+         {{1, "Diepte"}, {2, "Conusweerstand"}, {3, "Tijd [s]"}},
+         "none of them names fs. The headings of row 1 name a depth in column A, qc in column B, a time or "
+         "date in column C."},
     };
     for (const Case &c : cases) {
         xlsx::TXlsxSheet sheet;
@@ -266,16 +275,15 @@ TEST_F(ExcelSheetTest, HeadingsThatDoNotPlaceTheColumnsAreRefused)
         QString reason;
         EXPECT_FALSE(FindColumns(sheet, chosen, columns, reason)) << c.what;
         EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << c.what << ": " << reason.toStdString();
-        EXPECT_TRUE(reason.contains("Length [m], Depth [m]")) << c.what;
+        EXPECT_TRUE(reason.contains("the length from the column headed Length [m] or Depth [m]")) << c.what;
     }
     // Titles and units in column A alone head a sheet without headings, and so do
     // titles beside it that name no signal: the sheet is read by position.
     TExcelSignals qcOnly;
     qcOnly.qc = true;
     xlsx::TXlsxSheet titled = DepthSheet(3, 2);
-    titled.SetCell(1, 1, Txt("Diepte"));
-    titled.SetCell(1, 2, Txt("Conus"));
-    titled.SetCell(1, 3, Txt("Wrijving"));
+    titled.SetCell(1, 1, Txt("Sondering S12"));
+    titled.SetCell(1, 2, Txt("Einddiepte 1,00 m"));
     for (const xlsx::TXlsxSheet &sheet : {DepthSheet(3, 2), titled}) {
         TSheetColumns columns;
         QString reason;
@@ -286,8 +294,8 @@ TEST_F(ExcelSheetTest, HeadingsThatDoNotPlaceTheColumnsAreRefused)
     }
 }
 
-// Headings over columns A to C (and D when given) and three rows of numbers below
-// them that rise in every column.
+// Headings over columns A, B, ... and three rows of numbers below them that rise in
+// every column.
 xlsx::TXlsxSheet HeadedSheet(const std::vector<const char *> &headings)
 {
     xlsx::TXlsxSheet sheet;
@@ -297,6 +305,71 @@ xlsx::TXlsxSheet HeadedSheet(const std::vector<const char *> &headings)
         for (int column = 1; column <= int(headings.size()); ++column)
             sheet.SetCell(row, column, Num(0.02 * row + column));
     return sheet;
+}
+
+// A row that names the signals, by symbol or in words, heads the columns: each chosen
+// signal is read from the column whose heading names it, wherever it stands, and a
+// column whose heading names something else is never read as a signal.
+TEST_F(ExcelSheetTest, AHeadingRowPlacesEachSignalWhereverItStands)
+{
+    struct Case {
+        std::vector<const char *> headings;
+        int qc, fs, u; // 0: not chosen or not read
+    };
+    const Case cases[] = {
+        {{"Diepte [m]", "Wrijvingsgetal [%]", "Conusweerstand [MPa]", "Plaatselijke wrijving [MPa]"},
+         3,
+         4,
+         0},
+        {{"Tiefe [m]", "H\u00f6he [m NN]", "Spitzenwiderstand [MPa]", "Mantelreibung [MPa]"}, 3, 4, 0},
+        {{"Profondeur (m)", "Inclinaison (\u00b0)", "R\u00e9sistance de pointe (MPa)",
+          "Frottement lat\u00e9ral (MPa)"},
+         3,
+         4,
+         0},
+        {{"Depth [m]", "Sleeve friction [MPa]", "Friction ratio [%]", "Cone resistance [MPa]"}, 4, 2, 0},
+        {{"Diepte", "Conus", "Wrijving"}, 2, 3, 0},
+        {{"Diepte", "Wrijvingsweerstand", "Conusweerstand"}, 3, 2, 0},
+        // A symbol before words: the corrected cone resistance is no qc.
+        {{"Depth [m]", "Corrected cone resistance [MPa]", "fs [MPa]", "qc [MPa]"}, 4, 3, 0},
+        {{"Depth [m]", "Gecorrigeerde conusweerstand [MPa]", "Conusweerstand [MPa]", "Wrijving [MPa]"},
+         3,
+         4,
+         0},
+        // The one pore pressure named in words; a pore pressure ratio is none.
+        {{"Diepte [m]", "Waterspanningsverhouding [-]", "Conus", "Wrijving", "Waterspanning [MPa]"}, 3, 4, 5},
+    };
+    for (const Case &c : cases) {
+        const xlsx::TXlsxSheet sheet = HeadedSheet(c.headings);
+        TExcelSignals chosen;
+        chosen.qc = true;
+        chosen.fs = true;
+        chosen.u = c.u != 0;
+        TSheetColumns columns;
+        QString reason;
+        const std::string what = c.headings[1];
+        ASSERT_TRUE(FindColumns(sheet, chosen, columns, reason)) << what << ": " << reason.toStdString();
+        EXPECT_TRUE(columns.Headed) << what;
+        EXPECT_EQ(columns.LengthColumn, 1) << what;
+        EXPECT_EQ(columns.SignalColumn[0], c.qc) << what;
+        EXPECT_EQ(columns.SignalColumn[1], c.fs) << what;
+        EXPECT_EQ(columns.SignalColumn[2], c.u) << what;
+    }
+    // A pore pressure of another kind, named by its symbol or in words, is no u2.
+    const xlsx::TXlsxSheet others =
+        HeadedSheet({"Depth [m]", "Cone resistance (qc) in MPa", "Equilibrium pore pressure (u0) in MPa",
+                     "Hydrostatische waterspanning [MPa]"});
+    TExcelSignals qcU;
+    qcU.qc = true;
+    qcU.u = true;
+    TSheetColumns columns;
+    QString reason;
+    EXPECT_FALSE(FindColumns(others, qcU, columns, reason));
+    EXPECT_TRUE(
+        reason.startsWith("Row 1 holds headings, but none of them names u. The headings of row 1 name a "
+                          "depth in column A, qc in column B, a quantity computed from the signals in "
+                          "column C, a quantity computed from the signals in column D."))
+        << reason.toStdString();
 }
 
 // Row numbers in front of a column headed the way users head the length: the length
@@ -463,8 +536,9 @@ TEST_F(ExcelSheetTest, AColumnIsTheLengthOnlyWhenItsValuesAreLengths)
         {{{"Sondeerlengte [m]", "lengths"}, {"Inclination z [deg]", "inclination"}},
          1,
          1,
-         "Column B, headed \"Inclination z [deg]\", falls from 0.7 in row 3 to 0.2 in row 4: it is not read "
-         "as the depth."},
+         "Column B, headed \"Inclination z [deg]\", names an inclination, not a depth below the surface: it "
+         "is "
+         "not read as the depth."},
         {{{"Sondeerlengte [m]", "lengths"}, {"Diepte [m]", "gap"}},
          1,
          1,
@@ -557,6 +631,106 @@ TEST_F(ExcelSheetTest, AColumnIsTheLengthOnlyWhenItsValuesAreLengths)
     }
 }
 
+// The falls a column of lengths may have: where the rods were pulled back and pushed
+// on, the length goes back a few centimetres below the deepest length before it; a
+// column that falls back further (an inclination in degrees, a cone resistance) holds
+// no lengths.
+// One rule for column A by position, with headings and without, for a column headed as
+// the length and for a depth beside it.
+TEST_F(ExcelSheetTest, AColumnOfLengthsFallsBackOnlyAsFarAsRodsPulledBack)
+{
+    // Lengths 0.02 m apart from 0.02 in 50 rows, some replaced: by step (from 0). Each
+    // the number of its decimal text, as the reader gives it: 0.40 - 0.30 is then
+    // 0.10000000000000003, a hair further than 10 cm.
+    const auto decimal = [](double value) { return std::round(value * 1e4) / 1e4; };
+    const auto length = [&](int step) { return decimal(0.02 * (step + 1)); };
+    struct Case {
+        const char *what;
+        std::map<int, double> replaced;
+        // Where it falls back too far, by steps: from the deepest before to the row
+        // that lies more than 10 cm above it, and its value; 0 and 0 for a column of
+        // lengths.
+        int deepest, back;
+        const char *to;
+    };
+    const Case cases[] = {
+        {"no fall", {}, 0, 0, ""},
+        {"1 cm back in 5 of 49 steps",
+         {{8, length(7) - 0.01},
+          {16, length(15) - 0.01},
+          {24, length(23) - 0.01},
+          {32, length(31) - 0.01},
+          {40, length(39) - 0.01}},
+         0,
+         0,
+         ""},
+        {"10 cm back, as far as rods pulled back go", {{20, length(19) - 0.1}}, 0, 0, ""},
+        {"9 cm back over two steps", {{20, length(19) - 0.045}, {21, length(19) - 0.09}}, 0, 0, ""},
+        {"11 cm back", {{20, length(19) - 0.11}}, 19, 20, "0.29"},
+        {"12 cm back over two steps of 6 cm",
+         {{20, length(19) - 0.06}, {21, length(19) - 0.12}},
+         19,
+         21,
+         "0.28"},
+    };
+    // The headings above the data (none: the layout without headings), and the column
+    // whose values the case replaces.
+    struct Layout {
+        const char *what;
+        std::vector<const char *> headings;
+        int replacedColumn;
+    };
+    const Layout layouts[] = {
+        {"without headings", {}, 1},
+        {"column A under a heading the import does not know", {"Teufe [m]", "qc [MPa]"}, 1},
+        {"column A headed as the length", {"Sondeerlengte [m]", "qc [MPa]"}, 1},
+        {"a depth beside the length", {"Sondeerlengte [m]", "Diepte [m]", "qc [MPa]"}, 2},
+    };
+    TExcelSignals qcOnly;
+    qcOnly.qc = true;
+    for (const Layout &layout : layouts) {
+        const int first = layout.headings.empty() ? 1 : 2;
+        const int qcColumn = std::max<int>(2, int(layout.headings.size()));
+        for (const Case &c : cases) {
+            xlsx::TXlsxSheet sheet;
+            for (std::size_t h = 0; h < layout.headings.size(); ++h)
+                sheet.SetCell(1, int(h) + 1, Txt(layout.headings[h]));
+            for (int step = 0; step < 50; ++step) {
+                const auto replaced = c.replaced.find(step);
+                for (int column = 1; column < qcColumn; ++column)
+                    sheet.SetCell(first + step, column,
+                                  Num(column == layout.replacedColumn && replaced != c.replaced.end()
+                                          ? decimal(replaced->second)
+                                          : length(step)));
+                sheet.SetCell(first + step, qcColumn, Num(1.5));
+            }
+            TSheetColumns read;
+            QString reason;
+            const bool found = FindColumns(sheet, qcOnly, read, reason);
+            const std::string what = std::string(layout.what) + ", " + c.what;
+            const QString said = found ? ReadingNoteText(sheet, read) : reason;
+            if (c.back == 0) {
+                EXPECT_TRUE(found) << what << ": " << reason.toStdString();
+                EXPECT_EQ(read.DepthColumn, layout.replacedColumn) << what;
+                EXPECT_TRUE(said.isEmpty()) << what << ": " << said.toStdString();
+                continue;
+            }
+            // A depth beside the length is passed over, column A refused.
+            EXPECT_EQ(found, layout.replacedColumn != 1) << what << ": " << reason.toStdString();
+            if (found) {
+                EXPECT_EQ(read.DepthColumn, 1) << what;
+            }
+            const QString fault =
+                QStringLiteral("falls back from 0.4 in row %1 to %2 in row %3, further than "
+                               "rods pulled back go (0.1 m)")
+                    .arg(first + c.deepest)
+                    .arg(QString::fromUtf8(c.to))
+                    .arg(first + c.back);
+            EXPECT_TRUE(said.contains(fault)) << what << ": " << said.toStdString();
+        }
+    }
+}
+
 // Column A under a heading the import does not know is read by position when it holds
 // lengths that rise from a start no deeper than any sounding starts: 1,000 m.
 TEST_F(ExcelSheetTest, ColumnAStartsNoDeeperThanAThousandMetres)
@@ -635,8 +809,8 @@ TEST_F(ExcelSheetTest, UnitsOtherThanMetresAndMPaAreRefused)
         {"depth_cm", "qc", "fs", "holds lengths in cm"},
         {"Depth/ft", "qc", "fs", "holds lengths in ft"},
         {"Depth [m]", "qc [kPa]", "fs [MPa]",
-         "Column B, headed \"qc [kPa]\", holds qc in kPa, and the import reads qc and fs in MPa: it "
-         "converts no units."},
+         "Column B, headed \"qc [kPa]\", holds qc in kPa, and the import reads qc in MPa: it converts no "
+         "units."},
         {"Depth [m]", "qc (KPA)", "fs", "holds qc in KPA"},
         {"Depth [m]", "qc [bar]", "fs", "holds qc in bar"},
         {"Depth [m]", "qc [kN/m\u00B2]", "fs", "holds qc in kN/m\u00B2"},
@@ -644,6 +818,15 @@ TEST_F(ExcelSheetTest, UnitsOtherThanMetresAndMPaAreRefused)
         {"Depth [m]", "qc in kPa", "fs", "holds qc in kPa"},
         {"Depth [m]", "qc [tsf]", "fs", "holds qc in tsf"},
         {"Depth [m]", "qc [MPa]", "fs [kPa]", "Column C, headed \"fs [kPa]\", holds fs in kPa"},
+        {"Depth [m]", "qc [%]", "fs", "Column B, headed \"qc [%]\", holds qc in %"},
+        {"Depth [m]", "Conusweerstand [kPa]", "Wrijving", "holds qc in kPa"},
+        // A column of lengths in no unit of length.
+        {"Depth [s]", "qc", "fs",
+         "Column A, headed \"Depth [s]\", holds values in s, and the import reads lengths in metres."},
+        {"[\u00b0]", "qc", "fs",
+         "Column A, headed \"[\u00b0]\", holds values in \u00b0, and the import reads "
+         "lengths in metres."},
+        {"t (s)", "qc", "fs", "Column A, headed \"t (s)\", holds values in s"},
     };
     TExcelSignals chosen;
     chosen.qc = true;
@@ -658,6 +841,40 @@ TEST_F(ExcelSheetTest, UnitsOtherThanMetresAndMPaAreRefused)
         if (c.refusal) {
             EXPECT_TRUE(reason.contains(QString::fromUtf8(c.refusal)))
                 << what << ": " << reason.toStdString();
+        }
+    }
+    // u2 in MPa as qc and fs are, I res in degrees, Qst and Qt in kN, as the program
+    // holds them; each in another unit is refused.
+    struct Other {
+        bool TExcelSignals::*signal;
+        const char *heading;
+        const char *refusal;
+    };
+    const Other others[] = {
+        {&TExcelSignals::u, "u2 [MPa]", nullptr},
+        {&TExcelSignals::u, "u2 [kPa]",
+         "Column B, headed \"u2 [kPa]\", holds u2 in kPa, and the import reads u2 in MPa: it converts no "
+         "units."},
+        {&TExcelSignals::u, "Waterspanning (kPa)", "holds u2 in kPa"},
+        {&TExcelSignals::ires, "Inclination in \u00b0 (I)", nullptr},
+        {&TExcelSignals::ires, "I [deg]", nullptr},
+        {&TExcelSignals::ires, "I [rad]", "holds I res in rad, and the import reads I res in \u00b0"},
+        {&TExcelSignals::qst, "Total friction (Qst) in kN", nullptr},
+        {&TExcelSignals::qst, "Qst [MN]", "holds Qst in MN, and the import reads Qst in kN"},
+        {&TExcelSignals::qt_a, "Qt [kN]", nullptr},
+        {&TExcelSignals::qt_a, "Qt [N]", "holds Qt in N"},
+    };
+    for (const Other &c : others) {
+        TExcelSignals one;
+        one.*c.signal = true;
+        TSheetColumns columns;
+        QString reason;
+        EXPECT_EQ(FindColumns(HeadedSheet({"Depth [m]", c.heading}), one, columns, reason),
+                  c.refusal == nullptr)
+            << c.heading << ": " << reason.toStdString();
+        if (c.refusal) {
+            EXPECT_TRUE(reason.contains(QString::fromUtf8(c.refusal)))
+                << c.heading << ": " << reason.toStdString();
         }
     }
 }

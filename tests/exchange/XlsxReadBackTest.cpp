@@ -28,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <xlsxwriter.h>
 
@@ -41,10 +42,13 @@ using enum TSignalIdent;
 using TCellValue = std::variant<std::monostate, double, QString>;
 using TRow = std::vector<TCellValue>;
 
-// A sheet's name and its rows from row 1.
+// A sheet's name and its rows from row 1; whether the user hid it, and the columns he
+// hid (from 1).
 struct TSheetRows {
     const char *Name;
     std::vector<TRow> Rows;
+    bool Hidden = false;
+    std::vector<int> HiddenColumns = {};
 };
 
 // Writes the sheets, in this order, into a workbook with libxlsxwriter as the export
@@ -54,8 +58,20 @@ void WriteSheets(const QString &path, const std::vector<TSheetRows> &sheets)
     locale_t c = newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE));
     locale_t old = uselocale(c);
     lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
+    std::vector<lxw_worksheet *> hidden;
+    lxw_worksheet *firstShown = nullptr;
     for (const TSheetRows &sheetRows : sheets) {
         lxw_worksheet *sheet = workbook_add_worksheet(book, sheetRows.Name);
+        if (sheetRows.Hidden)
+            hidden.push_back(sheet);
+        else if (!firstShown)
+            firstShown = sheet;
+        for (const int column : sheetRows.HiddenColumns) {
+            lxw_row_col_options options{};
+            options.hidden = 1;
+            worksheet_set_column_opt(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), LXW_DEF_COL_WIDTH,
+                                     nullptr, &options);
+        }
         const std::vector<TRow> &rows = sheetRows.Rows;
         for (std::size_t r = 0; r < rows.size(); ++r) {
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
@@ -68,6 +84,11 @@ void WriteSheets(const QString &path, const std::vector<TSheetRows> &sheets)
             }
         }
     }
+    // A hidden sheet cannot be the one open: the first one shown is.
+    if (firstShown && !hidden.empty())
+        worksheet_activate(firstShown);
+    for (lxw_worksheet *sheet : hidden)
+        worksheet_hide(sheet);
     const lxw_error closed = workbook_close(book);
     uselocale(old);
     freelocale(c);
@@ -217,7 +238,8 @@ void WriteUserSheet(const QString &path, const std::vector<TUserColumn> &columns
 // from 1.2 m above its datum, qc and fs.
 double UserLength(int i)
 {
-    return 0.02 * (i + 1);
+    // To 4 decimals, so that the workbook's 16 digits give it back.
+    return std::round(0.02 * (i + 1) * 1e4) / 1e4;
 }
 const TUserColumn RowNumbers{QStringLiteral("Nr"), [](int i) { return double(i + 1); }};
 const TUserColumn UserQc{QStringLiteral("qc [MPa]"), [](int i) { return double(150 + i) / 100; }};
@@ -484,6 +506,130 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
                                            {QStringLiteral("Conusweerstand [MPa]"), UserQc.Value},
                                            {QStringLiteral("Plaatselijke wrijving [MPa]"), UserFs.Value}});
 
+    // Signals named in words beside columns that name something else, in the
+    // program's four languages: each signal from the column that names it.
+    const auto other = [](const char *heading, double base) {
+        return TUserColumn{QString::fromUtf8(heading), [base](int i) { return base + 0.1 * (i % 4); }};
+    };
+    const auto words = [](const char *heading, const TUserColumn &values) {
+        return TUserColumn{QString::fromUtf8(heading), values.Value};
+    };
+    const std::vector<std::vector<TUserColumn>> wordSheets{
+        {Lengths("Diepte [m]"), other("Wrijvingsgetal [%]", 0.5), words("Conusweerstand [MPa]", UserQc),
+         words("Plaatselijke wrijving [MPa]", UserFs)},
+        {Lengths("Tiefe [m]"), other("Reibungsverh\u00e4ltnis [%]", 0.5),
+         words("Spitzenwiderstand [MPa]", UserQc), words("Mantelreibung [MPa]", UserFs)},
+        {Lengths("Profondeur (m)"), other("Rapport de frottement (%)", 0.5),
+         words("R\u00e9sistance de pointe (MPa)", UserQc), words("Frottement lat\u00e9ral (MPa)", UserFs)},
+        {Lengths("Depth [m]"), words("Sleeve friction [MPa]", UserFs), other("Friction ratio [%]", 0.5),
+         words("Cone resistance [MPa]", UserQc)},
+        {Lengths("Tiefe [m]"), Level("H\u00f6he [m NN]"), words("Spitzenwiderstand [MPa]", UserQc),
+         words("Mantelreibung [MPa]", UserFs)},
+        {Lengths("Profondeur (m)"), other("Inclinaison (\u00b0)", 0.3),
+         words("R\u00e9sistance de pointe (MPa)", UserQc), words("Frottement lat\u00e9ral (MPa)", UserFs)},
+        {Lengths("Diepte [m]"),
+         {QStringLiteral("Tijd [s]"), [](int i) { return 10.0 * i; }},
+         words("Conus", UserQc),
+         words("Wrijving", UserFs)},
+    };
+    for (std::size_t w = 0; w < wordSheets.size(); ++w)
+        WriteUserSheet(Path(QStringLiteral("words-%1.xlsx").arg(w)), wordSheets[w]);
+    // The length not in column A, the signals named in words.
+    WriteUserSheet(Path("corrected-first.xlsx"), {{QStringLiteral("Gecorrigeerde diepte [m]"), DepthBeside},
+                                                  Lengths("Sondeertrajectlengte [m]"),
+                                                  words("Conusweerstand [MPa]", UserQc),
+                                                  words("Plaatselijke wrijving [MPa]", UserFs)});
+    WriteUserSheet(Path("nr-words-length.xlsx"),
+                   {RowNumbers, Lengths("Sondeertrajectlengte"), words("Conusweerstand [MPa]", UserQc),
+                    words("Wrijving [MPa]", UserFs)});
+    WriteUserSheet(Path("date-time-words.xlsx"),
+                   {{QStringLiteral("Datum/tijd"), [](int i) { return 46371.4 + 0.0001 * i; }},
+                    Lengths("Diepte"),
+                    words("Conusweerstand", UserQc),
+                    words("Wrijving", UserFs)});
+    // A chosen signal that no heading names.
+    WriteUserSheet(Path("no-fs-named.xlsx"), {Lengths("Depth [m]"), words("Cone resistance [MPa]", UserQc),
+                                              other("Friction ratio [%]", 0.5)});
+    // u2 in kPa, in its heading and in a row of units.
+    const TUserColumn userU2{QStringLiteral("u2 [MPa]"), [](int i) { return 0.01 * i; }};
+    WriteUserSheet(Path("u2-kpa.xlsx"),
+                   {Lengths("Sondeerlengte [m]"), UserQc, UserFs, words("u2 [kPa]", userU2)});
+    WriteSheet(
+        Path("u2-units-kpa.xlsx"),
+        {{QStringLiteral("Sondeerlengte"), QStringLiteral("qc"), QStringLiteral("fs"), QStringLiteral("u2")},
+         {QStringLiteral("[m]"), QStringLiteral("[MPa]"), QStringLiteral("[MPa]"), QStringLiteral("[kPa]")},
+         {0.02, 1.5, 0.011, 10.0},
+         {0.04, 2.5, 0.012, 11.0}});
+    // A depth in cm, mm or ft beside the length in metres.
+    struct TOtherUnitDepth {
+        const char *Heading;
+        double PerMetre;
+        const char *Refusal;
+    };
+    const TOtherUnitDepth otherUnitDepths[] = {
+        {"Diepte [cm]", 100,
+         "Column B, headed \"Diepte [cm]\", holds lengths in cm, and the import reads lengths in metres."},
+        {"Gecorrigeerde diepte [cm]", 100,
+         "Column B, headed \"Gecorrigeerde diepte [cm]\", holds lengths in cm"},
+        {"Diepte [mm]", 1000, "Column B, headed \"Diepte [mm]\", holds lengths in mm"},
+        {"Corrected depth [ft]", 3.28, "Column B, headed \"Corrected depth [ft]\", holds lengths in ft"}};
+    for (const TOtherUnitDepth &depth : otherUnitDepths)
+        WriteUserSheet(Path(QStringLiteral("depth-unit-%1.xlsx").arg(QString::fromUtf8(depth.Heading))),
+                       {Lengths("Sondeerlengte [m]"),
+                        {QString::fromUtf8(depth.Heading),
+                         [scale = depth.PerMetre](int i) { return DepthBeside(i) * scale; }},
+                        UserQc,
+                        UserFs});
+    // An inclination in degrees beside the length that rises but for 10 or 47 falls in
+    // 1,000 rows, by its heading and by its unit alone.
+    const auto inclination = [](const char *heading, int falls) {
+        return TUserColumn{QString::fromUtf8(heading), [falls](int i) {
+                               const bool fall = i > 0 && i % (1000 / falls) == 0;
+                               return 1.5 * i / 1000 - (fall ? 0.002 : 0);
+                           }};
+    };
+    for (const auto &[name, heading, falls] : {std::tuple{"inclination-10.xlsx", "Inclination z [deg]", 10},
+                                               std::tuple{"inclination-47.xlsx", "Inclination z [deg]", 47},
+                                               std::tuple{"inclination-unit.xlsx", "z [\u00b0]", 47}})
+        WriteUserSheet(Path(name),
+                       {Lengths("Penetration length [m]"), UserQc, UserFs, inclination(heading, falls)},
+                       1000);
+    // Column A falling back 1 cm in 5 of 49 steps, without headings and headed; and
+    // falling back 1 m in two of five steps.
+    const auto pulledBack = [](int i) {
+        return i % 10 == 9 ? std::round((UserLength(i - 1) - 0.01) * 1e4) / 1e4 : UserLength(i);
+    };
+    std::vector<TRow> pulledBackRows;
+    for (int i = 0; i < 50; ++i)
+        pulledBackRows.push_back({pulledBack(i), double(150 + i) / 100, 0.011});
+    WriteSheet(Path("pulled-back-plain.xlsx"), pulledBackRows);
+    WriteUserSheet(Path("pulled-back-headed.xlsx"),
+                   {{QStringLiteral("Sondeerlengte [m]"), pulledBack}, UserQc, UserFs});
+    const double zigzag[] = {1, 3, 2, 4, 3, 5};
+    for (const char *heading : {"Teufe [m]", "Depth [m]"})
+        WriteUserSheet(Path(QStringLiteral("zigzag-%1.xlsx").arg(QString::fromUtf8(heading).left(5))),
+                       {{QString::fromUtf8(heading), [&zigzag](int i) { return zigzag[i]; }}, UserQc, UserFs},
+                       6);
+    // What the user cannot see: a hidden first sheet, a hidden column B of the layout
+    // without headings, a hidden column named by its heading.
+    WriteSheets(Path("hidden-first-sheet.xlsx"),
+                {{"Old", {{0.02, 9.0, 9.0}, {0.04, 9.0, 9.0}}, true, {}},
+                 {"Data", PartLayout({{QStringLiteral("Depth")}}), false, {}}});
+    WriteSheets(Path("hidden-sheet-second.xlsx"),
+                {{"Data", PartLayout({}), false, {}}, {"Old", PartLayout({}), true, {}}});
+    WriteSheets(Path("hidden-column-plain.xlsx"), {{"Sheet1", PartLayout({}), false, {2}}});
+    std::vector<TRow> hiddenNamed{{QStringLiteral("Sondeerlengte [m]"), QStringLiteral("Oud"),
+                                   QStringLiteral("qc [MPa]"), QStringLiteral("fs [MPa]")}};
+    for (const TRow &row : PartLayout({}))
+        hiddenNamed.push_back({row[0], 9.0, row[1], row[2]});
+    WriteSheets(Path("hidden-column-named.xlsx"), {{"Sheet1", hiddenNamed, false, {2, 4}}});
+    WriteSheets(
+        Path("hidden-column-a.xlsx"),
+        {{"Sheet1",
+          PartLayout({{QStringLiteral("Sondering"), QStringLiteral("qc [MPa]"), QStringLiteral("fs [MPa]")}}),
+          false,
+          {1}}});
+
     // Workbooks in which the import finds no data.
     std::vector<TRow> commaText{{QStringLiteral("Depth")}};
     for (const char *depth : {"0,02", "0,04"})
@@ -548,19 +694,23 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
     };
     std::vector<Case> cases = {
         {"the layout without headings", Path("plain.xlsx"), qcFs, false, {{qc, qcPart}, {fs, fsPart}}},
-        {"an English title row", Path("english.xlsx"), qcFs, false, {{qc, qcPart}, {fs, fsPart}}},
+        // Headings that name the signals in words: each read from the column that names it.
+        {"English headings in words", Path("english.xlsx"), qcFs, true, {{qc, qcPart}, {fs, fsPart}}},
         {"a title, English headings and units",
          Path("english-units.xlsx"),
          qcFs,
-         false,
+         true,
          {{qc, qcPart}, {fs, fsPart}}},
-        {"a Dutch title row and units", Path("dutch.xlsx"), qcFs, false, {{qc, qcPart}, {fs, fsPart}}},
-        // By position the second column is Qst when qc and Qst are chosen.
-        {"an English title row, qc and Qst",
+        {"Dutch headings and units", Path("dutch.xlsx"), qcFs, true, {{qc, qcPart}, {fs, fsPart}}},
+        // A sleeve friction is no Qst.
+        {"English headings in words, qc and Qst",
          Path("english.xlsx"),
          Chosen({qc, Qst}),
-         false,
-         {{qc, qcPart}, {Qst, fsPart}}},
+         true,
+         {},
+         "Row 1 holds headings, but none of them names Qst. The headings of row 1 name a depth in column A, "
+         "qc "
+         "in column B, fs in column C."},
         {"headed by symbols",
          Path("symbols.xlsx"),
          qcFs,
@@ -626,12 +776,14 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          nullptr,
          nullptr,
          readAsLengthB},
-        {"row numbers before Sondeerlengte, titles that name no signal",
+        {"row numbers before Sondeerlengte, the signals named in words",
          Path("nr-titles.xlsx"),
          qcFs,
          true,
-         {},
-         "Row 1 holds headings, but none of them names qc, fs."},
+         {{qc, qcPart}, {fs, fsPart}},
+         nullptr,
+         nullptr,
+         readAsLengthB},
         {"no heading names the length, dates in column A",
          Path("dates-unnamed.xlsx"),
          qcFs,
@@ -688,7 +840,7 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          qcFs,
          true,
          {},
-         "Column B, headed \"qc [kPa]\", holds qc in kPa, and the import reads qc and fs in MPa"},
+         "Column B, headed \"qc [kPa]\", holds qc in kPa, and the import reads qc in MPa"},
         {"depths in feet",
          Path("depth-feet.xlsx"),
          qcFs,
@@ -784,9 +936,9 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          "Column B, headed \"Depth [m]\", was read as the length and the depth.\nColumn A, headed \"Predrill "
          "depth [m]\", holds the same value in every row: it is not read as the depth."},
         {"Inclination z beside the length", Path("inclination-z.xlsx"), qcFs, true, UserSamples(), nullptr,
-         "Column D, headed \"Inclination z [deg]\", falls from 0.6 in row 5 to 0.3 in row 6: it is not read "
-         "as "
-         "the depth."},
+         "Column D, headed \"Inclination z [deg]\", names an inclination, not a depth below the surface: it "
+         "is "
+         "not read as the depth."},
         {"an empty Diepte [m] beside the length", Path("empty-depth.xlsx"), qcFs, true, UserSamples(),
          nullptr, "Column B, headed \"Diepte [m]\", holds no number in row 2: it is not read as the depth."},
         {"a partly empty Diepte [m] beside the length", Path("gap-depth.xlsx"), qcFs, true, UserSamples(),
@@ -806,7 +958,7 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          qcFs,
          true,
          {},
-         "Column B, headed \"qc [kPa]\", holds qc in kPa, and the import reads qc and fs in MPa"},
+         "Column B, headed \"qc [kPa]\", holds qc in kPa, and the import reads qc in MPa"},
         {"bare units kPa in a row under the headings",
          Path("units-bare-kpa.xlsx"),
          qcFs,
@@ -856,6 +1008,125 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          "No heading in row 1 names the length or the depth, and column A, headed \"Nr\", is not taken for "
          "it"},
     };
+    for (std::size_t w = 0; w < wordSheets.size(); ++w)
+        cases.push_back({"signals named in words", Path(QStringLiteral("words-%1.xlsx").arg(w)), qcFs, true,
+                         UserSamples()});
+    const auto pulledBackSamples = [&]() {
+        std::map<TSignalIdent, TSamples> made;
+        for (int i = 0; i < 50; ++i) {
+            const double at =
+                i % 10 == 9 ? std::round((UserLength(i - 1) - 0.01) * 1e4) / 1e4 : UserLength(i);
+            made[qc].push_back({at, at, double(150 + i) / 100});
+            made[fs].push_back({at, at, 0.011});
+        }
+        return made;
+    };
+    const QString inclinationNote = QStringLiteral(
+        "Column A, headed \"Penetration length [m]\", was read as the length and the depth.\nColumn D, "
+        "headed "
+        "\"%1\", names an inclination, not a depth below the surface: it is not read as the depth.");
+    const std::vector<Case> shapes = {
+        {"the length after a corrected depth, signals in words", Path("corrected-first.xlsx"), qcFs, true,
+         withDepth(DepthBeside), nullptr, nullptr,
+         QStringLiteral(
+             "Column B, headed \"Sondeertrajectlengte [m]\", was read as the length, and column A, "
+             "headed \"Gecorrigeerde diepte [m]\", as the depth.")},
+        {"row numbers, the length, signals in words", Path("nr-words-length.xlsx"), qcFs, true, UserSamples(),
+         nullptr, nullptr,
+         QStringLiteral("Column B, headed \"Sondeertrajectlengte\", was read as the length and the depth.")},
+        {"dates and times, the depth, signals in words", Path("date-time-words.xlsx"), qcFs, true,
+         UserSamples(), nullptr, nullptr,
+         QStringLiteral("Column B, headed \"Diepte\", was read as the length and the depth.")},
+        {"fs named by no heading",
+         Path("no-fs-named.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Row 1 holds headings, but none of them names fs. The headings of row 1 name a depth in column A, "
+         "qc in "
+         "column B, a friction ratio in column C."},
+        {"u2 in kPa",
+         Path("u2-kpa.xlsx"),
+         Chosen({qc, fs, u2}),
+         true,
+         {},
+         "Column D, headed \"u2 [kPa]\", holds u2 in kPa, and the import reads u2 in MPa: it converts no "
+         "units."},
+        {"u2 in kPa in a row of units",
+         Path("u2-units-kpa.xlsx"),
+         Chosen({qc, fs, u2}),
+         true,
+         {},
+         "Column D, headed \"u2 [kPa]\", holds u2 in kPa"},
+        {"Inclination z [deg] falling 10 times in 1,000 rows", Path("inclination-10.xlsx"), qcFs, true,
+         UserSamples(1000), nullptr, nullptr, inclinationNote.arg("Inclination z [deg]")},
+        {"Inclination z [deg] falling 47 times in 1,000 rows", Path("inclination-47.xlsx"), qcFs, true,
+         UserSamples(1000), nullptr, nullptr, inclinationNote.arg("Inclination z [deg]")},
+        {"z in degrees", Path("inclination-unit.xlsx"), qcFs, true, UserSamples(1000), nullptr, nullptr,
+         inclinationNote.arg(QString::fromUtf8("z [\u00b0]"))},
+        {"column A pulled back 1 cm in 5 of 49 steps", Path("pulled-back-plain.xlsx"), qcFs, false,
+         pulledBackSamples()},
+        {"Sondeerlengte pulled back 1 cm in 5 of 49 steps", Path("pulled-back-headed.xlsx"), qcFs, true,
+         pulledBackSamples()},
+        {"Teufe [m] over 1, 3, 2, 4, 3, 5",
+         Path("zigzag-Teufe.xlsx"),
+         qcFs,
+         true,
+         {},
+         "No heading names the length, and column A, which is then taken for it, does not hold lengths: it "
+         "falls "
+         "back from 3 in row 3 to 2 in row 4, further than rods pulled back go (0.1 m)."},
+        {"Depth [m] over 1, 3, 2, 4, 3, 5",
+         Path("zigzag-Depth.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A, headed \"Depth [m]\", falls back from 3 in row 3 to 2 in row 4, further than rods pulled "
+         "back go (0.1 m): it holds no lengths that rise from the surface"},
+        {"a hidden first sheet",
+         Path("hidden-first-sheet.xlsx"),
+         qcFs,
+         false,
+         {{qc, qcPart}, {fs, fsPart}},
+         nullptr,
+         nullptr,
+         QStringLiteral(
+             "The import read the worksheet \"Data\", the first one that is not hidden, and passed "
+             "over the hidden worksheets in front of it: \"Old\".")},
+        {"a hidden second sheet",
+         Path("hidden-sheet-second.xlsx"),
+         qcFs,
+         false,
+         {{qc, qcPart}, {fs, fsPart}}},
+        {"a hidden column B without headings",
+         Path("hidden-column-plain.xlsx"),
+         qcFs,
+         false,
+         {},
+         "Column B is hidden, and the import would read it as qc by its place."},
+        {"a hidden column A under headings that name no length",
+         Path("hidden-column-a.xlsx"),
+         qcFs,
+         true,
+         {},
+         "Column A is hidden, and the import would read it as the length and the depth by its place."},
+        {"a hidden column named by its heading",
+         Path("hidden-column-named.xlsx"),
+         qcFs,
+         true,
+         {{qc, qcPart}, {fs, fsPart}},
+         nullptr,
+         nullptr,
+         QStringLiteral("Column D, headed \"fs [MPa]\", is hidden; it was read as fs by its heading.")},
+    };
+    cases.insert(cases.end(), shapes.begin(), shapes.end());
+    for (const TOtherUnitDepth &depth : otherUnitDepths)
+        cases.push_back({depth.Heading,
+                         Path(QStringLiteral("depth-unit-%1.xlsx").arg(QString::fromUtf8(depth.Heading))),
+                         qcFs,
+                         true,
+                         {},
+                         depth.Refusal});
     for (const char *heading : lengthHeadings)
         cases.push_back(
             {heading,

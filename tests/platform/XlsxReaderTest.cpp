@@ -152,6 +152,51 @@ TEST_F(XlsxReaderTest, EveryKindOfCellOfTheFirstSheetInTabOrder)
     EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end()));
 }
 
+// The sheet the user sees first: hidden sheets in front are passed over and named;
+// the columns the user hid are known, one by one or in runs.
+TEST_F(XlsxReaderTest, HiddenSheetsArePassedOverAndHiddenColumnsKnown)
+{
+    const std::string hiddenFirst =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">
+<sheets><sheet name="Old" sheetId="1" r:id="rId1" state="hidden"/><sheet name="Macro" sheetId="3" r:id="rId1" state="veryHidden"/><sheet name="Depths" sheetId="2" r:id="rId2"/></sheets>
+</workbook>)";
+    const std::string withColumns =
+        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><cols>)"
+        R"(<col min="1" max="1" width="9"/><col min="2" max="2" width="0" hidden="1" customWidth="1"/>)"
+        R"(<col min="4" max="6" hidden="true"/><col min="7" max="7" hidden="0"/></cols><sheetData>)"
+        R"(<row r="1"><c r="A1"><v>0.02</v></c><c r="B1"><v>1.5</v></c></row></sheetData></worksheet>)";
+    auto parts = Complete();
+    parts["xl/workbook.xml"] = hiddenFirst;
+    parts["xl/worksheets/sheet2.xml"] = withColumns;
+    xlsx::TXlsxSheet sheet;
+    QString reason;
+    ASSERT_TRUE(xlsx::ReadFirstWorksheet(Package(parts), sheet, &reason)) << reason.toStdString();
+    EXPECT_EQ(sheet.Name, QStringLiteral("Depths"));
+    EXPECT_EQ(sheet.HiddenSheetsBefore, QStringList({"Old", "Macro"}));
+    EXPECT_EQ(sheet.Cell(1, 2).NumberValue, 1.5);
+    for (int column = 1; column <= 8; ++column)
+        EXPECT_EQ(sheet.ColumnHidden(column), column == 2 || (column >= 4 && column <= 6)) << column;
+
+    // The first sheet shown has nothing hidden in front of it.
+    ASSERT_TRUE(xlsx::ReadFirstWorksheet(Package(Complete()), sheet, &reason)) << reason.toStdString();
+    EXPECT_TRUE(sheet.HiddenSheetsBefore.isEmpty());
+    EXPECT_FALSE(sheet.ColumnHidden(2));
+
+    // A workbook of hidden sheets only, and columns beyond a sheet's, are refused.
+    auto allHidden = Complete();
+    allHidden["xl/workbook.xml"] =
+        R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets>)"
+        R"(<sheet name="Depths" sheetId="2" r:id="rId2" state="hidden"/></sheets></workbook>)";
+    EXPECT_TRUE(Refusal(Package(allHidden)).contains("Every worksheet of the workbook is hidden"))
+        << Refusal(Package(allHidden)).toStdString();
+    auto beyond = Complete();
+    beyond["xl/worksheets/sheet2.xml"] =
+        R"(<worksheet><cols><col min="2" max="16385" hidden="1"/></cols><sheetData/></worksheet>)";
+    EXPECT_TRUE(Refusal(Package(beyond)).contains("a column number out of range"))
+        << Refusal(Package(beyond)).toStdString();
+}
+
 TEST_F(XlsxReaderTest, WorkbooksItRefuseWithAReason)
 {
     auto without = [this](const std::string &part) {

@@ -263,15 +263,16 @@ TEST_F(ExcelImportTest, TheOwnExportedWorkbookComesBackWithEachValueAtItsLength)
 }
 
 // A row above the data that names no signal is a title: the sheet is read by position.
-// One that heads its columns by symbols is read by them (the length in column A when
-// no heading names it), and refused when the columns cannot be placed.
+// One that names the signals, by symbol or in words, is read by its headings (the
+// length in column A when no heading names it), and refused when a chosen signal has
+// no column, naming what the headings name.
 TEST_F(ExcelImportTest, TitlesAreReadByPositionHeadingsThatCannotBePlacedAreRefused)
 {
-    const auto book = [this](const QString &name, const char *qcHeading) {
-        return Workbook(name, [qcHeading](lxw_worksheet *s) {
+    const auto book = [this](const QString &name, const char *qcHeading, const char *fsHeading) {
+        return Workbook(name, [qcHeading, fsHeading](lxw_worksheet *s) {
             worksheet_write_string(s, 0, 0, "Sondering", nullptr);
             worksheet_write_string(s, 0, 1, qcHeading, nullptr);
-            worksheet_write_string(s, 0, 2, "Wrijving", nullptr);
+            worksheet_write_string(s, 0, 2, fsHeading, nullptr);
             for (int i = 1; i <= 3; ++i) {
                 worksheet_write_number(s, i, 0, 0.02 * i, nullptr);
                 worksheet_write_number(s, i, 1, 1.5, nullptr);
@@ -279,29 +280,68 @@ TEST_F(ExcelImportTest, TitlesAreReadByPositionHeadingsThatCannotBePlacedAreRefu
             }
         });
     };
-    Import(book("titled.xlsx", "Conus"));
-    ASSERT_EQ(Windows().size(), 1);
-    EXPECT_TRUE(Messages.Messages().empty());
-    const TCpt *imported = Windows().front()->fssounding();
-    for (const auto &[kind, value] : {std::pair{TSignalIdent::qc, 1.5}, std::pair{TSignalIdent::fs, 0.01}}) {
-        const TSignal *signal = imported->getSignal(kind);
-        ASSERT_TRUE(signal);
-        ASSERT_EQ(signal->ValueList.size(), 3u);
-        for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_EQ(double(signal->ValueList[i].Length), 0.02 * double(i + 1));
-            EXPECT_EQ(double(signal->ValueList[i].Value), value);
+    qsizetype windows = 0;
+    for (const auto &[qcHeading, fsHeading] :
+         {std::pair{"S12", "Einddiepte 1,00 m"}, std::pair{"qc", "Wrijving"}}) {
+        Import(book(QStringLiteral("%1.xlsx").arg(qcHeading), qcHeading, fsHeading));
+        ASSERT_EQ(Windows().size(), ++windows) << qcHeading;
+        EXPECT_TRUE(Messages.Messages().empty()) << qcHeading;
+        const TCpt *imported = Windows().back()->fssounding();
+        for (const auto &[kind, value] :
+             {std::pair{TSignalIdent::qc, 1.5}, std::pair{TSignalIdent::fs, 0.01}}) {
+            const TSignal *signal = imported->getSignal(kind);
+            ASSERT_TRUE(signal);
+            ASSERT_EQ(signal->ValueList.size(), 3u);
+            for (std::size_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(double(signal->ValueList[i].Length), 0.02 * double(i + 1));
+                EXPECT_EQ(double(signal->ValueList[i].Value), value);
+            }
         }
     }
 
-    const QString headed = book("headed.xlsx", "qc");
+    const QString headed = book("headed.xlsx", "qc", "Wrijvingsgetal [%]");
     Import(headed);
-    EXPECT_EQ(Windows().size(), 1);
+    EXPECT_EQ(Windows().size(), windows);
     ASSERT_EQ(Messages.Messages().size(), 1u);
     EXPECT_EQ(Messages.Messages().front().Type, msg::mtError);
     const QString text = Messages.Messages().front().Text;
     EXPECT_TRUE(text.contains(headed)) << text.toStdString();
-    EXPECT_TRUE(text.contains("none of them names fs")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Length [m], Depth [m]")) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains("Row 1 holds headings, but none of them names fs. The headings of row 1 name qc in "
+                      "column B, a friction ratio in column C."))
+        << text.toStdString();
+}
+
+// A hidden sheet in front of the data is passed over, and the import says which sheet
+// it read once the sounding's window is open.
+TEST_F(ExcelImportTest, AHiddenFirstSheetIsPassedOverWithAWord)
+{
+    const CNumbers c;
+    const QString book = Path("hidden.xlsx");
+    lxw_workbook *workbook = workbook_new(QFile::encodeName(book).constData());
+    lxw_worksheet *old = workbook_add_worksheet(workbook, "Old");
+    worksheet_write_number(old, 0, 0, 0.5, nullptr);
+    worksheet_write_number(old, 0, 1, 99, nullptr);
+    lxw_worksheet *data = workbook_add_worksheet(workbook, "Data");
+    for (int i = 0; i < 3; ++i) {
+        worksheet_write_number(data, lxw_row_t(i), 0, 0.02 * (i + 1), nullptr);
+        worksheet_write_number(data, lxw_row_t(i), 1, 1.5, nullptr);
+        worksheet_write_number(data, lxw_row_t(i), 2, 0.01, nullptr);
+    }
+    worksheet_activate(data);
+    worksheet_hide(old);
+    ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+    Import(book);
+    ASSERT_EQ(Windows().size(), 1);
+    const TSignal *qc = Windows().front()->fssounding()->getSignal(TSignalIdent::qc);
+    ASSERT_TRUE(qc);
+    ASSERT_EQ(qc->ValueList.size(), 3u);
+    EXPECT_EQ(double(qc->ValueList[0].Value), 1.5);
+    ASSERT_EQ(Messages.Messages().size(), 1u);
+    EXPECT_EQ(Messages.Messages().front().Type, msg::mtInformation);
+    EXPECT_EQ(Messages.Messages().front().Text, "The import read the worksheet \"Data\", the first one that "
+                                                "is not hidden, and passed over the hidden "
+                                                "worksheets in front of it: \"Old\".");
 }
 
 // Sheets as users make them: a column in front of the lengths, which a heading names,
