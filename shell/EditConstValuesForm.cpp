@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 using i18n::_;
 
@@ -603,13 +604,17 @@ void TEditConstValues::SettingsOkButtonClick()
         ReadNumber(field.Edit, value);
         constants.*field.Field = value;
     }
-    QString saveFailure;
+    // What the last save said: the file holds what the dialog set only when that
+    // one was written.
+    std::optional<QString> saveFailure;
     auto save = [&saveFailure] {
         try {
             MainWindow->SaveProgramSettings();
+            saveFailure.reset();
         } catch (const std::exception &e) {
-            if (saveFailure.isEmpty())
-                saveFailure = QString::fromUtf8(e.what());
+            saveFailure = QString::fromUtf8(e.what());
+        } catch (...) {
+            saveFailure = QString();
         }
     };
     save();
@@ -645,9 +650,9 @@ void TEditConstValues::SettingsOkButtonClick()
         }
     }
     accept();
-    if (!saveFailure.isEmpty())
-        MainWindow->ShowError(_("The program settings could not be saved.") + QLatin1Char('\n') +
-                              saveFailure);
+    if (saveFailure)
+        MainWindow->ShowError(_("The program settings could not be saved.") +
+                              (saveFailure->isEmpty() ? QString() : QLatin1Char('\n') + *saveFailure));
 }
 
 void TEditConstValues::reject()

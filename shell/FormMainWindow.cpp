@@ -672,9 +672,11 @@ void TMainWindow::closeEvent(QCloseEvent *event)
 void TMainWindow::FormClose(QCloseEvent *event)
 {
     // The settings come first, whatever follows; a file that cannot be written is
-    // reported, and the program still closes.
+    // reported, and the program still closes. A settings file left as it was at the
+    // start (it was not read) was told of then.
     try {
-        SaveProgramSettings();
+        if (!ProgramSettingsFileRefused())
+            SaveProgramSettings();
     } catch (const std::exception &e) {
         ShowError(_("The program settings could not be saved.") + QLatin1Char('\n') +
                   QString::fromUtf8(e.what()));
