@@ -24,7 +24,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <optional>
 
 using i18n::_;
 
@@ -604,17 +603,13 @@ void TEditConstValues::SettingsOkButtonClick()
         ReadNumber(field.Edit, value);
         constants.*field.Field = value;
     }
-    // What the last save said: the file holds what the dialog set only when that
-    // one was written.
-    std::optional<QString> saveFailure;
+    QString saveFailure;
     auto save = [&saveFailure] {
         try {
             MainWindow->SaveProgramSettings();
-            saveFailure.reset();
         } catch (const std::exception &e) {
-            saveFailure = QString::fromUtf8(e.what());
-        } catch (...) {
-            saveFailure = QString();
+            if (saveFailure.isEmpty())
+                saveFailure = QString::fromUtf8(e.what());
         }
     };
     save();
@@ -650,9 +645,9 @@ void TEditConstValues::SettingsOkButtonClick()
         }
     }
     accept();
-    if (saveFailure)
-        MainWindow->ShowError(_("The program settings could not be saved.") +
-                              (saveFailure->isEmpty() ? QString() : QLatin1Char('\n') + *saveFailure));
+    if (!saveFailure.isEmpty())
+        MainWindow->ShowError(_("The program settings could not be saved.") + QLatin1Char('\n') +
+                              saveFailure);
 }
 
 void TEditConstValues::reject()
