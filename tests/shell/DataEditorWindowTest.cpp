@@ -31,6 +31,18 @@ class DataEditorWindowTest : public ShellTest
   protected:
     QString FileIn(const QString &name) const { return FFolder.filePath(name); }
 
+    // Sounding windows on S0.GEF, S1.GEF, ... in the main window, shown at 1200 x 800.
+    QList<TSoundingForm *> SoundingWindows(TMainWindow &main, int count) const
+    {
+        main.resize(1200, 800);
+        main.show();
+        QList<TSoundingForm *> forms;
+        for (int i = 0; i < count; ++i)
+            forms << AddSoundingWindow(main, FileIn(QStringLiteral("S%1.GEF").arg(i)),
+                                       {{TSignalIdent::qc, 3}});
+        return forms;
+    }
+
     static double QcAt(const TSoundingForm &form, std::size_t sample)
     {
         return form.fssounding()->getSignal(TSignalIdent::qc)->ValueList[sample].Value;
@@ -87,26 +99,31 @@ TEST_F(DataEditorWindowTest, DockingAndUndockingKeepsTheEditsNotYetApplied)
 
 // With several windows cascaded, "Dock window" tiles them beside the editor; the
 // editor closed by any way out gives every window back its place and size.
+// The ways a docked editor ends: each of its buttons and keys, and undocking first.
+struct TWayOut {
+    const char *way;
+    std::function<void(TEditDataNewForm &)> close;
+};
+
+const TWayOut WaysOut[] = {
+    {"Cancel", [](TEditDataNewForm &editor) { editor.CancelButton->click(); }},
+    {"Escape", [](TEditDataNewForm &editor) { Press(editor, Qt::Key_Escape); }},
+    {"OK", [](TEditDataNewForm &editor) { editor.OkButton->click(); }},
+    {"Dock window unchecked, then Cancel",
+     [](TEditDataNewForm &editor) {
+         editor.DockWindowCheckBox->click();
+         QApplication::processEvents();
+         editor.CancelButton->click();
+     }},
+};
+
 TEST_F(DataEditorWindowTest, ClosingTheDockedEditorGivesEveryWindowItsPlaceBack)
 {
-    const struct {
-        const char *way;
-        std::function<void(TEditDataNewForm &)> close;
-    } ways[] = {
-        {"Cancel", [](TEditDataNewForm &editor) { editor.CancelButton->click(); }},
-        {"Escape", [](TEditDataNewForm &editor) { Press(editor, Qt::Key_Escape); }},
-        {"OK", [](TEditDataNewForm &editor) { editor.OkButton->click(); }},
-    };
     for (const int count : {4, 12})
-        for (const auto &way : ways) {
+        for (const auto &way : WaysOut) {
             SCOPED_TRACE(std::to_string(count) + " windows, " + way.way);
             auto main = MakeWindow();
-            main->resize(1200, 800);
-            main->show();
-            QList<TSoundingForm *> forms;
-            for (int i = 0; i < count; ++i)
-                forms << AddSoundingWindow(*main, FileIn(QStringLiteral("S%1.GEF").arg(i)),
-                                           {{TSignalIdent::qc, 3}});
+            const QList<TSoundingForm *> forms = SoundingWindows(*main, count);
             main->CascadeWindows();
             QApplication::processEvents();
             // Each window's place and size, and what it shows within them.
@@ -141,30 +158,11 @@ TEST_F(DataEditorWindowTest, ClosingTheDockedEditorGivesEveryWindowItsPlaceBack)
 // maximised one where it was tiled).
 TEST_F(DataEditorWindowTest, AMaximisedWindowAmongTiledOnesKeepsItsStateAndNormalPlace)
 {
-    const struct {
-        const char *way;
-        std::function<void(TEditDataNewForm &)> close;
-    } ways[] = {
-        {"Cancel", [](TEditDataNewForm &editor) { editor.CancelButton->click(); }},
-        {"Escape", [](TEditDataNewForm &editor) { Press(editor, Qt::Key_Escape); }},
-        {"OK", [](TEditDataNewForm &editor) { editor.OkButton->click(); }},
-        {"Dock window unchecked, then Cancel",
-         [](TEditDataNewForm &editor) {
-             editor.DockWindowCheckBox->click();
-             QApplication::processEvents();
-             editor.CancelButton->click();
-         }},
-    };
     for (const int count : {4, 12})
-        for (const auto &way : ways) {
+        for (const auto &way : WaysOut) {
             SCOPED_TRACE(std::to_string(count) + " windows, " + way.way);
             auto main = MakeWindow();
-            main->resize(1200, 800);
-            main->show();
-            QList<TSoundingForm *> forms;
-            for (int i = 0; i < count; ++i)
-                forms << AddSoundingWindow(*main, FileIn(QStringLiteral("S%1.GEF").arg(i)),
-                                           {{TSignalIdent::qc, 3}});
+            const QList<TSoundingForm *> forms = SoundingWindows(*main, count);
             main->TileVertical();
             QApplication::processEvents();
             const auto layout = [&] {

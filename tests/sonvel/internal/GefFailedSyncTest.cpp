@@ -31,34 +31,11 @@ template <int Error> int syncFailing(int)
     return -1;
 }
 
-struct LibraryWriter {
-    const char *name;
-    int32_t (*write)(const char *);
-};
-
-const LibraryWriter kWriters[] = {
-    {"write_gef", write_gef},
-    {"write_dif", write_dif},
-    {"write_error_log", write_error_log},
-};
-
 const std::string kOld = "old contents\r\n";
 
-class GefFailedSyncTest : public GefLibraryTest
+class GefFailedSyncTest : public GefWritersTest
 {
   protected:
-    void SetUp() override
-    {
-        GefLibraryTest::SetUp();
-        ASSERT_EQ(init_gef_for_editing(2, 10), 1);
-        for (int32_t scan = 1; scan <= 10; ++scan) {
-            set_data(1, scan, 0.02 * scan);
-            set_data(2, scan, 1.5 + scan);
-        }
-        // Something for the error log to hold.
-        set_columninfo(251, "m", "length", 1);
-    }
-
     TempFolder folder;
 };
 
@@ -68,7 +45,7 @@ TEST_F(GefFailedSyncTest, RefusedSyncFailsTheWriteAndKeepsTheOldFile)
         {"Input/output error", syncFailing<EIO>},
         {"No space left on device", syncFailing<ENOSPC>},
     };
-    for (const LibraryWriter &writer : kWriters) {
+    for (const LibraryWriter &writer : kLibraryWriters) {
         for (const auto &[reason, sync] : refusals) {
             SCOPED_TRACE(std::string(writer.name) + ": " + reason);
             const std::string path = folder.file("kept.out");
@@ -90,7 +67,7 @@ TEST_F(GefFailedSyncTest, RefusedSyncFailsTheWriteAndKeepsTheOldFile)
 TEST_F(GefFailedSyncTest, AFileSystemThatCannotSyncIsWritten)
 {
     const FailingSync cannot(syncFailing<EINVAL>);
-    for (const LibraryWriter &writer : kWriters) {
+    for (const LibraryWriter &writer : kLibraryWriters) {
         SCOPED_TRACE(writer.name);
         const std::string path = folder.file("kept.out");
         writeBytes(path, kOld);
