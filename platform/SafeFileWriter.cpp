@@ -13,7 +13,8 @@ namespace
 {
 
 // Stand-ins the tests put in place (SafeFileWriter.h).
-int (*SyncForTests)(int) = nullptr;
+using TSync = int (*)(int);
+TSync SyncForTests = nullptr;
 bool UnnamedFilesRefusedForTests = false;
 
 int Sync(int descriptor)

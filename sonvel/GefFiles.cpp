@@ -15,7 +15,8 @@ namespace
 {
 
 // The stand-in the tests put in place of fsync (GefFiles.h).
-int (*syncForTests)(int) = nullptr;
+using Sync = int (*)(int);
+Sync syncForTests = nullptr;
 
 int syncFile(int fd)
 {
