@@ -43,6 +43,8 @@
 #include "support/SampleFolder.h"
 #include "support/ScriptedMainWindow.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -63,6 +65,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include <zip.h>
 
@@ -1319,10 +1322,18 @@ int Child(int argc, char **argv)
         return ExportAndReadBack(sounding, path + QStringLiteral(".xlsx"), cpu) ? reportFigures() : 1;
     }
     if (kind == "settings") {
-        ReadProgramSettings(state, path);
+        // A refused settings file is moved aside: the child reads a second name of it
+        // in a folder of its own, so that the next round finds the file where it was.
+        const QString own = path + QStringLiteral(".child");
+        QDir(own).removeRecursively();
+        const QString second = own + QStringLiteral("/Tarvane.xml");
+        if (!QDir().mkpath(own) || ::link(file, QFile::encodeName(second).constData()) != 0)
+            return 1;
+        ReadProgramSettings(state, second);
         cpu = ProcessCpuSeconds() - start;
         const bool refused = !state.messages().empty();
         state.clearMessages();
+        QDir(own).removeRecursively();
         return refused ? reportFigures() : 1;
     }
     if (kind == "settings-read") {

@@ -33,10 +33,12 @@ std::vector<double> RowLengths(const TCpt &Sounding)
 }
 
 // The rows without a reading that still lie between the rows they lay between, those
-// rows in their places and at their lengths. Where the lengths around one moved (every
-// length made longer, a row added or deleted above it, a length typed over) nothing
-// tells where it would belong: it is not written again, rather than at a length the
-// sounding no longer has.
+// rows in their places and at their lengths. A row lies after the rows of shorter
+// lengths and after as many rows at its own length as stood before it in the file
+// (where the rod stood, it lies among scans at its length). Where the lengths around
+// one moved (every length made longer, a row added or deleted above it, a length
+// typed over) nothing tells where it would belong: it is not written again, rather
+// than at a length the sounding no longer has.
 std::vector<TCpt::TRowWithoutReading>
 RowsWithoutReadingKept(const std::vector<TCpt::TRowWithoutReading> &Rows, const std::vector<double> &Before,
                        const std::vector<double> &After)
@@ -44,12 +46,14 @@ RowsWithoutReadingKept(const std::vector<TCpt::TRowWithoutReading> &Rows, const 
     std::vector<TCpt::TRowWithoutReading> kept;
     for (const TCpt::TRowWithoutReading &row : Rows) {
         const double length = row.Length;
-        const auto above = std::upper_bound(Before.begin(), Before.end(), length);
-        if (above == Before.begin() || above == Before.end())
+        const auto atLength = std::lower_bound(Before.begin(), Before.end(), length - SameLengthTolerance);
+        const auto pastLength = std::upper_bound(atLength, Before.end(), length + SameLengthTolerance);
+        if (row.ReadingsBefore > std::size_t(pastLength - atLength))
             continue;
-        const auto i = std::size_t(above - Before.begin()) - 1;
-        if (i + 1 < After.size() && Before[i] < length && SameLength(After[i], Before[i]) &&
-            SameLength(After[i + 1], Before[i + 1]))
+        // The row lies between the rows i - 1 and i.
+        const auto i = std::size_t(atLength - Before.begin()) + row.ReadingsBefore;
+        if (i > 0 && i < Before.size() && i < After.size() && SameLength(After[i - 1], Before[i - 1]) &&
+            SameLength(After[i], Before[i]))
             kept.push_back(row);
     }
     return kept;

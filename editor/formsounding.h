@@ -330,7 +330,8 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // Stored pages first..last (from 1) of the sheet preview, respectively the
     // dissipation preview, onto the printer, as one document. The busy cursor and,
     // when it lasts, the progress, whose form a click stops: false then, and the
-    // pages not yet sent are left out.
+    // pages not yet sent are left out. The status says "Printing document .." while
+    // the pages go out, and nothing once the printing ended (or why it stopped).
     bool printGraph(int first, int last);
     bool printDispGraph(int first, int last);
     // Sheet pages PlotFirst..PlotLast, then dissipation pages DispFirst..DispLast, as

@@ -124,9 +124,11 @@ void TellStopped(TSoundingForm &form, QPrinter &printer, const QString &printed)
 // pages as one document, each on paper of its own size and orientation, filling the
 // printable page. A long sounding has hundreds of pages: the progress shows, and a
 // click on its form stops the printing after the page being sent (false, told in
-// the status, TellStopped).
+// the status, TellStopped). The status says "Printing document .." while the pages
+// go out, and nothing once they have.
 bool PrintStoredPages(TSoundingForm &form, QPrinter &printer, std::initializer_list<TPageRun> runs)
 {
+    form.Program().SetStatusText(QStringLiteral("Printing document .."));
     int total = 0;
     for (const TPageRun &run : runs)
         total += std::max(0, LastPage(run) - FirstPage(run) + 1);
@@ -154,6 +156,9 @@ bool PrintStoredPages(TSoundingForm &form, QPrinter &printer, std::initializer_l
             }
         }
     }
+    // The document is complete once the painter has ended it.
+    painter.reset();
+    form.Program().SetStatusText(QString());
     return true;
 }
 } // namespace
@@ -209,8 +214,7 @@ void PrintFromPreview(TSoundingForm &form, TPrintPreview &preview, bool (TSoundi
         from = 1;
         to = preview.TotalPages();
     }
-    if ((form.*print)(from, to))
-        form.Program().SetStatusText(QStringLiteral("Printing document .."));
+    (form.*print)(from, to);
 }
 } // namespace
 

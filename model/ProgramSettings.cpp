@@ -11,8 +11,13 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -354,8 +359,70 @@ void MakeProgramSettingsFolder()
 namespace
 {
 
-// The last read refused its file: the file stays as it is.
+// The last read refused its file and could not move it aside: the file stays as it
+// is. Which file, and why.
 bool Refused = false;
+QString RefusedFile;
+QString RefusedReason;
+
+// Renames From to To unless a file (or a link) of that name is there; errno set
+// when it did not.
+bool RenameWithoutReplacing(const QByteArray &From, const QByteArray &To)
+{
+    if (::renameat2(AT_FDCWD, From.constData(), AT_FDCWD, To.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot rename without replacing: a second name, then the
+    // first one dropped.
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(From.constData(), To.constData()) != 0)
+        return false;
+    return ::unlink(From.constData()) == 0;
+}
+
+// A settings file that could not be read, moved aside in its folder under a name
+// no file has ("Tarvane.unread.xml", else "Tarvane.unread-2.xml", ...), so that the
+// settings can be saved again and what the user had is kept for the user to look
+// at. The name it has now; empty when it is no regular file (a named pipe, a
+// device, a folder: left where it is) or could not be moved (a folder that may not
+// be written).
+QString MoveAside(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isFile())
+        return {};
+    const QString stem = info.dir().filePath(info.completeBaseName() + QStringLiteral(".unread"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 1; n <= 1000; ++n) {
+        const QString aside = stem + (n > 1 ? QLatin1Char('-') + QString::number(n) : QString()) + suffix;
+        if (RenameWithoutReplacing(QFile::encodeName(fileName), QFile::encodeName(aside)))
+            return aside;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+// Tells why the file was not read, with what became of it: moved aside, so the
+// settings are saved anew under its name, or left as it is (and never written).
+void Refuse(TMainWindowState &state, const QString &fileName, const QString &headline, const QString &reason)
+{
+    const QString aside = MoveAside(fileName);
+    const QString file = QDir::toNativeSeparators(fileName);
+    QStringList lines{headline};
+    if (!reason.isEmpty())
+        lines << reason;
+    if (!aside.isEmpty()) {
+        lines << i18n::_("%1 is kept as %2, and the settings are saved anew in %1.")
+                     .arg(file, QDir::toNativeSeparators(aside));
+    } else {
+        Refused = true;
+        RefusedFile = fileName;
+        RefusedReason = reason.isEmpty() ? headline : reason;
+        lines << i18n::_("%1 is left as it is, and the settings are not saved in it.").arg(file);
+    }
+    state.ShowError(lines.join(QLatin1Char('\n')));
+}
 
 } // namespace
 
@@ -367,28 +434,31 @@ bool ProgramSettingsFileRefused()
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName)
 {
     Refused = false;
+    RefusedFile.clear();
+    RefusedReason.clear();
     QDomDocument document;
     if (!QFile::exists(fileName))
         return;
-    // Writing the settings at the end would replace what may be the user's only copy
-    // of them by the defaults: a file refused is left for the user to mend or remove.
+    // Writing the settings over a file that is not read would replace what may be
+    // the user's only copy of them by the defaults: such a file is moved aside, or,
+    // where it cannot be, left alone.
     if (xmlfile::isOversizeSettingsFile(fileName)) {
-        Refused = true;
-        state.ShowError(xmlfile::settingsTooLargeText(fileName));
+        Refuse(state, fileName, xmlfile::settingsTooLargeText(fileName), QString());
         return;
     }
+    const QString notRead = i18n::_("The program settings could not be read: they keep their defaults.");
     QString reason;
     if (!xmlfile::load(fileName, true, document, &reason)) {
-        Refused = true;
-        state.ShowError(i18n::_("The program settings could not be read: they keep their defaults, and %1 is "
-                                "left as it is.")
-                            .arg(QDir::toNativeSeparators(fileName)) +
-                        QLatin1Char('\n') + reason);
+        Refuse(state, fileName, notRead, reason);
         return;
     }
     const QDomElement root = document.documentElement();
-    if (root.localName() != QLatin1String("Tarvane"))
+    if (root.localName() != QLatin1String("Tarvane")) {
+        Refuse(state, fileName, notRead,
+               i18n::_("%1 is no settings file of this program: its root element is <%2>.")
+                   .arg(QFileInfo(fileName).fileName(), root.nodeName()));
         return;
+    }
     try {
         ReadDocument(state, root);
     } catch (const EMissingElement &) {
@@ -431,7 +501,9 @@ QByteArray BuildProgramSettings(const TMainWindowState &state)
 void WriteProgramSettings(const TMainWindowState &state)
 {
     if (Refused)
-        return;
+        throw EProgramSettingsError(i18n::_("%1 could not be read at the start, and is left as it is: %2")
+                                        .arg(QDir::toNativeSeparators(RefusedFile), RefusedReason)
+                                        .toStdString());
     // The whole document first: a failure here must not leave a half-written file.
     const QByteArray document = BuildProgramSettings(state);
     MakeProgramSettingsFolder();

@@ -34,21 +34,25 @@ QString ProgramSettingsFileName();
 void MakeProgramSettingsFolder();
 
 // Reads the file into the state, when it exists. Reading stops silently at the first
-// failure in the document (no root, a number that does not parse, no "ProjectDir" or
+// failure in the document (a number that does not parse, no "ProjectDir" or
 // "Taskbar"); what was read stays, the rest keeps its value. The constants come
 // before the project folder, plot type and GEF variant, so a bad constant leaves
-// those three. A file larger than a settings file can be, one that cannot be read (no
-// regular file, an error of the disk) and one that is no XML are refused unread with
-// one error message that says why, and WriteProgramSettings then leaves the settings
-// file alone.
+// those three. A file larger than a settings file can be, one that cannot be read (an
+// error of the disk, no permission), one that is no XML (empty, cut short) and one
+// whose root is not "Tarvane" are refused unread with one error message that says
+// why and what became of the file: a regular file is moved aside in its folder
+// ("Tarvane.unread.xml", "Tarvane.unread-2.xml", ...; never replacing a file), named
+// in the message, and the settings are then saved as usual; anything else (a named
+// pipe, a device, a folder) or a file that cannot be moved is left as it is, and
+// WriteProgramSettings leaves it alone.
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName);
-// True when the last ReadProgramSettings refused its file.
+// True when the last ReadProgramSettings refused its file and left it where it was.
 bool ProgramSettingsFileRefused();
 
 // The whole document for the state's current values.
 QByteArray BuildProgramSettings(const TMainWindowState &state);
 
 // Builds the whole document, makes the folder "Tarvane" (one level) when missing and
-// replaces the file through a temporary one; nothing when the file was refused at
-// start. Throws EProgramSettingsError.
+// replaces the file through a temporary one. Throws EProgramSettingsError, also when
+// the file was refused at start and left where it was (nothing is written then).
 void WriteProgramSettings(const TMainWindowState &state);

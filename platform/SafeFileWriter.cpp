@@ -12,6 +12,16 @@
 namespace
 {
 
+// Stand-ins the tests put in place (SafeFileWriter.h).
+using TSync = int (*)(int);
+TSync SyncForTests = nullptr;
+bool UnnamedFilesRefusedForTests = false;
+
+int Sync(int descriptor)
+{
+    return SyncForTests ? SyncForTests(descriptor) : ::fsync(descriptor);
+}
+
 QByteArray FolderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -116,7 +126,10 @@ bool SafeFileWriter::openNew(const QByteArray &folder, mode_t mode, bool keepMod
     int descriptor = -1;
 #ifdef O_TMPFILE
     // Made with the mode a new file gets (the umask applies), as a named one would be.
-    descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (UnnamedFilesRefusedForTests)
+        errno = EOPNOTSUPP;
+    else
+        descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     // Naming it goes through /proc; without it the new file is named at once.
     if (descriptor >= 0 &&
         ::access(("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), F_OK) != 0) {
@@ -194,13 +207,21 @@ bool SafeFileWriter::commit()
 {
     if (!checkWritten())
         return false;
-    // Onto the disk before it takes the target's place; a file system that cannot
-    // be asked to is no failure.
-    (void)::fsync(file_.handle());
-    if ((named_.isEmpty() && !nameNew()) || ::rename(named_.constData(), final_.constData()) != 0)
+    // Onto the disk before it takes the target's place: a disk that fails here (an
+    // error of the device, or a full one where the space is taken only now) leaves
+    // the old file. A file system that cannot be asked to (EINVAL) is no failure.
+    if (Sync(file_.handle()) != 0 && errno != EINVAL)
+        return fail(qt_error_string(errno));
+    if (named_.isEmpty() && !nameNew())
+        return fail(qt_error_string(errno));
+    // The close may give the last word on the bytes (a network file system writes
+    // them back then); a failed one keeps the old file too.
+    file_.close();
+    if (file_.error() != QFileDevice::NoError)
+        return fail(file_.errorString());
+    if (::rename(named_.constData(), final_.constData()) != 0)
         return fail(qt_error_string(errno));
     named_.clear();
-    file_.close();
     return true;
 }
 
@@ -236,6 +257,16 @@ bool SafeFileWriter::fail(const QString &reason)
     failed_ = true;
     cancel();
     return false;
+}
+
+void setSafeFileSyncForTests(int (*sync)(int descriptor))
+{
+    SyncForTests = sync;
+}
+
+void setSafeFileUnnamedFilesRefusedForTests(bool refused)
+{
+    UnnamedFilesRefusedForTests = refused;
 }
 
 bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *errorText)

@@ -1,9 +1,10 @@
 // The one way the program writes a file: the bytes go to a new file beside the target
 // (unnamed while it is written, so a killed process leaves nothing), which takes the
-// target's place, with the target's permissions, only when every byte has landed. On
-// any failure the old file stays as it was, no temporary file is left, and the reason
-// is given. A target that is a symbolic link is written through: the file it names is
-// replaced (or made, when the link leads nowhere yet), the link stays.
+// target's place, with the target's permissions, only when every byte has landed and
+// is on the disk (synced, and the file closed without a complaint). On any failure the
+// old file stays as it was, no temporary file is left, and the reason is given. A target that is a symbolic
+// link is written through: the file it names is replaced (or made, when the link leads nowhere yet), the link
+// stays.
 //
 // The new file gets a name only to be renamed over the target: the target's name cut
 // so that the whole stays within the 255 bytes a file name may have, and six random
@@ -76,6 +77,13 @@ class SafeFileWriter
     QString error_;
     bool failed_ = false;
 };
+
+// Test seams for what a real disk cannot be made to do on demand: a sync that fails
+// (in place of fsync; nullptr: fsync itself), and a file system without unnamed files
+// (O_TMPFILE refused, as on some network and FUSE file systems), where the new file
+// has a name from the start.
+void setSafeFileSyncForTests(int (*sync)(int descriptor));
+void setSafeFileUnnamedFilesRefusedForTests(bool refused);
 
 // The whole file in one go, safely; false with the reason when it could not be written.
 bool writeFileSafely(const QString &path, const QByteArray &bytes, QString *errorText = nullptr);

@@ -74,7 +74,8 @@ struct TExportContext {
     // sample into the first window's folder.
     TIntervalPathForm *IntervalPath = nullptr;
     // How a written workbook is shown; empty: the desktop's program for .xlsx files.
-    std::function<void(const QString &FileName)> ShowWorkbook;
+    // False when it could not be shown.
+    std::function<bool(const QString &FileName)> ShowWorkbook;
 };
 
 // What the export settings are asked for: which controls the dialog shows.

@@ -181,12 +181,16 @@ QString AskWorkbookName(QWidget *owner, const QString &proposed)
     return dialog.selectedFiles().constFirst();
 }
 
+// The written workbook in the desktop's program for it; where none could be started
+// (no such program, no desktop) the user is told, the workbook stays written.
 void Show(const TShowWorkbook &ShowWorkbook, const QString &FileName)
 {
-    if (ShowWorkbook)
-        ShowWorkbook(FileName);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(FileName));
+    const bool shown =
+        ShowWorkbook ? ShowWorkbook(FileName) : QDesktopServices::openUrl(QUrl::fromLocalFile(FileName));
+    if (!shown)
+        MainWindow->ShowError(
+            _("%1 is written, but could not be opened: no program to show it could be started.")
+                .arg(QDir::toNativeSeparators(FileName)));
 }
 
 } // namespace

@@ -31,8 +31,8 @@ QString WrittenInFolder(const QString &folder, const QStringList &files);
 QString WrittenFiles(const QStringList &files);
 
 // How a written workbook is shown to the user; empty: the desktop's program for .xlsx
-// files.
-using TShowWorkbook = std::function<void(const QString &FileName)>;
+// files. False when it could not be shown: the user is told so.
+using TShowWorkbook = std::function<bool(const QString &FileName)>;
 
 // The tab-separated table of the chosen signals, every `interval`-th sample.
 bool WriteTabSeparated(const QString &FileName, const TCpt &ASounding, const TSignalSet &Signals,

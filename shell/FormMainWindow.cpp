@@ -549,25 +549,34 @@ void TMainWindow::KeepDocumentLayout()
 {
     FKeptLayout.clear();
     FKeptActive = MdiArea->activeSubWindow();
-    for (QMdiSubWindow *frame : MdiArea->subWindowList())
-        FKeptLayout.push_back({frame, frame->geometry(), frame->windowState()});
+    for (QMdiSubWindow *frame : MdiArea->subWindowList()) {
+        const Qt::WindowStates state = frame->windowState();
+        // A maximized or minimized frame holds its normal place where no one can ask
+        // for it, and loses it to whatever moves it meanwhile (the tiling, the editor's
+        // own placing): it is read by showing the frame normal for a moment.
+        const bool notNormal = state & (Qt::WindowMaximized | Qt::WindowMinimized);
+        if (notNormal)
+            frame->showNormal();
+        FKeptLayout.push_back({frame, frame->geometry(), state});
+        if (notNormal)
+            frame->setWindowState(state);
+    }
 }
 
 void TMainWindow::RestoreDocumentLayout()
 {
-    // Each in its state: a maximized or minimized frame keeps its normal place itself.
+    // Each at its normal place, then in its state: a maximized or minimized frame
+    // takes the place it is shown at as the one Restore gives back.
     for (const TKeptDocumentWindow &kept : FKeptLayout) {
         QMdiSubWindow *frame = kept.Frame;
         if (!frame)
             continue;
+        frame->showNormal();
+        frame->setGeometry(kept.Geometry);
         if (kept.State.testFlag(Qt::WindowMaximized))
             frame->showMaximized();
         else if (kept.State.testFlag(Qt::WindowMinimized))
             frame->showMinimized();
-        else {
-            frame->showNormal();
-            frame->setGeometry(kept.Geometry);
-        }
     }
     FKeptLayout.clear();
     // Closing the editor's frame made another window the active one.
@@ -672,9 +681,11 @@ void TMainWindow::closeEvent(QCloseEvent *event)
 void TMainWindow::FormClose(QCloseEvent *event)
 {
     // The settings come first, whatever follows; a file that cannot be written is
-    // reported, and the program still closes.
+    // reported, and the program still closes. A settings file left as it was at the
+    // start (it was not read) was told of then.
     try {
-        SaveProgramSettings();
+        if (!ProgramSettingsFileRefused())
+            SaveProgramSettings();
     } catch (const std::exception &e) {
         ShowError(_("The program settings could not be saved.") + QLatin1Char('\n') +
                   QString::fromUtf8(e.what()));

@@ -64,8 +64,7 @@ void print1Click(TMainWindow &Main)
         to = dialog->toPage();
     }
     const TPrintPages pages = MapPrintRange(from, to, G, D);
-    if (form->printPages(*form->Printer(), pages.PlotFirst, pages.PlotLast, pages.DispFirst, pages.DispLast))
-        Main.SetStatusText(QStringLiteral("Printing document .."));
+    form->printPages(*form->Printer(), pages.PlotFirst, pages.PlotLast, pages.DispFirst, pages.DispLast);
 }
 
 void Printall1Click(TMainWindow &Main)

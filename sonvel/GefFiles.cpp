@@ -14,6 +14,15 @@ namespace sonvel
 namespace
 {
 
+// The stand-in the tests put in place of fsync (GefFiles.h).
+using Sync = int (*)(int);
+Sync syncForTests = nullptr;
+
+int syncFile(int fd)
+{
+    return syncForTests != nullptr ? syncForTests(fd) : ::fsync(fd);
+}
+
 std::string folderOf(const std::string &path)
 {
     const size_t slash = path.rfind('/');
@@ -253,7 +262,12 @@ bool GefSafeFile::commit()
     errno = 0;
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_) && !failed_;
     keepFirstErrorNumber(flushed);
-    const bool named = flushed && (!temporary_.empty() || nameUnnamed());
+    // On the disk before it takes the target's place: a disk that fails here (an
+    // error of the device, a full one where the space is taken only now) leaves the
+    // old file. A file system that cannot be asked to (EINVAL) is no failure.
+    const bool synced = flushed && (syncFile(fileno(file_)) == 0 || errno == EINVAL);
+    keepFirstErrorNumber(synced);
+    const bool named = synced && (!temporary_.empty() || nameUnnamed());
     keepFirstErrorNumber(named);
     const bool closed = std::fclose(file_) == 0;
     keepFirstErrorNumber(closed);
@@ -284,6 +298,11 @@ void GefSafeFile::abandon()
         ::unlink(temporary_.c_str());
         temporary_.clear();
     }
+}
+
+void setSyncForTests(int (*sync)(int fd))
+{
+    syncForTests = sync;
 }
 
 bool writeFileSafely(const char *fileName, const std::string &contents, std::string &reason)

@@ -1,7 +1,7 @@
 #pragma once
 // Files the library writes never damage what was there: the contents go into
 // a new file beside the target, which replaces the target only once it is
-// complete. On failure the old file stays.
+// complete and on the disk (synced). On failure the old file stays.
 //
 // The new file has no name while it is written (O_TMPFILE), so a process that
 // is killed on the way leaves nothing behind; it gets a name just before it is
@@ -68,6 +68,10 @@ class GefSafeFile
     // What the target is, when it was refused as no regular file.
     const char *notRegular_ = nullptr;
 };
+
+// For the tests of the internals: a stand-in for fsync, which a real disk cannot be
+// made to fail on demand (nullptr: fsync itself). Not exported.
+void setSyncForTests(int (*sync)(int fd));
 
 // The whole file in one go; false with the reason (GefSafeFile::reason) when it
 // could not be written.

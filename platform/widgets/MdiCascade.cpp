@@ -27,6 +27,16 @@ std::vector<QRect> CascadeFrames(const QSize &Area, int Count, int TitleBarHeigh
     return frames;
 }
 
+QRect FrameWithin(const QRect &Frame, const QSize &Smallest, const QSize &Area)
+{
+    if (Frame.width() >= Smallest.width() && Frame.height() >= Smallest.height())
+        return Frame;
+    const QSize size = Frame.size().expandedTo(Smallest);
+    const int x = std::max(0, std::min(Frame.x(), Area.width() - size.width()));
+    const int y = std::max(0, std::min(Frame.y(), Area.height() - size.height()));
+    return QRect(QPoint(x, y), size);
+}
+
 void CascadeDocumentWindows(QMdiArea &Area)
 {
     std::vector<QMdiSubWindow *> windows;
@@ -42,12 +52,13 @@ void CascadeDocumentWindows(QMdiArea &Area)
         return;
 
     const int titleBar = Area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front());
-    const std::vector<QRect> frames = CascadeFrames(Area.viewport()->size(), int(windows.size()), titleBar);
+    const QSize area = Area.viewport()->size();
+    const std::vector<QRect> frames = CascadeFrames(area, int(windows.size()), titleBar);
     for (std::size_t i = 0; i < windows.size(); ++i) {
         QMdiSubWindow *window = windows[i];
         if (window->isMinimized() || window->isMaximized())
             window->showNormal();
-        window->setGeometry(frames[i]);
+        window->setGeometry(FrameWithin(frames[i], window->minimumSizeHint(), area));
         window->raise();
     }
     if (active)

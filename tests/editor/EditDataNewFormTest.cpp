@@ -877,6 +877,44 @@ TEST_F(EditDataNewFormTest, ScansAtOneLengthKeepTheirOwnValuesThroughTheEditorAn
     }
 }
 
+// Rows of voids at a reading's length (where the rod stood: in front of, between and
+// after the scans at one length) and one between two lengths come back through an
+// Apply that moves a length far from them, with either writer; one beside the length
+// moved is let go, as nothing tells where it would belong.
+TEST_F(EditDataNewFormTest, RowsOfVoidsAtAReadingsLengthStayThroughAnApplyThatMovesALengthElsewhere)
+{
+    const double v = std::nan("");
+    const std::vector<TScan> scans = {
+        {1, 0.05, 0.01},    {1.02, v, v},       {1.02, 0.085, 0.011}, {1.02, v, v},       {1.02, 0.5, 0.012},
+        {1.02, v, v},       {1.03, v, v},       {1.04, 0.9, 0.015},   {1.06, 0.7, 0.014}, {1.06, v, v},
+        {1.08, 0.8, 0.013}, {1.10, 0.6, 0.012}, {1.10, v, v},         {1.12, 0.4, 0.011},
+    };
+    const QString source = InFolder(QStringLiteral("R1.GEF"));
+    {
+        QFile file(source);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(SoundingOfScans(scans));
+    }
+    auto cpt = std::make_unique<TCpt>();
+    TGefImport importer(source, cpt.get());
+    ASSERT_TRUE(importer.my_GEF_import());
+    importer.CalcSignals();
+    cpt->Calculate();
+    ASSERT_EQ(cpt->RowsWithoutReading.size(), 6u);
+    Open(std::move(cpt));
+    // The seventh scan in the grid, at 1.10 m.
+    ASSERT_EQ(Cell(0, 7), "1.100");
+    SetCell(0, 7, QStringLiteral("1.105"));
+    Editor->ApplyButtonClick();
+    for (const TGefFileType variant : {GEFStandard, GEF_Bro}) {
+        SCOPED_TRACE(variant == GEF_Bro ? "BRO writer" : "standard writer");
+        QString written;
+        ASSERT_NO_FATAL_FAILURE(SaveWith(variant, QStringLiteral("R1.GEF"), written));
+        // The row at 0 m is the one a writer puts in front of data that start deeper.
+        EXPECT_EQ(RowsOfVoids(written), (std::vector<double>{0, 1.02, 1.02, 1.02, 1.03, 1.06}));
+    }
+}
+
 TEST_F(EditDataNewFormTest, CentringMakesEachMagnetometerColumnEndAtZero)
 {
     auto cpt = SmallSounding(3);

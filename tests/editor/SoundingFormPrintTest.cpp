@@ -227,14 +227,26 @@ TEST_F(SoundingFormPrintTest, StoredPagesPrintIntoAPdfFile)
 class TStoppingRecorder : public progress::TListener
 {
   public:
-    explicit TStoppingRecorder(int stopAfter) : StopAfter(stopAfter) { Before = progress::SetListener(this); }
+    explicit TStoppingRecorder(int stopAfter, const TMainWindowState *status = nullptr)
+        : StopAfter(stopAfter), Status(status)
+    {
+        Before = progress::SetListener(this);
+    }
     ~TStoppingRecorder() override { progress::SetListener(Before); }
-    void Show(int percent) override { Shown.push_back(percent); }
+    void Show(int percent) override
+    {
+        Shown.push_back(percent);
+        if (Status)
+            StatusWhileShown.push_back(Status->StatusText());
+    }
+    // The status text at each report, when it was asked for.
+    QStringList StatusWhileShown;
     bool StopAsked() const override { return StopAfter > 0 && int(Shown.size()) >= StopAfter; }
     std::vector<int> Shown;
 
   private:
     int StopAfter;
+    const TMainWindowState *Status;
     progress::TListener *Before = nullptr;
 };
 
@@ -247,9 +259,11 @@ int PdfPageCount(const QString &pdf)
     return int(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "));
 }
 
-// A long sounding's pages print with their progress, up to the whole; a stop asked
-// between pages leaves the pages after it out and says so in the status, naming the
-// pages printed. Into a PDF file, the unfinished file is removed and the status says so.
+// A long sounding's pages print with their progress, up to the whole, the status
+// saying "Printing document .." while they go out and nothing once they have; a stop
+// asked between pages leaves the pages after it out and says so in the status, naming
+// the pages printed. Into a PDF file, the unfinished file is removed and the status
+// says so.
 TEST_F(SoundingFormPrintTest, PrintingALongSoundingShowsItsProgressAndStopsWhenAsked)
 {
     TSoundingForm form;
@@ -266,7 +280,7 @@ TEST_F(SoundingFormPrintTest, PrintingALongSoundingShowsItsProgressAndStopsWhenA
         QString status; // %1: the page count
     };
     for (const Case &c :
-         {Case{"whole.pdf", 0, true, "before"},
+         {Case{"whole.pdf", 0, true, ""},
           Case{"stopped.pdf", 1, false,
                "Printing stopped after 1 of %1 pages. The unfinished file stopped.pdf was removed."},
           Case{"stopped later.pdf", 3, false,
@@ -276,9 +290,11 @@ TEST_F(SoundingFormPrintTest, PrintingALongSoundingShowsItsProgressAndStopsWhenA
         const QString pdf = folder.filePath(c.name);
         form.Printer()->setOutputFileName(pdf);
         State.SetStatusText("before");
-        TStoppingRecorder progress(c.stopAfter);
+        TStoppingRecorder progress(c.stopAfter, &State);
         EXPECT_EQ(form.printGraph(1, pages), c.whole);
         ASSERT_FALSE(progress.Shown.empty());
+        EXPECT_EQ(progress.StatusWhileShown,
+                  QStringList(progress.StatusWhileShown.size(), QStringLiteral("Printing document ..")));
         EXPECT_TRUE(std::is_sorted(progress.Shown.begin(), progress.Shown.end()));
         EXPECT_EQ(State.StatusText(), c.whole ? c.status : c.status.arg(pages));
         if (c.whole) {

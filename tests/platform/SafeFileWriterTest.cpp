@@ -1,6 +1,7 @@
 // The one writer of every file: complete or not at all. On a full disk, into a
-// read-only file or when the process is killed, the old file stays byte for byte and
-// no temporary file is left; the reason is the system's. A written file keeps the
+// read-only file, with a sync the disk refuses or when the process is killed, the old
+// file stays byte for byte and no temporary file is left; the reason is the system's.
+// Where a file system has no unnamed files, the new file is named beside the target. A written file keeps the
 // target's permissions and a symbolic link keeps linking (a link to nothing gets the
 // file it names); a name that cannot be looked at (a link that loops) is refused with
 // its reason; a name as long as a file name may be is written like any other.
@@ -128,6 +129,98 @@ TEST_F(SafeFileWriterTest, FullTmpfsKeepsTheOldFile)
     EXPECT_EQ(error, SystemText(ENOSPC));
     EXPECT_EQ(fileBytes(path), kOld);
     EXPECT_EQ(namesIn(QString::fromStdString(disk.path())), (QStringList{"filler", "kept.txt"}));
+}
+
+// The stand-ins of the writer's test seams, put back when the test ends.
+class WriterSeams
+{
+  public:
+    WriterSeams() = default;
+    ~WriterSeams()
+    {
+        setSafeFileSyncForTests(nullptr);
+        setSafeFileUnnamedFilesRefusedForTests(false);
+    }
+    WriterSeams(const WriterSeams &) = delete;
+    WriterSeams &operator=(const WriterSeams &) = delete;
+    void withoutUnnamedFiles(bool refused) { setSafeFileUnnamedFilesRefusedForTests(refused); }
+    template <int Error> void syncFailingWith()
+    {
+        setSafeFileSyncForTests([](int) {
+            errno = Error;
+            return -1;
+        });
+    }
+};
+
+// A sync the disk refuses (an error of the device, a full disk that takes the space
+// only now) fails the save with the system's reason, and the old file stays with no
+// new file beside it, whether the new file was unnamed or had a name; a file system
+// that cannot sync at all (EINVAL) saves.
+TEST_F(SafeFileWriterTest, FailedSyncIsReportedAndKeepsTheOldFile)
+{
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed new file" : "named new file");
+        WriterSeams seams;
+        seams.withoutUnnamedFiles(!unnamed);
+        const std::pair<int, void (WriterSeams::*)()> failures[] = {
+            {EIO, &WriterSeams::syncFailingWith<EIO>},
+            {ENOSPC, &WriterSeams::syncFailingWith<ENOSPC>},
+        };
+        for (const auto &[reason, failing] : failures) {
+            SCOPED_TRACE(reason);
+            putBytes(target(), kOld);
+            (seams.*failing)();
+            QString error;
+            EXPECT_FALSE(writeFileSafely(target(), kNew, &error));
+            EXPECT_EQ(error, SystemText(reason));
+            EXPECT_EQ(fileBytes(target()), kOld);
+            EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+        }
+        seams.syncFailingWith<EINVAL>();
+        QString error;
+        EXPECT_TRUE(writeFileSafely(target(), kNew, &error)) << error.toStdString();
+        EXPECT_EQ(fileBytes(target()), kNew);
+        EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+    }
+}
+
+// On a file system without unnamed files the new file has a name beside the target
+// from the start: it takes the target's place and permissions when complete, and is
+// gone after a failed write or a cancel, the old file whole.
+TEST_F(SafeFileWriterTest, WithoutUnnamedFilesTheNewFileIsNamedBesideTheTarget)
+{
+    WriterSeams seams;
+    seams.withoutUnnamedFiles(true);
+    putBytes(target(), kOld);
+    ASSERT_EQ(::chmod(QFile::encodeName(target()).constData(), 0640), 0);
+    {
+        SafeFileWriter file(target());
+        ASSERT_TRUE(file.open()) << file.errorString().toStdString();
+        const QStringList beside = namesIn(dir.path());
+        ASSERT_EQ(beside.size(), 2) << beside.join(' ').toStdString();
+        EXPECT_TRUE(beside[1].startsWith("kept.txt.")) << beside[1].toStdString();
+        ASSERT_TRUE(file.write(kNew));
+        ASSERT_TRUE(file.commit()) << file.errorString().toStdString();
+    }
+    EXPECT_EQ(fileBytes(target()), kNew);
+    EXPECT_EQ(modeOf(target()), 0640u);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+
+    QString error;
+    {
+        const FileSizeLimit full;
+        EXPECT_FALSE(writeFileSafely(target(), QByteArray(4000, 'f'), &error));
+    }
+    EXPECT_EQ(error, SystemText(EFBIG));
+    {
+        SafeFileWriter file(target());
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.write(kOld));
+        file.cancel();
+    }
+    EXPECT_EQ(fileBytes(target()), kNew);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
 }
 
 TEST_F(SafeFileWriterTest, ReadOnlyTargetIsRefusedAndUnchanged)

@@ -29,6 +29,28 @@ TEST(CascadeFrames, TwoThirdsOfTheAreaATitleBarApart)
     EXPECT_EQ(many[11].topLeft(), QPoint(0, 0));
 }
 
+// A window whose contents need more than its cascade frame gets the room they need,
+// moved back into the area as far as that takes; where the area is smaller still, it
+// starts at the area's top left.
+TEST(CascadeFrames, AWindowIsGivenTheRoomItsContentsNeedWithinTheArea)
+{
+    const QSize area(900, 600);
+    const struct {
+        const char *name;
+        QRect frame;
+        QSize smallest;
+        QRect given;
+    } cases[] = {
+        {"room enough", {40, 40, 600, 400}, {300, 200}, {40, 40, 600, 400}},
+        {"taller, room below", {20, 20, 600, 400}, {550, 572}, {20, 20, 600, 572}},
+        {"taller, moved up", {100, 100, 600, 400}, {550, 572}, {100, 28, 600, 572}},
+        {"wider, moved left", {200, 100, 600, 400}, {800, 300}, {100, 100, 800, 400}},
+        {"larger than the area", {60, 60, 600, 400}, {1000, 700}, {0, 0, 1000, 700}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FrameWithin(c.frame, c.smallest, area), c.given) << c.name;
+}
+
 TEST(CascadeDocumentWindows, WindowsOfTheAreaInTheirOrderTheActiveOnTop)
 {
     QMdiArea area;

@@ -21,6 +21,8 @@
 #include "support/NotRegularFiles.h"
 #include "support/ScriptedMainWindow.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
@@ -148,8 +150,15 @@ class HostileShapesTest : public ::testing::Test
     }
     TOutcome ReadSettings(const QString &path)
     {
-        const TOutcome outcome = Outcome([&] { ReadProgramSettings(state, path); }, true);
-        EXPECT_EQ(ProgramSettingsFileRefused(), outcome.has_value());
+        // A refused settings file is moved aside: the program settings read a copy
+        // of their own, under the same name, and the next reader finds the file.
+        const QString copy = folder.Path(QStringLiteral("settings/") + QFileInfo(path).fileName());
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(path, copy));
+        const TOutcome outcome = Outcome([&] { ReadProgramSettings(state, copy); }, true);
+        EXPECT_EQ(QFile::exists(copy), !outcome.has_value());
+        EXPECT_FALSE(ProgramSettingsFileRefused());
         return outcome;
     }
     TOutcome ReadPlotSettings(const QString &path)

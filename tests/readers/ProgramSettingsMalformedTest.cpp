@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 #include "platform/Translation.h"
 #include "platform/XmlFile.h"
+#include "support/FailingDisk.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QDateTime>
@@ -72,12 +73,30 @@ TEST_F(ProgramSettingsMalformed, TheGoodFileIsRead)
     EXPECT_EQ(i18n::GetCurrentLanguage(), "nl");
 }
 
-// A file that is no document is refused with one message that names it and says
-// why, and is kept from being replaced by the defaults when the program ends.
-TEST_F(ProgramSettingsMalformed, NoDocumentIsRefusedWithOneMessageAndChangesNothing)
+// The name a refused settings file is kept under, the n-th one refused in its folder.
+QString KeptAside(const QString &folder, int n)
 {
-    const std::vector<xml_malformed::Case> cases = xml_malformed::unreadable(good(), Opening);
+    return QDir(folder).filePath(n == 1 ? QStringLiteral("Tarvane.unread.xml")
+                                        : QStringLiteral("Tarvane.unread-%1.xml").arg(n));
+}
+
+QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// A file that is no document, or no settings file of ours, is refused with one
+// message that names it and says why; it is kept aside under a name the message
+// gives, never over a file kept before, so that the settings are saved again.
+TEST_F(ProgramSettingsMalformed, NoDocumentIsRefusedWithOneMessageAndKeptAside)
+{
+    std::vector<xml_malformed::Case> cases = xml_malformed::unreadable(good(), Opening);
+    cases.push_back(
+        {"another root element",
+         "<?xml version=\"1.0\"?>\r\n<Other xmlns=\"Tarvane\"><Taskbar>True</Taskbar></Other>\r\n"});
     const QByteArray before = snapshot();
+    int n = 0;
     for (const xml_malformed::Case &c : cases) {
         SCOPED_TRACE(c.name);
         xml_malformed::writeFile(path("Tarvane.xml"), c.bytes);
@@ -85,17 +104,70 @@ TEST_F(ProgramSettingsMalformed, NoDocumentIsRefusedWithOneMessageAndChangesNoth
         EXPECT_EQ(snapshot(), before);
         EXPECT_TRUE(state.OptionChecked(TMainOption::CorrectDepth));
         EXPECT_EQ(i18n::GetCurrentLanguage(), "en");
-        EXPECT_TRUE(ProgramSettingsFileRefused());
+        EXPECT_FALSE(ProgramSettingsFileRefused());
+        const QString aside = KeptAside(dir.path(), ++n);
+        EXPECT_EQ(Bytes(aside), c.bytes);
+        EXPECT_FALSE(QFile::exists(path("Tarvane.xml")));
         ASSERT_EQ(state.messages().size(), 1u);
         EXPECT_EQ(state.messages()[0].Kind, TScriptedMainWindow::MessageKind::Error);
-        EXPECT_TRUE(state.messages()[0].Text.contains(QDir::toNativeSeparators(path("Tarvane.xml"))))
-            << state.messages()[0].Text.toStdString();
+        const QString text = state.messages()[0].Text;
+        EXPECT_TRUE(text.startsWith("The program settings could not be read: they keep their defaults.\n"))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(
+            QStringLiteral("\n%1 is kept as %2, and the settings are saved anew in %1.")
+                .arg(QDir::toNativeSeparators(path("Tarvane.xml")), QDir::toNativeSeparators(aside))))
+            << text.toStdString();
+        state.clearMessages();
+    }
+    EXPECT_TRUE(state.messages().empty());
+}
+
+// A file the user may not read is kept aside as well; where the folder may not be
+// written either, it is left as it is, and a save says why it does not happen.
+TEST_F(ProgramSettingsMalformed, AFileThatCannotBeReadIsKeptAsideOrLeftAlone)
+{
+    // Anyone may look into the folder; whether anyone may write it is the case.
+    for (const bool folderWritable : {true, false}) {
+        SCOPED_TRACE(folderWritable ? "folder writable" : "folder read-only");
+        xml_malformed::writeFile(path("Tarvane.xml"), good());
+        ASSERT_TRUE(QFile::setPermissions(path("Tarvane.xml"), QFileDevice::WriteOwner));
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), folderWritable ? 0777 : 0555), 0);
+        {
+            // Root may read any file: the test meets the file system as "nobody".
+            const failing_disk::FilesAsNobody nobody;
+            ReadProgramSettings(state, path("Tarvane.xml"));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0700), 0);
+        EXPECT_EQ(state.OptionChecked(TMainOption::CorrectDepth), true);
+        EXPECT_EQ(ProgramSettingsFileRefused(), !folderWritable);
+        ASSERT_EQ(state.messages().size(), 1u);
+        const QString text = state.messages()[0].Text;
+        const QString file = QDir::toNativeSeparators(path("Tarvane.xml"));
+        if (folderWritable) {
+            EXPECT_FALSE(QFile::exists(path("Tarvane.xml")));
+            EXPECT_TRUE(QFile::exists(KeptAside(dir.path(), 1)));
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(KeptAside(dir.path(), 1))))
+                << text.toStdString();
+        } else {
+            EXPECT_TRUE(QFile::exists(path("Tarvane.xml")));
+            EXPECT_TRUE(text.endsWith(file + " is left as it is, and the settings are not saved in it."))
+                << text.toStdString();
+            try {
+                WriteProgramSettings(state);
+                ADD_FAILURE() << "a settings file left as it was is written";
+            } catch (const EProgramSettingsError &e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(
+                    file + " could not be read at the start, and is left as it is: "))
+                    << e.what();
+            }
+        }
         state.clearMessages();
     }
 }
 
 // A named pipe, a socket and a device named as the settings file are refused at once
-// with one message saying what they are; the write at the end leaves them alone.
+// with one message saying what they are; they are neither moved nor written, and a
+// save asked for says so.
 TEST_F(ProgramSettingsMalformed, NoRegularFileIsRefusedWithOneMessage)
 {
     const QString fifo = path("fifo.xml");
@@ -109,43 +181,53 @@ TEST_F(ProgramSettingsMalformed, NoRegularFileIsRefusedWithOneMessage)
         EXPECT_EQ(snapshot(), before);
         EXPECT_TRUE(ProgramSettingsFileRefused());
         ASSERT_EQ(state.messages().size(), 1u);
-        EXPECT_TRUE(state.messages()[0].Text.contains(
-            QFileInfo(file).fileName() + QStringLiteral(" is not a regular file ") + QLatin1String(kind)))
-            << state.messages()[0].Text.toStdString();
+        const QString notRegular =
+            QFileInfo(file).fileName() + QStringLiteral(" is not a regular file ") + QLatin1String(kind);
+        EXPECT_TRUE(state.messages()[0].Text.contains(notRegular)) << state.messages()[0].Text.toStdString();
+        try {
+            WriteProgramSettings(state);
+            ADD_FAILURE() << "what is no regular file is written";
+        } catch (const EProgramSettingsError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(notRegular)) << e.what();
+        }
         state.clearMessages();
     }
+    EXPECT_EQ(QFileInfo(fifo).isFile(), false);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+              (QStringList{"fifo.xml", "zero.xml"}));
 }
 
 // A file just over the settings limit (or far over it) is no settings file: it is
-// refused unread with a message naming it, the state keeps its values, and the
-// file is kept from being replaced when the program writes its settings.
+// refused unread with a message naming it, the state keeps its values, and the file
+// is kept aside whole, so that the settings are saved again.
 TEST_F(ProgramSettingsMalformed, AFileOverTheSettingsLimitIsRefusedWithAMessageAndKept)
 {
     const QByteArray before = snapshot();
+    int n = 0;
     for (const qint64 size : {xmlfile::MaxSettingsFileSize + 1, textfile::MaxReadableFileSize + 1}) {
         TScriptedMainWindow fresh;
         fresh.ProjectDir = state.ProjectDir;
         fresh.ConstValues->f_CompanyName = state.ConstValues->f_CompanyName;
         xml_malformed::writeOversizeFile(path("Tarvane.xml"), good(), size);
+        const QString tooLarge = xmlfile::settingsTooLargeText(path("Tarvane.xml"));
         ReadProgramSettings(fresh, path("Tarvane.xml"));
         EXPECT_EQ(BuildProgramSettings(fresh), before);
         EXPECT_EQ(i18n::GetCurrentLanguage(), "en");
         ASSERT_EQ(fresh.messages().size(), 1u);
-        EXPECT_EQ(fresh.messages()[0].Text, xmlfile::settingsTooLargeText(path("Tarvane.xml")));
-        EXPECT_TRUE(ProgramSettingsFileRefused());
-        // The write at the end leaves every settings file alone.
-        const QString standard = ProgramSettingsFileName();
-        const bool existed = QFile::exists(standard);
-        const QDateTime modified = QFileInfo(standard).lastModified();
-        WriteProgramSettings(fresh);
-        EXPECT_EQ(QFile::exists(standard), existed);
-        EXPECT_EQ(QFileInfo(standard).lastModified(), modified);
-        EXPECT_EQ(QFileInfo(path("Tarvane.xml")).size(), size);
+        const QString aside = KeptAside(dir.path(), ++n);
+        EXPECT_EQ(fresh.messages()[0].Text,
+                  tooLarge + QStringLiteral("\n%1 is kept as %2, and the settings are saved anew in %1.")
+                                 .arg(QDir::toNativeSeparators(path("Tarvane.xml")),
+                                      QDir::toNativeSeparators(aside)));
+        EXPECT_FALSE(ProgramSettingsFileRefused());
+        EXPECT_FALSE(QFile::exists(path("Tarvane.xml")));
+        EXPECT_EQ(QFileInfo(aside).size(), size);
     }
-    // A settings file of its size is read again, and written at the end.
+    // A settings file of its size is read again.
     xml_malformed::writeFile(path("Tarvane.xml"), good());
     ReadProgramSettings(state, path("Tarvane.xml"));
     EXPECT_FALSE(ProgramSettingsFileRefused());
+    EXPECT_TRUE(state.messages().empty());
 }
 
 // The file's only count is the filter factor: a huge one is a number like any

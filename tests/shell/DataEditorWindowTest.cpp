@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +30,18 @@ class DataEditorWindowTest : public ShellTest
 {
   protected:
     QString FileIn(const QString &name) const { return FFolder.filePath(name); }
+
+    // Sounding windows on S0.GEF, S1.GEF, ... in the main window, shown at 1200 x 800.
+    QList<TSoundingForm *> SoundingWindows(TMainWindow &main, int count) const
+    {
+        main.resize(1200, 800);
+        main.show();
+        QList<TSoundingForm *> forms;
+        for (int i = 0; i < count; ++i)
+            forms << AddSoundingWindow(main, FileIn(QStringLiteral("S%1.GEF").arg(i)),
+                                       {{TSignalIdent::qc, 3}});
+        return forms;
+    }
 
     static double QcAt(const TSoundingForm &form, std::size_t sample)
     {
@@ -85,26 +99,31 @@ TEST_F(DataEditorWindowTest, DockingAndUndockingKeepsTheEditsNotYetApplied)
 
 // With several windows cascaded, "Dock window" tiles them beside the editor; the
 // editor closed by any way out gives every window back its place and size.
+// The ways a docked editor ends: each of its buttons and keys, and undocking first.
+struct TWayOut {
+    const char *way;
+    std::function<void(TEditDataNewForm &)> close;
+};
+
+const TWayOut WaysOut[] = {
+    {"Cancel", [](TEditDataNewForm &editor) { editor.CancelButton->click(); }},
+    {"Escape", [](TEditDataNewForm &editor) { Press(editor, Qt::Key_Escape); }},
+    {"OK", [](TEditDataNewForm &editor) { editor.OkButton->click(); }},
+    {"Dock window unchecked, then Cancel",
+     [](TEditDataNewForm &editor) {
+         editor.DockWindowCheckBox->click();
+         QApplication::processEvents();
+         editor.CancelButton->click();
+     }},
+};
+
 TEST_F(DataEditorWindowTest, ClosingTheDockedEditorGivesEveryWindowItsPlaceBack)
 {
-    const struct {
-        const char *way;
-        std::function<void(TEditDataNewForm &)> close;
-    } ways[] = {
-        {"Cancel", [](TEditDataNewForm &editor) { editor.CancelButton->click(); }},
-        {"Escape", [](TEditDataNewForm &editor) { Press(editor, Qt::Key_Escape); }},
-        {"OK", [](TEditDataNewForm &editor) { editor.OkButton->click(); }},
-    };
     for (const int count : {4, 12})
-        for (const auto &way : ways) {
+        for (const auto &way : WaysOut) {
             SCOPED_TRACE(std::to_string(count) + " windows, " + way.way);
             auto main = MakeWindow();
-            main->resize(1200, 800);
-            main->show();
-            QList<TSoundingForm *> forms;
-            for (int i = 0; i < count; ++i)
-                forms << AddSoundingWindow(*main, FileIn(QStringLiteral("S%1.GEF").arg(i)),
-                                           {{TSignalIdent::qc, 3}});
+            const QList<TSoundingForm *> forms = SoundingWindows(*main, count);
             main->CascadeWindows();
             QApplication::processEvents();
             // Each window's place and size, and what it shows within them.
@@ -131,6 +150,112 @@ TEST_F(DataEditorWindowTest, ClosingTheDockedEditorGivesEveryWindowItsPlaceBack)
             for (qsizetype i = 0; i < after.size(); ++i)
                 EXPECT_EQ(after[i], before[i]) << (i % 2 ? "contents of window " : "window ") << i / 2;
         }
+}
+
+// Tiled windows, one of them maximised: docking the editor tiles them all beside it
+// and restores the one it edits; any way out gives each window its state back, and
+// each window, the maximised one too, its normal place and size (Restore puts the
+// maximised one where it was tiled).
+TEST_F(DataEditorWindowTest, AMaximisedWindowAmongTiledOnesKeepsItsStateAndNormalPlace)
+{
+    for (const int count : {4, 12})
+        for (const auto &way : WaysOut) {
+            SCOPED_TRACE(std::to_string(count) + " windows, " + way.way);
+            auto main = MakeWindow();
+            const QList<TSoundingForm *> forms = SoundingWindows(*main, count);
+            main->TileVertical();
+            QApplication::processEvents();
+            const auto layout = [&] {
+                QList<QRect> places;
+                for (const TSoundingForm *form : forms)
+                    places << form->geometry();
+                return places;
+            };
+            const auto states = [&] {
+                QList<Qt::WindowStates> all;
+                for (const TSoundingForm *form : forms)
+                    all << form->windowState();
+                return all;
+            };
+            // Where Restore puts the maximised window without the editor: where it was
+            // tiled, at least as large as its frame can be made.
+            TSoundingForm *maximised = forms[1];
+            main->MdiArea->setActiveSubWindow(maximised);
+            maximised->showMaximized();
+            maximised->showNormal();
+            const QList<QRect> normal = layout();
+            maximised->showMaximized();
+            QApplication::processEvents();
+            const QList<Qt::WindowStates> before = states();
+            ASSERT_TRUE(before[1].testFlag(Qt::WindowMaximized));
+
+            QPointer<TEditDataNewForm> editor = maximised->EditClick();
+            ASSERT_TRUE(editor);
+            editor->DockWindowCheckBox->click();
+            editor->Tile66ProTimer->stop();
+            editor->Tile66ProTimerTimer();
+            QApplication::processEvents();
+            ASSERT_FALSE(maximised->isMaximized()) << "docking restores the window it edits";
+            way.close(*editor);
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(editor && editor->isVisible());
+            EXPECT_EQ(main->ActiveSoundingForm(), maximised);
+            EXPECT_EQ(states(), before);
+            // Restore: the window where it was tiled, beside the others in theirs.
+            maximised->showNormal();
+            QApplication::processEvents();
+            const QList<QRect> after = layout();
+            for (qsizetype i = 0; i < after.size(); ++i)
+                EXPECT_EQ(after[i], normal[i]) << "window " << i;
+        }
+}
+
+// A file opened while the editor is docked cascades the windows: the editor's frame is
+// one of them, given the room its contents need and kept within the document area, so
+// that its buttons are there to be clicked once it is brought to the front.
+TEST_F(DataEditorWindowTest, AFileOpenedWhileTheEditorIsDockedLeavesItsButtonsInSight)
+{
+    for (const QSize size : {QSize(1200, 800), QSize(1000, 900)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        auto main = MakeWindow();
+        main->resize(size);
+        main->show();
+        TSoundingForm *form = AddSoundingWindow(*main, FileIn("A.GEF"), {{TSignalIdent::qc, 3}});
+        QPointer<TEditDataNewForm> editor = form->EditClick();
+        ASSERT_TRUE(editor);
+        editor->DockWindowCheckBox->click();
+        editor->Tile66ProTimer->stop();
+        editor->Tile66ProTimerTimer();
+        QApplication::processEvents();
+        QWidget *frame = editor->parentWidget();
+        ASSERT_TRUE(qobject_cast<QMdiSubWindow *>(frame));
+        for (int opened = 0; opened < 3; ++opened) {
+            SCOPED_TRACE(opened + 1);
+            // Opening writes a copy beside the file: the file is one of the test's own.
+            const QString file = FileIn(QStringLiteral("B%1-%2.GEF").arg(opened).arg(size.width()));
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(TARVANE_TEST_DATA_DIR
+                                           "/gef_qc_fs_every_2cm_fs_void_at_108_110_length_void_at_120.gef"),
+                            file));
+            const qsizetype before = main->MdiArea->subWindowList().size();
+            main->OpenCPTFile(file);
+            QApplication::processEvents();
+            ASSERT_EQ(main->MdiArea->subWindowList().size(), before + 1);
+            const QRect area = main->MdiArea->viewport()->rect();
+            const QRect place = frame->geometry();
+            EXPECT_TRUE(area.contains(place))
+                << place.x() << "," << place.y() << " " << place.width() << "x" << place.height() << " in "
+                << area.width() << "x" << area.height();
+            EXPECT_GE(place.width(), frame->minimumSizeHint().width());
+            EXPECT_GE(place.height(), frame->minimumSizeHint().height());
+            for (const QPushButton *button : {editor->OkButton, editor->ApplyButton, editor->CancelButton}) {
+                const QRect at(button->mapTo(main->MdiArea->viewport(), QPoint(0, 0)), button->size());
+                EXPECT_TRUE(place.contains(at)) << button->text().toStdString();
+            }
+        }
+        editor->CancelButton->click();
+    }
 }
 
 // A question asked while the undocked editor stands on top is modal over every window

@@ -7,6 +7,7 @@
 #include "model/ProgramSettings.h"
 #include "platform/Translation.h"
 #include "shell/EditConstValuesForm.h"
+#include "support/FailingDisk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <optional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -180,6 +183,112 @@ TEST_F(PreferencesTest, OkStoresEveryFieldInTheDialogsOrder)
     EXPECT_EQ(form->PrintPreviewTabControl->currentIndex(), 0);
     EXPECT_EQ(form->PlotsPageTabControl->currentIndex(), 0);
     EXPECT_EQ(Messages.Messages().size(), 0u);
+}
+
+// A settings file refused at the start (one the user may not read, no XML, empty, cut
+// short, another program's) is kept aside under the name the message gives; OK in the
+// preferences saves them as usual, and the next start has them, the old file still
+// aside with its bytes.
+TEST_F(PreferencesTest, ARefusedSettingsFileIsKeptAsideAndOkSavesThePreferences)
+{
+    const QByteArray ours = "<?xml version=\"1.0\"?>\r\n<Tarvane xmlns=\"Tarvane\"><ProjectDir></ProjectDir>"
+                            "<Taskbar>True</Taskbar><companyid_CompanyName>Grond BV</companyid_CompanyName>"
+                            "</Tarvane>\r\n";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool readable;
+    } cases[] = {
+        {"a file the user may not read", ours, false},
+        {"no XML", "not xml at all", true},
+        {"an empty file", "", true},
+        {"cut short", ours.left(ours.size() / 2), true},
+        {"another root element", "<?xml version=\"1.0\"?>\r\n<Other><Taskbar>True</Taskbar></Other>\r\n",
+         true},
+    };
+    const QString aside = SettingsFolder() + "/Tarvane.unread.xml";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialog.reset();
+        Window.reset();
+        QDir(SettingsFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
+        {
+            QFile file(SettingsFile());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(c.bytes), c.bytes.size());
+        }
+        Messages.Clear();
+        {
+            // Root may read any file: the program meets the file system as "nobody",
+            // who may make files in the settings folder.
+            std::optional<failing_disk::FilesAsNobody> nobody;
+            if (!c.readable) {
+                ASSERT_TRUE(QFile::setPermissions(SettingsFile(), QFileDevice::WriteOwner));
+                ASSERT_EQ(::chmod(QFile::encodeName(ConfigDir()).constData(), 0755), 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(SettingsFolder()).constData(), 0777), 0);
+                nobody.emplace();
+            }
+            Window = MakeWindow();
+        }
+        ASSERT_EQ(Messages.Messages().size(), 1u);
+        EXPECT_EQ(Messages.Messages()[0].Type, msg::mtError);
+        EXPECT_TRUE(Messages.Messages()[0].Text.endsWith(
+            QStringLiteral("%1 is kept as %2, and the settings are saved anew in %1.")
+                .arg(SettingsFile(), aside)))
+            << Messages.Messages()[0].Text.toStdString();
+        EXPECT_EQ(Constants().CompanyName(), "");
+        Window->show();
+        Dialog = std::make_unique<ScriptedPreferences>();
+        Dialog->show();
+        Dialog->CompanyNameEdit->setText("Sonde BV");
+        Dialog->GammaDryEdits[0]->setText("19.5");
+        Dialog->SettingsOkButton->click();
+        EXPECT_EQ(Messages.Messages().size(), 1u);
+
+        Dialog.reset();
+        Window = MakeWindow();
+        EXPECT_EQ(Constants().CompanyName(), "Sonde BV");
+        EXPECT_EQ(Constants().f_gammadry06, 19.5);
+        EXPECT_EQ(Messages.Messages().size(), 1u);
+        QFile kept(aside);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.bytes);
+    }
+}
+
+// A named pipe under the settings file's name is refused at the start and left alone:
+// OK in the preferences says the settings were not saved and why, and nothing is
+// written or moved, at OK nor at the close.
+TEST_F(PreferencesTest, OkOntoASettingsFileThatIsANamedPipeSaysTheSettingsWereNotSaved)
+{
+    Dialog.reset();
+    Window.reset();
+    ASSERT_TRUE(QDir().mkpath(SettingsFolder()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(SettingsFile()).constData(), 0600), 0);
+    Window = MakeWindow();
+    Window->show();
+    ASSERT_EQ(Messages.Messages().size(), 1u);
+    EXPECT_TRUE(Messages.Messages()[0].Text.contains("Tarvane.xml is not a regular file (a named pipe)"))
+        << Messages.Messages()[0].Text.toStdString();
+    Dialog = std::make_unique<ScriptedPreferences>();
+    Dialog->show();
+    Dialog->CompanyNameEdit->setText("Sonde BV");
+    Dialog->SettingsOkButton->click();
+    EXPECT_EQ(Dialog->result(), QDialog::Accepted);
+    ASSERT_EQ(Messages.Messages().size(), 2u);
+    EXPECT_EQ(Messages.Messages()[1].Type, msg::mtError);
+    EXPECT_EQ(
+        Messages.Messages()[1].Text.toStdString(),
+        QStringLiteral("The program settings could not be saved.\n%1 could not be read at the start, and is "
+                       "left as it is: Tarvane.xml is not a regular file (a named pipe) and is not read.")
+            .arg(SettingsFile())
+            .toStdString());
+    EXPECT_TRUE(Window->close());
+    EXPECT_EQ(Messages.Messages().size(), 2u);
+    EXPECT_TRUE(QFileInfo(SettingsFile()).isFile() == false && QFileInfo::exists(SettingsFile()));
+    EXPECT_EQ(QDir(SettingsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{"Tarvane.xml"});
 }
 
 TEST_F(PreferencesTest, AFilterFactorThatIsNoIntegerStaysAsItWas)

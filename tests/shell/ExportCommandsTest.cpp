@@ -134,7 +134,10 @@ class ExportCommandsTest : public SoundingFormTest
         context.Ask = &Ask;
         context.IntervalPath = IntervalPath.get();
         // Written workbooks are noted instead of opened on the desktop.
-        context.ShowWorkbook = [this](const QString &fileName) { Shown << fileName; };
+        context.ShowWorkbook = [this](const QString &fileName) {
+            Shown << fileName;
+            return true;
+        };
         return context;
     }
 

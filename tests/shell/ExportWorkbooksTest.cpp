@@ -53,7 +53,10 @@ class ExportWorkbooksTest : public SoundingFormTest
     TExportSoundingForm Chooser;
     QStringList Shown;
     QStringList Proposed;
-    exportwriting::TShowWorkbook Show = [this](const QString &fileName) { Shown << fileName; };
+    exportwriting::TShowWorkbook Show = [this](const QString &fileName) {
+        Shown << fileName;
+        return true;
+    };
 };
 
 TEST_F(ExportWorkbooksTest, WritesTheWorkbookUnderTheProposedName)
@@ -68,6 +71,27 @@ TEST_F(ExportWorkbooksTest, WritesTheWorkbookUnderTheProposedName)
     EXPECT_EQ(Cell(book, "Data S1.GEF", "C1")["v"].toString(), "qc [MPa]");
     // 51 samples, every fifth: indices 0 to 50.
     EXPECT_EQ(book["max_row"].toObject()["Data S1.GEF"].toInt(), 12);
+}
+
+// A workbook that no program could be started for stays written, and the user is
+// told it could not be opened.
+TEST_F(ExportWorkbooksTest, AWorkbookThatCannotBeOpenedIsToldOf)
+{
+    TSoundingForm window;
+    window.sounding(MakeSounding(InFolder("S1.GEF"), 1));
+    Bind(window);
+    const QString file = InFolder("S1.GEF.xlsx");
+    Show = [this](const QString &fileName) {
+        Shown << fileName;
+        return false;
+    };
+    EXPECT_EQ(Workbook(window, 5, file, false), file);
+    EXPECT_EQ(Shown, QStringList{file});
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
+    EXPECT_EQ(State.texts(TScriptedMainWindow::MessageKind::Error),
+              std::vector<QString>{file +
+                                   " is written, but could not be opened: no program to show it could be "
+                                   "started."});
 }
 
 // Nothing else runs while a workbook is written: the progress form must paint itself,

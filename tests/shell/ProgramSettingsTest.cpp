@@ -325,20 +325,36 @@ TEST_F(ShellTest, ABadNumberEndsTheReadingSilently)
     EXPECT_EQ(Messages.Messages().size(), 0u);
 }
 
-TEST_F(ShellTest, BrokenFilesAreIgnored)
+// A file that is no settings file keeps every default, is told of, and is kept aside
+// (each under a name of its own) for the settings written at the close.
+TEST_F(ShellTest, BrokenFilesAreKeptAsideAndTheSettingsWrittenAgain)
 {
-    for (const QByteArray &content :
-         {QByteArray("not xml at all"), QByteArray("<Other><Taskbar>True</Taskbar></Other>"),
-          QByteArray("<Tarvane><ProjectDir>")}) {
+    const QByteArray contents[] = {"not xml at all", "<Other><Taskbar>True</Taskbar></Other>",
+                                   "<Tarvane><ProjectDir>"};
+    const QString kept[] = {"Tarvane.unread.xml", "Tarvane.unread-2.xml", "Tarvane.unread-3.xml"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(contents[i].toStdString());
         QDir().mkpath(SettingsFolder());
         QFile file(SettingsFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
+        file.write(contents[i]);
         file.close();
+        Messages.Clear();
         auto w = MakeWindow();
         EXPECT_EQ(w->ConstValues->f_LandCode, "31");
         EXPECT_TRUE(w->ProjectDir.isEmpty());
+        ASSERT_EQ(Messages.Messages().size(), 1u);
+        EXPECT_TRUE(Messages.Messages()[0].Text.contains(SettingsFolder() + "/" + kept[i]))
+            << Messages.Messages()[0].Text.toStdString();
+        QFile aside(SettingsFolder() + "/" + kept[i]);
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), contents[i]);
+        w->show();
+        EXPECT_TRUE(w->close());
+        EXPECT_TRUE(ReadSettings().contains("<companyid_LandCode>31</companyid_LandCode>"));
+        ASSERT_TRUE(QFile::remove(SettingsFile()));
     }
+    EXPECT_EQ(Messages.Messages().size(), 1u);
 }
 
 TEST_F(ShellTest, AnUnwritableSettingsFolderKeepsTheOldFileAndStillCloses)

@@ -25,34 +25,11 @@ using failing_disk::FilesAsNobody;
 using failing_disk::FileSizeLimit;
 using failing_disk::SmallTmpfs;
 
-struct LibraryWriter {
-    const char *name;
-    int32_t (*write)(const char *);
-};
-
-const LibraryWriter kWriters[] = {
-    {"write_gef", write_gef},
-    {"write_dif", write_dif},
-    {"write_error_log", write_error_log},
-};
-
 const std::string kOld = "old contents\r\n";
 
-class SafeWritesTest : public GefLibraryTest
+class SafeWritesTest : public GefWritersTest
 {
   protected:
-    void SetUp() override
-    {
-        GefLibraryTest::SetUp();
-        ASSERT_EQ(init_gef_for_editing(2, 40), 1);
-        for (int32_t scan = 1; scan <= 40; ++scan) {
-            set_data(1, scan, 0.02 * scan);
-            set_data(2, scan, 1.5 + scan);
-        }
-        // Something for the error log to hold.
-        set_columninfo(251, "m", "length", 1);
-    }
-
     mode_t modeOf(const std::string &path)
     {
         struct stat status {
@@ -82,7 +59,7 @@ class SafeWritesTest : public GefLibraryTest
 
 TEST_F(SafeWritesTest, FailedFlushOnAFullDiskKeepsTheOldFile)
 {
-    for (const LibraryWriter &writer : kWriters) {
+    for (const LibraryWriter &writer : kLibraryWriters) {
         SCOPED_TRACE(writer.name);
         const std::string path = folder.file("kept.out");
         writeBytes(path, kOld);
@@ -102,7 +79,7 @@ TEST_F(SafeWritesTest, FullTmpfsKeepsTheOldGefFile)
     const std::string path = disk.file("kept.gef");
     writeBytes(path, kOld);
     disk.fill();
-    expectRefused(kWriters[0], path, "No space left on device");
+    expectRefused(kLibraryWriters[0], path, "No space left on device");
     EXPECT_EQ(readBytes(path), kOld);
     std::vector<std::string> names;
     for (const auto &entry : fs::directory_iterator(disk.path()))
@@ -115,7 +92,7 @@ TEST_F(SafeWritesTest, ReadOnlyTargetIsRefusedAndUnchanged)
 {
     // The folder lets anyone make files: the refusal must come from the file.
     fs::permissions(folder.file(""), fs::perms::all);
-    for (const LibraryWriter &writer : kWriters) {
+    for (const LibraryWriter &writer : kLibraryWriters) {
         SCOPED_TRACE(writer.name);
         const std::string path = folder.file("read-only.out");
         writeBytes(path, kOld);
@@ -134,7 +111,7 @@ TEST_F(SafeWritesTest, ReadOnlyTargetIsRefusedAndUnchanged)
 
 TEST_F(SafeWritesTest, WrittenFileKeepsTheTargetsPermissions)
 {
-    for (const LibraryWriter &writer : kWriters) {
+    for (const LibraryWriter &writer : kLibraryWriters) {
         for (const mode_t mode : {0600u, 0640u, 0755u}) {
             SCOPED_TRACE(std::string(writer.name) + " " + std::to_string(mode));
             const std::string path = folder.file("private.out");
@@ -150,7 +127,7 @@ TEST_F(SafeWritesTest, WrittenFileKeepsTheTargetsPermissions)
 TEST_F(SafeWritesTest, LinkStillLinksToTheFileItNames)
 {
     fs::create_directory(folder.file("data"));
-    for (const LibraryWriter &writer : kWriters) {
+    for (const LibraryWriter &writer : kLibraryWriters) {
         SCOPED_TRACE(writer.name);
         const std::string real = folder.file("data/real.out");
         const std::string link = folder.file("link.out");
@@ -182,7 +159,7 @@ TEST_F(SafeWritesTest, WhatIsNoRegularFileIsRefusedAndLeftAlone)
     };
     for (const auto &[what, kind, make] : targets) {
         for (const bool link : {false, true}) {
-            for (const LibraryWriter &writer : kWriters) {
+            for (const LibraryWriter &writer : kLibraryWriters) {
                 SCOPED_TRACE(std::string(writer.name) + " onto " + what + (link ? " through a link" : ""));
                 const std::string path = folder.file("target.out");
                 const std::string linked = folder.file("linked");
@@ -222,7 +199,7 @@ TEST_F(SafeWritesTest, NameThatCannotBeLookedAtIsRefusedWithItsReason)
         {"plain.out/inside.out", "Not a directory"},
     };
     const std::vector<std::string> before = sortedNames();
-    for (const LibraryWriter &writer : kWriters) {
+    for (const LibraryWriter &writer : kLibraryWriters) {
         for (const auto &[name, reason] : names) {
             SCOPED_TRACE(std::string(writer.name) + " onto " + name);
             expectRefused(writer, folder.file(name), reason);
@@ -238,7 +215,7 @@ TEST_F(SafeWritesTest, NameThatCannotBeLookedAtIsRefusedWithItsReason)
 // with that reason and the link is left as it was.
 TEST_F(SafeWritesTest, DanglingLinkGetsTheFileItNames)
 {
-    for (const LibraryWriter &writer : kWriters) {
+    for (const LibraryWriter &writer : kLibraryWriters) {
         SCOPED_TRACE(writer.name);
         const std::string link = folder.file("link.out");
         fs::create_symlink("made.out", link);
@@ -268,7 +245,7 @@ TEST_F(SafeWritesTest, NameOfTheLongestLengthIsWritten)
     name += ".gef";
     ASSERT_EQ(name.size(), 255u);
     const std::string path = folder.file(name);
-    for (const LibraryWriter &writer : kWriters) {
+    for (const LibraryWriter &writer : kLibraryWriters) {
         SCOPED_TRACE(writer.name);
         EXPECT_EQ(writer.write(path.c_str()), 1) << get_last_error_text();
         writeBytes(path, kOld);

@@ -42,3 +42,33 @@ class GefLibraryTest : public ::testing::Test
     void SetUp() override { ASSERT_EQ(init_gef(), 1); }
     void TearDown() override { free_gef(); }
 };
+
+// The library's three writers of whole files (GEF file, DIF file, error log), for the
+// tests that meet each of them with the same disk.
+struct LibraryWriter {
+    const char *name;
+    int32_t (*write)(const char *);
+};
+
+inline const LibraryWriter kLibraryWriters[] = {
+    {"write_gef", write_gef},
+    {"write_dif", write_dif},
+    {"write_error_log", write_error_log},
+};
+
+// A fresh library holding something for each writer: a sounding of two columns and
+// 40 scans, and an error for the log.
+class GefWritersTest : public GefLibraryTest
+{
+  protected:
+    void SetUp() override
+    {
+        GefLibraryTest::SetUp();
+        ASSERT_EQ(init_gef_for_editing(2, 40), 1);
+        for (int32_t scan = 1; scan <= 40; ++scan) {
+            set_data(1, scan, 0.02 * scan);
+            set_data(2, scan, 1.5 + scan);
+        }
+        set_columninfo(251, "m", "length", 1);
+    }
+};
