@@ -1169,7 +1169,7 @@ qsizetype MakeFieldFileAtTheLimit(const std::string &path, const TFieldFile &fie
 {
     WriteFilesBeside(std::filesystem::path(path).parent_path().string(), field);
     const fieldlimits::TFile made = fieldlimits::AtTheLimit(
-        QByteArray::fromStdString(field.data), field.blanks, limit, past, field.record, field.at);
+        QByteArray::fromStdString(field.data), field.blanks, limit, past, {field.record, field.at});
     std::ofstream out(path, std::ios::binary);
     out.write(made.Bytes.constData(), made.Bytes.size());
     return !field.data.empty() && out ? made.Records : -1;

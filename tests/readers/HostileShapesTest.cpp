@@ -363,27 +363,49 @@ TEST_F(HostileShapesTest, FieldFilesRefusedWithTheFileAndTheLimitOrRead)
         TReader read;
         QByteArray data;
         const char *name;
-        // How the reader counts blank lines, its records, and where they go.
+        // How the reader counts blank lines, and its records and where they go: one
+        // line in a hundred toward the limit on lines (the others blank where they
+        // count, or a comment; a one file's every line is a scan), as few as can be
+        // toward the limit on text.
         TBlankLines blanks;
-        fieldlimits::TRecordOf record;
-        qsizetype at = -1;
+        fieldlimits::TShape shape;
         // Whether each record is a sample: the list's are other soundings'.
         bool samples = true;
     } readers[] = {
         // The data lines of a field log are those of its section "[Data]".
-        {"the field log import", &HostileShapesTest::ImportFieldLog, fieldLog, "S1.BRS",
-         TBlankLines::AllDropped, fieldlimits::FieldLogRecord, fieldLog.indexOf("[PPDT]")},
-        {"the Geotech import", &HostileShapesTest::ImportGeotech,
-         DataFile("geotech_cone_header_and_three_records.cpt"), "S1.cpt", TBlankLines::AtTheEndDropped,
-         fieldlimits::GeotechRecord},
-        {"the zero-one import", &HostileShapesTest::ImportZeroOne,
-         DataFile("zero_one_cfip_sounding_with_dissipation/S1.112"), "S1.112", TBlankLines::AtTheEndDropped,
-         fieldlimits::ZeroOneRecord},
-        {"the zero-one dissipation import", &HostileShapesTest::ImportZeroOneDissipation,
-         DataFile("zero_one_cfip_sounding_with_dissipation/S1.D01"), "S1.D01", TBlankLines::AtTheEndDropped,
-         fieldlimits::DissipationRecord},
-        {"the coordinate list", &HostileShapesTest::ReadCoordinates, "S1;1;2;3\r\nS12;1000.5;2000;1.25\r\n",
-         "list.csv", TBlankLines::AllDropped, fieldlimits::CoordinateRecord, -1, false},
+        {"the field log import",
+         &HostileShapesTest::ImportFieldLog,
+         fieldLog,
+         "S1.BRS",
+         TBlankLines::AllDropped,
+         {fieldlimits::FieldLogRecord, fieldLog.indexOf("[PPDT]"), textfile::MaxReadableLineLength, 100,
+          ";x"}},
+        {"the Geotech import",
+         &HostileShapesTest::ImportGeotech,
+         DataFile("geotech_cone_header_and_three_records.cpt"),
+         "S1.cpt",
+         TBlankLines::AtTheEndDropped,
+         {fieldlimits::GeotechRecord, -1, textfile::MaxReadableLineLength, 100}},
+        {"the zero-one import",
+         &HostileShapesTest::ImportZeroOne,
+         DataFile("zero_one_cfip_sounding_with_dissipation/S1.112"),
+         "S1.112",
+         TBlankLines::AtTheEndDropped,
+         {fieldlimits::ZeroOneRecord, -1, textfile::MaxReadableLineLength}},
+        {"the zero-one dissipation import",
+         &HostileShapesTest::ImportZeroOneDissipation,
+         DataFile("zero_one_cfip_sounding_with_dissipation/S1.D01"),
+         "S1.D01",
+         TBlankLines::AtTheEndDropped,
+         {fieldlimits::DissipationRecord, -1, textfile::MaxReadableLineLength, 100}},
+        // A list's every line is read: its records are as quick.
+        {"the coordinate list",
+         &HostileShapesTest::ReadCoordinates,
+         "S1;1;2;3\r\nS12;1000.5;2000;1.25\r\n",
+         "list.csv",
+         TBlankLines::AllDropped,
+         {fieldlimits::CoordinateRecord, -1, textfile::MaxReadableLineLength},
+         false},
     };
     for (const auto &r : readers) {
         // What the reader makes of the file as it is.
@@ -394,11 +416,8 @@ TEST_F(HostileShapesTest, FieldFilesRefusedWithTheFileAndTheLimitOrRead)
         const std::size_t recordsBefore = RecordsRead();
         const double x = field->XID_EW;
         using fieldlimits::TLimit;
-        // As few records as can be at the limit on text: the lines' limit has every
-        // record read already.
         const auto atTheLimit = [&r](TLimit limit, bool past) {
-            return fieldlimits::AtTheLimit(r.data, r.blanks, limit, past, r.record, r.at,
-                                           textfile::MaxReadableLineLength);
+            return fieldlimits::AtTheLimit(r.data, r.blanks, limit, past, r.shape);
         };
         struct Case {
             const char *what;

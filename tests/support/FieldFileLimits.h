@@ -94,15 +94,28 @@ struct TFile {
     qsizetype Records = 0;
 };
 
-// Data with the records that bring it to the limit (Past: one past it) put in at At
-// (its end when At is negative), Data ending in a line end there (where it ends in a
-// line that is not blank). The records that bring it to the limit on text are some
-// TextRecordLength bytes long: by default about half as many as the limit on lines
-// allows; of the longest line, as few as can be.
+// How the records of a kind are laid into its file.
+struct TShape {
+    TRecordOf Record = nullptr;
+    // Where they go (the file's end when negative).
+    qsizetype At = -1;
+    // The length of those that bring it to the limit on text: by default about half as
+    // many as the limit on lines allows; the longest line's, as few as can be.
+    qsizetype TextRecordLength = 256;
+    // Toward the limit on lines, one line in this many a record, the last line one, and
+    // the others Between (blank where such lines count, or one the reader passes over):
+    // a test reads fewer records, where a measurement reads a record on every line.
+    qsizetype LinesPerRecord = 1;
+    QByteArray Between = {};
+};
+
+// Data with the records that bring it to the limit (Past: one past it) laid in as
+// Shape says, Data ending in a line end where they go (where it ends in a line that is
+// not blank).
 inline TFile AtTheLimit(const QByteArray &Data, textfile::TBlankLines Blanks, TLimit Limit, bool Past,
-                        TRecordOf Record, qsizetype At = -1, qsizetype TextRecordLength = 256)
+                        const TShape &Shape)
 {
-    QByteArray head = Data.left(At < 0 ? Data.size() : At);
+    QByteArray head = Data.left(Shape.At < 0 ? Data.size() : Shape.At);
     const QByteArray tail = Data.mid(head.size());
     if (!head.isEmpty() && !head.endsWith('\n') && !head.endsWith('\r'))
         head += "\r\n";
@@ -110,31 +123,37 @@ inline TFile AtTheLimit(const QByteArray &Data, textfile::TBlankLines Blanks, TL
     const TCounted after = Count(tail, Blanks);
     const TCounted counted{before.Lines + after.Lines, before.TextBytes + after.TextBytes};
     const qsizetype past = Past ? 1 : 0;
-    // How many records, and the length of each (0: as it is).
-    qsizetype records = 1;
+    // How many lines, one in how many a record, and the text of the records (0: each as
+    // it is).
+    qsizetype lines = 1;
+    qsizetype perRecord = 1;
     qsizetype text = 0;
     switch (Limit) {
     case TLimit::Lines:
-        records = textfile::MaxReadableLines - counted.Lines + past;
+        lines = textfile::MaxReadableLines - counted.Lines + past;
+        perRecord = Shape.LinesPerRecord;
         break;
     case TLimit::TextBytes:
         text = textfile::MaxReadableTextBytes - counted.TextBytes + past;
-        records = (text + TextRecordLength - 1) / TextRecordLength;
+        lines = (text + Shape.TextRecordLength - 1) / Shape.TextRecordLength;
         break;
     case TLimit::LineLength:
         text = textfile::MaxReadableLineLength + past;
         break;
     }
     TFile file;
-    file.Records = records;
-    file.Bytes.reserve(head.size() + tail.size() + (text > 0 ? text : records * 64) + 2 * records);
+    file.Bytes.reserve(head.size() + tail.size() + (text > 0 ? text : lines * 48) + 2 * lines);
     file.Bytes += head;
-    for (qsizetype i = 0; i < records; ++i) {
-        const QByteArray record = Record(i);
+    for (qsizetype i = 0; i < lines; ++i) {
+        if ((lines - 1 - i) % perRecord != 0) {
+            file.Bytes += Shape.Between + "\r\n";
+            continue;
+        }
+        const QByteArray record = Shape.Record(file.Records++);
         file.Bytes += record;
         if (text > 0) {
             // The text shared out: the first records take one byte more.
-            const qsizetype length = text / records + (i < text % records ? 1 : 0);
+            const qsizetype length = text / lines + (i < text % lines ? 1 : 0);
             file.Bytes.append(std::max<qsizetype>(length - record.size(), 0), ' ');
         }
         file.Bytes += "\r\n";
