@@ -146,7 +146,7 @@ inline TFile AtTheLimit(const QByteArray &Data, textfile::TBlankLines Blanks, TL
     file.Bytes += head;
     for (qsizetype i = 0; i < lines; ++i) {
         if ((lines - 1 - i) % perRecord != 0) {
-            file.Bytes += Shape.Between + "\r\n";
+            file.Bytes.append(Shape.Between).append("\r\n");
             continue;
         }
         const QByteArray record = Shape.Record(file.Records++);
