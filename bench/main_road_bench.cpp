@@ -16,9 +16,10 @@
 // 19,999 characters, one of 200 MB of data lines of 19,999 characters, one whose
 // header is as large as a header is read, a named pipe, /dev/zero and /dev/urandom
 // named as GEF files, a flat XML given to the APB import, settings files just under
-// their limit, the field files (field log, Geotech, zero-one) and a coordinate list
-// with 100 MB of blank lines after their data, a Geotech file of one line of 500 MB),
-// each in a child of its own. Figures beside their targets (the counters named
+// their limit, the field files (field log, Geotech, zero-one, zero-one dissipation)
+// and a coordinate list with 100 MB of blank lines after their data, and with records
+// of their kind up to each limit of the line readers and one past it, a Geotech file
+// of one line of 500 MB), each in a child of its own. Figures beside their targets (the counters named
 // target_...); no time is judged here.
 #include "BenchRun.h"
 #include "LargeGefFile.h"
@@ -26,6 +27,7 @@
 #include "exchange/SheetPageExport.h"
 #include "exchange/XlsxExport.h"
 #include "gefio/BRSImport.h"
+#include "gefio/DispImport.h"
 #include "gefio/GeoTechImport.h"
 #include "gefio/MyGEF_routines.h"
 #include "gefio/ZqmImport.h"
@@ -33,6 +35,7 @@
 #include "model/CPTUtilRouts.h"
 #include "model/ConstValues.h"
 #include "model/ProgramSettings.h"
+#include "model/dissipation.h"
 #include "platform/MemoryReuse.h"
 #include "platform/VectorState.h"
 #include "platform/XlsxReader.h"
@@ -60,6 +63,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -319,6 +323,7 @@ BENCHMARK(BM_JpegAzz158)->Unit(benchmark::kMillisecond);
 struct ChildFigures {
     long peakBytes = -1;    // the process's peak resident memory
     double cpuSeconds = -1; // the CPU time of the work alone
+    long keptBytes = -1;    // its resident memory after the work, where it says
     bool ok = false;
 };
 
@@ -337,8 +342,10 @@ ChildFigures RunChild(const std::string &kind, const std::string &file)
     if (!RunSelf(std::move(arguments)))
         return figures;
     long peakKiB = -1;
-    std::ifstream(report) >> peakKiB >> figures.cpuSeconds;
+    long keptKiB = -1;
+    std::ifstream(report) >> peakKiB >> figures.cpuSeconds >> keptKiB;
     figures.peakBytes = peakKiB < 0 ? -1 : peakKiB * 1024L;
+    figures.keptBytes = keptKiB < 0 ? -1 : keptKiB * 1024L;
     figures.ok = peakKiB >= 0;
     return figures;
 }
@@ -727,31 +734,57 @@ std::string TestData(const char *name)
 }
 
 // The field files a reader is benchmarked on: the kind the child reads, the file's
-// name, and its data (the zero-one one file, whose zero file is written beside it).
+// name, its data (the zero-one one file, whose zero file is written beside it; the
+// zero-one dissipation file, whose zero and one files are), the records of its kind
+// and where they go in it (fieldlimits::AtTheLimit), and how its reader counts blank
+// lines.
 struct TFieldFile {
     const char *kind;
     const char *name;
     std::string data;
+    fieldlimits::TRecordOf record;
+    qsizetype at = -1;
+    textfile::TBlankLines blanks = textfile::TBlankLines::AtTheEndDropped;
 };
 
 const TFieldFile &FieldFile(long index)
 {
+    using textfile::TBlankLines;
+    static const std::string fieldLog = TestData("field_log_qc_fs_u2_and_one_dissipation_test.BRS");
     static const TFieldFile files[] = {
-        {"field-log", "BlankAfter.BRS", TestData("field_log_qc_fs_u2_and_one_dissipation_test.BRS")},
-        {"geotech", "BlankAfter.cpt", TestData("geotech_cone_header_and_three_records.cpt")},
-        {"zero-one", "S1.112", TestData("zero_one_cfip_sounding_with_dissipation/S1.112")},
-        {"coordinates-read", "BlankAfter.csv", "S0;155000.25;463000.5;-1.25\r\nS1;155001;463001;-1.5\r\n"},
+        // A field log's records are the lines of its section "[Data]"; an INI file
+        // leaves out every blank line, as the list does.
+        {"field-log", "BlankAfter.BRS", fieldLog, fieldlimits::FieldLogRecord,
+         qsizetype(fieldLog.find("[PPDT]")), TBlankLines::AllDropped},
+        {"geotech", "BlankAfter.cpt", TestData("geotech_cone_header_and_three_records.cpt"),
+         fieldlimits::GeotechRecord},
+        {"zero-one", "S1.112", TestData("zero_one_cfip_sounding_with_dissipation/S1.112"),
+         fieldlimits::ZeroOneRecord},
+        {"coordinates-read", "BlankAfter.csv", "S0;155000.25;463000.5;-1.25\r\nS1;155001;463001;-1.5\r\n",
+         fieldlimits::CoordinateRecord, -1, TBlankLines::AllDropped},
+        {"dissipation", "S1.D01", TestData("zero_one_cfip_sounding_with_dissipation/S1.D01"),
+         fieldlimits::DissipationRecord},
     };
     return files[index];
+}
+constexpr long FieldFiles = 5;
+
+// The zero-one files a field file of its kind is read beside: the zero file of a one
+// file, the zero and one files of a dissipation file.
+void WriteFilesBeside(const std::string &folder, const TFieldFile &field)
+{
+    const std::string kind = field.kind;
+    for (const char *name : {"S1.012", "S1.112"})
+        if (kind == "dissipation" || (kind == "zero-one" && std::string(name) == "S1.012"))
+            std::ofstream(folder + "/" + name, std::ios::binary)
+                << TestData((std::string("zero_one_cfip_sounding_with_dissipation/") + name).c_str());
 }
 
 // A field file with `bytes` of blank lines after its data: no line of them is kept
 // or counted, so it reads as quickly as without them.
 std::string MakeBlankLinesFieldFile(const std::string &folder, const TFieldFile &field, size_t bytes)
 {
-    if (std::string(field.kind) == "zero-one")
-        std::ofstream(folder + "/S1.012", std::ios::binary)
-            << TestData("zero_one_cfip_sounding_with_dissipation/S1.012");
+    WriteFilesBeside(folder, field);
     const std::string path = folder + "/" + field.name;
     std::ofstream out(path, std::ios::binary);
     out << field.data;
@@ -787,7 +820,7 @@ void HostileFile(benchmark::State &state, const char *kind, const std::string &f
         state.SkipWithError("the hostile file could not be made");
         return;
     }
-    std::vector<double> seconds, megabytes;
+    std::vector<double> seconds, megabytes, kept;
     for (auto _ : state) {
         const ChildFigures work = RunChild(kind, file);
         const ChildFigures nothing = RunChild("open", {});
@@ -797,6 +830,8 @@ void HostileFile(benchmark::State &state, const char *kind, const std::string &f
         }
         seconds.push_back(work.cpuSeconds);
         megabytes.push_back(double(work.peakBytes - nothing.peakBytes) / 1e6);
+        if (work.keptBytes >= 0)
+            kept.push_back(double(work.keptBytes - nothing.peakBytes) / 1e6);
     }
     // A named pipe or a device has no size of its own.
     std::error_code noSize;
@@ -804,6 +839,9 @@ void HostileFile(benchmark::State &state, const char *kind, const std::string &f
     state.counters["file_MB"] = noSize ? 0 : double(size) / 1e6;
     state.counters["cpu_s"] = Median(seconds);
     state.counters["MB"] = Median(megabytes);
+    // What the read keeps (the sounding, the test): the peak should come near it.
+    if (!kept.empty())
+        state.counters["kept_MB"] = Median(kept);
     if (target == THostileTarget::Streamed) {
         // A megabyte for a file of hundreds: the file is not held.
         state.counters["target_MB"] = 1;
@@ -1102,8 +1140,8 @@ void BM_HostileCoordinateList(benchmark::State &state)
 }
 BENCHMARK(BM_HostileCoordinateList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The field log, Geotech, zero-one and coordinate readers on their data and 100 MB of
-// blank lines: read within a second in less than 100 MB.
+// The field log, Geotech, zero-one, dissipation and coordinate readers on their data
+// and 100 MB of blank lines: read within a second in less than 100 MB.
 void BM_HostileFieldFileBlankLines(benchmark::State &state)
 {
     const TFieldFile &field = FieldFile(state.range(0));
@@ -1112,7 +1150,10 @@ void BM_HostileFieldFileBlankLines(benchmark::State &state)
         MakeBlankLinesFieldFile(ScratchFolder(), field, size_t(std::max(Scaled(100), 1L)) << 20);
     HostileFile(state, field.kind, file, THostileTarget::ReadWithinASecond, 100);
 }
-BENCHMARK(BM_HostileFieldFileBlankLines)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HostileFieldFileBlankLines)
+    ->DenseRange(0, FieldFiles - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // A Geotech file of one line of 500 MB: refused for its line as reading reaches it.
 void BM_HostileGeotechOneLine(benchmark::State &state)
@@ -1123,34 +1164,26 @@ void BM_HostileGeotechOneLine(benchmark::State &state)
 }
 BENCHMARK(BM_HostileGeotechOneLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A field file of the reader's data brought to a limit of the line readers (lines of
-// "1" to the number of lines; comment-like lines of ";x", which no reader keeps, to
-// the text or a line's length), or one past it; the zero-one one file's zero file
-// beside it.
-std::string MakeFieldFileAtTheLimit(const std::string &folder, const TFieldFile &field,
-                                    fieldlimits::TLimit limit, bool past)
+// A field file of the reader's data brought to a limit of the line readers with
+// records of its kind, or one past it (fieldlimits::AtTheLimit); the zero-one files
+// it is read beside. The records added, or -1 when the file could not be made.
+qsizetype MakeFieldFileAtTheLimit(const std::string &path, const TFieldFile &field, fieldlimits::TLimit limit,
+                                  bool past)
 {
-    const std::string kind = field.kind;
-    if (kind == "zero-one")
-        std::ofstream(folder + "/S1.012", std::ios::binary)
-            << TestData("zero_one_cfip_sounding_with_dissipation/S1.012");
-    // The field log (an INI file) and the list leave out every blank line; the others
-    // count those between lines.
-    const textfile::TBlankLines blanks = kind == "field-log" || kind == "coordinates-read"
-                                             ? textfile::TBlankLines::AllDropped
-                                             : textfile::TBlankLines::AtTheEndDropped;
-    const QByteArray bytes =
-        fieldlimits::AtTheLimit(QByteArray::fromStdString(field.data), blanks, limit, past, ";x");
-    const std::string path = folder + "/" + field.name;
+    WriteFilesBeside(std::filesystem::path(path).parent_path().string(), field);
+    const fieldlimits::TFile made = fieldlimits::AtTheLimit(
+        QByteArray::fromStdString(field.data), field.blanks, limit, past, {field.record, field.at});
     std::ofstream out(path, std::ios::binary);
-    out.write(bytes.constData(), bytes.size());
-    return !field.data.empty() && out ? path : std::string();
+    out.write(made.Bytes.constData(), made.Bytes.size());
+    return !field.data.empty() && out ? made.Records : -1;
 }
 
-// The field log, Geotech, zero-one and coordinate readers on their data at each limit
-// of the line readers (the lines, the text, a line's length), read, and one past it,
-// refused: each within two seconds in less than 300 MB. A quick run leaves out the
-// files at the limit on text, of 256 MiB each.
+// The field log, Geotech, zero-one, dissipation and coordinate readers on their data
+// with records of their kind up to each limit of the line readers (the lines, the text,
+// a line's length), read, and one past it, refused: each read within two seconds in
+// no more memory than the sounding it keeps needs, and refused within a second in
+// less than 300 MB. A quick run leaves out the files at the limit on text, of 256 MiB
+// each, and the reads of those at the limit on lines.
 void BM_HostileFieldFileAtTheLimits(benchmark::State &state)
 {
     const TFieldFile &field = FieldFile(state.range(0));
@@ -1163,15 +1196,21 @@ void BM_HostileFieldFileAtTheLimits(benchmark::State &state)
         state.SkipWithError("a quick run makes no file of 256 MiB");
         return;
     }
-    const std::string file = MakeFieldFileAtTheLimit(ScratchFolder(), field, limit, past);
+    if (limit == fieldlimits::TLimit::Lines && !past && Scaled(100) < 100) {
+        state.SkipWithError("a quick run reads no file of 2,000,000 records");
+        return;
+    }
+    const std::string file = ScratchFolder() + "/" + field.name;
+    const qsizetype records = MakeFieldFileAtTheLimit(file, field, limit, past);
     const std::string kind = past ? "refused-" + std::string(field.kind) : std::string(field.kind);
-    HostileFile(state, kind.c_str(), file,
+    HostileFile(state, kind.c_str(), records < 0 ? std::string() : file,
                 past ? THostileTarget::RefusedWithinASecond : THostileTarget::ReadWithinASecond);
-    state.counters["target_s"] = 2;
+    state.counters["records"] = double(records);
+    state.counters["target_s"] = past ? 0.5 : 2;
     std::filesystem::remove(file);
 }
 BENCHMARK(BM_HostileFieldFileAtTheLimits)
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}, {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, FieldFiles - 1, 1), {0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
@@ -1278,8 +1317,10 @@ int Child(int argc, char **argv)
     QGuiApplication application(argc, argv);
     TScriptedMainWindow &state = State();
     double cpu = 0;
+    // The resident memory after the work, where the work says.
+    long kept = -1;
     const auto reportFigures = [&] {
-        return (std::ofstream(report) << OwnMemoryKiB("VmHWM:") << ' ' << cpu << '\n') ? 0 : 1;
+        return (std::ofstream(report) << OwnMemoryKiB("VmHWM:") << ' ' << cpu << ' ' << kept << '\n') ? 0 : 1;
     };
     if (file == nullptr)
         return reportFigures();
@@ -1382,17 +1423,23 @@ int Child(int argc, char **argv)
         cpu = ProcessCpuSeconds() - start;
         return found.size() == 1 ? reportFigures() : 1;
     }
-    if (kind == "field-log" || kind == "geotech" || kind == "zero-one") {
+    if (kind == "field-log" || kind == "geotech" || kind == "zero-one" || kind == "dissipation") {
         TCpt sounding;
+        TDissipation test(&sounding);
         bool read = false;
         if (kind == "field-log")
             read = TBRSImport(path, &sounding).import();
         else if (kind == "geotech")
             read = TGeoTechImport(path, &sounding).import();
-        else
+        else if (kind == "zero-one")
             read = TZqmImport(QFileInfo(path).path() + QStringLiteral("/S1.012"), path, &sounding, true)
                        .import();
+        else
+            read = TDispImport(path, &sounding, &test).import() && !test.ValueList.empty();
         cpu = ProcessCpuSeconds() - start;
+        // What the sounding and the test keep, the memory freed on the way handed back.
+        malloc_trim(0);
+        kept = OwnMemoryKiB("VmRSS:");
         return read && !sounding.SignalList.empty() && !sounding.SignalList.front()->ValueList.empty()
                    ? reportFigures()
                    : 1;
@@ -1403,6 +1450,7 @@ int Child(int argc, char **argv)
         const std::string reader = kind.substr(std::strlen("refused-"));
         try {
             TCpt sounding;
+            TDissipation test(&sounding);
             if (reader == "field-log")
                 TBRSImport(path, &sounding).import();
             else if (reader == "geotech")
@@ -1410,7 +1458,11 @@ int Child(int argc, char **argv)
             else if (reader == "zero-one")
                 TZqmImport(QFileInfo(path).path() + QStringLiteral("/S1.012"), path, &sounding, true)
                     .import();
-            else
+            else if (reader == "dissipation") {
+                TDispImport refused(path, &sounding, &test);
+                if (!refused.import())
+                    reason = refused.RefusalReason();
+            } else
                 GetXYZcoors(path, {QStringLiteral("S1"), QStringLiteral("S2")});
         } catch (const std::exception &e) {
             reason = QString::fromUtf8(e.what());

@@ -42,6 +42,11 @@ uint8_t byteAt(const uint8_t *data, size_t size, size_t index)
     return index < size ? data[index] : 0;
 }
 
+bool hasReason(const std::exception &error)
+{
+    return !QString::fromUtf8(error.what()).trimmed().isEmpty();
+}
+
 void runComputations(TImport &reader, TCpt &sounding, const TMainWindowState &state, bool updateDepth)
 {
     reader.CalcSignals();

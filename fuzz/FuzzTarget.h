@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,25 @@ std::unique_ptr<TScriptedMainWindow> stateAnsweringFrom(const uint8_t *data, siz
 
 // The byte at index, 0 beyond the input.
 uint8_t byteAt(const uint8_t *data, size_t size, size_t index);
+
+// Whether an error says why: the program shows its text to the user, and an error
+// of no text (or only blanks) tells the user nothing.
+bool hasReason(const std::exception &error);
+
+// Runs Read as a command of the program does: an error of one of the Refusals, which
+// the program shows to the user as the reason a file is not read, ends it. Any other
+// error, and a refusal without a reason, is a fault: it is thrown on, and fails the
+// target as a crash does.
+template <class... Refusals, class Read> void refusingWithAReason(Read read)
+{
+    try {
+        read();
+    } catch (const std::exception &error) {
+        const bool refusal = (... || (dynamic_cast<const Refusals *>(&error) != nullptr));
+        if (!refusal || !hasReason(error))
+            throw;
+    }
+}
 
 // What the open routine runs on a sounding its reader has read: the signals made
 // from the raw ones, the raw values, the depths when asked, the filter when the

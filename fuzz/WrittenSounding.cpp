@@ -21,15 +21,15 @@ namespace
 bool open(const QString &file, TCpt &sounding, const TMainWindowState &state)
 {
     TGefImport reader(file, &sounding);
-    try {
-        if (!reader.my_GEF_import())
-            return false;
-        runComputations(reader, sounding, state, false);
-        return true;
-    } catch (const std::runtime_error &) {
-        // "This is not a valid GEF-file".
-        return false;
-    }
+    bool opened = false;
+    // "This is not a valid GEF-file", with the reason.
+    refusingWithAReason<std::runtime_error>([&] {
+        if (reader.my_GEF_import()) {
+            runComputations(reader, sounding, state, false);
+            opened = true;
+        }
+    });
+    return opened;
 }
 
 } // namespace
@@ -42,11 +42,9 @@ void writeAndReadBack(const uint8_t *data, size_t size, const SoundingWriter &wr
     if (open(input, sounding, *state)) {
         TExportGef exporter(state->GefFileType);
         QString written;
-        try {
-            written = write(exporter, sounding, workFolder() + "/written.gef");
-        } catch (const std::runtime_error &) {
-            // The save command shows the reason; the old file stays.
-        }
+        // The save command shows the reason; the old file stays.
+        refusingWithAReason<std::runtime_error>(
+            [&] { written = write(exporter, sounding, workFolder() + "/written.gef"); });
         if (!written.isEmpty() && QFileInfo(written).isFile()) {
             TCpt again;
             open(written, again, *state);

@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <limits>
 
 using rtl::Copy;
@@ -67,7 +68,18 @@ bool TDispImport::import()
         }
     } restore{*this, sounding, test, sounding->OneFileName()};
 
-    if (!ImportHeader() || !ImportDFile())
+    // The test's file is counted against the limits of the line readers before its
+    // first line names the sounding to read: one past a limit, or of UTF-16 text, is
+    // refused for that, with its sounding unread.
+    F_RefusalReason.clear();
+    qsizetype lines = 0;
+    const auto count = [&lines](QByteArrayView) {
+        ++lines;
+        return true;
+    };
+    if (!textfile::forEachLine(DFileName, textfile::TBlankLines::AtTheEndDropped, count, &F_RefusalReason))
+        return false;
+    if (!ImportHeader() || !ImportDFile(lines))
         return false;
     restore.Read = true;
     if (readSounding)
@@ -105,22 +117,27 @@ bool TDispImport::ImportHeader()
     return result;
 }
 
-bool TDispImport::ImportDFile()
+bool TDispImport::ImportDFile(qsizetype Lines)
 {
     try {
-        QStringList lines;
-        if (!textfile::readLines(DFileName, lines))
-            return false;
-        F_Dissipation->Depth = rtl::StrToFloatDef(Copy(lines.value(1), kDepthColumn, kToEnd), 0);
-        F_Dissipation->TestNumber = GetPPDNumberFromFName();
         const double calibration = F_Sounding->ConeInformation->Channel3Cal().SingleCalValue;
-        int samples = 0;
+        F_Dissipation->TestNumber = GetPPDNumberFromFName();
+        // Each line is read as it comes, and only its sample kept.
+        F_Dissipation->ValueList.reserve(std::size_t(std::max<qsizetype>(Lines - 2, 0)));
+        qsizetype number = 0;
+        bool read = true;
         double qcAtDepth = 0;
-        for (int i = 2; i < lines.size(); ++i) {
-            const QString &line = lines[i];
+        const auto take = [&](QByteArrayView bytes) {
+            if (++number == 1)
+                return true;
+            const QString line = textfile::fromCp1252(bytes);
+            if (number == 2) {
+                F_Dissipation->Depth = rtl::StrToFloatDef(Copy(line, kDepthColumn, kToEnd), 0);
+                return true;
+            }
             // Files often end in a blank line; it is no sample.
             if (line.isEmpty())
-                continue;
+                return true;
             const int bar = Pos(QStringLiteral("|"), line);
             const QString timeText = Copy(line, 1, bar - 1);
             QString valueText = Copy(line, bar + 1, kToEnd);
@@ -134,19 +151,21 @@ bool TDispImport::ImportDFile()
                 F_Dissipation->UMin = u;
             int time = 0;
             if (!rtl::TryStrToInt(timeText, time))
-                return false;
+                return read = false;
             // The cone resistance at the test depth is the same for every sample: the
             // sounding is searched for it once, not once per line.
-            if (samples == 0) {
+            if (F_Dissipation->ValueList.empty()) {
                 F_Dissipation->addValue(time, u);
                 qcAtDepth = F_Dissipation->ValueList.back().QcValue;
             } else {
                 F_Dissipation->ValueList.push_back({double(time), u, qcAtDepth});
             }
-            ++samples;
-        }
+            return true;
+        };
+        if (!textfile::forEachLine(DFileName, textfile::TBlankLines::AtTheEndDropped, take, &F_RefusalReason))
+            return false;
         // A test without a single sample is no test.
-        return samples > 0;
+        return read && !F_Dissipation->ValueList.empty();
     } catch (const std::exception &) {
         // The cone resistance at the test depth comes from the sounding, which may
         // lack the signals for it.
@@ -167,6 +186,11 @@ QString TDispImport::GetPPDNumberFromFName() const
 bool CheckIf_is_D_file(const QString &AFile)
 {
     QString line;
-    return QFileInfo(AFile).isFile() && textfile::readFirstLine(AFile, line) &&
-           (line.contains(QLatin1String("Cpt :")) || line.contains(QLatin1String("Project filename =")));
+    if (!QFileInfo(AFile).isFile() || !textfile::readFirstLine(AFile, line))
+        return false;
+    // A file saved as UTF-16 text ("Unicode" in Windows' editors) has a NUL byte beside
+    // each letter of its first line: it is known by its letters, so that the reader
+    // refuses it for what it is.
+    line.remove(QChar(0));
+    return line.contains(QLatin1String("Cpt :")) || line.contains(QLatin1String("Project filename ="));
 }

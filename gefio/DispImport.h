@@ -32,18 +32,27 @@ class TDispImport : public TImport
 
     // The zero and one file named in line 1; reads the sounding unless it has signals.
     bool ImportHeader();
-    // Depth, test number and samples. False for a time that is not an integer or a
-    // file without a sample line; empty lines are passed over.
-    bool ImportDFile();
+    // Depth, test number and samples, each line read as it comes from a file of Lines
+    // lines (counted before). False for a time that is not an integer or a file
+    // without a sample line; empty lines are passed over.
+    bool ImportDFile(qsizetype Lines);
     // The extension without its dot and first letter: ".D01" gives "01".
     QString GetPPDNumberFromFName() const;
+    // Why the last import gave False when the test's file could not be read (past a
+    // limit of the line readers, UTF-16 text, larger than 1 GiB, no regular file), in
+    // the user's words and naming the file; empty when it was read.
+    const QString &RefusalReason() const { return F_RefusalReason; }
 
     QString DFileName;
     TDissipation *F_Dissipation;
     // The reader of the sounding, made by ImportHeader; import drops it again when it
     // read into a sounding of its own.
     std::unique_ptr<TZqmImport> AZqmImport;
+
+  private:
+    QString F_RefusalReason;
 };
 
-// True when the file exists and its first line holds "Cpt :" or "Project filename =".
+// True when the file exists and its first line holds "Cpt :" or "Project filename =",
+// also where the file is UTF-16 text (which the reader then refuses, saying so).
 bool CheckIf_is_D_file(const QString &AFile);

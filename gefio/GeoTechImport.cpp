@@ -9,6 +9,7 @@
 #include "platform/Translation.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -22,14 +23,18 @@ constexpr double kNoValue = -999999;
 
 // Hands each line of the file to Take as it is read (textfile::forEachLine): a file
 // at the limits of the line readers costs a piece of it in memory, not its text.
-// Nothing when the file does not exist; EInOutError with the reason when it cannot be
-// read.
-void ForEachLineIfExists(const QString &FileName, const textfile::TTakeLine &Take)
+// With Counted, only a file within the limits has a line taken, Counted learning
+// before how many (textfile::forEachLineCountedFirst). Nothing when the file does not
+// exist; EInOutError with the reason when it cannot be read.
+void ForEachLineIfExists(const QString &FileName, const textfile::TTakeLine &Take,
+                         const textfile::TLinesCounted &Counted = {})
 {
     if (!QFileInfo::exists(FileName))
         return;
     QString error;
-    if (!textfile::forEachLine(FileName, textfile::TBlankLines::AtTheEndDropped, Take, &error))
+    const auto blanks = textfile::TBlankLines::AtTheEndDropped;
+    if (Counted ? !textfile::forEachLineCountedFirst(FileName, blanks, Take, &error, Counted)
+                : !textfile::forEachLine(FileName, blanks, Take, &error))
         throw EInOutError(QStringLiteral("%1: %2").arg(FileName, error).toStdString());
 }
 
@@ -157,11 +162,26 @@ bool TGeoTechImport::import()
 }
 
 // The records as they are read: the qc, fs, u2 and i_res signals are made exactly as
-// GEF files have them, each when its first value comes.
+// GEF files have them, each when its first value comes. A record's samples lie at its
+// depth; they are gathered while the file is read, the depths once for every signal,
+// and handed to the signals at its end, so that a file at the limits costs what its
+// sounding holds and no more.
 class TGeoTechImport::TRecordReader
 {
   public:
-    explicit TRecordReader(TGeoTechImport &Import) : FImport(Import), FGef(QString(), Import.F_Sounding) {}
+    explicit TRecordReader(TGeoTechImport &Import)
+        : FImport(Import), FGef(QString(), Import.F_Sounding),
+          FRows(std::make_shared<TSampleList::TPositions>())
+    {
+    }
+
+    // Room for as many records more: a channel that starts takes room for a reading of
+    // each.
+    void MakeRoom(std::size_t Records)
+    {
+        FRoom = FRows->size() + Records;
+        FRows->reserve(FRoom);
+    }
 
     void Read(QByteArrayView Line)
     {
@@ -172,17 +192,69 @@ class TGeoTechImport::TRecordReader
         const double depth = values[0];
         if (depth == 0 || depth == kNoValue)
             return;
+        const std::size_t row = FRows->size();
+        FRows->push_back({depth, depth});
         for (std::size_t c = 0; c < kRecordChannels.size(); ++c) {
             const double value = values[c + 1];
             if (value == kNoValue)
                 continue;
-            if (!FSignals[c])
-                FSignals[c] = Create(c);
-            FSignals[c]->AddSignalValue(value / kRecordChannels[c].Divisor, 0, depth, depth);
+            TChannel &channel = FChannels[c];
+            if (!channel.Signal) {
+                channel.Signal = Create(c);
+                channel.FirstRow = row;
+                channel.Readings.reserve(std::max(FRoom, row + 1) - row);
+            }
+            channel.Take(*FRows, row, value / kRecordChannels[c].Divisor);
+        }
+    }
+
+    // Gives each signal its samples; a column equal to one of a signal before it is
+    // shared.
+    void HandOver()
+    {
+        TEqualColumns met;
+        for (TChannel &channel : FChannels) {
+            if (!channel.Signal)
+                continue;
+            const std::size_t count = channel.Readings.size();
+            std::shared_ptr<TSampleList::TPositions> positions = channel.OwnRows;
+            if (!positions && channel.FirstRow == 0 && count == FRows->size())
+                positions = FRows;
+            else if (!positions) {
+                const auto first = FRows->begin() + std::ptrdiff_t(channel.FirstRow);
+                positions = std::make_shared<TSampleList::TPositions>(first, first + std::ptrdiff_t(count));
+            }
+            TSampleList &samples = channel.Signal->ValueList;
+            samples.AppendReadings(positions, {}, channel.Readings, count);
+            std::vector<double>().swap(channel.Readings);
+            channel.OwnRows.reset();
+            samples.ShareEqualColumns(met);
         }
     }
 
   private:
+    // The readings of one channel, from its first record with a reading on.
+    struct TChannel {
+        TSignal *Signal = nullptr;
+        std::size_t FirstRow = 0;
+        std::vector<double> Readings;
+        // The depths of its readings, once a record after its first lacked one: then
+        // they are no longer the rows from FirstRow on.
+        std::shared_ptr<TSampleList::TPositions> OwnRows;
+
+        void Take(const TSampleList::TPositions &Rows, std::size_t Row, double Reading)
+        {
+            if (!OwnRows && FirstRow + Readings.size() != Row) {
+                const auto first = Rows.begin() + std::ptrdiff_t(FirstRow);
+                OwnRows =
+                    std::make_shared<TSampleList::TPositions>(first, first + std::ptrdiff_t(Readings.size()));
+            }
+            if (OwnRows)
+                OwnRows->push_back(Rows[Row]);
+            Readings.push_back(Reading);
+        }
+    };
+
     TSignal *Create(std::size_t Channel)
     {
         switch (Channel) {
@@ -202,30 +274,39 @@ class TGeoTechImport::TRecordReader
     TGeoTechImport &FImport;
     TGefImport FGef;
     TKeyFinder<kRecordKeys.size()> FKeys{kRecordKeys};
-    std::array<TSignal *, kRecordChannels.size()> FSignals{};
+    std::shared_ptr<TSampleList::TPositions> FRows;
+    std::size_t FRoom = 0;
+    std::array<TChannel, kRecordChannels.size()> FChannels{};
 };
 
 void TGeoTechImport::ImportInto()
 {
     F_Sounding->SetOneFileName(FName);
-    // Read once, line by line: every header key is looked for in the whole file, and
-    // every line after the first "#" is a record.
+    // Read once, line by line, after the file was counted against the limits of the
+    // line readers: a file past one is refused before a record is read. Every header
+    // key is looked for in the whole file, and every line after the first "#" is a
+    // record.
     std::array<QString, kHeaderKeys.size()> header;
     std::array<bool, kHeaderKeys.size()> found{};
     TKeyFinder headerKeys(kHeaderKeys);
     TRecordReader records(*this);
+    qsizetype lines = 0;
+    qsizetype line = 0;
     bool inRecords = false;
-    ForEachLineIfExists(FName, [&](QByteArrayView line) {
-        headerKeys.Find(line, found, [&](std::size_t k, const QString &value) {
+    const auto take = [&](QByteArrayView text) {
+        ++line;
+        headerKeys.Find(text, found, [&](std::size_t k, const QString &value) {
             found[k] = true;
             header[k] = value;
         });
         if (inRecords)
-            records.Read(line);
-        else
-            inRecords = line == "#";
+            records.Read(text);
+        else if ((inRecords = text == "#"))
+            records.MakeRoom(std::size_t(lines - line));
         return true;
-    });
+    };
+    ForEachLineIfExists(FName, take, [&lines](qsizetype counted) { lines = counted; });
+    records.HandOver();
     ReadHeader(header);
 
     if (const TSignal *qcSignal = F_Sounding->getSignal(TSignalIdent::qc);

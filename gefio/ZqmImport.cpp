@@ -52,13 +52,17 @@ double HeaderNumber(const QString &Text, bool *Valid = nullptr)
     return ok ? value : 0;
 }
 
-// Hands each line of a file of the sounding to Take as it is read
-// (textfile::forEachLine): no file is held whole. EInOutError with the reason when it
-// cannot be read.
-void ForEachFileLine(const QString &FileName, const textfile::TTakeLine &Take)
+// Hands each line of a file of the sounding to Take as it is read, once the file is
+// known to be within the limits of the line readers (textfile::forEachLineCountedFirst):
+// a file past one keeps nothing of it, and no file is held whole. Lines, when given,
+// learns how many lines there are before the first is taken. EInOutError with the
+// reason when it cannot be read.
+void ForEachFileLine(const QString &FileName, const textfile::TTakeLine &Take,
+                     const textfile::TLinesCounted &Lines = {})
 {
     QString reason;
-    if (!textfile::forEachLine(FileName, textfile::TBlankLines::AtTheEndDropped, Take, &reason))
+    if (!textfile::forEachLineCountedFirst(FileName, textfile::TBlankLines::AtTheEndDropped, Take, &reason,
+                                           Lines))
         throw EInOutError(reason.toStdString());
 }
 
@@ -92,21 +96,17 @@ TZeroFileLines ReadZeroFile(const QString &FileName)
 // first (Lines), so that a file past a limit is refused before a scan is kept, and
 // the samples of one within them are room made for at once.
 bool ReadOneFile(const QString &FileName, const std::function<void(const QString &Line)> &Take,
-                 const std::function<void(qsizetype Lines)> &Lines = {})
+                 const textfile::TLinesCounted &Lines = {})
 {
     if (!QFileInfo::exists(FileName))
         return false;
-    qsizetype count = 0;
-    ForEachFileLine(FileName, [&](QByteArrayView) {
-        ++count;
-        return true;
-    });
-    if (Lines)
-        Lines(count);
-    ForEachFileLine(FileName, [&](QByteArrayView line) {
-        Take(textfile::fromCp1252(line));
-        return true;
-    });
+    ForEachFileLine(
+        FileName,
+        [&](QByteArrayView line) {
+            Take(textfile::fromCp1252(line));
+            return true;
+        },
+        Lines);
     return true;
 }
 

@@ -455,21 +455,32 @@ bool forEachLine(const QString &path, TBlankLines blanks, const TTakeLine &take,
     }
 }
 
+bool forEachLineCountedFirst(const QString &path, TBlankLines blanks, const TTakeLine &take,
+                             QString *errorText, const TLinesCounted &counted)
+{
+    qsizetype lines = 0;
+    const auto count = [&lines](QByteArrayView) {
+        ++lines;
+        return true;
+    };
+    if (!forEachLine(path, blanks, count, errorText))
+        return false;
+    if (counted)
+        counted(lines);
+    return forEachLine(path, blanks, take, errorText);
+}
+
 bool readLines(const QString &path, QStringList &lines, QString *errorText, TBlankLines blanks)
 {
-    // Counted first, kept only when within the limits: a line kept costs several
-    // times its bytes.
-    if (!forEachLine(
-            path, blanks, [](QByteArrayView) { return true; }, errorText))
-        return false;
+    // Kept only when within the limits: a line kept costs several times its bytes.
     QStringList read;
-    if (!forEachLine(
+    if (!forEachLineCountedFirst(
             path, blanks,
             [&read](QByteArrayView line) {
                 read << fromCp1252(line);
                 return true;
             },
-            errorText))
+            errorText, [&read](qsizetype count) { read.reserve(count); }))
         return false;
     lines = std::move(read);
     return true;

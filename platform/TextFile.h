@@ -72,6 +72,14 @@ struct TLineLimits {
 bool forEachLine(const QString &path, TBlankLines blanks, const TTakeLine &take, QString *errorText = nullptr,
                  const TLineLimits &limits = {});
 
+// As forEachLine, but a line is taken only from a file within every limit: the file is
+// read through once before, without a line taken, and Counted, when given, learns then
+// how many lines will be taken. A file past a limit, or of UTF-16 text, is so refused
+// before anything is made of a line of it.
+using TLinesCounted = std::function<void(qsizetype lines)>;
+bool forEachLineCountedFirst(const QString &path, TBlankLines blanks, const TTakeLine &take,
+                             QString *errorText = nullptr, const TLinesCounted &counted = {});
+
 // The file as lines (see splitLines), read by forEachLine. False with the reason
 // (naming the limit) for a file past a limit; Lines is then left as it was. The
 // limits are looked for before any line is kept: a file past one is refused without

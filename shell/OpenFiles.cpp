@@ -245,7 +245,10 @@ void TOpenRoutine::OpenZeroOneDissipationFile()
             Cascade();
             Status(N_("*.D*-DISSIPATION-file opened"));
         } else {
-            Status(N_("This is not a valid *.D*-DISSIPATION-file"));
+            // A file that could not be read says why (a limit passed, UTF-16 text).
+            const QString reason = reader.RefusalReason();
+            Main.SetStatusText(_("This is not a valid *.D*-DISSIPATION-file") +
+                               (reason.isEmpty() ? QString() : QStringLiteral(" - ") + reason));
         }
     } catch (...) {
         Status(N_("This is not a valid GEF-file"));

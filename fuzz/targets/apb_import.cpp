@@ -17,10 +17,6 @@ TARVANE_FUZZ_TARGET(apb_import)
     TCpt sounding;
     TAPB_MAG_XMLImport reader(file, &sounding);
     // What import raises for a file it cannot read; the open routine reports it.
-    try {
-        reader.import();
-    } catch (const EXMLDocError &) {
-    } catch (const rtl::EConvertError &) {
-    }
+    fuzz::refusingWithAReason<EXMLDocError, rtl::EConvertError>([&] { reader.import(); });
     fuzz::clearWorkFolder();
 }

@@ -16,13 +16,10 @@ TARVANE_FUZZ_TARGET(coordinate_list)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QByteArray firstLine = bytes.left(bytes.indexOf('\n'));
     const QString firstNumber = QString::fromLatin1(firstLine.left(firstLine.indexOf(';')));
-    // The file was just written: a read that fails throws, and that is a fault, but
-    // for a list past a limit of the line readers, which is refused naming it.
-    try {
+    // A list the line readers refuse (past a limit, UTF-16 text) is refused with the
+    // reason, which the program shows.
+    fuzz::refusingWithAReason<EInOutError>([&] {
         GetXYZcoors(file, {QStringLiteral("S1"), QStringLiteral("1"), firstNumber});
-    } catch (const EInOutError &e) {
-        if (!QString::fromUtf8(e.what()).contains(QLatin1String("which no file of its kind has")))
-            throw;
-    }
+    });
     fuzz::clearWorkFolder();
 }

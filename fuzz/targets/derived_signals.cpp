@@ -63,15 +63,14 @@ TARVANE_FUZZ_TARGET(derived_signals)
         setMeasurementVariables(*sounding.factors, in);
         sounding.DepthInterval_cm = in.next();
         sounding.Waterlevel = in.next();
-        try {
+        // An interval of 0 is refused with an error the window shows.
+        fuzz::refusingWithAReason<std::runtime_error>([&] {
             sounding.CalculateDerived();
             // A window redraw computes them once more, on a depth-corrected copy too.
             std::unique_ptr<TCpt> copy = sounding.clone();
             copy->CorrectDepth();
             copy->CalculateDerived();
-        } catch (const std::runtime_error &) {
-            // An interval of 0 is refused with an error the window shows.
-        }
+        });
     }
     fuzz::clearWorkFolder();
 }

@@ -11,7 +11,7 @@ TARVANE_FUZZ_TARGET(dispatch_response)
     const QString file = fuzz::writeInput("dispatch.xml", data, size);
     // What the reader raises for a document it cannot read, and the integers for a
     // text that is none.
-    try {
+    fuzz::refusingWithAReason<EXMLDocError, rtl::EConvertError>([&] {
         const TXMLDispatchDataResponseType response = LoaddispatchDataResponse(file);
         (void)response.Get_ResponseType();
         (void)response.Get_DispatchTime();
@@ -32,8 +32,6 @@ TARVANE_FUZZ_TARGET(dispatch_response)
         (void)cone.Get_ConeSurfaceQuotient().Get_Uom();
         (void)cone.Get_FrictionSleeveSurfaceQuotient().Get_Uom();
         (void)cpt.Get_DeliveryAccountableParty();
-    } catch (const EXMLDocError &) {
-    } catch (const rtl::EConvertError &) {
-    }
+    });
     fuzz::clearWorkFolder();
 }

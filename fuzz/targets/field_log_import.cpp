@@ -18,7 +18,8 @@ TARVANE_FUZZ_TARGET(field_log_import)
     const QString file = fuzz::writeInput(QStringLiteral("S1.BRS"), data, size);
     auto sounding = std::make_unique<TCpt>();
     TBRSImport reader(file, sounding.get());
-    try {
+    // These three end in the open routine's "Error opening a BRS-file".
+    fuzz::refusingWithAReason<EInOutError, rtl::EConvertError, EModelError>([&] {
         if (reader.import()) {
             fuzz::runComputations(reader, *sounding, *state, false);
             sounding->CreateSignalStringList();
@@ -28,10 +29,6 @@ TARVANE_FUZZ_TARGET(field_log_import)
                 reader.ImportPPDQXBLogfile(&test, sounding.get(), file, number);
             }
         }
-    } catch (const EInOutError &) {
-        // These three end in the open routine's "Error opening a BRS-file".
-    } catch (const rtl::EConvertError &) {
-    } catch (const EModelError &) {
-    }
+    });
     fuzz::clearWorkFolder();
 }

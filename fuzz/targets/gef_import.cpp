@@ -19,11 +19,10 @@ TARVANE_FUZZ_TARGET(gef_import)
     const QString file = fuzz::writeInput("sounding.gef", data, size);
     TCpt sounding;
     TGefImport reader(file, &sounding);
-    try {
+    // The open routine shows "This is not a valid GEF-file" for it, with the reason.
+    fuzz::refusingWithAReason<std::runtime_error>([&] {
         if (reader.my_GEF_import())
             fuzz::runComputations(reader, sounding, *state, false);
-    } catch (const std::runtime_error &) {
-        // The open routine shows "This is not a valid GEF-file" for it.
-    }
+    });
     fuzz::clearWorkFolder();
 }

@@ -83,7 +83,10 @@ TARVANE_FUZZ_TARGET(gef_import_dissipation)
     const uint8_t *marker = static_cast<const uint8_t *>(memmem(data, size, kMarker, sizeof kMarker - 1));
     const size_t firstSize = marker ? size_t(marker - data) : size;
     const QString file = fuzz::writeInput("opened.gef", data, firstSize);
-    try {
+    // The open routine shows "This is not a valid GEF-file" (or, for a file it cannot
+    // read at all, "Could not read the file"). A test whose sounding has no signals
+    // fails in addValue on the list index, by design, and shows the same.
+    fuzz::refusingWithAReason<std::runtime_error, std::out_of_range>([&] {
         TMyGefReader header;
         header.open_my_gef_to_read(file);
         const bool dissipation = header.IsDissipationReport();
@@ -98,12 +101,6 @@ TARVANE_FUZZ_TARGET(gef_import_dissipation)
             openTest(file);
         else
             openSoundingWithTests(file);
-    } catch (const std::runtime_error &) {
-        // The open routine shows "This is not a valid GEF-file" (or, for a file it
-        // cannot read at all, "Could not read the file").
-    } catch (const std::out_of_range &) {
-        // A test whose sounding has no signals fails in addValue on the list index, by
-        // design; the open routine shows "This is not a valid GEF-file".
-    }
+    });
     fuzz::clearWorkFolder();
 }

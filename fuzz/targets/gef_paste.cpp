@@ -18,14 +18,13 @@ TARVANE_FUZZ_TARGET(gef_paste)
         const QString file = fuzz::writeInput("pasted.gef", data, size);
         // The importer of a paste has the open sounding and no file name of its own.
         TGefImport importer(QString(), &sounding);
-        try {
+        // The paste command lets the error reach the program's handler, which shows it.
+        fuzz::refusingWithAReason<std::runtime_error>([&] {
             if (importer.my_GEF_ImportExtended(file)) {
                 importer.FillDerivedSignalsAfterCPTPast();
                 sounding.CalculateDerived();
             }
-        } catch (const std::runtime_error &) {
-            // The paste command lets the error reach the program's handler, which shows it.
-        }
+        });
     }
     fuzz::clearWorkFolder();
 }

@@ -92,15 +92,16 @@ TARVANE_FUZZ_TARGET(gef_reader)
     auto state = fuzz::stateAnsweringFrom(data, size);
     const QString file = fuzz::writeInput("reader.gef", data, size);
     TMyGefReader reader;
-    try {
+    bool opened = false;
+    fuzz::refusingWithAReason<EInOutError>([&] {
         reader.open_my_gef_to_read(file);
-    } catch (const EInOutError &) {
-        fuzz::clearWorkFolder();
-        return;
+        opened = true;
+    });
+    if (opened) {
+        askHeader(reader);
+        askDates(reader);
+        readData(reader);
+        reader.close_my_gef_to_read();
     }
-    askHeader(reader);
-    askDates(reader);
-    readData(reader);
-    reader.close_my_gef_to_read();
     fuzz::clearWorkFolder();
 }

@@ -16,15 +16,12 @@ TARVANE_FUZZ_TARGET(geotech_import)
     const QString file = fuzz::writeInput(QStringLiteral("S1.cpt"), data, size);
     auto sounding = std::make_unique<TCpt>();
     TGeoTechImport reader(file, sounding.get());
-    try {
+    // These three end in the open routine's "This is not a valid CPT-file".
+    fuzz::refusingWithAReason<EInOutError, rtl::EConvertError, EModelError>([&] {
         if (reader.import()) {
             fuzz::areasFromCone(*sounding);
             fuzz::runComputations(reader, *sounding, *state, false);
         }
-    } catch (const EInOutError &) {
-        // These three end in the open routine's "This is not a valid CPT-file".
-    } catch (const rtl::EConvertError &) {
-    } catch (const EModelError &) {
-    }
+    });
     fuzz::clearWorkFolder();
 }

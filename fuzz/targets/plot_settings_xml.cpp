@@ -38,10 +38,7 @@ TARVANE_FUZZ_TARGET(plot_settings_xml)
     settings.setPages(&pages);
     // What importXML raises for a file it cannot read; the sounding window goes on
     // with what it has.
-    try {
-        settings.importXML(file, &sounding);
-    } catch (const ESettingsFileError &) {
-    } catch (const rtl::EConvertError &) {
-    }
+    fuzz::refusingWithAReason<ESettingsFileError, rtl::EConvertError>(
+        [&] { settings.importXML(file, &sounding); });
     fuzz::clearWorkFolder();
 }

@@ -29,14 +29,13 @@ TARVANE_FUZZ_TARGET(xlsx_import)
         xlsximport::TSheetColumns columns;
         TCpt sounding;
         TGefImport reader(file, &sounding);
-        try {
+        // The command shows it as the reason the workbook could not be imported.
+        fuzz::refusingWithAReason<xlsximport::EExcelImportError>([&] {
             if (xlsximport::FindColumns(sheet, chosen, columns, reason) && columns.FirstRow > 0) {
                 reason = xlsximport::ReadingNoteText(sheet, columns);
                 xlsximport::ReadColumns(sheet, columns, reader, sounding);
             }
-        } catch (const xlsximport::EExcelImportError &) {
-            // The command shows it as the reason the workbook could not be imported.
-        }
+        });
     }
     xlsx::CheckFirstWorksheet(file, &reason);
     fuzz::clearWorkFolder();

@@ -57,13 +57,11 @@ TARVANE_FUZZ_TARGET(zero_one_dissipation)
     auto sounding = std::make_unique<TCpt>();
     TDissipation test(sounding.get());
     TDispImport reader(testFile, sounding.get(), &test);
-    try {
+    // These three end in the open routine's "This is not a valid GEF-file"; a file it
+    // does not read gives False, and says why where it could not be read.
+    fuzz::refusingWithAReason<EInOutError, rtl::EConvertError, EModelError>([&] {
         if (reader.import())
             fuzz::runComputations(reader, *sounding, *state, false);
-    } catch (const EInOutError &) {
-        // These three end in the open routine's "This is not a valid GEF-file".
-    } catch (const rtl::EConvertError &) {
-    } catch (const EModelError &) {
-    }
+    });
     fuzz::clearWorkFolder();
 }

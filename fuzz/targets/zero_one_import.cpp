@@ -31,7 +31,8 @@ TARVANE_FUZZ_TARGET(zero_one_import)
     // The open routine asks Is_it_a_zeroFile first; the reader is read here whatever
     // the first line, so that the converted layout is reached as well.
     TZqmImport reader(zeroFile, oneFile, sounding.get(), true);
-    try {
+    // These three end in the open routine's "This is not a valid GEF-file".
+    fuzz::refusingWithAReason<EInOutError, rtl::EConvertError, EModelError>([&] {
         if (reader.import()) {
             fuzz::areasFromCone(*sounding);
             fuzz::runComputations(reader, *sounding, *state, true);
@@ -41,10 +42,6 @@ TARVANE_FUZZ_TARGET(zero_one_import)
                 testReader.import();
             }
         }
-    } catch (const EInOutError &) {
-        // These three end in the open routine's "This is not a valid GEF-file".
-    } catch (const rtl::EConvertError &) {
-    } catch (const EModelError &) {
-    }
+    });
     fuzz::clearWorkFolder();
 }

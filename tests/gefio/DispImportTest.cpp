@@ -205,4 +205,17 @@ TEST(DispFileKind, FirstLineNamesAZeroFile)
     for (const Case &c : cases)
         EXPECT_EQ(CheckIf_is_D_file(files.Write("T.D01", {c.first, "Depth: 1"})), c.ok) << c.first;
     EXPECT_FALSE(CheckIf_is_D_file(files.Path("missing.D01")));
+    // Saved as UTF-16 text, little- or big-endian, with or without a byte-order mark:
+    // the same first line, so that the open refuses it for what it is.
+    for (const auto &[mark, littleEndian] :
+         {std::pair{"\xFF\xFE", true}, std::pair{"", true}, std::pair{"\xFE\xFF", false}}) {
+        QByteArray bytes = mark;
+        for (const char c : QByteArray("Project filename = S1.012\r\nDepth: 1\r\n"))
+            bytes += littleEndian ? QByteArray(1, c) + '\0' : '\0' + QByteArray(1, c);
+        QFile file(files.Path("U.D01"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        EXPECT_TRUE(CheckIf_is_D_file(file.fileName())) << mark;
+    }
 }

@@ -151,6 +151,26 @@ TEST_F(GeoTechImportTest, SleeveFrictionIsShiftedWhateverTheConstantsSay)
     EXPECT_DOUBLE_EQ(Sample(fs, 0).Length, 1.0);
     EXPECT_DOUBLE_EQ(Sample(fs, 1).Srcvalue1, 0.060);
     EXPECT_EQ(Count(qc), 6u);
+    // The records' depths, read once for both, stay the cone resistance's.
+    EXPECT_DOUBLE_EQ(Sample(qc, 0).Length, 1.0);
+    EXPECT_DOUBLE_EQ(Sample(qc, 5).Depth, 1.1);
+}
+
+// A channel without a reading on a record between two with one lies at the depths of
+// its own records; the others keep theirs.
+TEST_F(GeoTechImportTest, AChannelMissingARecordKeepsItsOwnDepths)
+{
+    ASSERT_TRUE(Read(Written("MC=10,MD=150,MA=0.7,\r\n#\r\nD=1.00,QC=2.0,TA=1,\r\nD=1.02,QC=2.1,\r\n"
+                             "D=1.04,QC=2.2,TA=3,\r\nD=1.06,QC=2.3,TA=4,\r\n")));
+    ASSERT_EQ(Count(i_res), 3u);
+    const double depths[] = {1.00, 1.04, 1.06};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(Sample(i_res, i).Length, depths[i]) << i;
+        EXPECT_DOUBLE_EQ(Sample(i_res, i).Srcvalue1, i == 0 ? 1.0 : double(i + 2)) << i;
+    }
+    ASSERT_EQ(Count(qc), 4u);
+    EXPECT_DOUBLE_EQ(Sample(qc, 1).Length, 1.02);
+    EXPECT_DOUBLE_EQ(Sample(qc, 3).Srcvalue1, 2.3);
 }
 
 TEST_F(GeoTechImportTest, ValuesRunToTheNextComma)

@@ -6,6 +6,7 @@
 #include "exchange/APBTest.h"
 #include "exchange/APB_MAG_XMLImport.h"
 #include "gefio/BRSImport.h"
+#include "gefio/DispImport.h"
 #include "gefio/GefFileBytes.h"
 #include "gefio/GeoTechImport.h"
 #include "gefio/MyGEF_routines.h"
@@ -197,6 +198,24 @@ class HostileShapesTest : public ::testing::Test
             },
             false);
     }
+    // The path is a zero-one dissipation file opened by itself; the zero file it names
+    // lies beside it, and the one file is written beside it anew (the zero-one import
+    // is given hostile ones).
+    TOutcome ImportZeroOneDissipation(const QString &path)
+    {
+        folder.Write(QStringLiteral("S1.112"), DataFile("zero_one_cfip_sounding_with_dissipation/S1.112"));
+        return Outcome(
+            [&] {
+                field = std::make_unique<TCpt>();
+                test = std::make_unique<TDissipation>(field.get());
+                TDispImport reader(path, field.get(), test.get());
+                if (!reader.import())
+                    throw std::runtime_error(reader.RefusalReason().isEmpty()
+                                                 ? std::string("not read")
+                                                 : reader.RefusalReason().toStdString());
+            },
+            false);
+    }
     TOutcome ReadCoordinates(const QString &path)
     {
         return Outcome(
@@ -212,9 +231,38 @@ class HostileShapesTest : public ::testing::Test
             false);
     }
 
+    // The samples of each signal of the sounding a field-file reader read, then those
+    // of the dissipation test it read.
+    std::vector<std::size_t> FieldSamples() const
+    {
+        std::vector<std::size_t> samples;
+        for (const auto &signal : field->SignalList)
+            samples.push_back(signal->ValueList.size());
+        if (test)
+            samples.push_back(test->ValueList.size());
+        return samples;
+    }
+
+    // The samples of the records a field-file reader read: of the dissipation test, or
+    // else of the sounding's first signal.
+    std::size_t RecordsRead() const
+    {
+        if (test)
+            return test->ValueList.size();
+        return field->SignalList.empty() ? 0 : field->SignalList.front()->ValueList.size();
+    }
+
+    static QByteArray DataFile(const char *name)
+    {
+        QFile file(QStringLiteral(TARVANE_TEST_DATA_DIR "/") + QLatin1String(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        return file.readAll();
+    }
+
     TScriptedMainWindow state;
     TCpt sounding;
     std::unique_ptr<TCpt> field;
+    std::unique_ptr<TDissipation> test;
     malformed::Folder folder;
 };
 
@@ -304,103 +352,129 @@ TEST_F(HostileShapesTest, RefusedWithTheFileAndTheLimitOrRead)
     }
 }
 
-QByteArray DataFile(const char *name)
-{
-    QFile file(QStringLiteral(TARVANE_TEST_DATA_DIR "/") + QLatin1String(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
-
-// The field files and coordinate lists at each limit of the line readers, each read,
-// and past a limit, each refused as reading reaches it with a reason naming the file
-// and the limit; and padded with more blank lines after the data than a file may
-// have lines, each read as without them (the blank lines are not kept, nor counted). A Geotech file of one
-// long line is refused for its line, not for the number it does not hold.
+// The field files and coordinate lists at each limit of the line readers, with records
+// of their kind up to it, each read whole, and past a limit, each refused before a
+// record is read with a reason naming the file and the limit; and padded with more
+// blank lines after the data than a file may have lines, each read as without them
+// (the blank lines are not kept, nor counted). A Geotech file of one long line is
+// refused for its line, not for the number it does not hold.
 TEST_F(HostileShapesTest, FieldFilesRefusedWithTheFileAndTheLimitOrRead)
 {
     using TReader = TOutcome (HostileShapesTest::*)(const QString &);
     folder.Write(QStringLiteral("S1.012"), DataFile("zero_one_cfip_sounding_with_dissipation/S1.012"));
-    const QByteArray blankLines = Repeated("\r\n", textfile::MaxReadableLines + 1);
     const QByteArray longLine(textfile::MaxReadableLineLength + 1, '1');
     const QString lineLimit = QString::number(textfile::MaxReadableLineLength);
     const QString textLimit = QStringLiteral("%1 MiB").arg(textfile::MaxReadableTextBytes >> 20);
+    const QByteArray fieldLog = DataFile("field_log_qc_fs_u2_and_one_dissipation_test.BRS");
     using textfile::TBlankLines;
     const struct {
         const char *reader;
         TReader read;
         QByteArray data;
         const char *name;
-        // How the reader counts blank lines, and a line it reads and keeps nothing of.
+        // How the reader counts blank lines, and its records and where they go: one
+        // line in a hundred toward the limit on lines (the others blank where they
+        // count, or a comment; a one file's every line is a scan), as few as can be
+        // toward the limit on text.
         TBlankLines blanks;
-        QByteArray filler;
+        fieldlimits::TShape shape;
+        // Whether each record is a sample: the list's are other soundings'.
+        bool samples = true;
     } readers[] = {
-        {"the field log import", &HostileShapesTest::ImportFieldLog,
-         DataFile("field_log_qc_fs_u2_and_one_dissipation_test.BRS"), "S1.BRS", TBlankLines::AllDropped,
-         ";x"},
-        {"the Geotech import", &HostileShapesTest::ImportGeotech,
-         DataFile("geotech_cone_header_and_three_records.cpt"), "S1.cpt", TBlankLines::AtTheEndDropped, "x"},
-        {"the zero-one import", &HostileShapesTest::ImportZeroOne,
-         DataFile("zero_one_cfip_sounding_with_dissipation/S1.112"), "S1.112", TBlankLines::AtTheEndDropped,
-         "x"},
-        {"the coordinate list", &HostileShapesTest::ReadCoordinates, "S1;1;2;3\r\nS12;1000.5;2000;1.25\r\n",
-         "list.csv", TBlankLines::AllDropped, "x"},
+        // The data lines of a field log are those of its section "[Data]".
+        {"the field log import",
+         &HostileShapesTest::ImportFieldLog,
+         fieldLog,
+         "S1.BRS",
+         TBlankLines::AllDropped,
+         {fieldlimits::FieldLogRecord, fieldLog.indexOf("[PPDT]"), textfile::MaxReadableLineLength, 100,
+          ";x"}},
+        {"the Geotech import",
+         &HostileShapesTest::ImportGeotech,
+         DataFile("geotech_cone_header_and_three_records.cpt"),
+         "S1.cpt",
+         TBlankLines::AtTheEndDropped,
+         {fieldlimits::GeotechRecord, -1, textfile::MaxReadableLineLength, 100}},
+        {"the zero-one import",
+         &HostileShapesTest::ImportZeroOne,
+         DataFile("zero_one_cfip_sounding_with_dissipation/S1.112"),
+         "S1.112",
+         TBlankLines::AtTheEndDropped,
+         {fieldlimits::ZeroOneRecord, -1, textfile::MaxReadableLineLength}},
+        {"the zero-one dissipation import",
+         &HostileShapesTest::ImportZeroOneDissipation,
+         DataFile("zero_one_cfip_sounding_with_dissipation/S1.D01"),
+         "S1.D01",
+         TBlankLines::AtTheEndDropped,
+         {fieldlimits::DissipationRecord, -1, textfile::MaxReadableLineLength, 100}},
+        // A list's every line is read: its records are as quick.
+        {"the coordinate list",
+         &HostileShapesTest::ReadCoordinates,
+         "S1;1;2;3\r\nS12;1000.5;2000;1.25\r\n",
+         "list.csv",
+         TBlankLines::AllDropped,
+         {fieldlimits::CoordinateRecord, -1, textfile::MaxReadableLineLength},
+         false},
     };
     for (const auto &r : readers) {
         // What the reader makes of the file as it is.
+        test.reset();
         const QString path = folder.Write(QLatin1String(r.name), r.data);
         ASSERT_FALSE((this->*r.read)(path).has_value()) << r.reader;
-        std::vector<std::size_t> samples;
-        for (const auto &signal : field->SignalList)
-            samples.push_back(signal->ValueList.size());
+        const std::vector<std::size_t> samples = FieldSamples();
+        const std::size_t recordsBefore = RecordsRead();
         const double x = field->XID_EW;
+        using fieldlimits::TLimit;
+        const auto atTheLimit = [&r](TLimit limit, bool past) {
+            return fieldlimits::AtTheLimit(r.data, r.blanks, limit, past, r.shape);
+        };
         struct Case {
             const char *what;
-            QByteArray bytes;
+            // The file, made as its case comes: several are of hundreds of megabytes.
+            std::function<fieldlimits::TFile()> file;
             // Empty when the file is read; else what the reason names beside the file.
             QString limit;
-            // Whether the lines after the data leave the samples as they were: a
-            // zero-one file's every line is a scan.
-            bool sameSamples = true;
-            // When not empty, the file of the case before with this after it (Bytes
+            // When not empty, the file of the case before with this after it (File
             // unused): a file of hundreds of megabytes is written once.
             QByteArray appended = {};
         };
-        using fieldlimits::TLimit;
-        const auto atTheLimit = [&r](TLimit limit, bool past) {
-            return fieldlimits::AtTheLimit(r.data, r.blanks, limit, past, r.filler);
+        const auto data = [&](const QByteArray &before, const QByteArray &after) {
+            return [&r, before, after] { return fieldlimits::TFile{before + r.data + after}; };
         };
-        const bool zeroOne = r.read == &HostileShapesTest::ImportZeroOne;
+        const auto limited = [&](TLimit limit, bool past) { return [=] { return atTheLimit(limit, past); }; };
         const Case cases[] = {
-            {"blank lines after the data", r.data + blankLines, {}},
-            {"blank lines of blanks and tabs after the data", r.data + Repeated(" \t\n", 1 << 20), {}},
-            {"a line past the limit after the data", r.data + longLine + "\r\n", lineLimit},
-            {"a line past the limit before the data", longLine + "\r\n" + r.data, lineLimit},
-            {"one long line", QByteArray(8 << 20, '1'), lineLimit},
-            {"more lines than the limit", r.data + Repeated("1\n", textfile::MaxReadableLines), "2000000"},
-            {"as many lines as the limit", atTheLimit(TLimit::Lines, false), {}, !zeroOne},
-            {"one line past the limit", atTheLimit(TLimit::Lines, true), "2000000"},
-            {"as much text as the limit", atTheLimit(TLimit::TextBytes, false), {}, !zeroOne},
-            {"one byte of text past the limit", {}, textLimit, true, "1\n"},
-            {"a line as long as the limit", atTheLimit(TLimit::LineLength, false), {}, !zeroOne},
-            {"a line one character past the limit", atTheLimit(TLimit::LineLength, true), lineLimit},
+            {"blank lines after the data", data({}, Repeated("\r\n", textfile::MaxReadableLines + 1)), {}},
+            {"blank lines of blanks and tabs after the data", data({}, Repeated(" \t\n", 1 << 20)), {}},
+            {"a line past the limit after the data", data({}, longLine + "\r\n"), lineLimit},
+            {"a line past the limit before the data", data(longLine + "\r\n", {}), lineLimit},
+            {"one long line", [] { return fieldlimits::TFile{QByteArray(8 << 20, '1')}; }, lineLimit},
+            {"more lines than the limit", data({}, Repeated("1\n", textfile::MaxReadableLines)), "2000000"},
+            {"as many lines as the limit", limited(TLimit::Lines, false), {}},
+            {"one line past the limit", limited(TLimit::Lines, true), "2000000"},
+            {"as much text as the limit", limited(TLimit::TextBytes, false), {}},
+            {"one byte of text past the limit", {}, textLimit, "1\n"},
+            {"a line as long as the limit", limited(TLimit::LineLength, false), {}},
+            {"a line one character past the limit", limited(TLimit::LineLength, true), lineLimit},
         };
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.what) + " through " + r.reader);
-            if (c.appended.isEmpty())
-                folder.Write(QLatin1String(r.name), c.bytes);
-            else {
+            qsizetype records = 0;
+            if (c.appended.isEmpty()) {
+                const fieldlimits::TFile file = c.file();
+                folder.Write(QLatin1String(r.name), file.Bytes);
+                records = file.Records;
+            } else {
                 QFile file(path);
                 ASSERT_TRUE(file.open(QIODevice::Append) && file.write(c.appended) == c.appended.size());
             }
             const TOutcome outcome = (this->*r.read)(path);
             if (c.limit.isEmpty()) {
                 ASSERT_FALSE(outcome.has_value()) << outcome->toStdString();
-                if (!c.sameSamples)
-                    continue;
-                std::vector<std::size_t> read;
-                for (const auto &signal : field->SignalList)
-                    read.push_back(signal->ValueList.size());
-                EXPECT_EQ(read, samples);
+                // Every record made a sample (the friction's last are shifted away).
+                if (records > 0 && r.samples)
+                    EXPECT_EQ(RecordsRead(), recordsBefore + std::size_t(records));
+                else
+                    EXPECT_EQ(FieldSamples(), samples);
                 EXPECT_EQ(field->XID_EW, x);
                 continue;
             }
@@ -487,6 +561,8 @@ TEST_F(HostileShapesTest, Utf16FieldFilesAreRefusedForWhatTheyAre)
          DataFile("geotech_cone_header_and_three_records.cpt"), "S1.cpt"},
         {"the zero-one import", &HostileShapesTest::ImportZeroOne,
          DataFile("zero_one_cfip_sounding_with_dissipation/S1.112"), "S1.112"},
+        {"the zero-one dissipation import", &HostileShapesTest::ImportZeroOneDissipation,
+         DataFile("zero_one_cfip_sounding_with_dissipation/S1.D01"), "S1.D01"},
         {"the coordinate list", &HostileShapesTest::ReadCoordinates, "S12;1000.5;2000;1.25\r\n", "list.csv"},
     };
     for (const auto &r : readers) {

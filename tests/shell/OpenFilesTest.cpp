@@ -11,6 +11,7 @@
 #include "model/factors.h"
 #include "model/sounding.h"
 #include "platform/Progress.h"
+#include "platform/TextFile.h"
 #include "platform/widgets/PrintPreview.h"
 #include "platform/widgets/Ribbon.h"
 #include "shell/OrgCopy.h"
@@ -301,6 +302,17 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
     WriteBytes(Path("x.CPT"), ReadBytes(Fixture("geotech_cone_header_and_three_records.cpt")));
     WriteBytes(Path("x.cpt.txt"), ReadBytes(Fixture("geotech_cone_header_and_three_records.cpt")));
     WriteBytes(Path("log.BRS"), ReadBytes(Fixture("field_log_qc_fs_u2_and_one_dissipation_test.BRS")));
+    // A dissipation file past a limit of the line readers, beside its sounding.
+    for (const char *name : {"S1.012", "S1.112"})
+        WriteBytes(Path("long/") + name,
+                   ReadBytes(Fixture(QStringLiteral("zero_one_cfip_sounding_with_dissipation/") + name)));
+    WriteBytes(Path("long/S1.D01"), "Cpt : S1.012\r\nDepth: 5.0\r\n0|400|" +
+                                        QByteArray(textfile::MaxReadableLineLength, '|') + "\r\n");
+    // And one saved as UTF-16 text.
+    QByteArray utf16 = "\xFF\xFE";
+    for (const char c : QByteArray("Cpt : S1.012\r\nDepth: 5.0\r\n0|400|\r\n"))
+        utf16 += QByteArray(1, c) + '\0';
+    WriteBytes(Path("long/U1.D01"), utf16);
     Link("minimal.gef", "a.org.gef");
     Link("minimal.gef", "upper/SOUNDING.gef");
     Link("minimal.gef", "mixed/Sounding.GEF");
@@ -321,6 +333,17 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
         {Path("log.BRS"), 1, "BRS-file opened", 1},
         {zeroOneFolder + "/S1.012", 1, "Zero-One-file opened", 1},
         {zeroOneFolder + "/S1.D01", 1, "*.D*-DISSIPATION-file opened", 1},
+        // Named with the reason it is not read.
+        {Path("long/S1.D01"), 0,
+         "This is not a valid *.D*-DISSIPATION-file - S1.D01 has a line longer than 10000 characters, which "
+         "no "
+         "file of its kind has: it is not read.",
+         0},
+        {Path("long/U1.D01"), 0,
+         "This is not a valid *.D*-DISSIPATION-file - U1.D01 is UTF-16 text, not the Windows-1252 text of a "
+         "file "
+         "of its kind: it is not read.",
+         0},
         {Path("a.org.gef"), 1, "GEF-file opened", 0},
         {Path("upper/SOUNDING.gef"), 1, "GEF-file opened", 0},
         {Path("mixed/Sounding.GEF"), 1, "GEF-file opened", 0},
