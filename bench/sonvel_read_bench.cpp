@@ -2,6 +2,7 @@
 // data rows repeated to 100,000 scans, and to about 100 MB), and over all real
 // samples (their total bytes over the total time). MB/s counts 10^6 bytes; Google
 // Benchmark's own bytes_per_second prints in units of 1024.
+#include "GefLibraryBench.h"
 #include "LargeGefFile.h"
 #include "sonvel.h"
 #include "support/SampleFolder.h"
@@ -146,19 +147,7 @@ BENCHMARK(BM_ReadAzz158)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// A missing sample folder skips the benchmark, unless the run requires the
-// samples (CI), where it fails.
 int main(int argc, char **argv)
 {
-    if (!samples::present() && samples::required()) {
-        std::fprintf(stderr, "%s (TARVANE_REQUIRE_SAMPLES=1)\n", samples::missingText().c_str());
-        return 1;
-    }
-    benchfiles::BaseTempFolder();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchfiles::RunGefLibraryBenchmarks(argc, argv);
 }

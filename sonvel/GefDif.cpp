@@ -98,11 +98,10 @@ bool writeDif(GefRecord &record, const char *fileName)
         record.errors.record(1003, GefKey::None, record.columnCount(), 0, kGefSevere);
         return false;
     }
+    // A file that cannot be made (or no name) gives 0 and no error record:
+    // callers of the DIF export look only at the result.
     std::string reason;
-    if (writeFileSafely(fileName, difText(record), reason))
-        return true;
-    record.errors.recordFileNotWritten(fileName, reason);
-    return false;
+    return writeFileSafely(fileName, difText(record), reason);
 }
 
 } // namespace sonvel

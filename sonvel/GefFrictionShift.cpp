@@ -1,9 +1,13 @@
 #include "GefFrictionShift.h"
 
+#include "GefFrictionShiftSlots.h"
+
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -14,30 +18,6 @@ namespace
 {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-using Interval = std::pair<double, double>; // closed, low <= high
-using Set = std::vector<Interval>;
-
-const Set kEverything{{-kInfinity, kInfinity}};
-
-Set intersect(const Set &a, const Set &b)
-{
-    Set both;
-    for (const Interval &x : a) {
-        for (const Interval &y : b) {
-            const double low = std::max(x.first, y.first), high = std::min(x.second, y.second);
-            if (low <= high)
-                both.emplace_back(low, high);
-        }
-    }
-    return both;
-}
-
-// x with x <= at (below) or x >= at.
-Set halfLine(double at, bool below)
-{
-    return below ? Set{{-kInfinity, at}} : Set{{at, kInfinity}};
-}
 
 // The walk's test at scan j for a search from length x.
 bool endsSearch(std::span<const double> length, size_t j, double x, double offset)
@@ -55,349 +35,650 @@ bool takes(std::span<const double> length, size_t j, double x, double offset)
     return std::fabs(std::fabs(length[j] - x) - offset) < 0.01;
 }
 
-// Finite lengths x from which the walk ends at scan j: a superset, each bound
-// moved out by a slack against rounding. The slack of a scan is sized by its
-// own length, the one before and the offset: an odd length elsewhere in the
-// data widens no other scan's set. A search from x gets past a scan only where
-// its e is no larger than the e before or its s is at most b + 0.021, so it
-// reaches scan j only through lengths within about 2b of x: x and the lengths
-// j compares are of one size, and the rounding of its tests is that of theirs.
-class EndingSets
+// The largest double s >= 0 for which `holds` is true, where `holds` is true
+// from 0 up to some s and false past it (the bit patterns of doubles >= 0 are
+// in the order of the doubles). -1 when it holds for no s.
+template <typename Holds> double largestHolding(Holds holds)
+{
+    uint64_t low = 0, high = std::bit_cast<uint64_t>(kInfinity);
+    if (!holds(0.0))
+        return -1;
+    if (holds(kInfinity))
+        return kInfinity;
+    while (high - low > 1) {
+        const uint64_t middle = low + (high - low) / 2;
+        (holds(std::bit_cast<double>(middle)) ? low : high) = middle;
+    }
+    return std::bit_cast<double>(low);
+}
+
+// What a + b lost to rounding: a + b = fl(a + b) + error, exactly.
+double additionError(double a, double b, double sum)
+{
+    const double bPart = sum - a;
+    return (a - (sum - bPart)) + (b - bPart);
+}
+
+// The distance between d and the next larger double.
+double spacingAbove(double d)
+{
+    return std::nextafter(d, kInfinity) - d;
+}
+
+// The numbers every search compares with, for an offset b of 0.01 or more.
+struct Bounds {
+    explicit Bounds(double offset) : b(offset), c(offset + 0.021), twoB(2 * offset)
+    {
+        takenUpTo = largestHolding([this](double s) { return s - b < 0.01; });
+        const double beforeTaken = largestHolding([this](double s) { return !(s - b > -0.01); });
+        takenFrom = std::nextafter(beforeTaken, kInfinity);
+        // Past the largest double 2b has no spacing: every pair is left to
+        // the rounding.
+        spacingOfTwoB = std::isfinite(twoB) ? spacingAbove(twoB) : kInfinity;
+        zoneOfTwoB = 4 * spacingOfTwoB;
+    }
+
+    double b, c, twoB;
+    // |e| < 0.01 for s = |L - x| from takenFrom up to takenUpTo: e rises
+    // with s, so the s that take are one run of doubles.
+    double takenFrom, takenUpTo;
+    double spacingOfTwoB;
+    // A pair of lengths this close to 2b apart can compare either way.
+    double zoneOfTwoB;
+};
+
+// What a scan at q after one at p < q does to a search from x with
+// x - p < b and q - x in (c, 2b): the walk compares e at q, (q - x) - b,
+// with e at p, b - (x - p). In exact numbers that is q - p against 2b; the
+// rounding of the distances and of e moves each side by less than the spacing
+// of 2b, so only a pair that close to 2b apart is left to the rounding.
+enum class PairVerdict { GivesUp, GoesOn, RoundingDecides };
+
+PairVerdict verdictAcross(double p, double q, const Bounds &bounds)
+{
+    const double high = q - p;
+    if (!std::isfinite(high) || !std::isfinite(bounds.twoB) || !std::isfinite(bounds.zoneOfTwoB))
+        return PairVerdict::RoundingDecides;
+    const double low = additionError(q, -p, high);
+    if (high < bounds.b)
+        return PairVerdict::GoesOn;
+    if (high > 2 * bounds.twoB)
+        return PairVerdict::GivesUp;
+    const double past = high - bounds.twoB; // exact: high lies within a factor 2 of 2b
+    if (std::fabs(past) <= bounds.zoneOfTwoB + std::fabs(low))
+        return PairVerdict::RoundingDecides;
+    return past > 0 ? PairVerdict::GivesUp : PairVerdict::GoesOn;
+}
+
+// The binary exponent of a positive finite double, the subnormals counted
+// with the smallest normal ones (they share its spacing), and the spacing of
+// the doubles of that exponent.
+uint64_t biasedExponent(double v)
+{
+    return std::max<uint64_t>(std::bit_cast<uint64_t>(v) >> 52 & 0x7ff, 1);
+}
+
+int exponentOf(double v)
+{
+    return int(biasedExponent(v)) - 1023;
+}
+
+// A positive double whose mantissa is all zeros (a power of two), or all ones
+// (the last double below one); subnormals are neither.
+constexpr uint64_t kMantissa = (uint64_t(1) << 52) - 1;
+
+bool isPowerOfTwo(double v)
+{
+    return v >= std::numeric_limits<double>::min() && (std::bit_cast<uint64_t>(v) & kMantissa) == 0;
+}
+
+bool isLastBelowPowerOfTwo(double v)
+{
+    return v >= std::numeric_limits<double>::min() && (std::bit_cast<uint64_t>(v) & kMantissa) == kMantissa;
+}
+
+double spacingOf(double v)
+{
+    const uint64_t exponent = biasedExponent(v);
+    return exponent > 52 ? std::bit_cast<double>((exponent - 52) << 52)
+                         : std::ldexp(1.0, int(exponent) - 1075);
+}
+
+// Whether v is a multiple of `step`, a power of two.
+bool onGrid(double v, double step)
+{
+    // v is a whole number of its spacing 2^(exponent - 52).
+    const int below = exponentOf(step) - (exponentOf(std::fabs(v)) - 52);
+    if (v == 0 || below <= 0)
+        return true;
+    return below <= 52 && (std::bit_cast<uint64_t>(v) & ((uint64_t(1) << below) - 1)) == 0;
+}
+
+// The searches not walked to their end, made scan by scan: at scan j every
+// search that started at or before j and has not ended asks whether j ends it,
+// so each one still open there has passed every scan before j. The searches are
+// kept by their length (one slot per length: searches from equal lengths ask
+// the same tests), and scan j ends exactly the slots whose lengths it ends. A
+// test of a distance against a bound changes its answer once as the length
+// grows past the scan's, and so do the walk's tests within each stretch below,
+// so the slots j ends lie in runs found by a search among the lengths and then
+// passed slot by slot, each slot ended there once.
+//
+// Where the two e's of a give-up test differ only by rounding (scan j and the
+// one before it 2b apart, to 2b's spacing, or so close that the distances from
+// beyond j round to one double), the slots j ends are not one run: within a
+// stretch where each rounded distance keeps its exponent they are those whose
+// place in the rounding cell of |L[j] - x| lies past a bound, the same bound in
+// every cell of one parity (GefFrictionShiftSlots.h), and the slots are asked
+// in that order.
+class Sweep
 {
   public:
-    EndingSets(std::span<const double> length, double offset) : length_(length), b_(offset) {}
+    Sweep(std::span<const double> length, double offset, size_t from, std::vector<int64_t> &sources)
+        : length_(length), bounds_(offset), sources_(sources), from_(from)
+    {
+        std::vector<std::pair<double, uint32_t>> byLength;
+        for (size_t i = from; i < length.size(); ++i) {
+            if (std::isfinite(length[i]))
+                byLength.emplace_back(length[i], uint32_t(i));
+        }
+        // Equal lengths in the order of their scans: a slot's searches start
+        // in that order.
+        std::sort(byLength.begin(), byLength.end());
+        searches_.resize(byLength.size());
+        slotOf_.assign(length.size() - from, SlotBits::kNone);
+        for (size_t k = 0; k < byLength.size(); ++k) {
+            if (k == 0 || byLength[k].first != byLength[k - 1].first) {
+                value_.push_back(byLength[k].first);
+                firstSearch_.push_back(uint32_t(k));
+            }
+            searches_[k] = byLength[k].second;
+            slotOf_[byLength[k].second - from] = uint32_t(value_.size() - 1);
+        }
+        firstSearch_.push_back(uint32_t(byLength.size()));
+        byLength = {};
+        pendingFrom_.assign(firstSearch_.begin(), firstSearch_.end() - 1);
+        started_ = pendingFrom_;
+        pending_.emplace(value_.size());
+    }
 
-    Set at(size_t j) const
+    void run()
+    {
+        for (size_t j = from_; j < length_.size(); ++j) {
+            const uint32_t own = slotOf_[j - from_];
+            if (own != SlotBits::kNone) {
+                if (!isOpen(own))
+                    opened(own, true);
+                ++started_[own];
+            }
+            endAt(j);
+        }
+    }
+
+  private:
+    // The slots ranked along their lengths, or against them (`mirrored`: the
+    // lengths negated, the walk's tests are the same), so that what a scan
+    // does after one above it is written once, as after one below it.
+    struct View {
+        const Sweep &sweep;
+        bool mirrored;
+
+        size_t size() const { return sweep.value_.size(); }
+        size_t slot(size_t rank) const { return mirrored ? size() - 1 - rank : rank; }
+        double at(size_t rank) const { return mirrored ? -sweep.value_[slot(rank)] : sweep.value_[rank]; }
+        // The first open rank at or after `rank`; size() when none.
+        size_t open(size_t rank) const
+        {
+            if (rank >= size())
+                return size();
+            if (!mirrored) {
+                const uint32_t next = sweep.pending_->next(rank);
+                return next == SlotBits::kNone ? size() : next;
+            }
+            const uint32_t previous = sweep.pending_->previous(size() - 1 - rank);
+            return previous == SlotBits::kNone ? size() : size() - 1 - previous;
+        }
+        // The last open rank; size() when none.
+        size_t lastOpen() const
+        {
+            const uint32_t found = mirrored ? sweep.pending_->next(0) : sweep.pending_->previous(size());
+            return found == SlotBits::kNone ? size() : slot(found);
+        }
+        // The first rank whose length makes `holds` true, where it is false
+        // for lower lengths and true from there on.
+        template <typename Holds> size_t first(Holds holds) const
+        {
+            size_t low = 0, high = size();
+            while (low < high) {
+                const size_t middle = low + (high - low) / 2;
+                if (holds(at(middle)))
+                    high = middle;
+                else
+                    low = middle + 1;
+            }
+            return low;
+        }
+        // The last rank from `rank` on for which `holds`, true at `rank`, is
+        // still true: it holds up to some length and not past it.
+        template <typename Holds> size_t last(size_t rank, Holds holds) const
+        {
+            size_t low = rank, high = size() - 1;
+            while (low < high) {
+                const size_t middle = high - (high - low) / 2;
+                if (holds(at(middle)))
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            return low;
+        }
+    };
+
+    bool isOpen(size_t slot) const { return pendingFrom_[slot] < started_[slot]; }
+
+    // A slot opened or ended: every order of the slots kept for the rounding
+    // hears of it.
+    void opened(size_t slot, bool open)
+    {
+        if (open)
+            pending_->set(slot);
+        else
+            pending_->clear(slot);
+        for (const Kept<RoundingOrder> &order : orders_)
+            order.kept->set(slot, open);
+        for (const Kept<GridClasses> &classes : classes_)
+            classes.kept->set(slot, open);
+    }
+
+    // Every open search of the slot ends at scan j.
+    void end(size_t slot, size_t j)
+    {
+        if (takes(length_, j, value_[slot], bounds_.b)) {
+            for (uint32_t k = pendingFrom_[slot]; k < started_[slot]; ++k)
+                sources_[searches_[k]] = int64_t(j);
+        }
+        pendingFrom_[slot] = started_[slot];
+        opened(slot, false);
+    }
+
+    // From rank `rank` on, the open slots end at j while `ends` holds: it holds
+    // up to some length and not past it. The open rank where it stopped.
+    template <typename Ends> size_t endRun(const View &view, size_t rank, size_t j, Ends ends)
+    {
+        size_t r = view.open(rank);
+        for (; r < view.size(); r = view.open(r + 1)) {
+            if (!ends(view.at(r)))
+                break;
+            end(view.slot(r), j);
+        }
+        return r;
+    }
+
+    // From rank `rank` on, while `within` holds (up to some length), each open
+    // slot is asked the walk's own test. The open rank where it stopped.
+    template <typename Within> size_t testEach(const View &view, size_t rank, size_t j, Within within)
+    {
+        size_t r = view.open(rank);
+        for (; r < view.size(); r = view.open(r + 1)) {
+            if (!within(view.at(r)))
+                break;
+            if (endsSearch(length_, j, value_[view.slot(r)], bounds_.b))
+                end(view.slot(r), j);
+        }
+        return r;
+    }
+
+    void endAt(size_t j)
     {
         const double q = length_[j];
         if (std::isnan(q))
-            return {};
-        const double p = j > 0 ? length_[j - 1] : 0.0;
-        const double slack = slackOf(q, p);
-        Set ending = taking(q, slack);
-        if (j > 0) {
-            const Set givingUp = givingUpAt(p, q, slack);
-            ending.insert(ending.end(), givingUp.begin(), givingUp.end());
+            return;
+        const double p = j > 0 ? length_[j - 1] : std::numeric_limits<double>::quiet_NaN();
+        if (std::isinf(q)) {
+            // s and e are infinite: every search with a number before it gives up.
+            if (j > 0 && !std::isnan(p))
+                endRun(View{*this, false}, 0, j, [](double) { return true; });
+            return;
         }
-        return ending;
+        endTaken(q, j);
+        // Before a scan that is not a number, or infinitely far, no finite e
+        // reaches e at j - 1.
+        if (j == 0 || !std::isfinite(p))
+            return;
+        if (p == q)
+            endEqualPair(q, j);
+        else if (p < q)
+            endGivenUp(View{*this, false}, p, q, j);
+        else
+            endGivenUp(View{*this, true}, -p, -q, j);
     }
 
-  private:
-    // Far more than rounding can move a comparison near the bounds of a scan
-    // whose lengths are q and p.
-    double slackOf(double q, double p) const
+    // The searches from x with |q - x| in [takenFrom, takenUpTo].
+    void endTaken(double q, size_t j)
     {
-        const double magnitude =
-            (std::isfinite(q) ? std::fabs(q) : 0) + (std::isfinite(p) ? std::fabs(p) : 0);
-        return 1e-12 * (1 + magnitude + std::fabs(b_));
+        const View view{*this, false};
+        const Bounds &b = bounds_;
+        endRun(view, view.first([&](double x) { return q - x <= b.takenUpTo; }), j,
+               [&](double x) { return q - x >= b.takenFrom; });
+        endRun(view, view.first([&](double x) { return x - q >= b.takenFrom; }), j,
+               [&](double x) { return x - q <= b.takenUpTo; });
     }
 
-    // b - 0.01 < |q - x| < b + 0.01.
-    Set taking(double q, double slack) const
+    // Two scans of one length: e is the e before it, so the search gives up
+    // where s > c, on either side.
+    void endEqualPair(double q, size_t j)
     {
-        if (std::isinf(q))
-            return {};
-        const double low = b_ - 0.01 - slack, high = b_ + 0.01 + slack;
-        if (high < 0)
-            return {};
-        if (low <= 0)
-            return {{q - high, q + high}};
-        return {{q - high, q - low}, {q + low, q + high}};
+        const Bounds &b = bounds_;
+        endRun(View{*this, false}, 0, j, [&](double x) { return q - x > b.c; });
+        endRun(View{*this, true}, 0, j, [&](double x) { return -q - x > b.c; });
     }
 
-    // |q - x| > b + 0.021 and |q - x| - b >= ||p - x| - b|, which is:
-    // |q - x| >= |p - x| and |q - x| + |p - x| >= 2b.
-    Set givingUpAt(double p, double q, double slack) const
+    // Scan j at q after scan j - 1 at p < q (lengths as the view shows them).
+    void endGivenUp(const View &view, double p, double q, size_t j)
     {
-        if (std::isnan(p))
-            return {};
-        // From a finite length: s is infinite at an infinite q, and beats any e
-        // of p; an infinite p has the infinite e that no finite q beats.
-        if (std::isinf(q))
-            return kEverything;
-        if (std::isinf(p))
-            return {};
-        const double c = b_ + 0.021;
-        Set far = c - slack <= 0 ? kEverything : Set{{-kInfinity, q - c + slack}, {q + c - slack, kInfinity}};
-        const double middle = p / 2 + q / 2;
-        Set fromP =
-            std::fabs(q - p) <= slack ? kEverything : halfLine(middle + (p < q ? slack : -slack), p < q);
-        Set both = std::fabs(q - p) >= 2 * b_ - slack
-                       ? kEverything
-                       : Set{{-kInfinity, middle - b_ + slack}, {middle + b_ - slack, kInfinity}};
-        return intersect(intersect(far, fromP), both);
+        const Bounds &b = bounds_;
+        // e at j against e at j - 1, from an x below q.
+        const auto givesUp = [&](double x) {
+            const double s = q - x;
+            return s > b.c && std::fabs(s - b.b) >= std::fabs(std::fabs(p - x) - b.b);
+        };
+
+        // x <= p: s at j exceeds s at j - 1, so e does while s at j - 1 is
+        // past b; nearer p, e at j falls as e at j - 1 rises.
+        endRun(view, 0, j, [&](double x) { return x <= p && givesUp(x); });
+
+        // p < x with x - p < b: e at j - 1 is b - (x - p) and e at j is
+        // (q - x) - b; where s at j is below 2b they compare as q - p does
+        // with 2b, but for the rounding; farther from q e at j is past b.
+        const size_t abovePrevious = firstAbove(view, p, j);
+        size_t stopped = view.size();
+        switch (verdictAcross(p, q, b)) {
+        case PairVerdict::GivesUp:
+            stopped = endRun(view, abovePrevious, j, [&](double x) { return x - p < b.b && q - x > b.c; });
+            break;
+        case PairVerdict::GoesOn:
+            stopped = endRun(view, abovePrevious, j,
+                             [&](double x) { return x - p < b.b && q - x >= b.twoB && q - x > b.c; });
+            break;
+        case PairVerdict::RoundingDecides:
+            stopped = endAcrossByRounding(view, abovePrevious, p, q, j);
+            break;
+        }
+
+        // p < x with x - p >= b: e at j - 1 rises with x and e at j falls.
+        const bool pastPrevious = stopped < view.size() && view.at(stopped) - p >= b.b;
+        endRun(view, pastPrevious ? stopped : view.first([&](double x) { return x - p >= b.b; }), j, givesUp);
+
+        endBeyond(view, p, q, j);
     }
 
-    std::span<const double> length_;
-    double b_;
-};
-
-// The scans whose ending sets hold the length being searched from, for "the
-// first such scan at or after i": a count of the intervals holding it for each
-// scan, and bits of the scans counted, with a bit above for each word of 64
-// that is not empty, and so on up.
-class ActiveScans
-{
-  public:
-    explicit ActiveScans(size_t scans) : counts_(scans, 0)
+    // q - p is 2b to the rounding: between p and p + b the slots where s at j
+    // is 2b or more give up (e at j is b or more, e at j - 1 at most b), and
+    // from where it is below 2b on the rounding decides. There e at j is
+    // exactly s - b, and e at j - 1 = fl(b - fl(x - p)) is at most it where
+    // fl(x - p) reaches a bound set by s at j; along a stretch where s at j,
+    // s - b and that bound keep their exponents, the slots that give up are
+    // those whose rounding place of q - x lies at or below one bound for each
+    // parity of s at j. The open rank where the stretch ended.
+    size_t endAcrossByRounding(const View &view, size_t rank, double p, double q, size_t j)
     {
-        size_t bits = scans;
-        do {
-            levels_.emplace_back((bits + 63) / 64, 0);
-            bits = levels_.back().size();
-        } while (bits > 1);
+        const Bounds &b = bounds_;
+        if (!std::isfinite(b.twoB))
+            return testEach(view, rank, j, [&](double x) { return x - p < b.b && q - x > b.c; });
+        size_t r =
+            endRun(view, rank, j, [&](double x) { return x - p < b.b && q - x >= b.twoB && q - x > b.c; });
+        while (r < view.size()) {
+            const double x = view.at(r);
+            if (!(x - p < b.b && q - x > b.c))
+                break;
+            const Stretch stretch = stretchAcross(q - x);
+            const auto within = [&](double y) { return y - p < b.b && q - y > b.c; };
+            // Mostly one stretch reaches to the end of these lengths.
+            size_t last = view.last(r, within);
+            if (stretchAcross(q - view.at(last)) != stretch)
+                last = view.last(r, [&](double y) { return within(y) && stretchAcross(q - y) == stretch; });
+            if (stretch.everyPlace) {
+                const double upTo = view.at(last);
+                endRun(view, r, j, [&](double y) { return y <= upTo; });
+            } else {
+                endByRounding(view, r, last, spacingOf(q - x), j, false);
+            }
+            r = view.open(last + 1);
+        }
+        return r;
     }
 
-    void add(size_t scan)
+    // What stays the same along a stretch of lengths whose slots are asked
+    // in the order of their rounding place: the exponents of the values the
+    // test rounds, and marks where a rounding cell meets one of another
+    // spacing. everyPlace: every slot of the stretch gives up.
+    struct Stretch {
+        bool everyPlace = false;
+        std::array<int, 4> marks{};
+        bool operator==(const Stretch &) const = default;
+    };
+
+    // For s at j in (c, 2b): the exponents of s and of v = s - b, and where
+    // fl(x - p) must reach for e at j - 1 to be at most v: the least double
+    // beta with fl(b - beta) <= v, its exponent and whether it is a power of
+    // two (the spacing below it is then half that above). everyPlace where
+    // beta is not above 0.
+    Stretch stretchAcross(double s) const
     {
-        if (counts_[scan]++ == 0)
-            mark(scan, true);
+        const double b = bounds_.b;
+        const double v = s - b;            // exact: s lies within a factor 2 of b
+        const double w = bounds_.twoB - s; // exact likewise
+        // fl(b - beta) <= v: b - beta up to v plus half a spacing, the half
+        // way itself rounding down only to an even v (v is normal).
+        const double half = spacingOf(v) / 2;
+        const bool evenV = (std::bit_cast<uint64_t>(v) & 1) == 0;
+        if (w <= half)
+            return Stretch{true};
+        const double t = w - half;
+        const double lost = additionError(w, -half, t);
+        double beta;
+        if (lost == 0)
+            beta = evenV ? t : std::nextafter(t, kInfinity);
+        else
+            beta = lost < 0 ? t : std::nextafter(t, kInfinity);
+        return Stretch{false, {exponentOf(s), exponentOf(v), exponentOf(beta), isPowerOfTwo(beta) ? 1 : 0}};
     }
 
-    void remove(size_t scan)
+    // Beyond q, s at j - 1 is not below s at j and neither is e: the search
+    // gives up only where both e round to one double, that is where x - p
+    // lies within the last rounding cell of the distances whose e is that of
+    // x - q. Those are one cell, or two in a row where fl(s - b) rounds half
+    // way to one double (the even one), so the search gives up where the
+    // rounding place of q - x is at least q - p less half a spacing, or less
+    // one and a half: one bound for each parity of fl(x - q) along a stretch
+    // where s and e keep their exponents. The cells are at most two spacings
+    // of s wide, and p and q that close only to that spacing, which grows
+    // with x.
+    void endBeyond(const View &view, double p, double q, size_t j)
     {
-        if (--counts_[scan] == 0)
-            mark(scan, false);
-    }
-
-    // The first scan at or after `from` that is held; kNoSource when none is.
-    int64_t first(size_t from) const { return first(0, from); }
-
-  private:
-    void mark(size_t at, bool held)
-    {
-        for (std::vector<uint64_t> &level : levels_) {
-            uint64_t &word = level[at / 64];
-            const bool wasEmpty = word == 0;
-            const uint64_t bit = uint64_t(1) << (at % 64);
-            word = held ? word | bit : word & ~bit;
-            // The level above changes only where this word became or stopped
-            // being empty.
-            if (wasEmpty == (word == 0))
+        const Bounds &b = bounds_;
+        const size_t lastOpen = view.lastOpen();
+        const double apart = std::nextafter(q - p, 0.0); // not above q - p
+        const auto mayTie = [&](double x) {
+            const double s = x - q;
+            return s > b.c && 2 * spacingOf(s) >= apart;
+        };
+        if (lastOpen >= view.size() || !mayTie(view.at(lastOpen)))
+            return;
+        for (size_t r = view.open(view.first(mayTie)); r < view.size();) {
+            const double s = view.at(r) - q;
+            if (!(s < kInfinity)) {
+                // Both s and e infinite: every search there gives up.
+                endRun(view, r, j, [](double) { return true; });
                 return;
-            at /= 64;
+            }
+            const Stretch stretch = stretchBeyond(s);
+            const size_t last =
+                view.last(r, [&](double x) { return x - q < kInfinity && stretchBeyond(x - q) == stretch; });
+            endByRounding(view, r, last, spacingOf(s), j, true);
+            r = view.open(last + 1);
         }
     }
 
-    int64_t first(size_t level, size_t from) const
+    // For s at j beyond q: the exponents of s and of e = fl(s - b), and
+    // whether s is the last double below a power of two or e a power of two,
+    // where the cells pair with ones of another spacing.
+    Stretch stretchBeyond(double s) const
     {
-        const std::vector<uint64_t> &words = levels_[level];
-        const size_t word = from / 64;
-        if (word >= words.size())
-            return kNoSource;
-        const uint64_t here = words[word] & (~uint64_t(0) << (from % 64));
-        if (here != 0)
-            return int64_t(word * 64 + size_t(std::countr_zero(here)));
-        if (level + 1 == levels_.size())
-            return kNoSource;
-        const int64_t next = first(level + 1, word + 1);
-        if (next == kNoSource)
-            return kNoSource;
-        return int64_t(size_t(next) * 64 + size_t(std::countr_zero(words[size_t(next)])));
+        const double e = s - bounds_.b;
+        return Stretch{
+            false, {exponentOf(s), exponentOf(e), isLastBelowPowerOfTwo(s) ? 1 : 0, isPowerOfTwo(e) ? 1 : 0}};
     }
 
-    std::vector<uint8_t> counts_;
-    std::vector<std::vector<uint64_t>> levels_;
-};
-
-// Where each scan's run of equal lengths ends: the first scan past it. Equal
-// to the bit, so that every test in the run computes the same numbers.
-std::vector<size_t> runEnds(std::span<const double> length)
-{
-    std::vector<size_t> ends(length.size());
-    size_t end = length.size();
-    for (size_t j = length.size(); j-- > 0;) {
-        if (j + 1 < length.size() &&
-            std::bit_cast<uint64_t>(length[j]) != std::bit_cast<uint64_t>(length[j + 1]))
-            end = j + 1;
-        ends[j] = end;
-    }
-    return ends;
-}
-
-// For every scan, a number shared by the scans of the same length (to the
-// bit) and by no other: searches from equal lengths ask the same tests.
-std::vector<size_t> lengthGroups(std::span<const double> length)
-{
-    std::vector<size_t> order(length.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    const auto bits = [&](size_t i) { return std::bit_cast<uint64_t>(length[i]); };
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bits(a) < bits(b); });
-    std::vector<size_t> group(length.size());
-    size_t groups = 0;
-    for (size_t k = 0; k < order.size(); ++k) {
-        if (k > 0 && bits(order[k]) != bits(order[k - 1]))
-            ++groups;
-        group[order[k]] = groups;
-    }
-    return group;
-}
-
-// The searches of all scans, each ending at the first scan whose test ends it.
-// Searches from one length ask the same tests: one that ended at or past scan
-// i is where the search from i ends too, so no scan is tested twice for one
-// length, however often the length comes back.
-class SourceSearch
-{
-  public:
-    SourceSearch(std::span<const double> length, double offset)
-        : length_(length), offset_(offset), runEnd_(runEnds(length)), group_(lengthGroups(length)),
-          lastEnd_(length.size(), kNotSearched)
+    // The open slots of ranks `first` to `last`, whose lengths x keep the
+    // exponents of the stretch: the walk's test turns on where q - x lies in
+    // its rounding cell of spacing u (q being scan j's length), at or below
+    // one bound for each parity, or (`most`) at or above it. Those places are
+    // kept for every q of one place modulo 2u on a grid of u / 2; a q off that
+    // grid has every x in the stretch on it (|q| < s / 2 puts x above s / 2),
+    // and the test then turns on x's place on the grid modulo 2u.
+    void endByRounding(const View &view, size_t first, size_t last, double u, size_t j, bool most)
     {
-    }
-
-    // The scan the search from scan i ends at, when one searched from its
-    // length before ended at or past i.
-    std::optional<size_t> known(size_t i) const
-    {
-        const size_t ended = lastEnd_[group_[i]];
-        if (ended == kNotSearched || ended < i)
-            return std::nullopt;
-        return ended;
-    }
-
-    void remember(size_t i, size_t ended) { lastEnd_[group_[i]] = ended; }
-
-    // Scan by scan while the budget lasts; nothing when it ran out.
-    std::optional<size_t> walk(size_t i, size_t &budget) const
-    {
-        const double x = length_[i];
-        for (size_t j = i; j < length_.size();) {
-            if (budget == 0)
-                return std::nullopt;
-            --budget;
-            if (ends(j, x))
-                return j;
-            const auto [next, ended] = pastRun(j, x);
-            if (ended)
-                return next;
-            j = next;
+        size_t low = view.slot(first), high = view.slot(last);
+        if (low > high)
+            std::swap(low, high);
+        const double q = length_[j];
+        const double half = u / 2;
+        if (onGrid(q, half)) {
+            // q / half is a whole number; beyond 2^62 a multiple of 4.
+            const double steps = q / half;
+            const int64_t quarter = std::fabs(steps) < 0x1p62 ? (int64_t(steps) % 4 + 4) % 4 : 0;
+            RoundingOrder &order = orderFor(u, double(quarter) * half);
+            // Mirrored, q - x is negated and so is its place.
+            const bool mostHere = most != view.mirrored;
+            for (int parity = 0; parity < 2; ++parity) {
+                for (uint32_t slot; (slot = order.extreme(parity, low, high, mostHere)) != SlotBits::kNone;) {
+                    if (!endsSearch(length_, j, value_[slot], bounds_.b))
+                        break;
+                    end(slot, j);
+                }
+            }
+            return;
         }
-        return length_.size();
-    }
-
-    // The scans the active ones say may end it, each tested as the walk would.
-    size_t search(size_t i, const ActiveScans &active) const
-    {
-        const double x = length_[i];
-        for (int64_t j = active.first(i); j != kNoSource;) {
-            if (ends(size_t(j), x))
-                return size_t(j);
-            const auto [next, ended] = pastRun(size_t(j), x);
-            if (ended)
-                return next;
-            j = next < length_.size() ? active.first(next) : kNoSource;
+        GridClasses &classes = classesFor(u);
+        for (int of = 0; of < 4; ++of) {
+            uint32_t slot = classes.next(of, low);
+            if (slot > high || !endsSearch(length_, j, value_[slot], bounds_.b))
+                continue;
+            for (; slot <= high; slot = classes.next(of, slot + 1))
+                end(slot, j);
         }
-        return length_.size();
+        // A length off the grid lies within a quarter spacing of s / 2: one or
+        // two at most, each asked.
+        for (uint32_t slot = classes.next(GridClasses::kOffGrid, low); slot <= high;) {
+            const uint32_t next = classes.next(GridClasses::kOffGrid, slot + 1);
+            if (endsSearch(length_, j, value_[slot], bounds_.b))
+                end(slot, j);
+            slot = next;
+        }
     }
 
-  private:
-    static constexpr size_t kNotSearched = std::numeric_limits<size_t>::max();
-
-    bool ends(size_t j, double x) const { return endsSearch(length_, j, x, offset_); }
-
-    // Past scan j, whose test did not end the search: the rest of j's run
-    // repeats the test of the scan after j, as each compares with a scan of the
-    // same length. Gives the scan that ends the search there, or the run's end.
-    std::pair<size_t, bool> pastRun(size_t j, double x) const
+    std::vector<bool> openSlots() const
     {
-        if (j + 1 >= runEnd_[j])
-            return {j + 1, false};
-        if (ends(j + 1, x))
-            return {j + 1, true};
-        return {runEnd_[j], false};
+        std::vector<bool> open(value_.size());
+        for (size_t slot = 0; slot < value_.size(); ++slot)
+            open[slot] = isOpen(slot);
+        return open;
+    }
+
+    RoundingOrder &orderFor(double u, double place)
+    {
+        for (const Kept<RoundingOrder> &order : orders_) {
+            if (order.u == u && order.place == place)
+                return *order.kept;
+        }
+        orders_.push_back({u, place, std::make_unique<RoundingOrder>(u, place, value_, openSlots())});
+        return *orders_.back().kept;
+    }
+
+    GridClasses &classesFor(double u)
+    {
+        for (const Kept<GridClasses> &classes : classes_) {
+            if (classes.u == u)
+                return *classes.kept;
+        }
+        classes_.push_back({u, 0, std::make_unique<GridClasses>(u, value_, openSlots())});
+        return *classes_.back().kept;
+    }
+
+    // The first rank above p: p is a searched length unless scan j - 1 lies
+    // before the sweep.
+    size_t firstAbove(const View &view, double p, size_t j) const
+    {
+        if (j - 1 >= from_) {
+            const uint32_t slot = slotOf_[j - 1 - from_];
+            if (slot != SlotBits::kNone)
+                return (view.mirrored ? view.size() - 1 - slot : slot) + 1;
+        }
+        return view.first([&](double x) { return x > p; });
     }
 
     std::span<const double> length_;
-    double offset_;
-    std::vector<size_t> runEnd_;
-    std::vector<size_t> group_;
-    std::vector<size_t> lastEnd_;
+    Bounds bounds_;
+    std::vector<int64_t> &sources_;
+    size_t from_;
+    // The slots' lengths, rising; the searches of each slot, rising by scan,
+    // from firstSearch_[slot] up to firstSearch_[slot + 1]; of these, those
+    // from pendingFrom_ up to started_ have started and not ended. (Scans
+    // fit 32 bits: the library holds fewer than 2^28 numbers.)
+    std::vector<double> value_;
+    std::vector<uint32_t> searches_, firstSearch_, pendingFrom_, started_;
+    // The slot of each scan's length from `from_` on.
+    std::vector<uint32_t> slotOf_;
+    std::optional<SlotBits> pending_;
+    // The orders by rounding place, made where first needed: by spacing and
+    // place of q, and by spacing.
+    template <typename T> struct Kept {
+        double u, place;
+        std::unique_ptr<T> kept;
+    };
+    std::vector<Kept<RoundingOrder>> orders_;
+    std::vector<Kept<GridClasses>> classes_;
 };
-
-// A bound of a scan's ending set.
-struct Bound {
-    double at;
-    size_t scan;
-};
-
-// The searches from the scans `from` on, in the order of their lengths: a sweep
-// along the lengths keeps the scans whose sets hold the current one, so that
-// each search asks only those. Only scans from `from` on can end them.
-void searchInOrderOfLength(std::span<const double> length, double offset, size_t from, SourceSearch &searches,
-                           std::vector<size_t> &ended)
-{
-    std::vector<size_t> order;
-    for (size_t i = from; i < length.size(); ++i) {
-        if (std::isfinite(length[i]))
-            order.push_back(i);
-    }
-    // Equal lengths in the order of their scans: a search reuses the one
-    // before it from the same length.
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return length[a] < length[b] || (length[a] == length[b] && a < b); });
-
-    const EndingSets endings(length, offset);
-    std::vector<Bound> opens, closes;
-    for (size_t j = from; j < length.size(); ++j) {
-        for (const Interval &interval : endings.at(j)) {
-            opens.push_back({interval.first, j});
-            closes.push_back({interval.second, j});
-        }
-    }
-    const auto byPlace = [](const Bound &a, const Bound &b) { return a.at < b.at; };
-    std::sort(opens.begin(), opens.end(), byPlace);
-    std::sort(closes.begin(), closes.end(), byPlace);
-
-    ActiveScans active(length.size());
-    size_t opened = 0, closed = 0;
-    for (const size_t i : order) {
-        const double x = length[i];
-        // Closed intervals: one holds x from its low bound up to its high one.
-        for (; opened < opens.size() && opens[opened].at <= x; ++opened)
-            active.add(opens[opened].scan);
-        for (; closed < closes.size() && closes[closed].at < x; ++closed)
-            active.remove(closes[closed].scan);
-        const std::optional<size_t> known = searches.known(i);
-        ended[i] = known ? *known : searches.search(i, active);
-        searches.remember(i, ended[i]);
-    }
-}
 
 } // namespace
 
 std::vector<int64_t> frictionShiftSources(std::span<const double> length, double offset, size_t walkBudget)
 {
     std::vector<int64_t> sources(length.size(), kNoSource);
-    // An offset that is not finite makes every e infinite or not a number: no
-    // scan is ever taken.
-    if (!std::isfinite(offset) || length.empty())
+    // An offset that is not finite makes every e infinite or not a number, and
+    // one of -0.01 or below makes e = s + |b| at least 0.01: no scan is taken.
+    if (!std::isfinite(offset) || offset <= -0.01)
         return sources;
-    constexpr size_t kNoEnd = std::numeric_limits<size_t>::max();
-    std::vector<size_t> ended(length.size(), kNoEnd);
-    SourceSearch searches(length, offset);
-    // Most soundings end each search within a few scans: the sweep is made
-    // only when the walks grow long, for the scans not walked yet.
-    size_t budget = walkBudget;
+    // Otherwise below 0.01, e of the search's own scan (s = 0) is |b|: taken.
+    if (offset < 0.01) {
+        for (size_t i = 0; i < length.size(); ++i) {
+            if (std::isfinite(length[i]))
+                sources[i] = int64_t(i);
+        }
+        return sources;
+    }
+    size_t walked = 0;
     for (size_t i = 0; i < length.size(); ++i) {
+        const double x = length[i];
         // From a length that is not finite every s is infinite or not a
         // number, and e with it: no scan is taken.
-        if (!std::isfinite(length[i]))
+        if (!std::isfinite(x))
             continue;
-        std::optional<size_t> end = searches.known(i);
-        if (!end)
-            end = searches.walk(i, budget);
-        if (!end) {
-            searchInOrderOfLength(length, offset, i, searches, ended);
-            break;
+        // Most soundings end each search within a few scans: walk them as they
+        // are, and sweep only when the walks grow long.
+        size_t j = i;
+        for (; j < length.size() && walked <= walkBudget; ++j, ++walked) {
+            if (endsSearch(length, j, x, offset))
+                break;
         }
-        ended[i] = *end;
-        searches.remember(i, *end);
-    }
-    for (size_t i = 0; i < length.size(); ++i) {
-        if (ended[i] < length.size() && takes(length, ended[i], length[i], offset))
-            sources[i] = int64_t(ended[i]);
+        if (walked <= walkBudget || j == length.size()) {
+            if (j < length.size() && takes(length, j, x, offset))
+                sources[i] = int64_t(j);
+            continue;
+        }
+        Sweep(length, offset, i, sources).run();
+        break;
     }
     return sources;
 }

@@ -5,12 +5,15 @@
 // j > 0, e is not smaller than the e of scan j - 1 and s > b + 0.021.
 //
 // Walked scan by scan that is quadratic where the lengths swing around the
-// sleeve distance. Here every scan j is turned into the set of lengths L[i]
-// for which it ends the search (a few intervals, widened a little so that
-// rounding cannot hide one); a sweep along the lengths keeps the scans whose
-// sets hold the current length, and each search from it asks those for the
-// first j >= i; the walk's own test then decides, so the result is the walk's
-// to the bit.
+// sleeve distance. Here the searches are walked while they end soon; past a
+// budget of steps the rest are made together, scan by scan: at scan j each
+// search still open asks whether j ends it. A test of a distance against a
+// bound answers once one way and then the other as the length grows, so the
+// searches that j ends lie in runs along their lengths, found exactly, without
+// a margin. Where the walk's two e's differ only by their rounding, the
+// searches j ends are those whose distance to j lies far enough into its
+// rounding cell, and they are asked in that order (GefFrictionShiftSlots.h).
+// The result is the walk's to the bit.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -22,8 +25,8 @@ namespace sonvel
 constexpr int64_t kNoSource = -1;
 
 // For every scan, the scan whose value it takes, or kNoSource. The searches
-// are walked scan by scan until walkBudget steps are spent, then the sweep
-// takes over.
+// are walked scan by scan until walkBudget steps are spent, then the rest are
+// made together.
 std::vector<int64_t> frictionShiftSources(std::span<const double> length, double offset, size_t walkBudget);
 std::vector<int64_t> frictionShiftSources(std::span<const double> length, double offset);
 

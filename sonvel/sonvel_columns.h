@@ -45,9 +45,8 @@ SONVEL_API int32_t create_new_empty_datablock(int32_t columns, int32_t scans);
 /* Writes the data block as a DIF file: a vector per column, a tuple of
  * quantity names, one of units and one per scan; a void value (COLUMNVOID)
  * is a blank string cell. Lines end in CR LF; the file is replaced only when
- * it was written completely. 1; 0 with error 40 and its reason, as for
- * write_gef, when it cannot be written, or with error 1003 when COLUMN
- * exceeds 250. */
+ * it was written completely. 1; 0 when it cannot be written (no error
+ * record), or with error 1003 when COLUMN exceeds 250. */
 SONVEL_API int32_t write_dif(const char *file_name);
 
 #ifdef __cplusplus

@@ -284,16 +284,15 @@ TEST_F(DifTest, ColumnsWithoutInfoAndVoidsOfZero)
     EXPECT_NE(text.find("0,-1234567.500000\r\nV\r\n"), std::string::npos);
 }
 
-TEST_F(DifTest, FileThatCannotBeMadeGivesZeroWithError40AndItsReason)
+TEST_F(DifTest, FileThatCannotBeMadeGivesZeroWithoutAnErrorRecord)
 {
     ASSERT_EQ(init_gef_for_editing(1, 1), 1);
-    const std::string path = folder.file("missing/data.dif");
-    EXPECT_EQ(write_dif(path.c_str()), 0);
-    EXPECT_EQ(takeErrors(),
-              (std::vector<GefError>{
-                  {40, " GEF 100: File " + path + " cannot be opened: No such file or directory.\n"}}));
+    takeErrors();
+    EXPECT_EQ(write_dif(folder.file("missing/data.dif").c_str()), 0);
     EXPECT_EQ(write_dif(nullptr), 0);
-    EXPECT_EQ(get_last_error_code(), 40);
+    EXPECT_EQ(write_dif(""), 0);
+    EXPECT_TRUE(takeErrors().empty());
+    EXPECT_EQ(get_last_error_code(), -1); // none recorded since the record was made
     EXPECT_TRUE(folder.names().empty());
 }
 

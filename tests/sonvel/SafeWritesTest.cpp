@@ -1,6 +1,7 @@
 // The three files the library writes (GEF file, DIF file, error log) are written
 // whole or not at all: on a full disk, into a read-only file, the old file stays
-// byte for byte and no temporary file is left, and error 40 says why; a written
+// byte for byte and no temporary file is left, and error 40 says why (the DIF
+// export gives its 0 without a record, as its interface says); a written
 // file keeps the target's permissions, a symbolic link keeps linking to the file
 // it names (made when the link leads nowhere yet), and a name as long as a file
 // name may be is written like any other.
@@ -38,11 +39,16 @@ class SafeWritesTest : public GefWritersTest
         return status.st_mode & 07777;
     }
 
-    // The refusal: 0, and error 40 naming the file and why it was not written.
+    // The refusal: 0, and error 40 naming the file and why it was not written
+    // (none from the DIF export).
     void expectRefused(const LibraryWriter &writer, const std::string &path, const std::string &reason)
     {
         takeErrors();
         EXPECT_EQ(writer.write(path.c_str()), 0);
+        if (!writer.recordsWhy) {
+            EXPECT_TRUE(takeErrors().empty());
+            return;
+        }
         EXPECT_EQ(takeErrors(), (std::vector<GefError>{{40, " GEF 100: File " + path +
                                                                 " cannot be opened: " + reason + ".\n"}}));
     }

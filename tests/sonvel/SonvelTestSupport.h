@@ -44,16 +44,18 @@ class GefLibraryTest : public ::testing::Test
 };
 
 // The library's three writers of whole files (GEF file, DIF file, error log), for the
-// tests that meet each of them with the same disk.
+// tests that meet each of them with the same disk. The DIF export records no reason
+// when it cannot write: its callers look only at its result.
 struct LibraryWriter {
     const char *name;
     int32_t (*write)(const char *);
+    bool recordsWhy;
 };
 
 inline const LibraryWriter kLibraryWriters[] = {
-    {"write_gef", write_gef},
-    {"write_dif", write_dif},
-    {"write_error_log", write_error_log},
+    {"write_gef", write_gef, true},
+    {"write_dif", write_dif, false},
+    {"write_error_log", write_error_log, true},
 };
 
 // A fresh library holding something for each writer: a sounding of two columns and

@@ -55,9 +55,9 @@ TEST_F(GefFailedSyncTest, RefusedSyncFailsTheWriteAndKeepsTheOldFile)
                 const FailingSync failing(sync);
                 EXPECT_EQ(writer.write(path.c_str()), 0);
             }
-            EXPECT_EQ(takeErrors(),
-                      (std::vector<GefError>{
-                          {40, " GEF 100: File " + path + " cannot be opened: " + reason + ".\n"}}));
+            const std::vector<GefError> why{
+                {40, " GEF 100: File " + path + " cannot be opened: " + reason + ".\n"}};
+            EXPECT_EQ(takeErrors(), writer.recordsWhy ? why : std::vector<GefError>{});
             EXPECT_EQ(readBytes(path), kOld);
             EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.out"});
         }

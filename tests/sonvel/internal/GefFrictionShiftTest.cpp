@@ -1,6 +1,7 @@
-// The friction shift's sources found through the sweep along the lengths, past runs of equal
-// lengths and from lengths searched before, are those of the scan-by-scan walk, to
-// the scan, on many random soundings.
+// The friction shift's sources found through the sweep, scan by scan over the searches
+// kept by their lengths, are those of the scan-by-scan walk, to the scan, on many
+// random soundings, on lengths whose distances lie a hair from the walk's bounds, and
+// where its two e's differ only by their rounding.
 #include "GefFrictionShift.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,15 @@ namespace
 {
 
 using namespace sonvel;
+
+double nudged(double value, int steps)
+{
+    for (; steps > 0; --steps)
+        value = std::nextafter(value, std::numeric_limits<double>::infinity());
+    for (; steps < 0; ++steps)
+        value = std::nextafter(value, -std::numeric_limits<double>::infinity());
+    return value;
+}
 
 // The walk as written: for every scan i, scans j = i, i + 1, ...
 std::vector<int64_t> walked(const std::vector<double> &length, double b)
@@ -38,11 +48,12 @@ std::vector<int64_t> walked(const std::vector<double> &length, double b)
 
 // Lengths of one of several kinds: rising with noise, swinging around the
 // sleeve distance, on a coarse grid (ties and exact bounds), a few values over
-// and over (runs, and lengths on the bound of the taken window), now and then a
-// value that is not finite.
+// and over (runs, and lengths on the bound of the taken window), a hair from a
+// bound of the walk's tests, 2b apart as written to a few decimals, a few
+// doubles apart in a row, now and then a value that is not finite.
 std::vector<double> randomLengths(std::mt19937_64 &random, double b)
 {
-    std::uniform_int_distribution<int> kindOf(0, 7), sizeOf(1, 300);
+    std::uniform_int_distribution<int> kindOf(0, 11), sizeOf(1, 300);
     std::uniform_real_distribution<double> unit(0, 1);
     const int kind = kindOf(random);
     const int n = sizeOf(random);
@@ -74,6 +85,32 @@ std::vector<double> randomLengths(std::mt19937_64 &random, double b)
         case 6:
             // Runs of a few scans at 0 and at the bound of the window.
             length[size_t(k)] = (k / (1 + int(random() % 5))) % 2 == 0 ? 0.0 : b - 0.01;
+            break;
+        case 8: {
+            // A hair above 0, and a hair within a bound of the tests from there.
+            const double bounds[] = {b - 0.01, b + 0.01, b + 0.021, 2 * b};
+            length[size_t(k)] =
+                k % 2 == 0 ? 1e-13 * double(random() % 1000)
+                           : bounds[random() % std::size(bounds)] + 1e-13 * (double(random() % 3) - 1);
+            break;
+        }
+        case 9: {
+            // Pairs 2b apart to four decimals, between lengths near the first.
+            const double p = std::round(unit(random) * 100) / 10000;
+            length[size_t(k)] = random() % 3 == 0 ? std::round(unit(random) * 800) / 10000
+                                : k % 2 == 0      ? p
+                                                  : std::round((p + 2 * b) * 10000) / 10000;
+            break;
+        }
+        case 10:
+            // A few doubles down at a time, from farther than the far bound.
+            at = k == 0 ? b + 0.05 + unit(random) * 0.05 : nudged(at, -int(1 + random() % 3));
+            length[size_t(k)] = random() % 4 == 0 ? unit(random) * 0.04 - 0.05 : at;
+            break;
+        case 11:
+            // Around 0 and 2b, a few doubles off.
+            length[size_t(k)] = random() % 3 == 0 ? unit(random) * b
+                                                  : nudged(k % 2 == 0 ? 0.0 : 2 * b, int(random() % 5) - 2);
             break;
         default:
             length[size_t(k)] = random() % 2 == 0 ? 0.0 : -0.0;
@@ -210,6 +247,182 @@ TEST(GefFrictionShiftTest, OneHugeLengthWidensNoOtherScansSet)
     EXPECT_EQ(std::count(sources.begin(), sources.end(), kNoSource), int64_t(sources.size()));
     const std::vector<double> small(length.end() - 2000, length.end());
     EXPECT_EQ(frictionShiftSources(small, 0.1), walked(small, 0.1));
+}
+
+// Whether the sources of the scans from `from` on are those the walk finds
+// in those scans alone: a search never looks back past its own scan.
+::testing::AssertionResult lastScansAsWalked(const std::vector<double> &length, double b,
+                                             const std::vector<int64_t> &sources, size_t count)
+{
+    const size_t from = length.size() - std::min(count, length.size());
+    const std::vector<double> last(length.begin() + std::ptrdiff_t(from), length.end());
+    std::vector<int64_t> expected = walked(last, b);
+    for (int64_t &source : expected) {
+        if (source != kNoSource)
+            source += int64_t(from);
+    }
+    if (std::equal(expected.begin(), expected.end(), sources.begin() + std::ptrdiff_t(from)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the last " << last.size() << " scans differ from the walk";
+}
+
+TEST(GefFrictionShiftTest, NearMissesOfEachBoundEndNoSearchAndAskNoScanTwice)
+{
+    // Lengths a hair above 0, each its own, and in turn a length a hair short
+    // of a bound of the walk's tests from there: every search runs to the last
+    // scan. Distances written to 13 digits lie so near the bound that only the
+    // rounded test tells them apart; asked scan by scan, 60,000 scans ask 1.8
+    // billion tests.
+    struct Shape {
+        const char *name;
+        double b, other;
+    };
+    const Shape shapes[] = {
+        {"below the lower bound of the window", 0.1, 0.0899999999999},
+        {"above the upper bound of the window", 0.1, 0.1100000000001},
+        {"below the far bound", 0.1, 0.1209999999999},
+        {"below the lower bound, offset 1.01", 1.01, 0.9999999999999},
+    };
+    for (const Shape &shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        std::vector<double> length(60000);
+        for (size_t k = 0; k < length.size(); ++k)
+            length[k] = k % 2 == 0 ? 1e-19 * double(k + 1) : shape.other;
+        const std::vector<int64_t> sources = frictionShiftSources(length, shape.b);
+        EXPECT_EQ(std::count(sources.begin(), sources.end(), kNoSource), int64_t(sources.size()));
+        EXPECT_TRUE(lastScansAsWalked(length, shape.b, sources, 2000));
+        const std::vector<double> small(length.begin(), length.begin() + 2000);
+        EXPECT_EQ(frictionShiftSources(small, shape.b, 0), walked(small, shape.b));
+    }
+}
+
+// Soundings where the give-up test compares two e's that differ only by their
+// rounding, so that which searches a scan ends turns on the last bits of
+// their lengths: many lengths, each searched, pass many such scans; last,
+// scans down to them by 5 mm take those that went on.
+std::vector<double> roundingDecides(int kind, size_t scans, std::mt19937_64 &random, double b)
+{
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<double> length(scans);
+    const size_t searched = scans / 2;
+    double p = 0, at = 0;
+    for (size_t k = 0; k < scans; ++k) {
+        double &value = length[k];
+        switch (kind) {
+        case 0: // lengths near 0.01 m, then 0 and 2b in turn
+            value = k < searched ? 0.01 + double(k) * 1e-9 : (k % 2 == 0 ? 0.0 : 2 * b);
+            break;
+        case 1: // the same with pairs from a coarse grid and from six decimals
+            if (k % 8 == 0)
+                p = k % 16 == 0 ? double(k % 4096) * 0x1p-20 : std::round(unit(random) * 1e4) * 1e-6;
+            value = k < searched ? 0.01 + double(k) * 1e-9 : (k % 2 == 0 ? p : p + 2 * b);
+            break;
+        case 2: // below 0, mirrored
+            value = k < searched ? -0.01 - double(k) * 1e-9 : (k % 2 == 0 ? 0.0 : -2 * b);
+            break;
+        case 3: // the later length a few thousandths, the earlier 2b below it
+            if (k % 4 == 0)
+                p = unit(random) * 1e-3;
+            value = k < searched ? -0.13 - unit(random) * 0.05 : (k % 2 == 0 ? p - 2 * b : p);
+            break;
+        case 4: // from farther than the far bound down by one or three half spacings
+            at = k == searched ? 0.12 : at - (k % 2 == 0 ? 0x1p-56 : 3 * 0x1p-56);
+            value = k < searched ? -0.05 - double(k) * 1e-10 : at;
+            break;
+        default: // past a length that is not a number, a far run down by a double or two
+            at = k <= searched ? 0.35 + unit(random) * 0.1 : nudged(at, -1 - int(k % 2));
+            value = k < searched ? 0.05 * double(k) / double(scans) : (k == searched ? std::nan("") : at);
+            break;
+        }
+    }
+    const auto range = std::minmax_element(length.begin(), length.begin() + std::ptrdiff_t(searched));
+    const double low = *range.first, high = *range.second;
+    if (length.back() > high) {
+        for (double at = length.back() - 0.005; at > low + b - 0.015; at -= 0.005)
+            length.push_back(at);
+    } else {
+        for (double at = length.back() + 0.005; at < high - b + 0.015; at += 0.005)
+            length.push_back(at);
+    }
+    return length;
+}
+
+TEST(GefFrictionShiftTest, ScansWhereRoundingDecidesEndTheSearchesTheWalkEnds)
+{
+    std::mt19937_64 random(20261216);
+    const char *kinds[] = {"0 and 2b",
+                           "pairs 2b apart",
+                           "mirrored",
+                           "the later length near 0",
+                           "a few doubles apart",
+                           "past a length that is not a number"};
+    for (int kind = 0; kind < int(std::size(kinds)); ++kind) {
+        for (const double b : {0.1, 0.08, 0.125, 1.01}) {
+            SCOPED_TRACE(std::string(kinds[kind]) + ", offset " + std::to_string(b));
+            const std::vector<double> length = roundingDecides(kind, 3000, random, b);
+            const std::vector<int64_t> expected = walked(length, b);
+            ASSERT_EQ(frictionShiftSources(length, b, 0), expected);
+            ASSERT_EQ(frictionShiftSources(length, b), expected);
+            // Asked scan by scan, 40,000 scans ask about 400 million tests.
+            if (b == 0.1) {
+                const std::vector<double> large = roundingDecides(kind, 40000, random, b);
+                EXPECT_TRUE(lastScansAsWalked(large, b, frictionShiftSources(large, b), 2000));
+            }
+        }
+    }
+}
+
+TEST(GefFrictionShiftTest, ScanTwoOffsetsPastTheOneBeforeEndsTheSearchesTheWalkEnds)
+{
+    // Each length x between p and p + b meets scans at p and q = p + 2b: e at
+    // q is (q - x) - b and e at p is b - (x - p), equal but for the rounding.
+    // A search that goes on there goes on past every such pair and is taken
+    // by the last scans, 2b down to b from p; one that gives up keeps no
+    // source. Lengths with the spacing of x - p from 2^-20 to 2^-5; and two
+    // whose rounding places are one double but whose tests differ, as x - p
+    // lies in another binade.
+    struct Pair {
+        double b, p;
+        int qSteps;
+        bool mirrored;
+    };
+    const Pair pairs[] = {{0.1, 0.0123, 0, false},  {0.1, 0.0, 0, false}, {0.1, 0.0123, 1, true},
+                          {0.08, 0.001, -1, false}, {1.01, 0.3, 0, true}, {0.125, 0.0, 0, false},
+                          {0.2, 0.05, 0, true}};
+    std::mt19937_64 random(20261217);
+    for (const Pair &pair : pairs) {
+        SCOPED_TRACE("p " + std::to_string(pair.p) + ", offset " + std::to_string(pair.b) +
+                     (pair.mirrored ? ", mirrored" : ""));
+        const double q = nudged(pair.p + 2 * pair.b, pair.qSteps);
+        std::vector<double> between = {0x1.5790b2188f252p-5, 0x1.43d9a12417a94p-6};
+        for (int k = 0; k < 1500; ++k)
+            between.push_back(pair.p +
+                              std::ldexp(1 + double(random() >> 12) * 0x1p-52, -5 - int(random() % 16)));
+        std::vector<double> length;
+        for (const double x : between) {
+            length.push_back(x);
+            length.push_back(pair.p);
+            length.push_back(q);
+        }
+        for (double at = q - 0.001; at > pair.p + pair.b - 0.01; at -= 0.005)
+            length.push_back(at);
+        if (pair.mirrored) {
+            for (double &value : length)
+                value = -value;
+        }
+        const std::vector<int64_t> expected = walked(length, pair.b);
+        ASSERT_EQ(frictionShiftSources(length, pair.b, 0), expected);
+        // q exactly 2b from p: both ends of the walk are met, searches from
+        // between p and q give up at q and others are taken. A double closer
+        // or farther, the rounding mostly goes one way.
+        int64_t taken = 0;
+        for (size_t k = 0; k < 3 * between.size(); k += 3)
+            taken += expected[k] != kNoSource ? 1 : 0;
+        if (pair.qSteps == 0) {
+            EXPECT_GT(taken, 10);
+            EXPECT_LT(taken, int64_t(between.size()) - 10);
+        }
+    }
 }
 
 } // namespace
