@@ -16,7 +16,10 @@
 // TValueRecord. A sample kept under a name is bound as a TSampleList::reference (or
 // const_reference), which says that it is a view; one bound with `auto` (also the
 // loop variable of `for (auto s : List)`) does not compile where it is read or
-// written, with a message that names TSampleList::reference.
+// written, with a message that names TSampleList::reference. No handle of a sample
+// is copied or moved (see samplelist::TSampleRef): the list's own samples are
+// exchanged and reordered through its expressions and iterators, never through
+// handles kept elsewhere.
 #pragma once
 
 #include "model/SharedColumn.h"
@@ -63,36 +66,53 @@ namespace samplelist
 
 enum class TField { Time, Length, Srcvalue1, Srcvalue2, RealValue, Value, Depth };
 
-// How a proxy of a sample was reached. `List[i]` and `*it` give a Temporary one,
-// which reads and writes only as the expression itself (`List[i].Value = x`): kept
-// under a name it would be a view where a copy was meant (`auto before = List[i]`
-// changes with the list), so no read or write through a name compiles. The name is
-// one given with `auto`, or a reference parameter of a function the sample or field
-// was handed to (std::min's, or those through which std::stable_sort passes a
+// How a handle of a sample was bound. `List[i]` and `*it` give a Temporary one: a view
+// of the list that reads and writes as the expression itself (`List[i].Value = x`).
+// Kept under a name it would be a view where a copy was meant (`auto before =
+// List[i]` changes with the list), so no read or write through a name compiles. The
+// name is one given with `auto`, or a reference parameter of a function the sample or
+// field was handed to (std::min's, or those through which std::stable_sort passes a
 // sample on). A Named one (TSampleList::reference) is bound by name, and says where
 // it is bound that it is a view.
 enum class TBinding { Temporary, Named };
 
+// How a handle, or a field of one, is reached where it is used. The list gives its
+// handles as const temporaries, so that its expression is a const rvalue; a name is an
+// lvalue, and a name moved (`std::move(before)`) an rvalue that is not const. (A name
+// declared const and cast back to an rvalue looks like the expression: no type tells
+// them apart.)
+enum class TUse { Expression, Name, MovedName };
+
 // The messages of a sample, and of a field of one, of `List[i]` or `*it` read or
 // written through a name (see TBinding).
 #define TARVANE_SAMPLE_KEPT_UNDER_A_NAME                                                                     \
-    "a sample of List[i] or *it read or written through a name is a view of the list, not a copy: kept "     \
-    "with auto, or by a reference parameter (std::stable_sort passes samples on by reference), it "          \
-    "changes with the list; bind it as TSampleList::reference (or const_reference) to read and write the "   \
-    "list, or as TValueRecord to keep a copy (copy the samples into TValueRecords to sort them)"
+    "a sample of List[i] or *it read or written through a name (or the name moved) is a view of the list, "  \
+    "not a copy: kept with auto, or by a reference parameter (std::stable_sort passes samples on by "        \
+    "reference), it changes with the list; bind it as TSampleList::reference (or const_reference) to read "  \
+    "and write the list, or as TValueRecord to keep a copy (copy the samples into TValueRecords to sort "    \
+    "them)"
+#define TARVANE_FIELD_KEPT_UNDER_A_NAME                                                                      \
+    "a field of List[i] or *it read or written through a name (or the name moved) is a view of the list, "   \
+    "not a number: passed to a reference parameter (std::min's, std::max's), pass its number, "              \
+    "double(List[i].Value); of a sample kept with auto, bind it as TSampleList::reference (or "              \
+    "const_reference) to read and write the list, or as TValueRecord to keep a copy"
+// The message of a sample of the list copied or moved: the one rule of its handles.
+#define TARVANE_SAMPLE_NOT_COPIED                                                                            \
+    "a sample of the list (List[i], *it, a TSampleList::reference) names a place in the list: it is "        \
+    "neither copied nor moved, is swapped only as the list's own expression (swap(List[i], List[j])), and "  \
+    "is assigned only from a value; kept by a name, a container (std::vector, std::array, std::pair, a "     \
+    "struct) or an algorithm (std::reverse, std::shuffle, std::partition, std::iter_swap, "                  \
+    "std::ranges::swap), a copy would change with the list, and would write one sample's values into "       \
+    "another's place, as a container of them does when it erases or reorders: keep the samples' indices; "   \
+    "to read and write a sample through a name, bind it as TSampleList::reference; to keep its values, "     \
+    "copy them (sample.clone(), a TValueRecord)"
 // The message of a TSampleList::reference assigned from, or swapped with, another
-// sample: what copying, assigning or reordering a container of references does.
+// sample of an expression.
 #define TARVANE_REFERENCE_ASSIGNED_A_REFERENCE                                                               \
     "a TSampleList::reference is assigned only from a value: assigned from, or swapped with, another "       \
-    "sample, it writes that sample's values into its own place in the list, as copying, assigning or "       \
-    "reordering a container of references does (std::vector, a struct, std::pair, std::tuple, "              \
-    "std::array, std::variant; std::reverse, std::shuffle): to write the list, assign a value "              \
-    "(sample = other.clone()); to keep or reorder samples, keep their indices or TValueRecords"
-#define TARVANE_FIELD_KEPT_UNDER_A_NAME                                                                      \
-    "a field of List[i] or *it read or written through a name is a view of the list, not a number: "         \
-    "passed to a reference parameter (std::min's, std::max's), pass its number, double(List[i].Value); "     \
-    "of a sample kept with auto, bind it as TSampleList::reference (or const_reference) to read and write "  \
-    "the list, or as TValueRecord to keep a copy"
+    "sample, it writes that sample's values into its own place in the list, as assigning or reordering a "   \
+    "container of references would: to write the list, assign a value (sample = other.clone()); to keep "    \
+    "or reorder samples, keep their indices or TValueRecords"
 
 // True when both hold the same bits (0 and -0 differ, a NaN equals itself).
 inline bool SameBits(double a, double b)
@@ -100,42 +120,66 @@ inline bool SameBits(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-// One field of one sample; List is TSampleList or const TSampleList. Not copyable,
-// so that `auto x = List[i].Value` cannot keep a reference where a number was meant.
-// Written as a field of a Temporary sample, or of a Named one (see TBinding).
+template <class List, TBinding B> class TSampleRef;
+
+// One field of one sample; List is TSampleList or const TSampleList. Made only as a
+// member of a sample's handle, never copied, so that `auto x = List[i].Value` cannot
+// keep a reference where a number was meant. Of a Temporary sample it reads and writes
+// as the expression only (see TUse); of a Named one, however it is reached.
 template <class List, TField F, TBinding B> class TFieldRef
 {
     static constexpr bool Named = B == TBinding::Named;
+    friend class TSampleRef<List, B>;
 
   public:
-    TFieldRef(List *AList, std::size_t AIndex) : list(AList), index(AIndex) {}
     TFieldRef(const TFieldRef &) = delete;
 
-    // Each use through a name (an lvalue) of a Temporary field stops the compiler.
     operator double() const && { return read(); }
-    operator double() const & { return ExpectNamed(), read(); }
+    operator double() const & { return Expect<TUse::Name>(), read(); }
+    operator double() && { return Expect<TUse::MovedName>(), read(); }
     // `cond ? field : 0` would convert the field to an integer (the 0 decides the
     // type of a conditional with a class): it does not compile; write 0.0.
     template <std::integral T> operator T() const = delete;
-    TFieldRef &operator=(double value) & { return ExpectNamed(), write(value); }
-    TFieldRef &operator=(double value) && { return write(value); }
-    TFieldRef &operator=(const TFieldRef &other) & { return ExpectNamed(), write(double(other)); }
-    TFieldRef &operator=(const TFieldRef &other) && { return write(double(other)); }
-    TFieldRef &operator=(TFieldRef &&other) & { return ExpectNamed(), write(other.read()); }
-    TFieldRef &operator=(TFieldRef &&other) && { return write(other.read()); }
-    TFieldRef &operator+=(double value) & { return ExpectNamed(), write(read() + value); }
-    TFieldRef &operator+=(double value) && { return write(read() + value); }
-    TFieldRef &operator-=(double value) & { return ExpectNamed(), write(read() - value); }
-    TFieldRef &operator-=(double value) && { return write(read() - value); }
-    TFieldRef &operator*=(double value) & { return ExpectNamed(), write(read() * value); }
-    TFieldRef &operator*=(double value) && { return write(read() * value); }
-    TFieldRef &operator/=(double value) & { return ExpectNamed(), write(read() / value); }
-    TFieldRef &operator/=(double value) && { return write(read() / value); }
+
+    const TFieldRef &operator=(double value) const && { return write(value); }
+    const TFieldRef &operator=(double value) const & { return Expect<TUse::Name>(), write(value); }
+    const TFieldRef &operator=(double value) && { return Expect<TUse::MovedName>(), write(value); }
+    // The same field of another sample, read as it was reached (List[i].Value =
+    // List[j].Value).
+    const TFieldRef &operator=(const TFieldRef &other) const &
+    {
+        return Expect<TUse::Name>(), write(double(other));
+    }
+    template <class Other>
+    requires std::same_as<std::remove_cvref_t<Other>, TFieldRef>
+    const TFieldRef &operator=(Other &&other) const && { return write(double(std::forward<Other>(other))); }
+    template <class Other>
+    requires std::same_as<std::remove_cvref_t<Other>, TFieldRef>
+    const TFieldRef &operator=(Other &&other) &&
+    {
+        return Expect<TUse::MovedName>(), write(double(std::forward<Other>(other)));
+    }
+    const TFieldRef &operator+=(double value) const && { return write(read() + value); }
+    const TFieldRef &operator+=(double value) const & { return Expect<TUse::Name>(), write(read() + value); }
+    const TFieldRef &operator+=(double value) && { return Expect<TUse::MovedName>(), write(read() + value); }
+    const TFieldRef &operator-=(double value) const && { return write(read() - value); }
+    const TFieldRef &operator-=(double value) const & { return Expect<TUse::Name>(), write(read() - value); }
+    const TFieldRef &operator-=(double value) && { return Expect<TUse::MovedName>(), write(read() - value); }
+    const TFieldRef &operator*=(double value) const && { return write(read() * value); }
+    const TFieldRef &operator*=(double value) const & { return Expect<TUse::Name>(), write(read() * value); }
+    const TFieldRef &operator*=(double value) && { return Expect<TUse::MovedName>(), write(read() * value); }
+    const TFieldRef &operator/=(double value) const && { return write(read() / value); }
+    const TFieldRef &operator/=(double value) const & { return Expect<TUse::Name>(), write(read() / value); }
+    const TFieldRef &operator/=(double value) && { return Expect<TUse::MovedName>(), write(read() / value); }
 
   private:
-    static constexpr void ExpectNamed() { static_assert(Named, TARVANE_FIELD_KEPT_UNDER_A_NAME); }
+    TFieldRef(List *AList, std::size_t AIndex) : list(AList), index(AIndex) {}
+    template <TUse U> static constexpr void Expect()
+    {
+        static_assert(Named || U == TUse::Expression, TARVANE_FIELD_KEPT_UNDER_A_NAME);
+    }
     double read() const { return list->template get<F>(index); }
-    TFieldRef &write(double value)
+    const TFieldRef &write(double value) const
     {
         list->template set<F>(index, value);
         return *this;
@@ -266,82 +310,119 @@ requires std::is_arithmetic_v<T> && FieldRef<B> T &operator/=(T &a, B &&b)
     return a /= double(std::forward<B>(b));
 }
 
-// One sample of a list: its fields by name, and the whole sample as a value. A
-// Temporary one reads and writes only as the expression itself (see TBinding).
+// One sample of a list: its fields by name, and the whole sample as a value. The one
+// rule of its handles is in its constructors: a handle is made by the list alone
+// (`List[i]`, `*it`, and a TSampleList::reference bound to one of them), and is never
+// copied or moved. Every function that takes another handle takes it by value, so
+// that only the list's expression gets there: C++ passes that without a copy, or, as
+// the algorithms hand it on (`*a = std::move(*b)`, std::ranges::swap), as a const
+// rvalue, the one other way in; a handle held by a name, a container or an algorithm
+// would be copied or moved, and stops the compiler (TARVANE_SAMPLE_NOT_COPIED). So
+// `List[i] = List[j]`, `swap(List[i], List[j])` and std::sort over the list exchange
+// samples, and a container of handles, reordered or assigned, never does. A
+// Temporary one reads and writes only as the expression itself (see TUse).
 template <class List, TBinding B> class TSampleRef
 {
     static constexpr bool Named = B == TBinding::Named;
     template <class, TBinding> friend class TSampleRef;
+    template <class> friend class TSampleIterator;
+    friend class ::TSampleList;
 
-  public:
     TSampleRef(List *AList, std::size_t AIndex)
         : Time(AList, AIndex), Length(AList, AIndex), Srcvalue1(AList, AIndex), Srcvalue2(AList, AIndex),
           RealValue(AList, AIndex), Value(AList, AIndex), Depth(AList, AIndex), list(AList), index(AIndex)
     {
     }
-    TSampleRef(const TSampleRef &other) : TSampleRef(other.list, other.index) {}
+
+  public:
+    TSampleRef(const TSampleRef &other) : TSampleRef(other.list, other.index) { ExpectNotCopied(); }
+    TSampleRef(TSampleRef &&other) requires(!Named) : TSampleRef(other.list, other.index)
+    {
+        ExpectNotCopied();
+    }
+    // Not even declared movable, so that std::swap, which would move one sample into a
+    // handle of the same place and lose it, is no candidate.
+    TSampleRef(TSampleRef &&) requires Named = delete;
+    // The list's expression handed on (see above).
+    TSampleRef(const TSampleRef &&other) : TSampleRef(other.list, other.index)
+    {
+        if constexpr (Named)
+            ExpectNotCopied();
+    }
     // A sample of the list bound by name: `TSampleList::reference s = List[i]`, also
     // `TSampleList::const_reference s = List[i]` of a list that is not const.
     template <class OtherList, TBinding Other>
     requires(!std::is_same_v<TSampleRef, TSampleRef<OtherList, Other>> &&
-             std::is_convertible_v<OtherList *, List *>) TSampleRef(const TSampleRef<OtherList, Other> &other)
+             std::is_convertible_v<OtherList *, List *>) TSampleRef(TSampleRef<OtherList, Other> other)
         : TSampleRef(other.list, other.index)
     {
     }
-    // Not movable, so that std::swap (which would move one sample into a proxy of the
-    // same place and lose it) does not compile; the swap below is found instead.
-    TSampleRef(TSampleRef &&) = delete;
 
     operator TValueRecord() const && { return record(); }
-    operator TValueRecord() const & { return ExpectNamed(), record(); }
+    operator TValueRecord() const & { return Expect<TUse::Name>(), record(); }
+    operator TValueRecord() && { return Expect<TUse::MovedName>(), record(); }
     TValueRecord clone() const && { return record(); }
-    TValueRecord clone() const & { return ExpectNamed(), record(); }
+    TValueRecord clone() const & { return Expect<TUse::Name>(), record(); }
+    TValueRecord clone() && { return Expect<TUse::MovedName>(), record(); }
 
     // Assigns the values (not the place): the sample becomes equal to the other. A
     // sample bound by name is assigned a value only (see ExpectValueAssigned); one of
-    // an expression also another sample (`List[i] = List[j]`).
-    TSampleRef &operator=(const TValueRecord &other) & { return ExpectNamed(), assign(other); }
-    TSampleRef &operator=(const TValueRecord &other) && { return assign(other); }
-    TSampleRef &operator=(const TSampleRef &other) &
+    // an expression also another sample of an expression (`List[i] = List[j]`).
+    const TSampleRef &operator=(const TValueRecord &other) const && { return assign(other); }
+    const TSampleRef &operator=(const TValueRecord &other) const &
     {
-        return ExpectNamed(), ExpectValueAssigned(), assign(other.readable());
+        return Expect<TUse::Name>(), assign(other);
     }
-    TSampleRef &operator=(const TSampleRef &other) &&
+    const TSampleRef &operator=(const TValueRecord &other) &&
     {
-        return ExpectValueAssigned(), assign(other.readable());
+        return Expect<TUse::MovedName>(), assign(other);
     }
-    TSampleRef &operator=(TSampleRef &&other) & { return ExpectNotMovedInto(), assign(other.record()); }
-    TSampleRef &operator=(TSampleRef &&other) && { return ExpectValueAssigned(), assign(other.record()); }
-    template <class Other, TBinding OtherB> TSampleRef &operator=(const TSampleRef<Other, OtherB> &other) &
+    const TSampleRef &operator=(TSampleRef other) const && { return assignSample(other); }
+    const TSampleRef &operator=(TSampleRef other) const &
     {
-        return ExpectNamed(), ExpectValueAssigned(), assign(other.readable());
+        return Expect<TUse::Name>(), assignSample(other);
     }
-    template <class Other, TBinding OtherB> TSampleRef &operator=(const TSampleRef<Other, OtherB> &other) &&
+    const TSampleRef &operator=(TSampleRef other) &&
     {
-        return ExpectValueAssigned(), assign(other.readable());
+        return Expect<TUse::MovedName>(), assignSample(other);
     }
-    template <class Other, TBinding OtherB> TSampleRef &operator=(TSampleRef<Other, OtherB> &&other) &
+    template <class Other, TBinding OtherB>
+    requires(!std::is_same_v<TSampleRef, TSampleRef<Other, OtherB>>) const TSampleRef &
+    operator=(TSampleRef<Other, OtherB> other) const &&
     {
-        return ExpectNamed(), ExpectValueAssigned(), assign(other.record());
+        return assignSample(other);
     }
-    template <class Other, TBinding OtherB> TSampleRef &operator=(TSampleRef<Other, OtherB> &&other) &&
+    template <class Other, TBinding OtherB>
+    requires(!std::is_same_v<TSampleRef, TSampleRef<Other, OtherB>>) const TSampleRef &
+    operator=(TSampleRef<Other, OtherB> other) const &
     {
-        return ExpectValueAssigned(), assign(other.record());
+        return Expect<TUse::Name>(), assignSample(other);
+    }
+    template <class Other, TBinding OtherB>
+    requires(!std::is_same_v<TSampleRef, TSampleRef<Other, OtherB>>) const TSampleRef &
+    operator=(TSampleRef<Other, OtherB> other) &&
+    {
+        return Expect<TUse::MovedName>(), assignSample(other);
     }
 
     // Value and RealValue together: what a computation stores, what a shift moves.
-    void SetComputed(double value) & { ExpectNamed(), list->setValues(index, value, value); }
-    void SetComputed(double value) && { list->setValues(index, value, value); }
-    void SetValues(double value, double realValue) &
+    void SetComputed(double value) const && { list->setValues(index, value, value); }
+    void SetComputed(double value) const & { Expect<TUse::Name>(), list->setValues(index, value, value); }
+    void SetComputed(double value) && { Expect<TUse::MovedName>(), list->setValues(index, value, value); }
+    void SetValues(double value, double realValue) const && { list->setValues(index, value, realValue); }
+    void SetValues(double value, double realValue) const &
     {
-        ExpectNamed(), list->setValues(index, value, realValue);
+        Expect<TUse::Name>(), list->setValues(index, value, realValue);
     }
-    void SetValues(double value, double realValue) && { list->setValues(index, value, realValue); }
+    void SetValues(double value, double realValue) &&
+    {
+        Expect<TUse::MovedName>(), list->setValues(index, value, realValue);
+    }
 
     // Exchanges the values of the two samples (each keeps its place): what
     // `using std::swap; swap(a, b)`, std::ranges::swap and the algorithms call on the
-    // list's own iterators. Two samples bound by name are not swapped (see
-    // ExpectValueAssigned).
+    // list's own iterators. Taken by value, as every handle is: two samples kept under
+    // names are not swapped, nor two bound by name (see ExpectValueAssigned).
     friend void swap(TSampleRef a, TSampleRef b)
     {
         ExpectValueAssigned();
@@ -349,9 +430,6 @@ template <class List, TBinding B> class TSampleRef
         a.assign(b.record());
         b.assign(held);
     }
-
-    // The list and the index of the sample.
-    std::pair<List *, std::size_t> place() const { return {list, index}; }
 
     TFieldRef<List, TField::Time, B> Time;
     TFieldRef<List, TField::Length, B> Length;
@@ -362,35 +440,30 @@ template <class List, TBinding B> class TSampleRef
     TFieldRef<List, TField::Depth, B> Depth;
 
   private:
-    static constexpr void ExpectNamed() { static_assert(Named, TARVANE_SAMPLE_KEPT_UNDER_A_NAME); }
-    // A sample bound by name moved into another is how a container of them shifts its
-    // elements as it erases or inserts (std::vector<TSampleList::reference>): it
-    // would write the one sample's values into the other's place in the list.
-    static constexpr void ExpectNotMovedInto()
+    static constexpr void ExpectNotCopied() { static_assert(B != B, TARVANE_SAMPLE_NOT_COPIED); }
+    template <TUse U> static constexpr void Expect()
     {
-        ExpectNamed();
-        static_assert(!Named,
-                      "a TSampleList::reference is assigned only from a value: moved into another, it "
-                      "writes the one sample's values into the other's place in the list, as a "
-                      "container of them does when it erases or inserts "
-                      "(std::vector<TSampleList::reference>): keep the samples' indices, or "
-                      "TValueRecords to keep copies");
+        static_assert(Named || U == TUse::Expression, TARVANE_SAMPLE_KEPT_UNDER_A_NAME);
     }
     // A sample bound by name is assigned from a value, or by a call that says it
     // writes (SetComputed, SetValues), never from another sample: a container of them
-    // (std::vector<TSampleList::reference>, a struct, std::pair, std::tuple,
-    // std::array, std::variant) assigns its elements one from another when it is
-    // copied or assigned, and std::reverse or std::shuffle swaps them, which would
-    // write the samples' values into the other places in the list (a list's 5 6 7 8
-    // made 7 8 7 8) where the references were meant to be bound again.
+    // would assign its elements one from another when it is assigned, and swap them
+    // as std::reverse or std::shuffle reorders it, which would write the samples'
+    // values into the other places in the list (a list's 5 6 7 8 made 7 8 7 8) where
+    // the references were meant to be bound again.
     static constexpr void ExpectValueAssigned()
     {
         static_assert(!Named, TARVANE_REFERENCE_ASSIGNED_A_REFERENCE);
     }
     TValueRecord record() const { return list->record(index); }
-    // The sample as the right side of an assignment that names it (an lvalue).
-    TValueRecord readable() const { return ExpectNamed(), record(); }
-    TSampleRef &assign(const TValueRecord &other)
+    // The values of the other sample, handed over by value (the list's expression).
+    template <class Other, TBinding OtherB>
+    const TSampleRef &assignSample(const TSampleRef<Other, OtherB> &other) const
+    {
+        ExpectValueAssigned();
+        return assign(other.record());
+    }
+    const TSampleRef &assign(const TValueRecord &other) const
     {
         list->setRecord(index, other);
         return *this;
@@ -406,7 +479,8 @@ template <class List> class TSampleIterator
     using iterator_category = std::random_access_iterator_tag;
     using value_type = TValueRecord;
     using difference_type = std::ptrdiff_t;
-    using reference = TSampleRef<List, TBinding::Temporary>;
+    // Const, as the list gives its samples (see TUse).
+    using reference = const TSampleRef<List, TBinding::Temporary>;
     // `it->Value = x` writes the sample the iterator is at.
     struct pointer {
         TSampleRef<List, TBinding::Named> ref;
@@ -556,7 +630,8 @@ class TSampleList
     // A sample bound by name, for writing: `TSampleList::reference s = List[i]`.
     using reference = samplelist::TSampleRef<TSampleList, samplelist::TBinding::Named>;
     using const_reference = samplelist::TSampleRef<const TSampleList, samplelist::TBinding::Named>;
-    // What `List[i]` and `*it` give: writes as the expression itself only.
+    // What `List[i]` and `*it` give, const (see samplelist::TUse): writes as the
+    // expression itself only.
     using element = samplelist::TSampleRef<TSampleList, samplelist::TBinding::Temporary>;
     using const_element = samplelist::TSampleRef<const TSampleList, samplelist::TBinding::Temporary>;
     using iterator = samplelist::TSampleIterator<TSampleList>;
@@ -602,7 +677,7 @@ class TSampleList
         if (!sources2.empty() || !samplelist::SameBits(sample.Srcvalue2, 0.0))
             appendOptional(sources2, count, sample.Srcvalue2);
     }
-    element emplace_back(double ASrcvalue1, double ASrcvalue2, double ALength, double ADepth)
+    const element emplace_back(double ASrcvalue1, double ASrcvalue2, double ALength, double ADepth)
     {
         push_back(TValueRecord(ASrcvalue1, ASrcvalue2, ALength, ADepth));
         return back();
@@ -632,22 +707,22 @@ class TSampleList
     // of the others.
     void RemoveFlagged(const std::vector<bool> &flags);
 
-    element operator[](std::size_t i) { return {this, i}; }
-    const_element operator[](std::size_t i) const { return {this, i}; }
-    element at(std::size_t i)
+    const element operator[](std::size_t i) { return {this, i}; }
+    const const_element operator[](std::size_t i) const { return {this, i}; }
+    const element at(std::size_t i)
     {
         checkIndex(i);
         return {this, i};
     }
-    const_element at(std::size_t i) const
+    const const_element at(std::size_t i) const
     {
         checkIndex(i);
         return {this, i};
     }
-    element front() { return {this, 0}; }
-    const_element front() const { return {this, 0}; }
-    element back() { return {this, size() - 1}; }
-    const_element back() const { return {this, size() - 1}; }
+    const element front() { return {this, 0}; }
+    const const_element front() const { return {this, 0}; }
+    const element back() { return {this, size() - 1}; }
+    const const_element back() const { return {this, size() - 1}; }
     iterator begin() { return {this, 0}; }
     iterator end() { return {this, size()}; }
     const_iterator begin() const { return {this, 0}; }

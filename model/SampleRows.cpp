@@ -28,6 +28,23 @@ class TPlacesAtLength
     double last = 0;
 };
 
+// The one rule of a sample's row, for the merge of a signal into the rows and for the
+// pairs of a derived signal with an input: a sample at Length, AtLength-th among the
+// scans there, passes the rows from Next on that it has no part in (those before its
+// length, and, where the rows' places among the scans at a length count (RowPlaces not
+// null), those at it of scans before its own), and joins the row it reaches when that
+// stands at its length (and place); else it stands in a row of its own before that
+// one. RowLength gives a row's length.
+template <class TRowLength>
+bool JoinsRow(std::size_t &Next, std::size_t Rows, const TRowLength &RowLength,
+              const std::uint32_t *RowPlaces, double Length, std::uint32_t AtLength)
+{
+    while (Next < Rows && (RowLength(Next) < Length - SameLengthTolerance ||
+                           (RowPlaces && SameLength(RowLength(Next), Length) && RowPlaces[Next] < AtLength)))
+        ++Next;
+    return Next < Rows && SameLength(RowLength(Next), Length) && (!RowPlaces || RowPlaces[Next] == AtLength);
+}
+
 } // namespace
 
 std::vector<TSampleRow> SampleRowsByLength(const std::vector<const TSignal *> &Signals)
@@ -52,21 +69,17 @@ std::vector<TSampleRow> SampleRowsByLength(const std::vector<const TSignal *> &S
         std::vector<char> joins(samples.size(), 0);
         std::vector<std::uint32_t> samplePlaces(samples.size(), 0);
         TPlacesAtLength placeAtLength(samples);
-        const bool byPlace = samples.PlacesAtLength() != nullptr;
+        const std::uint32_t *places = samples.PlacesAtLength() ? rowPlaces.data() : nullptr;
+        const auto rowLength = [&rows](std::size_t r) { return rows[r].Length; };
         std::size_t added = 0;
         std::size_t next = 0;
         for (std::size_t j = 0; j < samples.size(); ++j) {
             const double length = samples[j].Length;
             const std::uint32_t atLength = samplePlaces[j] = placeAtLength(j, length);
-            // Rows this signal has no sample in stay empty for it: those before its
-            // length, and those at it of scans before its own.
-            while (next < rows.size() &&
-                   (rows[next].Length < length - SameLengthTolerance ||
-                    (byPlace && SameLength(rows[next].Length, length) && rowPlaces[next] < atLength)))
-                ++next;
+            // Rows this signal has no sample in stay empty for it.
+            const bool joined = JoinsRow(next, rows.size(), rowLength, places, length, atLength);
             place[j] = next;
-            if (next < rows.size() && SameLength(rows[next].Length, length) &&
-                (!byPlace || rowPlaces[next] == atLength)) {
+            if (joined) {
                 joins[j] = 1;
                 ++next;
             } else
@@ -152,16 +165,12 @@ std::vector<int> SamplesAtSameLength(const TSignal &Derived, const TSignal &Inpu
             rowPlaces[i] = derivedPlace(i, derived[i].Length);
     }
     const std::vector<std::uint32_t> *inputPlaces = input.PlacesAtLength();
+    const std::uint32_t *places = byPlace ? rowPlaces.data() : nullptr;
+    const auto rowLength = [&derived](std::size_t r) { return double(derived[r].Length); };
     std::size_t next = 0;
     for (std::size_t j = 0; j < input.size(); ++j) {
-        const double length = input[j].Length;
         const std::uint32_t atLength = byPlace ? (*inputPlaces)[j] : 0;
-        while (next < derived.size() &&
-               (derived[next].Length < length - SameLengthTolerance ||
-                (byPlace && SameLength(derived[next].Length, length) && rowPlaces[next] < atLength)))
-            ++next;
-        if (next < derived.size() && SameLength(derived[next].Length, length) &&
-            (!byPlace || rowPlaces[next] == atLength))
+        if (JoinsRow(next, derived.size(), rowLength, places, input[j].Length, atLength))
             result[next++] = int(j);
     }
     return result;

@@ -236,7 +236,7 @@ class TVoids
     std::vector<bool> flags;
 };
 
-void store(TSampleList::reference sample, double value)
+void store(const TSampleList::reference &sample, double value)
 {
     sample.SetComputed(value);
 }

@@ -386,7 +386,7 @@ void TCpt::CorrectDepth(bool RawInclination)
     const TSignal *along = twoAxes ? x : resultant;
     if (!along || (twoAxes && !y))
         return;
-    const auto inclinationOf = [RawInclination](TSampleList::const_reference sample) {
+    const auto inclinationOf = [RawInclination](const TSampleList::const_reference &sample) {
         return RawInclination ? double(sample.Srcvalue1) : double(sample.Value);
     };
 

@@ -212,23 +212,35 @@ QString fromUtf8OrCp1252Reported(const QByteArray &bytes)
 
 QStringList splitLines(const QString &text)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines << text.mid(start, i - start);
-            if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) {
-                ++i;
-            }
-            start = i + 1;
+    // Split by the one splitter in the text's UTF-8 form, where each line end is a byte
+    // of its own that no other character's bytes hold; every line is kept, empty and
+    // blank ones too.
+    struct TSink {
+        QStringList Lines;
+        QByteArray Line;
+        bool EmptyLines(qsizetype count)
+        {
+            for (qsizetype i = 0; i < count; ++i)
+                Lines << QString();
+            return true;
         }
-    }
-    if (start < n) {
-        lines << text.mid(start);
-    }
-    return lines;
+        bool Run(const char *from, qsizetype count)
+        {
+            Line.append(from, count);
+            return true;
+        }
+        bool EndLine(const char *)
+        {
+            Lines << QString::fromUtf8(Line);
+            Line.resize(0);
+            return true;
+        }
+    } sink;
+    const QByteArray bytes = text.toUtf8();
+    linesplit::TLineSplitter splitter;
+    splitter.Take(bytes.constData(), bytes.size(), sink);
+    splitter.Finish(sink);
+    return sink.Lines;
 }
 
 QString tooLargeText(const QString &path)

@@ -24,8 +24,9 @@ QString fromUtf8OrCp1252(const QByteArray &bytes);
 // Progress.h) as part of the current step: a file of tens of megabytes takes a while.
 QString fromUtf8OrCp1252Reported(const QByteArray &bytes);
 
-// Splits decoded text into lines at CR LF, LF or CR; a line end after the last line
-// does not add an empty line.
+// Splits decoded text into lines at CR LF, LF or CR, by the one line splitter
+// (platform/LineSplitter.h); a line end after the last line does not add an empty
+// line.
 QStringList splitLines(const QString &text);
 
 // No reader takes in a file larger than this: a size no sounding or settings file

@@ -131,7 +131,7 @@ PageWindow pageWindow(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASi
     const double margin = (CPTplot.DepthEnd - CPTplot.DepthStart) * 1e-6;
     const double top = CPTplot.DepthStart - margin;
     const double bottom = CPTplot.DepthEnd + margin;
-    const auto depth = [&](TSampleList::const_reference sample) {
+    const auto depth = [&](const TSampleList::const_reference &sample) {
         return (ASignal.UseDepth ? double(sample.Depth) : double(sample.Length)) - shift;
     };
     const auto first = samples.begin() + std::ptrdiff_t(i0);
@@ -171,14 +171,14 @@ void walk(const Feeder &feeder, const TCpt &ACpt, const TSignal &ASignal, TCPTPl
     bool skippedAll = false;
     double previousClass = 0;
     int run = 0;
-    const auto depthOf = [&](TSampleList::const_reference sample) {
+    const auto depthOf = [&](const TSampleList::const_reference &sample) {
         double v = ASignal.UseDepth ? double(sample.Depth) : double(sample.Length);
         if (!StartAtGroundLevel)
             v -= ACpt.GroundLevel;
         return v;
     };
     // A sample the curve is fed with: not left out, and not a break.
-    const auto fed = [&](TSampleList::const_reference sample) {
+    const auto fed = [&](const TSampleList::const_reference &sample) {
         return !IsUnplottable(sample.Value) && !(feeder.BreakAtNonPositive && sample.Value <= 0);
     };
     const auto feed = [&](double v, double value) {

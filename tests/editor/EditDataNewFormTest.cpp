@@ -8,6 +8,7 @@
 #include "editor/HeaderEditor.h"
 #include "gefio/GefExport.h"
 #include "gefio/gefimport.h"
+#include "model/SampleRows.h"
 #include "platform/TextFile.h"
 #include "platform/widgets/RadioGroup.h"
 #include "platform/widgets/StringGrid.h"
@@ -32,6 +33,12 @@
 #include <functional>
 
 using namespace sounding_form_test;
+
+// A row without a reading as a failed comparison shows it.
+void PrintTo(const TCpt::TRowWithoutReading &row, std::ostream *out)
+{
+    *out << "{" << row.Length << " m, after " << row.ReadingsBefore << "}";
+}
 
 namespace
 {
@@ -809,17 +816,26 @@ TEST_F(EditDataNewFormTest, ScansAtOneLengthKeepTheirOwnValuesThroughTheEditorAn
          {{1, 0.05, 0.01}, {1.02, 0.085, v}, {1.02, v, v}, {1.02, 0.777, 0.012}, {1.04, 0.9, 0.015}}},
         {"a row of voids before the scans at 1.02 m",
          {{1, 0.05, 0.01}, {1.02, v, v}, {1.02, 0.085, 0.011}, {1.02, 0.777, v}, {1.04, 0.9, 0.015}}},
+        {"a row of voids after two scans at 1.02 m",
+         {{1, 0.05, 0.01}, {1.02, 0.085, 0.011}, {1.02, 0.777, v}, {1.02, v, v}, {1.04, 0.9, 0.015}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shape);
         // A row of voids is no scan of the Data tab; a save writes it back where it was,
-        // after the row at 0 m a writer puts in front of a sounding that starts deeper.
+        // after the row at 0 m a writer puts in front of a sounding that starts deeper:
+        // after as many scans at its length as stood before it.
         std::vector<TScan> shown;
         std::vector<double> rowsOfVoids{0};
+        std::vector<TCpt::TRowWithoutReading> withoutReading;
         for (const TScan &scan : c.scans) {
-            if (std::isnan(scan.Qc) && std::isnan(scan.Fs))
+            if (std::isnan(scan.Qc) && std::isnan(scan.Fs)) {
                 rowsOfVoids.push_back(scan.Length);
-            else
+                std::uint32_t before = 0;
+                for (auto at = shown.rbegin(); at != shown.rend() && SameLength(at->Length, scan.Length);
+                     ++at)
+                    ++before;
+                withoutReading.push_back({scan.Length, before});
+            } else
                 shown.push_back(scan);
         }
         const QString source = InFolder(QStringLiteral("R1.GEF"));
@@ -831,6 +847,7 @@ TEST_F(EditDataNewFormTest, ScansAtOneLengthKeepTheirOwnValuesThroughTheEditorAn
         auto cpt = std::make_unique<TCpt>();
         TGefImport importer(source, cpt.get());
         ASSERT_TRUE(importer.my_GEF_import());
+        EXPECT_EQ(cpt->RowsWithoutReading, withoutReading);
         importer.CalcSignals();
         cpt->Calculate();
         {
@@ -870,6 +887,7 @@ TEST_F(EditDataNewFormTest, ScansAtOneLengthKeepTheirOwnValuesThroughTheEditorAn
             again.CalcSignals();
             reopened.Calculate();
             EXPECT_EQ(RowsOfVoids(written), rowsOfVoids);
+            EXPECT_EQ(reopened.RowsWithoutReading, withoutReading);
             ExpectSameScans(ScansOf(reopened), edited);
         }
         delete Editor;

@@ -394,6 +394,48 @@ TEST(SampleList, SwapExchangesTwoSamplesOfTheList)
     }
 }
 
+// The standard algorithms reorder the list through its own iterators as they reorder
+// the same samples held as values: every field follows its sample, the columns that
+// exist only when needed too. (A container of samples of the list is not reordered:
+// see tests/model/compile_cases/.)
+TEST(SampleList, AlgorithmsReorderTheListAsTheyReorderItsValues)
+{
+    const auto byValue = [](const TValueRecord &a, const TValueRecord &b) { return a.Value < b.Value; };
+    const auto both = [](auto reorder) {
+        return [reorder](TSampleList &list, TPlain &plain) {
+            reorder(list);
+            reorder(plain);
+        };
+    };
+    const std::pair<const char *, std::function<void(TSampleList &, TPlain &)>> ways[] = {
+        {"std::sort", both([&](auto &c) { std::sort(c.begin(), c.end(), byValue); })},
+        {"std::reverse", both([](auto &c) { std::reverse(c.begin(), c.end()); })},
+        {"std::rotate", both([](auto &c) { std::rotate(c.begin(), c.begin() + 2, c.end()); })},
+        {"std::shuffle", both([](auto &c) { std::shuffle(c.begin(), c.end(), std::mt19937(5)); })},
+        {"std::partition", both([](auto &c) {
+             std::partition(c.begin(), c.end(), [](const TValueRecord &sample) { return sample.Value > 2; });
+         })},
+        {"std::nth_element",
+         both([&](auto &c) { std::nth_element(c.begin(), c.begin() + 3, c.end(), byValue); })},
+        {"std::ranges::swap", both([](auto &c) { std::ranges::swap(c[0], c[4]); })},
+    };
+    for (const auto &[name, reorder] : ways) {
+        TPlain plain;
+        for (int i = 0; i < 6; ++i) {
+            TValueRecord sample(i % 2 ? 0 : i + 1, 0, 0.02 * i, 0.019 * i);
+            sample.Value = double((i * 5) % 6);
+            sample.RealValue = i == 3 ? -1 : sample.Value;
+            sample.Time = i == 4 ? 7 : 0;
+            plain.push_back(sample);
+        }
+        TSampleList list;
+        for (const TValueRecord &sample : plain)
+            list.push_back(sample);
+        reorder(list, plain);
+        ExpectSame(plain, list, name);
+    }
+}
+
 // std::swap would move one sample into a proxy of the same place and lose it: it
 // must not compile for bound samples. (Their own swap is declared, and stops the
 // compiler with its message where it is called.)

@@ -77,7 +77,8 @@ TEST(SampleRows, SamplesAtTheSameLength)
 
 // Where the rod stood, a file holds several scans at one length; a column with a void
 // in one of them is read with the rows it has, and each of its samples stays on the
-// row of its own scan, in the rows and in the pairs with a signal on every row.
+// row of its own scan, in the rows and in the pairs with another column: one with a
+// reading on every row, or one that lacks another scan there.
 TEST(SampleRows, ASampleAtARepeatedLengthStaysOnItsOwnScan)
 {
     const auto block = std::make_shared<TSampleList::TPositions>(
@@ -85,35 +86,60 @@ TEST(SampleRows, ASampleAtARepeatedLengthStaysOnItsOwnScan)
     const struct {
         const char *What;
         std::vector<std::uint32_t> RowsOf;
+        // The rows of the first column; empty: every row.
+        std::vector<std::uint32_t> FirstRowsOf = {};
     } cases[] = {
         {"the first scan at the length void", {0, 2, 3, 4}},
         {"the second void", {0, 1, 3, 4}},
         {"the first and the last void", {0, 2, 4}},
         {"only the last at the length", {3}},
         {"none at the length", {0, 4}},
+        // The second column's first scan at the length is one the first column lacks:
+        // a row of its own, not the row of the first column's next scan there.
+        {"the second void, the first void in the first column", {0, 1, 3, 4}, {0, 2, 3, 4}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.What);
-        TSignal every, some;
-        every.ValueList.AppendReadings(block, {}, {1, 2, 3, 4, 5}, block->size());
-        std::vector<double> readings;
-        for (const std::uint32_t row : c.RowsOf)
-            readings.push_back(10.0 * (row + 1));
-        some.ValueList.AppendReadings(block, c.RowsOf, readings, readings.size());
-        const std::vector<TSampleRow> rows = SampleRowsByLength({&every, &some});
-        ASSERT_EQ(rows.size(), block->size());
-        std::vector<int> expected(block->size(), -1);
+        const auto readingsOf = [](const std::vector<std::uint32_t> &rowsOf) {
+            std::vector<double> readings;
+            for (const std::uint32_t row : rowsOf)
+                readings.push_back(10.0 * (row + 1));
+            return readings;
+        };
+        TSignal first, some;
+        if (c.FirstRowsOf.empty())
+            first.ValueList.AppendReadings(block, {}, {1, 2, 3, 4, 5}, block->size());
+        else
+            first.ValueList.AppendReadings(block, c.FirstRowsOf, readingsOf(c.FirstRowsOf),
+                                           c.FirstRowsOf.size());
+        some.ValueList.AppendReadings(block, c.RowsOf, readingsOf(c.RowsOf), c.RowsOf.size());
+        // Per row of the block, the index of each column's sample on it (-1: none).
+        std::vector<int> inFirst(block->size(), -1), inSome(block->size(), -1);
+        for (std::size_t k = 0; k < block->size(); ++k)
+            inFirst[k] = c.FirstRowsOf.empty() ? int(k) : -1;
+        for (std::size_t k = 0; k < c.FirstRowsOf.size(); ++k)
+            inFirst[c.FirstRowsOf[k]] = int(k);
         for (std::size_t k = 0; k < c.RowsOf.size(); ++k)
-            expected[c.RowsOf[k]] = int(k);
+            inSome[c.RowsOf[k]] = int(k);
+        std::vector<std::vector<int>> expectedRows;
+        std::vector<int> expected;
+        for (std::size_t r = 0; r < block->size(); ++r) {
+            if (inFirst[r] >= 0 || inSome[r] >= 0)
+                expectedRows.push_back({inFirst[r], inSome[r]});
+            if (inFirst[r] >= 0)
+                expected.push_back(inSome[r]);
+        }
+        const std::vector<TSampleRow> rows = SampleRowsByLength({&first, &some});
+        ASSERT_EQ(rows.size(), expectedRows.size());
         for (std::size_t r = 0; r < rows.size(); ++r)
-            EXPECT_EQ(rows[r].Samples, (std::vector<int>{int(r), expected[r]})) << r;
-        EXPECT_EQ(SamplesAtSameLength(every, some), expected);
+            EXPECT_EQ(rows[r].Samples, expectedRows[r]) << r;
+        EXPECT_EQ(SamplesAtSameLength(first, some), expected);
         // A copy keeps the places; a list placed along the column pairs as it does.
         TSignal copy, along;
         copy.ValueList = some.ValueList;
         along.ValueList.AppendAtPositionsOf(some.ValueList, some.ValueList.size(), 1, 1);
-        EXPECT_EQ(SamplesAtSameLength(every, copy), expected);
-        EXPECT_EQ(SamplesAtSameLength(every, along), expected);
+        EXPECT_EQ(SamplesAtSameLength(first, copy), expected);
+        EXPECT_EQ(SamplesAtSameLength(first, along), expected);
     }
 }
 

@@ -536,16 +536,20 @@ TEST_F(HostileShapesTest, OnlyRegularFilesAreRead)
     }
 }
 
-// A field file or list saved as UTF-16 text ("Unicode" in Windows' editors), with or
-// without its byte-order mark, is refused for what it is, not for a value its every
-// other NUL byte hides.
+// A field file or list saved as UTF-16 text ("Unicode" in Windows' editors, and its
+// big-endian form), with or without its byte-order mark, is refused for what it is,
+// not for a value its every other NUL byte hides.
 TEST_F(HostileShapesTest, Utf16FieldFilesAreRefusedForWhatTheyAre)
 {
     folder.Write(QStringLiteral("S1.012"), DataFile("zero_one_cfip_sounding_with_dissipation/S1.012"));
-    const auto utf16 = [](const QByteArray &text, bool mark) {
-        QByteArray bytes = mark ? QByteArray("\xFF\xFE") : QByteArray();
-        for (const char c : text)
-            bytes.append(c).append('\0');
+    const auto utf16 = [](const QByteArray &text, bool mark, bool bigEndian) {
+        QByteArray bytes = !mark ? QByteArray() : bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+        for (const char c : text) {
+            if (bigEndian)
+                bytes.append('\0').append(c);
+            else
+                bytes.append(c).append('\0');
+        }
         return bytes;
     };
     using TReader = TOutcome (HostileShapesTest::*)(const QString &);
@@ -566,13 +570,16 @@ TEST_F(HostileShapesTest, Utf16FieldFilesAreRefusedForWhatTheyAre)
         {"the coordinate list", &HostileShapesTest::ReadCoordinates, "S12;1000.5;2000;1.25\r\n", "list.csv"},
     };
     for (const auto &r : readers) {
-        for (const bool mark : {true, false}) {
-            SCOPED_TRACE(std::string(r.reader) + (mark ? " with" : " without") + " a byte-order mark");
-            const QString path = folder.Write(QLatin1String(r.name), utf16(r.data, mark));
-            const TOutcome outcome = (this->*r.read)(path);
-            ASSERT_TRUE(outcome.has_value());
-            EXPECT_TRUE(outcome->contains(QLatin1String(r.name) + QStringLiteral(" is UTF-16 text")))
-                << outcome->toStdString();
+        for (const bool bigEndian : {false, true}) {
+            for (const bool mark : {true, false}) {
+                SCOPED_TRACE(std::string(r.reader) + (bigEndian ? ", big-endian," : "") +
+                             (mark ? " with" : " without") + " a byte-order mark");
+                const QString path = folder.Write(QLatin1String(r.name), utf16(r.data, mark, bigEndian));
+                const TOutcome outcome = (this->*r.read)(path);
+                ASSERT_TRUE(outcome.has_value());
+                EXPECT_TRUE(outcome->contains(QLatin1String(r.name) + QStringLiteral(" is UTF-16 text")))
+                    << outcome->toStdString();
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <optional>
 #include <random>
 #include <tuple>
@@ -66,21 +67,43 @@ double Cases(TSampleList &list)
     list.Sources2()[0] = list.Sources1()[0] * 2.0;
     total += list.Sources1()[0] < 0.5 ? 1.0 : 0.0;
     total += std::min(double(list[0].Value), 1.0);
-    std::vector<TSampleList::reference> samples{list[0], list[1]};
-    samples.emplace_back(list[2]);
-    std::vector<TSampleList::reference> others{list[2], list[3]};
     kept = list[1].clone();
-    kept = samples[1].clone();
-    list[2] = samples[0];
-    list[3] = list[2];
     TKeptSample beside{list[0], 1};
     const TKeptSample other{list[1], 2};
     std::pair<TSampleList::reference, int> pair{list[0], 1};
     std::tuple<TSampleList::reference, int> tuple{list[0], 1};
     std::array<TSampleList::reference, 2> array{list[0], list[1]};
     std::variant<TSampleList::reference, int> variant{list[0]};
+    kept = array[1].clone();
+    list[2] = array[0].clone();
+    list[3] = list[2];
     total += beside.Sample.Value + other.Sample.Value + pair.first.Value + std::get<0>(tuple).Value +
-             array[1].Value + std::get<0>(variant).Value + double(others.size());
+             array[1].Value + std::get<0>(variant).Value;
+    // Values copy as values; the list's own samples are exchanged and reordered
+    // through its expressions and iterators.
+    std::vector<TValueRecord> values{list[0], list[1]};
+    values.push_back(list[2].clone());
+    std::reverse(values.begin(), values.end());
+    std::array<TValueRecord, 2> records{list[0], array[1].clone()};
+    std::swap(records[0], records[1]);
+    list[1] = records[0];
+    {
+        using std::swap;
+        swap(list[0], list[1]);
+    }
+    std::ranges::swap(list[0], list[1]);
+    std::iter_swap(list.begin(), list.begin() + 1);
+    *list.begin() = *(list.begin() + 1);
+    list.begin()[1] = list[0];
+    std::sort(list.begin(), list.end(),
+              [](const TValueRecord &a, const TValueRecord &b) { return a.Value < b.Value; });
+    std::reverse(list.begin(), list.end());
+    std::rotate(list.begin(), list.begin() + 1, list.end());
+    std::shuffle(list.begin(), list.end(), std::mt19937(7));
+    std::partition(list.begin(), list.end(), [](const TValueRecord &sample) { return sample.Value < 1.0; });
+    std::nth_element(list.begin(), list.begin() + 1, list.end(),
+                     [](const TValueRecord &a, const TValueRecord &b) { return a.Time < b.Time; });
+    total += values[0].Value + records[1].Value;
 #if defined(AUTO_SAMPLE_READ) // stops with: bind it as TSampleList::reference
     auto before = list[0];
     list[0].Value = 99.0;
@@ -126,20 +149,26 @@ double Cases(TSampleList &list)
     std::stable_sort(list.begin(), list.end(),
                      [](const TValueRecord &a, const TValueRecord &b) { return a.Value < b.Value; });
 #elif defined(REFERENCES_ERASED)          // stops with: as a container of them does when it erases
+    std::vector<TSampleList::reference> samples{list[0], list[1]};
     samples.erase(samples.begin());
 #elif defined(REFERENCE_OPTIONAL)         // stops with: held in std::optional is written, not bound again
     std::optional<TSampleList::reference> held;
     held.emplace(list[0]);
     held = list[1];
 #elif defined(REFERENCE_ASSIGNED)         // stops with: is assigned only from a value
-    kept = samples[1];
+    kept = array[1];
 #elif defined(REFERENCE_ASSIGNED_SAMPLE)  // stops with: is assigned only from a value
     kept = list[1];
 #elif defined(REFERENCES_COPIED)          // stops with: is assigned only from a value
+    std::vector<TSampleList::reference> samples{list[0], list[1]};
+    const std::vector<TSampleList::reference> others{list[2], list[3]};
     samples = others;
 #elif defined(REFERENCES_LISTED)          // stops with: is assigned only from a value
+    std::vector<TSampleList::reference> samples;
     samples = {list[2], list[3]};
 #elif defined(REFERENCES_ASSIGNED)        // stops with: is assigned only from a value
+    std::vector<TSampleList::reference> samples;
+    const std::array<TSampleList::reference, 2> others{list[2], list[3]};
     samples.assign(others.begin(), others.end());
 #elif defined(STRUCT_ASSIGNED)            // stops with: is assigned only from a value
     beside = other;
@@ -155,12 +184,62 @@ double Cases(TSampleList &list)
     const std::variant<TSampleList::reference, int> next{list[1]};
     variant = next;
 #elif defined(REFERENCES_REVERSED)        // stops with: is assigned only from a value
-    std::reverse(samples.begin(), samples.end());
+    std::reverse(array.begin(), array.end());
 #elif defined(REFERENCES_SHUFFLED)        // stops with: is assigned only from a value
-    std::shuffle(samples.begin(), samples.end(), std::mt19937(7));
+    std::shuffle(array.begin(), array.end(), std::mt19937(7));
 #elif defined(REFERENCES_SWAPPED)         // stops with: is assigned only from a value
     using std::swap;
-    swap(samples[0], samples[1]);
+    swap(array[0], array[1]);
+#elif defined(ELEMENTS_LISTED)            // stops with: it is neither copied nor moved
+    std::vector<TSampleList::element> samples{list[0], list[1]};
+#elif defined(ELEMENTS_REVERSED)          // stops with: it is neither copied nor moved
+    std::array<TSampleList::element, 2> samples{list[0], list[1]};
+    std::reverse(samples.begin(), samples.end());
+#elif defined(ELEMENTS_SHUFFLED)          // stops with: it is neither copied nor moved
+    std::array<TSampleList::element, 2> samples{list[0], list[1]};
+    std::shuffle(samples.begin(), samples.end(), std::mt19937(7));
+#elif defined(ELEMENTS_PARTITIONED)       // stops with: it is neither copied nor moved
+    std::array<TSampleList::element, 2> samples{list[0], list[1]};
+    std::partition(samples.begin(), samples.end(),
+                   [](TSampleList::const_reference s) { return s.Value < 1.0; });
+#elif defined(ELEMENTS_ITER_SWAPPED)      // stops with: it is neither copied nor moved
+    std::array<TSampleList::element, 2> samples{list[0], list[1]};
+    std::iter_swap(samples.begin(), samples.begin() + 1);
+#elif defined(ELEMENT_ARRAYS_SWAPPED)     // stops with: it is neither copied nor moved
+    std::array<TSampleList::element, 2> first{list[0], list[1]};
+    std::array<TSampleList::element, 2> second{list[2], list[3]};
+    first.swap(second);
+#elif defined(AUTO_SAMPLES_SWAPPED)       // stops with: it is neither copied nor moved
+    auto a = list[0];
+    auto b = list[1];
+    using std::swap;
+    swap(a, b);
+#elif defined(AUTO_SAMPLES_STD_SWAPPED)   // stops with: it is neither copied nor moved
+    auto a = list[0];
+    auto b = list[1];
+    std::swap(a, b);
+#elif defined(AUTO_SAMPLES_RANGES_SWAP)   // stops with: it is neither copied nor moved
+    auto a = list[0];
+    auto b = list[1];
+    std::ranges::swap(a, b);
+#elif defined(AUTO_SAMPLE_MOVED_INTO)     // stops with: it is neither copied nor moved
+    auto before = list[0];
+    list[0].Value = 99.0;
+    list[1] = std::move(before);
+#elif defined(AUTO_SAMPLE_MOVED_WRITTEN)  // stops with: through a name (or the name moved)
+    auto before = list[0];
+    list[0].Value = 99.0;
+    std::move(before).Value = 123.0;
+#elif defined(AUTO_SAMPLE_MOVED_READ)     // stops with: through a name (or the name moved)
+    auto before = list[0];
+    list[0].Value = 99.0;
+    const TValueRecord held = std::move(before);
+    total += held.Value;
+#elif defined(REFERENCE_COPIED)           // stops with: it is neither copied nor moved
+    TSampleList::reference again = kept;
+    again.Value = 3.0;
+#elif defined(SAMPLE_ASSIGNED_REFERENCE)  // stops with: it is neither copied nor moved
+    list[1] = kept;
 #endif
     return total;
 }
