@@ -182,6 +182,43 @@ TEST_F(BRSImportTest, SignalsAndDataOfTheFixture)
         EXPECT_FALSE(sounding.IdentSet.test(ident));
 }
 
+// The data lines are read from the file as they come, the rest of the log before: the
+// section may stand anywhere, its Format after its lines, among comments and blank
+// lines; every entry after its first two is a line of data, and a second section of
+// that name is not read.
+TEST_F(BRSImportTest, DataSectionAnywhereInTheLog)
+{
+    const QByteArray fixture = FixtureBytes();
+    const qsizetype begin = fixture.indexOf("[Data]");
+    const qsizetype end = fixture.indexOf("[PPDT]");
+    const QByteArray format = "Format=Time;Length [m];Depth [m];QC;FS;U2;";
+    const QByteArray lines =
+        "12;0.01;0.01;5.5;0.05;0.1;\r\n; a comment\r\n\r\n 14;0.02;0.03;5.7;0.06;0.11; \n";
+    const QByteArray rest =
+        fixture.left(begin) + fixture.mid(end) + "[data]\r\n" + format + "\r\nSamples=1\r\n9;9;9;9;9;9;\r\n";
+    const struct {
+        const char *What;
+        QByteArray Data;
+        std::vector<double> Lengths, Times;
+    } cases[] = {
+        {"first in the file", "[Data]\r\n" + format + "\r\nSamples=2\r\n" + lines, {0.01, 0.02}, {12, 14}},
+        // "Format=Time;..." is a line of zeros: "Length [m]" is no number.
+        {"its Format after its lines",
+         "[ DATA ]\r\nSamples=2\r\nCount=2\r\n" + lines + format + "\r\n",
+         {0.01, 0.02, 0},
+         {12, 14, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        sounding = TCpt();
+        ASSERT_TRUE(Read(WriteFile(dir, QStringLiteral("anywhere.BRS"), c.Data + rest)));
+        EXPECT_EQ(Kinds(), (std::vector{PenetrationLength_Signal, Depth_Signal, qc, fs, u2, SampleTime}));
+        EXPECT_EQ(Values(Signal(PenetrationLength_Signal)), c.Lengths);
+        EXPECT_EQ(Values(Signal(SampleTime)), c.Times);
+        EXPECT_EQ(Values(Signal(u2)).size(), c.Lengths.size());
+    }
+}
+
 TEST_F(BRSImportTest, WithoutSoftwareVersionNothingIsRead)
 {
     for (const QByteArray &replacement : {QByteArray(), QByteArray("Software_version=")}) {
