@@ -728,7 +728,12 @@ void TBRSImport::ReadData(const TMemIniFile &I)
     for (const TTaker &taker : takers)
         reads(taker.Column);
     std::vector<double> numbers(read.size());
+    qsizetype taken = 0;
     const auto take = [&](const QString &line) {
+        // A file that gained lines since it was counted is refused below: its lines
+        // beyond the count make no samples on the way.
+        if (++taken > I.StreamedEntries())
+            return;
         std::fill(numbers.begin(), numbers.end(), 0.0);
         ForFieldsOf(line, int(read.size()) - 1, [&](int column, QStringView field) {
             if (read[std::size_t(column)])
@@ -744,11 +749,19 @@ void TBRSImport::ReadData(const TMemIniFile &I)
     };
     // The data lines are read again from the file, each turned into samples as it
     // comes: kept as lines until the sounding was made, they cost as much again as
-    // the sounding.
-    QString error;
-    if (!takers.empty() && I.StreamedEntries() > 0 &&
-        !TMemIniFile::ForEachEntry(FName, Data, kFirstDataEntry, take, &error))
-        throw EInOutError(error.toStdString());
+    // the sounding. A file written to, replaced or removed in between would give a
+    // sounding of two files, or a part of one.
+    if (!takers.empty() && I.StreamedEntries() > 0) {
+        const QString name = QFileInfo(FName).fileName();
+        QString error;
+        if (!TMemIniFile::ForEachEntry(FName, Data, kFirstDataEntry, take, &error))
+            throw EInOutError(i18n::_("%1 changed while it was read: %2").arg(name, error).toStdString());
+        const QFileInfo now(FName);
+        if (taken != I.StreamedEntries() || now.size() != F_TestsIniSize ||
+            now.lastModified() != F_TestsIniModified)
+            throw EInOutError(
+                i18n::_("%1 changed while it was read: it is not read.").arg(name).toStdString());
+    }
     cpt.PenetrationLength = GetPenetrationLength();
 }
 
