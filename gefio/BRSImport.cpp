@@ -229,6 +229,21 @@ constexpr TSignalIdent kDataOrder[] = {
     SampleTime,
 };
 
+// Hands Take the text of each field of a data line, from column 1 up to LastColumn;
+// a line with fewer fields has no more. Fields end at a ";" or the line's end.
+template <class TTake> void ForFieldsOf(const QString &Line, int LastColumn, TTake Take)
+{
+    qsizetype start = 0;
+    for (int column = 1; column <= LastColumn; ++column) {
+        const qsizetype separator = Line.indexOf(QLatin1Char(';'), start);
+        const qsizetype end = separator < 0 ? Line.size() : separator;
+        Take(column, QStringView(Line).sliced(start, end - start));
+        if (separator < 0)
+            return;
+        start = separator + 1;
+    }
+}
+
 } // namespace
 
 std::optional<TSignalIdent> GetSignalIdent(int SigNumber, const QString &SignalUnitStr)
@@ -659,20 +674,12 @@ int TBRSImport::GetBRSColomnPos(const TMemIniFile &I, TSignalIdent SignalIdent)
 
 double TBRSImport::GetValueFromBrsDataline(const QString &DataLine, int Position)
 {
-    if (Position < 1)
-        return 0;
-    // Walks to the field instead of splitting the line: every kind reads every line.
-    qsizetype start = 0;
-    for (int k = 1; k < Position; ++k) {
-        const qsizetype separator = DataLine.indexOf(QLatin1Char(';'), start);
-        if (separator < 0)
-            return 0;
-        start = separator + 1;
-    }
-    qsizetype end = DataLine.indexOf(QLatin1Char(';'), start);
-    if (end < 0)
-        end = DataLine.size();
-    return StrToFloatDef(DataLine.mid(start, end - start), 0);
+    double value = 0;
+    ForFieldsOf(DataLine, Position, [&](int Column, QStringView Field) {
+        if (Column == Position)
+            value = StrToFloatDef(Field.toString(), 0);
+    });
+    return value;
 }
 
 double TBRSImport::GetPenetrationLength() const
@@ -686,25 +693,74 @@ void TBRSImport::ReadData(const TMemIniFile &I)
 {
     using enum TSignalIdent;
     TCpt &cpt = *F_Sounding;
-    const QStringList entries = I.ReadSectionValues(Data);
+    // The signals that take a sample of each data line, in the order they take them;
+    // each has room made for them all at once.
+    struct TTaker {
+        TSignalIdent Kind;
+        int Column;
+        TSignal *Signal;
+    };
+    std::vector<TTaker> takers;
+    for (const TSignalIdent kind : kDataOrder) {
+        const int column = F_Columns[Ord(kind)];
+        if (column < 1)
+            continue;
+        // Of two signals of one kind the second (the upper sensor) takes these.
+        const bool last = kind == MagZ || kind == MagX2 || kind == MagY2;
+        TSignal *signal = last ? cpt.GetsignalSecond(kind) : cpt.getSignal(kind);
+        if (!signal)
+            continue;
+        takers.push_back({kind, column, signal});
+        signal->ValueList.reserve(signal->ValueList.size() + std::size_t(I.StreamedEntries()));
+    }
+    // Each column is read once a line: every sample takes the length's, and the
+    // length and depth signals read their columns too.
     const int depthColumn = F_Columns[Ord(Depth_Signal)];
-    for (qsizetype e = kFirstDataEntry; e < entries.size(); ++e) {
-        const QString &line = entries[e];
-        const double length = GetValueFromBrsDataline(line, 2);
-        const double depth = depthColumn >= 1 ? GetValueFromBrsDataline(line, depthColumn) : length;
-        for (const TSignalIdent kind : kDataOrder) {
-            const int column = F_Columns[Ord(kind)];
-            if (column < 1)
-                continue;
-            // Of two signals of one kind the second (the upper sensor) takes these.
-            const bool last = kind == MagZ || kind == MagX2 || kind == MagY2;
-            TSignal *signal = last ? cpt.GetsignalSecond(kind) : cpt.getSignal(kind);
-            if (!signal)
-                continue;
-            const double value = GetValueFromBrsDataline(line, column);
-            signal->AddSignalValue(value, 0, kind == PenetrationLength_Signal ? value : length,
-                                   kind == Depth_Signal ? value : depth);
+    std::vector<bool> read;
+    const auto reads = [&read](int Column) {
+        if (std::size_t(Column) >= read.size())
+            read.resize(std::size_t(Column) + 1);
+        read[std::size_t(Column)] = true;
+    };
+    reads(2);
+    if (depthColumn >= 1)
+        reads(depthColumn);
+    for (const TTaker &taker : takers)
+        reads(taker.Column);
+    std::vector<double> numbers(read.size());
+    qsizetype taken = 0;
+    const auto take = [&](const QString &line) {
+        // A file that gained lines since it was counted is refused below: its lines
+        // beyond the count make no samples on the way.
+        if (++taken > I.StreamedEntries())
+            return;
+        std::fill(numbers.begin(), numbers.end(), 0.0);
+        ForFieldsOf(line, int(read.size()) - 1, [&](int column, QStringView field) {
+            if (read[std::size_t(column)])
+                numbers[std::size_t(column)] = StrToFloatDef(field.toString(), 0);
+        });
+        const double length = numbers[2];
+        const double depth = depthColumn >= 1 ? numbers[std::size_t(depthColumn)] : length;
+        for (const TTaker &taker : takers) {
+            const double value = numbers[std::size_t(taker.Column)];
+            taker.Signal->AddSignalValue(value, 0, taker.Kind == PenetrationLength_Signal ? value : length,
+                                         taker.Kind == Depth_Signal ? value : depth);
         }
+    };
+    // The data lines are read again from the file, each turned into samples as it
+    // comes: kept as lines until the sounding was made, they cost as much again as
+    // the sounding. A file written to, replaced or removed in between would give a
+    // sounding of two files, or a part of one.
+    if (!takers.empty() && I.StreamedEntries() > 0) {
+        const QString name = QFileInfo(FName).fileName();
+        QString error;
+        if (!TMemIniFile::ForEachEntry(FName, Data, kFirstDataEntry, take, &error))
+            throw EInOutError(i18n::_("%1 changed while it was read: %2").arg(name, error).toStdString());
+        const QFileInfo now(FName);
+        if (taken != I.StreamedEntries() || now.size() != F_TestsIniSize ||
+            now.lastModified() != F_TestsIniModified)
+            throw EInOutError(
+                i18n::_("%1 changed while it was read: it is not read.").arg(name).toStdString());
     }
     cpt.PenetrationLength = GetPenetrationLength();
 }
@@ -778,7 +834,8 @@ const TMemIniFile &TBRSImport::IniOf(const QString &FileName) const
     const QFileInfo file(FileName);
     if (!F_TestsIni || F_TestsIni->FileName() != FileName || F_TestsIniModified != file.lastModified() ||
         F_TestsIniSize != file.size()) {
-        F_TestsIni = std::make_shared<const TMemIniFile>(FileName);
+        // Without the data lines, which only the import reads, as they come.
+        F_TestsIni = std::make_shared<const TMemIniFile>(FileName, Data, kFirstDataEntry);
         F_TestsIniModified = file.lastModified();
         F_TestsIniSize = file.size();
     }

@@ -100,7 +100,8 @@ class TBRSImport : public TImport
 
     // The file as last parsed, read again only when it changed: the open routine
     // reads the sounding, then asks for each test on its own, and a log can hold
-    // thousands of sections. Throws when the file is there but was not read.
+    // thousands of sections. Without the data lines, which ReadData takes from the
+    // file as they come. Throws when the file is there but was not read.
     const TMemIniFile &IniOf(const QString &FileName) const;
 
     QString FName;

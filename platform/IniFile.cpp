@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace
 {
@@ -66,25 +67,107 @@ bool TryStrToIntHex(const QString &Text, int &Value)
     return true;
 }
 
+// The line without the blanks and control characters around it, as rtl::Trim leaves
+// its text: no byte above 0x20 is one of those in Windows-1252.
+QByteArrayView TrimmedBytes(QByteArrayView Line)
+{
+    qsizetype begin = 0;
+    qsizetype end = Line.size();
+    while (begin < end && static_cast<unsigned char>(Line[begin]) <= ' ')
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(Line[end - 1]) <= ' ')
+        --end;
+    return Line.sliced(begin, end - begin);
+}
+
 } // namespace
 
+// Follows the lines of a file to the entries of the first section of one name, by the
+// rules of the reader.
+class TMemIniFile::TSectionFollower
+{
+  public:
+    explicit TSectionFollower(const QString &Name) : FKey(Name.toCaseFolded()) {}
+
+    // The place of the line (trimmed) among the entries of the section, from 0; -1
+    // for a line that is none of them.
+    qsizetype Follow(QByteArrayView Line)
+    {
+        if (Line.isEmpty() || Line.front() == ';')
+            return -1;
+        if (Line.front() == '[' && Line.back() == ']') {
+            const QString name = rtl::Trim(textfile::fromCp1252(Line.sliced(1, Line.size() - 2)));
+            FIn = !FMet && name.toCaseFolded() == FKey;
+            FMet = FMet || FIn;
+            return -1;
+        }
+        return FIn ? FEntries++ : -1;
+    }
+    // True once the section lies behind.
+    bool Passed() const { return FMet && !FIn; }
+
+  private:
+    QString FKey;
+    bool FIn = false;
+    bool FMet = false;
+    qsizetype FEntries = 0;
+};
+
 TMemIniFile::TMemIniFile(const QString &FileName) : F_FileName(FileName)
+{
+    Read(nullptr, 0);
+}
+
+TMemIniFile::TMemIniFile(const QString &FileName, const QString &Streamed, qsizetype KeptEntries)
+    : F_FileName(FileName)
+{
+    Read(&Streamed, KeptEntries);
+}
+
+void TMemIniFile::Read(const QString *Streamed, qsizetype KeptEntries)
 {
     // Blank lines are no entries: they are not even looked at. No line is kept
     // beside what it makes, and nothing before the file is known to be within the
     // limits: a field log past one is refused without building its entries.
     const auto count = [](QByteArrayView) { return true; };
-    if (!textfile::forEachLine(FileName, textfile::TBlankLines::AllDropped, count, &F_ErrorText))
+    if (!textfile::forEachLine(F_FileName, textfile::TBlankLines::AllDropped, count, &F_ErrorText))
         return;
     Section *current = nullptr;
-    const auto parse = [&](QByteArrayView line) {
-        ParseLine(textfile::fromCp1252(line), current);
+    std::optional<TSectionFollower> streamed;
+    if (Streamed)
+        streamed.emplace(*Streamed);
+    const auto parse = [&](QByteArrayView bytes) {
+        const QByteArrayView line = TrimmedBytes(bytes);
+        const bool past = streamed && streamed->Follow(line) >= KeptEntries;
+        if (past) {
+            ++F_StreamedEntries;
+            // An entry without a name, a data line, is not even decoded.
+            if (!line.contains('='))
+                return true;
+        }
+        ParseLine(textfile::fromCp1252(line), current, past);
         return true;
     };
-    if (!textfile::forEachLine(FileName, textfile::TBlankLines::AllDropped, parse, &F_ErrorText)) {
+    if (!textfile::forEachLine(F_FileName, textfile::TBlankLines::AllDropped, parse, &F_ErrorText)) {
         F_Sections.clear();
         F_SectionIndex.clear();
+        F_StreamedEntries = 0;
     }
+}
+
+bool TMemIniFile::ForEachEntry(const QString &FileName, const QString &Section, qsizetype First,
+                               const TTakeEntry &Take, QString *ErrorText)
+{
+    TSectionFollower section(Section);
+    const auto take = [&](QByteArrayView bytes) {
+        const QByteArrayView line = TrimmedBytes(bytes);
+        if (section.Follow(line) >= First) {
+            const QString text = textfile::fromCp1252(line);
+            Take(Entry{text, text.indexOf(QLatin1Char('='))}.Text());
+        }
+        return !section.Passed();
+    };
+    return textfile::forEachLine(FileName, textfile::TBlankLines::AllDropped, take, ErrorText);
 }
 
 TMemIniFile TMemIniFile::FromText(const QString &Text)
@@ -101,7 +184,7 @@ void TMemIniFile::Parse(const QStringList &Lines)
         ParseLine(rawLine, current);
 }
 
-void TMemIniFile::ParseLine(const QString &RawLine, Section *&Current)
+void TMemIniFile::ParseLine(const QString &RawLine, Section *&Current, bool OnlyFirstOfItsName)
 {
     const QString line = rtl::Trim(RawLine);
     if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
@@ -117,12 +200,16 @@ void TMemIniFile::ParseLine(const QString &RawLine, Section *&Current)
     if (!Current)
         return;
     const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (OnlyFirstOfItsName && equals < 0)
+        return;
     Current->Entries.push_back({line, equals});
     if (equals < 0)
         return;
     const QString key = Current->Entries.back().Name().toCaseFolded();
     if (!Current->EntryIndex.contains(key))
         Current->EntryIndex.insert(key, Current->Entries.size() - 1);
+    else if (OnlyFirstOfItsName)
+        Current->Entries.pop_back();
 }
 
 QString TMemIniFile::Entry::Name() const
@@ -133,6 +220,11 @@ QString TMemIniFile::Entry::Name() const
 QString TMemIniFile::Entry::Value() const
 {
     return Equals < 0 ? QString() : rtl::Trim(Line.mid(Equals + 1));
+}
+
+QString TMemIniFile::Entry::Text() const
+{
+    return HasName() ? Name() + QLatin1Char('=') + Value() : Line;
 }
 
 const TMemIniFile::Section *TMemIniFile::FindSection(const QString &Name) const
@@ -196,7 +288,7 @@ QStringList TMemIniFile::ReadSectionValues(const QString &Section) const
     QStringList values;
     if (const auto *section = FindSection(Section)) {
         for (const Entry &entry : section->Entries)
-            values << (entry.HasName() ? entry.Name() + QLatin1Char('=') + entry.Value() : entry.Line);
+            values << entry.Text();
     }
     return values;
 }

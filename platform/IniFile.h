@@ -13,9 +13,11 @@
 // in values a meaning of their own.
 #pragma once
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class TMemIniFile
@@ -26,6 +28,12 @@ class TMemIniFile
     // read (textfile::forEachLine). A file that does not exist, cannot be read or passes a
     // limit gives no sections; ErrorText says why.
     explicit TMemIniFile(const QString &FileName);
+    // The same, but of the first section named Streamed only its first KeptEntries
+    // entries are kept, and after them the first entry of each name: a field log's
+    // data section holds up to millions of lines, which its reader takes as they come
+    // (ForEachEntry) and never asks for by name. Every value reads as from the whole
+    // file; ReadSectionValues of that section gives the entries kept.
+    TMemIniFile(const QString &FileName, const QString &Streamed, qsizetype KeptEntries);
     // The same from text already in memory.
     static TMemIniFile FromText(const QString &Text);
 
@@ -50,6 +58,19 @@ class TMemIniFile
     // The names of the sections in file order, a repeated name once.
     QStringList ReadSections() const;
 
+    // The entries of the streamed section from KeptEntries on, kept or not: what
+    // ForEachEntry will hand over of this file.
+    qsizetype StreamedEntries() const { return F_StreamedEntries; }
+
+    // Hands each entry of the first section named Section, from its entry First (from
+    // 0) on, to Take as the file is read, as ReadSectionValues gives it, keeping none;
+    // reading ends with the section. The file is read as the constructor reads it, but
+    // not counted first: it is one read before. False with the reason when it cannot
+    // be read or passes a limit (the entries before have then been taken).
+    using TTakeEntry = std::function<void(const QString &Entry)>;
+    static bool ForEachEntry(const QString &FileName, const QString &Section, qsizetype First,
+                             const TTakeEntry &Take, QString *ErrorText);
+
   private:
     TMemIniFile() = default;
 
@@ -61,6 +82,8 @@ class TMemIniFile
         bool HasName() const { return Equals >= 0; }
         QString Name() const;
         QString Value() const;
+        // As ReadSectionValues gives it.
+        QString Text() const;
     };
     struct Section {
         QString Name;
@@ -69,9 +92,15 @@ class TMemIniFile
         QHash<QString, std::size_t> EntryIndex;
     };
 
+    class TSectionFollower;
+
+    // Reads the file, of the first section named Streamed (when given) keeping what the
+    // constructor above says.
+    void Read(const QString *Streamed, qsizetype KeptEntries);
     void Parse(const QStringList &Lines);
-    // Takes the next line of the file; Current is the section it belongs to.
-    void ParseLine(const QString &RawLine, Section *&Current);
+    // Takes the next line of the file; Current is the section it belongs to. With
+    // OnlyFirstOfItsName an entry is kept only when it is found by its name.
+    void ParseLine(const QString &RawLine, Section *&Current, bool OnlyFirstOfItsName = false);
     const Section *FindSection(const QString &Name) const;
     const Entry *FindEntry(const QString &Section, const QString &Ident) const;
 
@@ -81,4 +110,5 @@ class TMemIniFile
     // Position in F_Sections of the first section of each case-folded name: a file can
     // hold thousands of sections, and readers look names up one by one.
     QHash<QString, std::size_t> F_SectionIndex;
+    qsizetype F_StreamedEntries = 0;
 };

@@ -3,13 +3,16 @@
 #include "gefio/BRSImport.h"
 
 #include "GefTestFiles.h"
+#include "model/MySysUtils.h"
 #include "model/dissipation.h"
 #include "model/factors.h"
 #include "platform/IniFile.h"
+#include "platform/TextFile.h"
 #include "platform/Translation.h"
 #include "support/ScriptedMainWindow.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using gef_test::Fixture;
@@ -180,6 +183,106 @@ TEST_F(BRSImportTest, SignalsAndDataOfTheFixture)
         EXPECT_TRUE(sounding.IdentSet.test(ident));
     for (TSignalIdent ident : {PenetrationLength_Signal, Depth_Signal, SampleTime})
         EXPECT_FALSE(sounding.IdentSet.test(ident));
+}
+
+// The data lines are read from the file as they come, the rest of the log before: the
+// section may stand anywhere, its Format after its lines, among comments and blank
+// lines; every entry after its first two is a line of data, and a second section of
+// that name is not read.
+TEST_F(BRSImportTest, DataSectionAnywhereInTheLog)
+{
+    const QByteArray fixture = FixtureBytes();
+    const qsizetype begin = fixture.indexOf("[Data]");
+    const qsizetype end = fixture.indexOf("[PPDT]");
+    const QByteArray format = "Format=Time;Length [m];Depth [m];QC;FS;U2;";
+    const QByteArray lines =
+        "12;0.01;0.01;5.5;0.05;0.1;\r\n; a comment\r\n\r\n 14;0.02;0.03;5.7;0.06;0.11; \n";
+    const QByteArray rest =
+        fixture.left(begin) + fixture.mid(end) + "[data]\r\n" + format + "\r\nSamples=1\r\n9;9;9;9;9;9;\r\n";
+    const struct {
+        const char *What;
+        QByteArray Data;
+        std::vector<double> Lengths, Times;
+    } cases[] = {
+        {"first in the file", "[Data]\r\n" + format + "\r\nSamples=2\r\n" + lines, {0.01, 0.02}, {12, 14}},
+        // "Format=Time;..." is a line of zeros: "Length [m]" is no number.
+        {"its Format after its lines",
+         "[ DATA ]\r\nSamples=2\r\nCount=2\r\n" + lines + format + "\r\n",
+         {0.01, 0.02, 0},
+         {12, 14, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        sounding = TCpt();
+        ASSERT_TRUE(Read(WriteFile(dir, QStringLiteral("anywhere.BRS"), c.Data + rest)));
+        EXPECT_EQ(Kinds(), (std::vector{PenetrationLength_Signal, Depth_Signal, qc, fs, u2, SampleTime}));
+        EXPECT_EQ(Values(Signal(PenetrationLength_Signal)), c.Lengths);
+        EXPECT_EQ(Values(Signal(SampleTime)), c.Times);
+        EXPECT_EQ(Values(Signal(u2)).size(), c.Lengths.size());
+    }
+}
+
+// The data lines are read from the file a second time. A log that changed in between
+// is refused for it, and the sounding is left as it was: never a sounding of two files,
+// nor a part of one. Here the change keeps the file's size and time, and the log's
+// sections were read before (for its tests): only the second read can tell.
+TEST_F(BRSImportTest, ALogChangedBetweenItsReadsIsRefused)
+{
+    const QByteArray fixture = FixtureBytes();
+    const QByteArray head = fixture.left(fixture.indexOf("[Data]")) +
+                            "[Data]\r\nFormat=Time;Length [m];Depth [m];QC;FS;U2;\r\nSamples=2\r\n";
+    const QByteArray tail = fixture.mid(fixture.indexOf("[PPDT]"));
+    // Two data lines, a comment at the limit on a line's length and a short one.
+    const QByteArray first = "12;0.01;0.01;5.5;0.05;0.1;\r\n";
+    const QByteArray second = "14;0.02;0.03;5.7;0.06;0.11;\r\n";
+    const QByteArray longComment = ";" + QByteArray(textfile::MaxReadableLineLength - 1, 'x') + "\r\n";
+    const QByteArray comment = ";xxxxxxxxxxxxxxxxxxxxxxxxx\r\n";
+    const QByteArray data = first + second + longComment + comment;
+    const QString changed = QStringLiteral("S1.BRS changed while it was read: it is not read.");
+    const struct {
+        const char *What;
+        QByteArray Data;
+        QString Refusal;
+    } cases[] = {
+        {"unchanged", data, QString()},
+        {"a data line made a comment", ";" + first.mid(1) + second + longComment + comment, changed},
+        {"a comment made a data line", first + second + longComment + "16;0.03;0.04;5.9;0.07;0.2;\r\n",
+         changed},
+        {"two lines made one past the limit on a line's length",
+         first + second + longComment.chopped(2) + "xx" + comment,
+         QStringLiteral(
+             "S1.BRS changed while it was read: S1.BRS has a line longer than 10000 characters, which "
+             "no file of its kind has: it is not read.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_EQ(c.Data.size(), data.size());
+        const QString path = WriteFile(dir, QStringLiteral("S1.BRS"), head + data + tail);
+        sounding = TCpt();
+        TBRSImport importer(path, &sounding);
+        ASSERT_EQ(importer.NumberOfPPDsQXBlogfile(path).size(), 1);
+        const QDateTime modified = QFileInfo(path).lastModified();
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(head + c.Data + tail);
+            file.flush();
+            ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        ASSERT_EQ(QFileInfo(path).lastModified(), modified);
+
+        QString refusal;
+        try {
+            EXPECT_TRUE(importer.import());
+        } catch (const EInOutError &e) {
+            refusal = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(refusal.toStdString(), c.Refusal.toStdString());
+        if (c.Refusal.isEmpty())
+            EXPECT_EQ(Values(Signal(PenetrationLength_Signal)).size(), 2U);
+        else
+            EXPECT_TRUE(sounding.SignalList.empty());
+    }
 }
 
 TEST_F(BRSImportTest, WithoutSoftwareVersionNothingIsRead)

@@ -135,4 +135,84 @@ TEST(IniFile, MissingFileHasNoSections)
     EXPECT_EQ(ini.ReadInteger(QStringLiteral("General"), QStringLiteral("Count"), 5), 5);
 }
 
+// A field log's data section is read as it comes: what the reader keeps of it, and
+// what it hands over, must be what the whole file gives, whatever shape the file has.
+TEST(IniFile, AStreamedSectionReadsAsTheWholeFile)
+{
+    const QByteArray shapes[] = {
+        // The usual order.
+        "[General]\r\nSoftware_version=1\r\n[Data]\r\nFormat=Time;Length [m];\r\nSamples=2\r\n12;0.01;\r\n"
+        "14;0.02;\r\n[PPDT]\r\nCount=1\r\n",
+        // The data first, its Format after its lines, twice; LF line ends.
+        "[Data]\nSamples=2\n12;0.01;\n14;0.02;\nFormat=Time;Length [m];\nformat=second\n[General]\nx=1\n",
+        // The name in another case and blanks; a second section of that name.
+        "[ data ]\r\nFormat=a;\r\nSamples=1\r\n1;2;\r\n[Other]\r\nk=v\r\n[Data]\r\nFormat=b;\r\n3;4;\r\n",
+        // Comments, blank lines, entries with a name and spaces among the lines.
+        "[Data]\r\n; a comment\r\nFormat=t;\r\n\r\n   ; y=2\r\nSamples=3\r\n \t1;2; \t\r\nA = 1;2 \r\n"
+        "\r\n\r\n3;4;\r\na=again\r\nB=\r\n=5\r\n",
+        // Lines before any section, a lone CR, a bracket not closed, an empty name.
+        "Before=1\r\n5;6;\r\n[Data]\rFormat=x;\rSamples=1\r[Data\r7;8;\r[]\r9;10;\r",
+        // Windows-1252 bytes that are no blanks around a line: kept with it.
+        "[Data]\r\nFormat=\xFC;\r\nSamples=1\r\n\xA0"
+        "1;2;\xA0\r\n\x81"
+        "3;\r\n",
+        // Fewer entries than are kept, and no section of the name at all.
+        "[Data]\r\nFormat=x;\r\n[General]\r\nk=1\r\n",
+        "[General]\r\nk=1\r\n",
+        // Only its first two entries.
+        "[Data]\r\nFormat=x;\r\nSamples=0\r\n",
+    };
+    QTemporaryDir dir;
+    const QString data = QStringLiteral("Data");
+    for (const QByteArray &shape : shapes) {
+        SCOPED_TRACE(shape.toStdString());
+        const QString path = dir.filePath(QStringLiteral("log.BRS"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(shape);
+        file.close();
+
+        const TMemIniFile whole(path);
+        const TMemIniFile streamed(path, data, 2);
+        EXPECT_TRUE(streamed.ErrorText().isEmpty());
+        ASSERT_EQ(streamed.ReadSections(), whole.ReadSections());
+        for (const QString &section : whole.ReadSections()) {
+            for (const QString &entry : whole.ReadSectionValues(section)) {
+                const QString name = entry.left(entry.indexOf(QLatin1Char('=')));
+                EXPECT_EQ(streamed.ValueExists(section, name), whole.ValueExists(section, name))
+                    << entry.toStdString();
+                EXPECT_EQ(streamed.ReadString(section, name, QStringLiteral("?")),
+                          whole.ReadString(section, name, QStringLiteral("?")))
+                    << entry.toStdString();
+            }
+            // The streamed section keeps only some of its entries.
+            if (section.compare(data, Qt::CaseInsensitive) != 0) {
+                EXPECT_EQ(streamed.ReadSectionValues(section), whole.ReadSectionValues(section));
+            }
+        }
+
+        const QStringList lines = whole.ReadSectionValues(data).mid(2);
+        EXPECT_EQ(streamed.StreamedEntries(), lines.size());
+        QStringList taken;
+        QString error;
+        EXPECT_TRUE(TMemIniFile::ForEachEntry(
+            path, data, 2, [&](const QString &entry) { taken << entry; }, &error));
+        EXPECT_EQ(taken, lines);
+        EXPECT_TRUE(error.isEmpty());
+    }
+}
+
+TEST(IniFile, AStreamedSectionOfAFileNotReadIsNoSection)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("absent.BRS"));
+    const TMemIniFile ini(path, QStringLiteral("Data"), 2);
+    EXPECT_FALSE(ini.ErrorText().isEmpty());
+    EXPECT_EQ(ini.StreamedEntries(), 0);
+    QString error;
+    EXPECT_FALSE(TMemIniFile::ForEachEntry(
+        path, QStringLiteral("Data"), 2, [](const QString &) {}, &error));
+    EXPECT_EQ(error, ini.ErrorText());
+}
+
 } // namespace
