@@ -90,6 +90,12 @@ class TOpenRoutine
 
   private:
     void Status(const char *text) { Main.SetStatusText(_(text)); }
+    // A field file's status text, then " - " and why the file was not read where the
+    // reader said why (a limit passed, UTF-16 text, a log changed while it was read).
+    void Status(const char *text, const QString &reason)
+    {
+        Main.SetStatusText(_(text) + (reason.isEmpty() ? QString() : QStringLiteral(" - ") + reason));
+    }
     // "This is not a valid GEF-file", the name of the refused file and why.
     void Refused(const QString &FileName, const QString &Reason);
     // A failure that escaped a GEF reader, said in the user's words where we can.
@@ -245,11 +251,10 @@ void TOpenRoutine::OpenZeroOneDissipationFile()
             Cascade();
             Status(N_("*.D*-DISSIPATION-file opened"));
         } else {
-            // A file that could not be read says why (a limit passed, UTF-16 text).
-            const QString reason = reader.RefusalReason();
-            Main.SetStatusText(_("This is not a valid *.D*-DISSIPATION-file") +
-                               (reason.isEmpty() ? QString() : QStringLiteral(" - ") + reason));
+            Status(N_("This is not a valid *.D*-DISSIPATION-file"), reader.RefusalReason());
         }
+    } catch (const std::exception &e) {
+        Status(N_("This is not a valid GEF-file"), QString::fromUtf8(e.what()));
     } catch (...) {
         Status(N_("This is not a valid GEF-file"));
     }
@@ -286,6 +291,8 @@ void TOpenRoutine::OpenZeroOneFile()
         form->Settings.dispqcplot = false;
         Cascade();
         Status(N_("Zero-One-file opened"));
+    } catch (const std::exception &e) {
+        Status(N_("This is not a valid GEF-file"), QString::fromUtf8(e.what()));
     } catch (...) {
         Status(N_("This is not a valid GEF-file"));
     }
@@ -313,6 +320,8 @@ void TOpenRoutine::OpenSingleSounding(TImport &Reader, std::unique_ptr<TCpt> Own
         TSoundingForm *form = MakeWindow();
         sounding->SetOneFileName(AFile);
         form->sounding(std::move(Owned));
+    } catch (const std::exception &e) {
+        Status(FailureText, QString::fromUtf8(e.what()));
     } catch (...) {
         Status(FailureText);
     }
@@ -341,6 +350,8 @@ void TOpenRoutine::OpenFieldLogFile()
             form->sounding(std::move(test));
         }
         Status(N_("BRS-file opened"));
+    } catch (const std::exception &e) {
+        Status(N_("Error opening a BRS-file"), QString::fromUtf8(e.what()));
     } catch (...) {
         Status(N_("Error opening a BRS-file"));
     }

@@ -313,6 +313,19 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
     for (const char c : QByteArray("Cpt : S1.012\r\nDepth: 5.0\r\n0|400|\r\n"))
         utf16 += QByteArray(1, c) + '\0';
     WriteBytes(Path("long/U1.D01"), utf16);
+    // The other field files past a limit, or in UTF-16, say why too.
+    const QByteArray longLine(textfile::MaxReadableLineLength + 1, '|');
+    WriteBytes(Path("long/x.CPT"),
+               ReadBytes(Fixture("geotech_cone_header_and_three_records.cpt")) + longLine + "\r\n");
+    for (const char *name : {"S2.012", "S2.112"})
+        WriteBytes(
+            Path("long/") + name,
+            ReadBytes(Fixture(QStringLiteral("zero_one_cfip_sounding_with_dissipation/S1") + (name + 2))) +
+                longLine + "\r\n");
+    QByteArray utf16Log = "\xFF\xFE";
+    for (const char c : ReadBytes(Fixture("field_log_qc_fs_u2_and_one_dissipation_test.BRS")))
+        utf16Log += QByteArray(1, c) + '\0';
+    WriteBytes(Path("long/U1.BRS"), utf16Log);
     Link("minimal.gef", "a.org.gef");
     Link("minimal.gef", "upper/SOUNDING.gef");
     Link("minimal.gef", "mixed/Sounding.GEF");
@@ -343,6 +356,21 @@ TEST_F(OpenFilesTest, EachKindOfFileTakesItsRoad)
          "This is not a valid *.D*-DISSIPATION-file - U1.D01 is UTF-16 text, not the Windows-1252 text of a "
          "file "
          "of its kind: it is not read.",
+         0},
+        {Path("long/x.CPT"), 0,
+         "This is not a valid CPT-file - " + Path("long/x.CPT") +
+             ": x.CPT has a line longer than 10000 characters, which no file of its kind has: it is not "
+             "read.",
+         0},
+        {Path("long/S2.012"), 0,
+         "This is not a valid GEF-file - S2.012 has a line longer than 10000 characters, which no file of "
+         "its "
+         "kind has: it is not read.",
+         0},
+        {Path("long/U1.BRS"), 0,
+         "Error opening a BRS-file - U1.BRS is UTF-16 text, not the Windows-1252 text of a file of its kind: "
+         "it "
+         "is not read.",
          0},
         {Path("a.org.gef"), 1, "GEF-file opened", 0},
         {Path("upper/SOUNDING.gef"), 1, "GEF-file opened", 0},
@@ -1088,12 +1116,21 @@ TEST_F(OpenFilesTest, ApbFileOpensItsWindowAndBrokenOnesSaySo)
         EXPECT_DOUBLE_EQ(sounding->factors->MeasureVar2, 15000);
         EXPECT_EQ(sounding->FileName, Path("t.xml"));
     }
-    for (const char *name : {"badnr.xml", "cut.xml"}) {
-        SCOPED_TRACE(name);
+    // Each says why it is not read.
+    const struct {
+        const char *name;
+        std::string status;
+    } broken[] = {
+        {"badnr.xml", "This is not a valid APB xml file - 'x' is not a valid integer value"},
+        {"cut.xml", "This is not a valid APB xml file - " + Path("cut.xml").toStdString() +
+                        ": Premature end of document. (line 7, column 24)"},
+    };
+    for (const auto &b : broken) {
+        SCOPED_TRACE(b.name);
         auto w = MakeWindow();
-        w->OpenCPTFile(Path(QString::fromLatin1(name)));
+        w->OpenCPTFile(Path(QString::fromLatin1(b.name)));
         EXPECT_EQ(w->SoundingForms().size(), 0);
-        EXPECT_EQ(w->StatusText(), "This is not a valid APB xml file");
+        EXPECT_EQ(w->StatusText().toStdString(), b.status);
     }
 }
 
