@@ -200,6 +200,22 @@ class PaintWatch : public QObject
     std::function<void()> TablePainted;
     std::function<void()> EditorPainted;
 
+    // What the child still waits for, for the message of a child that gives up.
+    std::string Awaited() const
+    {
+        std::string awaited;
+        const auto add = [&awaited](const char *what) {
+            awaited += (awaited.empty() ? "" : " and ") + std::string(what);
+        };
+        if (SheetPainted)
+            add("the sheet painted");
+        if (TablePainted)
+            add("the Data tab's table painted");
+        if (EditorPainted)
+            add("the data editor's grid painted");
+        return awaited.empty() ? "no paint" : awaited;
+    }
+
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -232,17 +248,34 @@ TSoundingForm *OpenSoundingWindow(const TMainWindow &main)
 
 // A child's program: the program's start (shell/ProgramEntry.cpp) without the splash,
 // the user's answers for the file of the command line (argv[4]) and the paints
-// watched. argv[3] is the report file the child writes its figures into.
+// watched. argv[2] names the child, argv[3] is the report file the child writes its
+// figures into.
 class ChildProgram
 {
   public:
     ChildProgram(int &argc, char **argv)
-        : App(argc, argv), Windows(Options()), Answers(QString::fromLocal8Bit(argv[4]))
+        : App(argc, argv), Windows(Options()), Answers(QString::fromLocal8Bit(argv[4])), Kind(argv[2]),
+          Report(argv[3])
     {
         QApplication::setApplicationName(QStringLiteral("Tarvane"));
         App.installEventFilter(&Watch);
     }
     TMainWindow &Main() { return Windows.MainWindow(); }
+    // Ends the child's event loop with 1, saying why: the benchmark then fails with it.
+    void Fail(const std::string &why) const
+    {
+        std::fprintf(stderr, "%s: %s\n", Kind.c_str(), why.c_str());
+        TellChildFailure(Report, why);
+        QApplication::exit(1);
+    }
+    // A child that waited this long for what it watches gives up, saying what did not come.
+    void GiveUpAfter(int seconds)
+    {
+        const int limit = ChildTimeLimitSeconds(seconds);
+        QTimer::singleShot(std::chrono::seconds(limit), &App, [this, limit] {
+            Fail("gave up after " + std::to_string(limit) + " s waiting for " + Watch.Awaited());
+        });
+    }
     // The window would ask whether to save the sounding: once the figures are
     // written, the child ends here.
     [[noreturn]] static void End(int status)
@@ -268,6 +301,10 @@ class ChildProgram
     TProgramWindows Windows;
     UserAnswers Answers;
     PaintWatch Watch;
+
+  private:
+    std::string Kind;
+    std::string Report;
 };
 
 // The open of the file through the Open command and the Data tab. Writes its figures
@@ -299,7 +336,7 @@ int Child(int argc, char **argv)
         figures.dataPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
-            QApplication::exit(1);
+            program.Fail("no sounding window once the Data tab was painted");
             return;
         }
         watch.SheetPainted = graphPainted;
@@ -312,7 +349,7 @@ int Child(int argc, char **argv)
         figures.openPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
-            QApplication::exit(1);
+            program.Fail("no sounding window once its sheet was painted");
             return;
         }
         startClocks();
@@ -325,7 +362,7 @@ int Child(int argc, char **argv)
         mainWindow.Open->trigger();
     });
     // A run that paints neither ends.
-    QTimer::singleShot(600 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    program.GiveUpAfter(600);
     const int status = program.App.exec();
     figures.unexpectedDialogs = program.Answers.Unexpected;
     std::ofstream(report) << figures.openWall << ' ' << figures.openCpu << ' ' << figures.openPeakMB << ' '
@@ -355,7 +392,7 @@ int EditChild(int argc, char **argv)
         figures.cpu = ProcessCpuSeconds() - cpuStart;
         figures.addedMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBefore;
         if (editor.isNull()) {
-            QApplication::exit(1);
+            program.Fail("the data editor was gone once its grid was painted");
             return;
         }
         editor->CancelButton->click();
@@ -364,21 +401,26 @@ int EditChild(int argc, char **argv)
         QTimer::singleShot(500, &mainWindow, [&] {
             figures.keptMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBefore;
             if (!editor.isNull() || window.isNull()) {
-                QApplication::exit(1);
+                program.Fail(!editor.isNull() ? "the data editor was still there half a second after Cancel"
+                                              : "the sounding window was gone after Cancel");
                 return;
             }
             window->SaveToGef = TSaveAtClose::No;
             window->close();
             QTimer::singleShot(500, &mainWindow, [&] {
                 figures.closedMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBeforeOpen;
-                QApplication::exit(window.isNull() ? 0 : 1);
+                if (!window.isNull()) {
+                    program.Fail("the sounding window was still there half a second after it was closed");
+                    return;
+                }
+                QApplication::exit(0);
             });
         });
     };
     watch.SheetPainted = [&] {
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
-            QApplication::exit(1);
+            program.Fail("no sounding window once its sheet was painted");
             return;
         }
         window = form;
@@ -391,7 +433,7 @@ int EditChild(int argc, char **argv)
         rssBeforeOpen = double(OwnMemoryKiB("VmRSS:")) / 1024;
         mainWindow.Open->trigger();
     });
-    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    program.GiveUpAfter(900);
     const int status = program.App.exec();
     std::ofstream(report) << figures.wall << ' ' << figures.cpu << ' ' << figures.addedMB << ' '
                           << figures.keptMB << ' ' << figures.closedMB << '\n';
@@ -425,7 +467,7 @@ int EditOkChild(int argc, char **argv)
     };
     watch.EditorPainted = [&] {
         if (editor.isNull()) {
-            QApplication::exit(1);
+            program.Fail("the data editor was gone once its grid was painted");
             return;
         }
         // As the cell's editor stores what was typed.
@@ -438,6 +480,10 @@ int EditOkChild(int argc, char **argv)
         editor->OkButton->click();
         figures.okWall = WallSeconds() - wallStart;
         figures.okCpu = ProcessCpuSeconds() - cpuStart;
+        // Ok closes the editor and draws the sheet again: an editor still shown would
+        // leave the child waiting for a paint that never comes.
+        if (!editor.isNull() && editor->isVisible())
+            program.Fail("the data editor was still shown after Ok");
     };
     watch.SheetPainted = [&] {
         figures.openWall = WallSeconds() - wallStart;
@@ -445,7 +491,7 @@ int EditOkChild(int argc, char **argv)
         figures.openPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
-            QApplication::exit(1);
+            program.Fail("no sounding window once its sheet was painted");
             return;
         }
         editor = form->EditClick();
@@ -454,7 +500,7 @@ int EditOkChild(int argc, char **argv)
         startClocks();
         mainWindow.Open->trigger();
     });
-    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    program.GiveUpAfter(900);
     const int status = program.App.exec();
     std::ofstream(report) << figures.openWall << ' ' << figures.openCpu << ' ' << figures.openPeakMB << ' '
                           << figures.okWall << ' ' << figures.okCpu << ' ' << figures.sheetWall << ' '
@@ -490,7 +536,7 @@ int EditWideChild(int argc, char **argv)
         figures.dockCpu = ProcessCpuSeconds() - cpuStart;
         QWidget *frame = editor.isNull() ? nullptr : editor->parentWidget();
         if (frame == nullptr) {
-            QApplication::exit(1);
+            program.Fail("the docked data editor has no frame");
             return;
         }
         watch.EditorPainted = resized;
@@ -501,7 +547,7 @@ int EditWideChild(int argc, char **argv)
         figures.editWall = WallSeconds() - wallStart;
         figures.editCpu = ProcessCpuSeconds() - cpuStart;
         if (editor.isNull()) {
-            QApplication::exit(1);
+            program.Fail("the data editor was gone once its grid was painted");
             return;
         }
         watch.EditorPainted = docked;
@@ -514,14 +560,14 @@ int EditWideChild(int argc, char **argv)
     watch.SheetPainted = [&] {
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
-            QApplication::exit(1);
+            program.Fail("no sounding window once its sheet was painted");
             return;
         }
         startClocks();
         editor = form->EditClick();
     };
     QTimer::singleShot(200, &mainWindow, [&] { mainWindow.Open->trigger(); });
-    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    program.GiveUpAfter(900);
     const int status = program.App.exec();
     std::ofstream(report) << figures.editWall << ' ' << figures.editCpu << ' ' << figures.dockWall << ' '
                           << figures.dockCpu << ' ' << figures.resizeWall << '\n';
@@ -614,10 +660,11 @@ int StretchesChild(int argc, char **argv)
             stretches.Start();
             mainWindow.Save->trigger();
             stretches.Stop();
-            const bool saved = mainWindow.StatusText() == QLatin1String("GEF-file saved");
-            if (!saved)
-                std::fprintf(stderr, "the save said \"%s\"\n", qPrintable(mainWindow.StatusText()));
-            QApplication::exit(saved ? 0 : 1);
+            if (mainWindow.StatusText() != QLatin1String("GEF-file saved")) {
+                program.Fail("the save said \"" + mainWindow.StatusText().toStdString() + "\"");
+                return;
+            }
+            QApplication::exit(0);
         });
     };
     QTimer::singleShot(200, &mainWindow, [&] {
@@ -626,7 +673,7 @@ int StretchesChild(int argc, char **argv)
             stretches.Start();
         mainWindow.Open->trigger();
     });
-    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    program.GiveUpAfter(900);
     const int status = program.App.exec();
     const StretchFigures &figures = stretches.Figures;
     std::ofstream(report) << figures.wall << ' ' << figures.longest << ' ' << figures.fromPercent << ' '
@@ -703,7 +750,7 @@ void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
     for (auto _ : state) {
         const WindowFigures figures = OnCopy(*file, "/run" + std::to_string(run++), load, RunChild);
         if (!figures.ok) {
-            state.SkipWithError("the child that opens the long sounding failed");
+            Fail(state, "the child that opens the long sounding failed: " + LastChildFailure());
             return;
         }
         openWall.push_back(figures.openWall);
@@ -777,7 +824,7 @@ void BM_LongSoundingEdit(benchmark::State &state)
     for (auto _ : state) {
         const EditFigures figures = OnCopy(*file, "/edit" + std::to_string(run++), load, RunEditChild);
         if (!figures.ok) {
-            state.SkipWithError("the child that edits the long sounding failed");
+            Fail(state, "the child that edits the long sounding failed: " + LastChildFailure());
             return;
         }
         wall.push_back(figures.wall);
@@ -836,7 +883,8 @@ void BM_LongSoundingEditOk(benchmark::State &state)
     for (auto _ : state) {
         const OkFigures figures = OnCopy(*file, "/ok" + std::to_string(run++), load, RunEditOkChild);
         if (!figures.ok) {
-            state.SkipWithError("the child that edits the long sounding failed");
+            Fail(state,
+                 "the child that clicks Ok in the long sounding's editor failed: " + LastChildFailure());
             return;
         }
         openWall.push_back(figures.openWall);
@@ -903,7 +951,7 @@ void BM_WideSoundingEdit(benchmark::State &state)
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
         if (!figures.ok) {
-            state.SkipWithError("the child that edits the wide sounding failed");
+            Fail(state, "the child that edits the wide sounding failed: " + LastChildFailure());
             return;
         }
         editWall.push_back(figures.editWall);
@@ -954,7 +1002,7 @@ void MeasureStretches(benchmark::State &state, const std::string &variant)
             OnCopy(*file, "/stretches" + std::to_string(run++), load,
                    [&variant](const std::string &copy) { return RunStretchesChild(copy, variant); });
         if (!figures.ok) {
-            state.SkipWithError("the child that opens or saves the long sounding failed");
+            Fail(state, "the child that opens or saves the long sounding failed: " + LastChildFailure());
             return;
         }
         wall.push_back(figures.wall);
