@@ -191,14 +191,36 @@ class UserAnswers : public QObject
     QPointer<QDialog> Answered;
 };
 
+// Runs `action` once a user could act: no run going on (a run shows the busy cursor
+// from its start to its end) and no dialog waiting for an answer. A watched paint can
+// come inside a run, whose progress form has the program process what waits; a step
+// taken there is one no user can take, as their input waits for the run's end and is
+// dropped then. And while it is dropped, so is the closing of a window: Qt delivers
+// close() of a window as the window system's event. "Ok" of the data editor clicked
+// from a timer as a slow open ended lost the editor's closing that way, and the
+// sheet was never drawn again.
+void WhenUserCanAct(QObject *context, const std::function<void()> &action)
+{
+    if (QApplication::overrideCursor() == nullptr && QApplication::activeModalWidget() == nullptr) {
+        action();
+        return;
+    }
+    QTimer::singleShot(10, context, [context, action] { WhenUserCanAct(context, action); });
+}
+
 // Watches the paints: the first sheet is painted when the sheet preview paints a
-// page of a finished document; the Data tab when its table paints.
+// page of a finished document; the Data tab when its table paints. A callback runs
+// once its paint is done and a user could act (WhenUserCanAct); its figures end
+// when the paint was done.
 class PaintWatch : public QObject
 {
   public:
     std::function<void()> SheetPainted;
     std::function<void()> TablePainted;
     std::function<void()> EditorPainted;
+    // When the paint of the running callback was done.
+    double PaintedWall = 0;
+    double PaintedCpu = 0;
 
     // What the child still waits for, for the message of a child that gives up.
     std::string Awaited() const
@@ -213,6 +235,8 @@ class PaintWatch : public QObject
             add("the Data tab's table painted");
         if (EditorPainted)
             add("the data editor's grid painted");
+        if (Pending > 0)
+            add("the end of the run in which a watched paint came");
         return awaited.empty() ? "no paint" : awaited;
     }
 
@@ -225,17 +249,35 @@ class PaintWatch : public QObject
         if (auto *preview = qobject_cast<TPrintPreview *>(owner)) {
             if (SheetPainted && preview->objectName() == QLatin1String("PrintPreview1") && !preview->Busy() &&
                 preview->TotalPages() > 0)
-                // Once this paint is done.
-                QTimer::singleShot(0, this, std::exchange(SheetPainted, nullptr));
+                Then(SheetPainted);
         } else if (auto *table = qobject_cast<TSourceGrid *>(owner)) {
             if (TablePainted && table->objectName() == QLatin1String("DataGrid"))
-                QTimer::singleShot(0, this, std::exchange(TablePainted, nullptr));
+                Then(TablePainted);
         } else if (auto *grid = qobject_cast<TStringGrid *>(owner)) {
             if (EditorPainted && grid->objectName() == QLatin1String("DataGridEdit"))
-                QTimer::singleShot(0, this, std::exchange(EditorPainted, nullptr));
+                Then(EditorPainted);
         }
         return false;
     }
+
+  private:
+    // Once this paint is done, its moment noted; the callback once a user could act.
+    void Then(std::function<void()> &callback)
+    {
+        ++Pending;
+        QTimer::singleShot(0, this, [this, done = std::exchange(callback, nullptr)] {
+            const double wall = WallSeconds();
+            const double cpu = ProcessCpuSeconds();
+            WhenUserCanAct(this, [this, wall, cpu, done] {
+                --Pending;
+                PaintedWall = wall;
+                PaintedCpu = cpu;
+                done();
+            });
+        });
+    }
+
+    int Pending = 0;
 };
 
 TSoundingForm *OpenSoundingWindow(const TMainWindow &main)
@@ -326,13 +368,13 @@ int Child(int argc, char **argv)
     };
     // Last, back to the Graph tab, up to its sheet painted again.
     const auto graphPainted = [&] {
-        figures.graphWall = WallSeconds() - wallStart;
-        figures.graphCpu = ProcessCpuSeconds() - cpuStart;
+        figures.graphWall = watch.PaintedWall - wallStart;
+        figures.graphCpu = watch.PaintedCpu - cpuStart;
         QApplication::exit(0);
     };
     watch.TablePainted = [&] {
-        figures.dataWall = WallSeconds() - wallStart;
-        figures.dataCpu = ProcessCpuSeconds() - cpuStart;
+        figures.dataWall = watch.PaintedWall - wallStart;
+        figures.dataCpu = watch.PaintedCpu - cpuStart;
         figures.dataPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
@@ -344,8 +386,8 @@ int Child(int argc, char **argv)
         form->PageControl_Charts_data->setCurrentWidget(form->TabSheet_cptChart);
     };
     watch.SheetPainted = [&] {
-        figures.openWall = WallSeconds() - wallStart;
-        figures.openCpu = ProcessCpuSeconds() - cpuStart;
+        figures.openWall = watch.PaintedWall - wallStart;
+        figures.openCpu = watch.PaintedCpu - cpuStart;
         figures.openPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
@@ -388,8 +430,8 @@ int EditChild(int argc, char **argv)
     QPointer<TEditDataNewForm> editor;
     QPointer<TSoundingForm> window;
     watch.EditorPainted = [&] {
-        figures.wall = WallSeconds() - wallStart;
-        figures.cpu = ProcessCpuSeconds() - cpuStart;
+        figures.wall = watch.PaintedWall - wallStart;
+        figures.cpu = watch.PaintedCpu - cpuStart;
         figures.addedMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBefore;
         if (editor.isNull()) {
             program.Fail("the data editor was gone once its grid was painted");
@@ -460,8 +502,8 @@ int EditOkChild(int argc, char **argv)
     };
     QPointer<TEditDataNewForm> editor;
     const auto sheetAgain = [&] {
-        figures.sheetWall = WallSeconds() - wallStart;
-        figures.sheetCpu = ProcessCpuSeconds() - cpuStart;
+        figures.sheetWall = watch.PaintedWall - wallStart;
+        figures.sheetCpu = watch.PaintedCpu - cpuStart;
         figures.okPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         QApplication::exit(0);
     };
@@ -486,8 +528,8 @@ int EditOkChild(int argc, char **argv)
             program.Fail("the data editor was still shown after Ok");
     };
     watch.SheetPainted = [&] {
-        figures.openWall = WallSeconds() - wallStart;
-        figures.openCpu = ProcessCpuSeconds() - cpuStart;
+        figures.openWall = watch.PaintedWall - wallStart;
+        figures.openCpu = watch.PaintedCpu - cpuStart;
         figures.openPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
@@ -528,12 +570,12 @@ int EditWideChild(int argc, char **argv)
     };
     QPointer<TEditDataNewForm> editor;
     const auto resized = [&] {
-        figures.resizeWall = WallSeconds() - wallStart;
+        figures.resizeWall = watch.PaintedWall - wallStart;
         QApplication::exit(0);
     };
     const auto docked = [&] {
-        figures.dockWall = WallSeconds() - wallStart;
-        figures.dockCpu = ProcessCpuSeconds() - cpuStart;
+        figures.dockWall = watch.PaintedWall - wallStart;
+        figures.dockCpu = watch.PaintedCpu - cpuStart;
         QWidget *frame = editor.isNull() ? nullptr : editor->parentWidget();
         if (frame == nullptr) {
             program.Fail("the docked data editor has no frame");
@@ -544,8 +586,8 @@ int EditWideChild(int argc, char **argv)
         frame->resize(frame->width() + 100, frame->height());
     };
     watch.EditorPainted = [&] {
-        figures.editWall = WallSeconds() - wallStart;
-        figures.editCpu = ProcessCpuSeconds() - cpuStart;
+        figures.editWall = watch.PaintedWall - wallStart;
+        figures.editCpu = watch.PaintedCpu - cpuStart;
         if (editor.isNull()) {
             program.Fail("the data editor was gone once its grid was painted");
             return;
@@ -588,11 +630,13 @@ class StretchWatch : public QObject
         LastPercent = ProgressShown();
         Watching = true;
     }
-    void Stop()
+    // The end at `at` (now, or the moment the last paint watched was done).
+    void Stop(double at = WallSeconds())
     {
-        Note();
+        if (at > Last)
+            Note(at);
         Watching = false;
-        Figures.wall = Last - Started;
+        Figures.wall = at - Started;
     }
     StretchFigures Figures;
 
@@ -601,15 +645,14 @@ class StretchWatch : public QObject
     {
         if (Watching && event->type() == QEvent::Paint) {
             ++Figures.paints;
-            Note();
+            Note(WallSeconds());
         }
         return false;
     }
 
   private:
-    void Note()
+    void Note(double now)
     {
-        const double now = WallSeconds();
         const int percent = ProgressShown();
         if (now - Last > Figures.longest) {
             Figures.longest = now - Last;
@@ -651,7 +694,7 @@ int StretchesChild(int argc, char **argv)
         mainWindow.GefFileType = TGefFileType(std::atoi(argv[5]));
     program.Watch.SheetPainted = [&] {
         if (!save) {
-            stretches.Stop();
+            stretches.Stop(program.Watch.PaintedWall);
             QApplication::exit(0);
             return;
         }
