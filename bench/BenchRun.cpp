@@ -29,12 +29,28 @@ std::string &Folder()
     return folder;
 }
 
+std::vector<std::string> &Failures()
+{
+    static std::vector<std::string> failures;
+    return failures;
+}
+
 } // namespace
+
+bool QuickRun()
+{
+    static const bool quick = std::getenv("TARVANE_BENCH_QUICK") != nullptr;
+    return quick;
+}
 
 long Scaled(long size)
 {
-    static const bool quick = std::getenv("TARVANE_BENCH_QUICK") != nullptr;
-    return quick ? std::max(1L, size / 100) : size;
+    return QuickRun() ? std::max(1L, size / 100) : size;
+}
+
+int ChildTimeLimitSeconds(int seconds)
+{
+    return QuickRun() ? std::min(seconds, 120) : seconds;
 }
 
 double ProcessCpuSeconds()
@@ -106,11 +122,41 @@ bool MakeScratchFolder()
     return false;
 }
 
+namespace
+{
+
+std::string ChildReport()
+{
+    return ScratchFolder() + "/child-report.txt";
+}
+
+std::string FailureBeside(const std::string &report)
+{
+    return report + ".why";
+}
+
+} // namespace
+
 std::string FreshChildReport()
 {
-    const std::string report = ScratchFolder() + "/child-report.txt";
+    const std::string report = ChildReport();
     std::filesystem::remove(report);
+    std::filesystem::remove(FailureBeside(report));
     return report;
+}
+
+void TellChildFailure(const std::string &report, const std::string &why)
+{
+    std::ofstream(FailureBeside(report)) << why << '\n';
+}
+
+std::string LastChildFailure()
+{
+    std::ifstream in(FailureBeside(ChildReport()));
+    std::string why;
+    if (!std::getline(in, why) || why.empty())
+        return "it gave no reason (it crashed, was killed or wrote no figures)";
+    return why;
 }
 
 bool RunSelf(std::vector<std::string> arguments, char *const *environment)
@@ -132,6 +178,12 @@ bool RunSelf(std::vector<std::string> arguments)
     return RunSelf(std::move(arguments), environ);
 }
 
+void Fail(benchmark::State &state, const std::string &why)
+{
+    state.SkipWithError(why.c_str());
+    Failures().push_back(why);
+}
+
 int RunBenchmarks(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
@@ -141,6 +193,12 @@ int RunBenchmarks(int argc, char **argv)
     else
         benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!Failures().empty()) {
+        std::fprintf(stderr, "%zu benchmark(s) failed:\n", Failures().size());
+        for (const std::string &why : Failures())
+            std::fprintf(stderr, "  %s\n", why.c_str());
+        status = 1;
+    }
     std::error_code ignored;
     std::filesystem::remove_all(ScratchFolder(), ignored);
     return status;

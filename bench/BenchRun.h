@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace benchmark
+{
+class State;
+}
+
 namespace benchrun
 {
 
@@ -16,7 +21,12 @@ constexpr const char *ChildOption = "--child";
 
 // CTest's one-shot run sets TARVANE_BENCH_QUICK: a large input shrinks a
 // hundredfold, so that the run only shows that the benchmark still runs.
+bool QuickRun();
 long Scaled(long size);
+
+// The longest a child waits for a step of its own: `seconds`, or two minutes at most
+// in the quick run, whose children are done in seconds even on a loaded machine.
+int ChildTimeLimitSeconds(int seconds);
 
 // The CPU time this process has used, in seconds.
 double ProcessCpuSeconds();
@@ -48,16 +58,26 @@ const std::string &ScratchFolder();
 bool MakeScratchFolder();
 
 // The report file of a child in the scratch folder, removed so that a child that
-// fails leaves none.
+// fails leaves none (and its reason with it).
 std::string FreshChildReport();
+
+// A child that fails writes why beside its report; the parent reads it back for the
+// benchmark's error, which CTest's summary then shows without the child's output.
+void TellChildFailure(const std::string &report, const std::string &why);
+std::string LastChildFailure();
 
 // Starts this program again with `arguments` after its name and the environment,
 // and waits for it; true when it ended with 0.
 bool RunSelf(std::vector<std::string> arguments, char *const *environment);
 bool RunSelf(std::vector<std::string> arguments);
 
+// Ends the benchmark with `why` as its error, as SkipWithError does, and fails the
+// program: a child that did not bring its figures is a fault, not a skip (the
+// samples absent are a skip). Google Benchmark itself ends with 0 either way.
+void Fail(benchmark::State &state, const std::string &why);
+
 // The end of main: runs the benchmarks named on the command line, then removes the
-// scratch folder. The program's exit status.
+// scratch folder. The program's exit status: 1 when a benchmark failed.
 int RunBenchmarks(int argc, char **argv);
 
 } // namespace benchrun

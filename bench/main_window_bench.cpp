@@ -191,14 +191,54 @@ class UserAnswers : public QObject
     QPointer<QDialog> Answered;
 };
 
+// Runs `action` once a user could act: no run going on (a run shows the busy cursor
+// from its start to its end) and no dialog waiting for an answer. A watched paint can
+// come inside a run, whose progress form has the program process what waits; a step
+// taken there is one no user can take, as their input waits for the run's end and is
+// dropped then. And while it is dropped, so is the closing of a window: Qt delivers
+// close() of a window as the window system's event. "Ok" of the data editor clicked
+// from a timer as a slow open ended lost the editor's closing that way, and the
+// sheet was never drawn again.
+void WhenUserCanAct(QObject *context, const std::function<void()> &action)
+{
+    if (QApplication::overrideCursor() == nullptr && QApplication::activeModalWidget() == nullptr) {
+        action();
+        return;
+    }
+    QTimer::singleShot(10, context, [context, action] { WhenUserCanAct(context, action); });
+}
+
 // Watches the paints: the first sheet is painted when the sheet preview paints a
-// page of a finished document; the Data tab when its table paints.
+// page of a finished document; the Data tab when its table paints. A callback runs
+// once its paint is done and a user could act (WhenUserCanAct); its figures end
+// when the paint was done.
 class PaintWatch : public QObject
 {
   public:
     std::function<void()> SheetPainted;
     std::function<void()> TablePainted;
     std::function<void()> EditorPainted;
+    // When the paint of the running callback was done.
+    double PaintedWall = 0;
+    double PaintedCpu = 0;
+
+    // What the child still waits for, for the message of a child that gives up.
+    std::string Awaited() const
+    {
+        std::string awaited;
+        const auto add = [&awaited](const char *what) {
+            awaited += (awaited.empty() ? "" : " and ") + std::string(what);
+        };
+        if (SheetPainted)
+            add("the sheet painted");
+        if (TablePainted)
+            add("the Data tab's table painted");
+        if (EditorPainted)
+            add("the data editor's grid painted");
+        if (Pending > 0)
+            add("the end of the run in which a watched paint came");
+        return awaited.empty() ? "no paint" : awaited;
+    }
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -209,17 +249,35 @@ class PaintWatch : public QObject
         if (auto *preview = qobject_cast<TPrintPreview *>(owner)) {
             if (SheetPainted && preview->objectName() == QLatin1String("PrintPreview1") && !preview->Busy() &&
                 preview->TotalPages() > 0)
-                // Once this paint is done.
-                QTimer::singleShot(0, this, std::exchange(SheetPainted, nullptr));
+                Then(SheetPainted);
         } else if (auto *table = qobject_cast<TSourceGrid *>(owner)) {
             if (TablePainted && table->objectName() == QLatin1String("DataGrid"))
-                QTimer::singleShot(0, this, std::exchange(TablePainted, nullptr));
+                Then(TablePainted);
         } else if (auto *grid = qobject_cast<TStringGrid *>(owner)) {
             if (EditorPainted && grid->objectName() == QLatin1String("DataGridEdit"))
-                QTimer::singleShot(0, this, std::exchange(EditorPainted, nullptr));
+                Then(EditorPainted);
         }
         return false;
     }
+
+  private:
+    // Once this paint is done, its moment noted; the callback once a user could act.
+    void Then(std::function<void()> &callback)
+    {
+        ++Pending;
+        QTimer::singleShot(0, this, [this, done = std::exchange(callback, nullptr)] {
+            const double wall = WallSeconds();
+            const double cpu = ProcessCpuSeconds();
+            WhenUserCanAct(this, [this, wall, cpu, done] {
+                --Pending;
+                PaintedWall = wall;
+                PaintedCpu = cpu;
+                done();
+            });
+        });
+    }
+
+    int Pending = 0;
 };
 
 TSoundingForm *OpenSoundingWindow(const TMainWindow &main)
@@ -232,17 +290,34 @@ TSoundingForm *OpenSoundingWindow(const TMainWindow &main)
 
 // A child's program: the program's start (shell/ProgramEntry.cpp) without the splash,
 // the user's answers for the file of the command line (argv[4]) and the paints
-// watched. argv[3] is the report file the child writes its figures into.
+// watched. argv[2] names the child, argv[3] is the report file the child writes its
+// figures into.
 class ChildProgram
 {
   public:
     ChildProgram(int &argc, char **argv)
-        : App(argc, argv), Windows(Options()), Answers(QString::fromLocal8Bit(argv[4]))
+        : App(argc, argv), Windows(Options()), Answers(QString::fromLocal8Bit(argv[4])), Kind(argv[2]),
+          Report(argv[3])
     {
         QApplication::setApplicationName(QStringLiteral("Tarvane"));
         App.installEventFilter(&Watch);
     }
     TMainWindow &Main() { return Windows.MainWindow(); }
+    // Ends the child's event loop with 1, saying why: the benchmark then fails with it.
+    void Fail(const std::string &why) const
+    {
+        std::fprintf(stderr, "%s: %s\n", Kind.c_str(), why.c_str());
+        TellChildFailure(Report, why);
+        QApplication::exit(1);
+    }
+    // A child that waited this long for what it watches gives up, saying what did not come.
+    void GiveUpAfter(int seconds)
+    {
+        const int limit = ChildTimeLimitSeconds(seconds);
+        QTimer::singleShot(std::chrono::seconds(limit), &App, [this, limit] {
+            Fail("gave up after " + std::to_string(limit) + " s waiting for " + Watch.Awaited());
+        });
+    }
     // The window would ask whether to save the sounding: once the figures are
     // written, the child ends here.
     [[noreturn]] static void End(int status)
@@ -268,6 +343,10 @@ class ChildProgram
     TProgramWindows Windows;
     UserAnswers Answers;
     PaintWatch Watch;
+
+  private:
+    std::string Kind;
+    std::string Report;
 };
 
 // The open of the file through the Open command and the Data tab. Writes its figures
@@ -289,17 +368,17 @@ int Child(int argc, char **argv)
     };
     // Last, back to the Graph tab, up to its sheet painted again.
     const auto graphPainted = [&] {
-        figures.graphWall = WallSeconds() - wallStart;
-        figures.graphCpu = ProcessCpuSeconds() - cpuStart;
+        figures.graphWall = watch.PaintedWall - wallStart;
+        figures.graphCpu = watch.PaintedCpu - cpuStart;
         QApplication::exit(0);
     };
     watch.TablePainted = [&] {
-        figures.dataWall = WallSeconds() - wallStart;
-        figures.dataCpu = ProcessCpuSeconds() - cpuStart;
+        figures.dataWall = watch.PaintedWall - wallStart;
+        figures.dataCpu = watch.PaintedCpu - cpuStart;
         figures.dataPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
-            QApplication::exit(1);
+            program.Fail("no sounding window once the Data tab was painted");
             return;
         }
         watch.SheetPainted = graphPainted;
@@ -307,12 +386,12 @@ int Child(int argc, char **argv)
         form->PageControl_Charts_data->setCurrentWidget(form->TabSheet_cptChart);
     };
     watch.SheetPainted = [&] {
-        figures.openWall = WallSeconds() - wallStart;
-        figures.openCpu = ProcessCpuSeconds() - cpuStart;
+        figures.openWall = watch.PaintedWall - wallStart;
+        figures.openCpu = watch.PaintedCpu - cpuStart;
         figures.openPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
-            QApplication::exit(1);
+            program.Fail("no sounding window once its sheet was painted");
             return;
         }
         startClocks();
@@ -325,7 +404,7 @@ int Child(int argc, char **argv)
         mainWindow.Open->trigger();
     });
     // A run that paints neither ends.
-    QTimer::singleShot(600 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    program.GiveUpAfter(600);
     const int status = program.App.exec();
     figures.unexpectedDialogs = program.Answers.Unexpected;
     std::ofstream(report) << figures.openWall << ' ' << figures.openCpu << ' ' << figures.openPeakMB << ' '
@@ -351,11 +430,11 @@ int EditChild(int argc, char **argv)
     QPointer<TEditDataNewForm> editor;
     QPointer<TSoundingForm> window;
     watch.EditorPainted = [&] {
-        figures.wall = WallSeconds() - wallStart;
-        figures.cpu = ProcessCpuSeconds() - cpuStart;
+        figures.wall = watch.PaintedWall - wallStart;
+        figures.cpu = watch.PaintedCpu - cpuStart;
         figures.addedMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBefore;
         if (editor.isNull()) {
-            QApplication::exit(1);
+            program.Fail("the data editor was gone once its grid was painted");
             return;
         }
         editor->CancelButton->click();
@@ -364,21 +443,26 @@ int EditChild(int argc, char **argv)
         QTimer::singleShot(500, &mainWindow, [&] {
             figures.keptMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBefore;
             if (!editor.isNull() || window.isNull()) {
-                QApplication::exit(1);
+                program.Fail(!editor.isNull() ? "the data editor was still there half a second after Cancel"
+                                              : "the sounding window was gone after Cancel");
                 return;
             }
             window->SaveToGef = TSaveAtClose::No;
             window->close();
             QTimer::singleShot(500, &mainWindow, [&] {
                 figures.closedMB = double(OwnMemoryKiB("VmRSS:")) / 1024 - rssBeforeOpen;
-                QApplication::exit(window.isNull() ? 0 : 1);
+                if (!window.isNull()) {
+                    program.Fail("the sounding window was still there half a second after it was closed");
+                    return;
+                }
+                QApplication::exit(0);
             });
         });
     };
     watch.SheetPainted = [&] {
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
-            QApplication::exit(1);
+            program.Fail("no sounding window once its sheet was painted");
             return;
         }
         window = form;
@@ -391,7 +475,7 @@ int EditChild(int argc, char **argv)
         rssBeforeOpen = double(OwnMemoryKiB("VmRSS:")) / 1024;
         mainWindow.Open->trigger();
     });
-    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    program.GiveUpAfter(900);
     const int status = program.App.exec();
     std::ofstream(report) << figures.wall << ' ' << figures.cpu << ' ' << figures.addedMB << ' '
                           << figures.keptMB << ' ' << figures.closedMB << '\n';
@@ -418,14 +502,14 @@ int EditOkChild(int argc, char **argv)
     };
     QPointer<TEditDataNewForm> editor;
     const auto sheetAgain = [&] {
-        figures.sheetWall = WallSeconds() - wallStart;
-        figures.sheetCpu = ProcessCpuSeconds() - cpuStart;
+        figures.sheetWall = watch.PaintedWall - wallStart;
+        figures.sheetCpu = watch.PaintedCpu - cpuStart;
         figures.okPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         QApplication::exit(0);
     };
     watch.EditorPainted = [&] {
         if (editor.isNull()) {
-            QApplication::exit(1);
+            program.Fail("the data editor was gone once its grid was painted");
             return;
         }
         // As the cell's editor stores what was typed.
@@ -438,14 +522,18 @@ int EditOkChild(int argc, char **argv)
         editor->OkButton->click();
         figures.okWall = WallSeconds() - wallStart;
         figures.okCpu = ProcessCpuSeconds() - cpuStart;
+        // Ok closes the editor and draws the sheet again: an editor still shown would
+        // leave the child waiting for a paint that never comes.
+        if (!editor.isNull() && editor->isVisible())
+            program.Fail("the data editor was still shown after Ok");
     };
     watch.SheetPainted = [&] {
-        figures.openWall = WallSeconds() - wallStart;
-        figures.openCpu = ProcessCpuSeconds() - cpuStart;
+        figures.openWall = watch.PaintedWall - wallStart;
+        figures.openCpu = watch.PaintedCpu - cpuStart;
         figures.openPeakMB = double(OwnMemoryKiB("VmHWM:")) / 1024;
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
-            QApplication::exit(1);
+            program.Fail("no sounding window once its sheet was painted");
             return;
         }
         editor = form->EditClick();
@@ -454,7 +542,7 @@ int EditOkChild(int argc, char **argv)
         startClocks();
         mainWindow.Open->trigger();
     });
-    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    program.GiveUpAfter(900);
     const int status = program.App.exec();
     std::ofstream(report) << figures.openWall << ' ' << figures.openCpu << ' ' << figures.openPeakMB << ' '
                           << figures.okWall << ' ' << figures.okCpu << ' ' << figures.sheetWall << ' '
@@ -482,15 +570,15 @@ int EditWideChild(int argc, char **argv)
     };
     QPointer<TEditDataNewForm> editor;
     const auto resized = [&] {
-        figures.resizeWall = WallSeconds() - wallStart;
+        figures.resizeWall = watch.PaintedWall - wallStart;
         QApplication::exit(0);
     };
     const auto docked = [&] {
-        figures.dockWall = WallSeconds() - wallStart;
-        figures.dockCpu = ProcessCpuSeconds() - cpuStart;
+        figures.dockWall = watch.PaintedWall - wallStart;
+        figures.dockCpu = watch.PaintedCpu - cpuStart;
         QWidget *frame = editor.isNull() ? nullptr : editor->parentWidget();
         if (frame == nullptr) {
-            QApplication::exit(1);
+            program.Fail("the docked data editor has no frame");
             return;
         }
         watch.EditorPainted = resized;
@@ -498,10 +586,10 @@ int EditWideChild(int argc, char **argv)
         frame->resize(frame->width() + 100, frame->height());
     };
     watch.EditorPainted = [&] {
-        figures.editWall = WallSeconds() - wallStart;
-        figures.editCpu = ProcessCpuSeconds() - cpuStart;
+        figures.editWall = watch.PaintedWall - wallStart;
+        figures.editCpu = watch.PaintedCpu - cpuStart;
         if (editor.isNull()) {
-            QApplication::exit(1);
+            program.Fail("the data editor was gone once its grid was painted");
             return;
         }
         watch.EditorPainted = docked;
@@ -514,14 +602,14 @@ int EditWideChild(int argc, char **argv)
     watch.SheetPainted = [&] {
         TSoundingForm *form = OpenSoundingWindow(mainWindow);
         if (form == nullptr) {
-            QApplication::exit(1);
+            program.Fail("no sounding window once its sheet was painted");
             return;
         }
         startClocks();
         editor = form->EditClick();
     };
     QTimer::singleShot(200, &mainWindow, [&] { mainWindow.Open->trigger(); });
-    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    program.GiveUpAfter(900);
     const int status = program.App.exec();
     std::ofstream(report) << figures.editWall << ' ' << figures.editCpu << ' ' << figures.dockWall << ' '
                           << figures.dockCpu << ' ' << figures.resizeWall << '\n';
@@ -542,11 +630,13 @@ class StretchWatch : public QObject
         LastPercent = ProgressShown();
         Watching = true;
     }
-    void Stop()
+    // The end at `at` (now, or the moment the last paint watched was done).
+    void Stop(double at = WallSeconds())
     {
-        Note();
+        if (at > Last)
+            Note(at);
         Watching = false;
-        Figures.wall = Last - Started;
+        Figures.wall = at - Started;
     }
     StretchFigures Figures;
 
@@ -555,15 +645,14 @@ class StretchWatch : public QObject
     {
         if (Watching && event->type() == QEvent::Paint) {
             ++Figures.paints;
-            Note();
+            Note(WallSeconds());
         }
         return false;
     }
 
   private:
-    void Note()
+    void Note(double now)
     {
-        const double now = WallSeconds();
         const int percent = ProgressShown();
         if (now - Last > Figures.longest) {
             Figures.longest = now - Last;
@@ -605,7 +694,7 @@ int StretchesChild(int argc, char **argv)
         mainWindow.GefFileType = TGefFileType(std::atoi(argv[5]));
     program.Watch.SheetPainted = [&] {
         if (!save) {
-            stretches.Stop();
+            stretches.Stop(program.Watch.PaintedWall);
             QApplication::exit(0);
             return;
         }
@@ -614,10 +703,11 @@ int StretchesChild(int argc, char **argv)
             stretches.Start();
             mainWindow.Save->trigger();
             stretches.Stop();
-            const bool saved = mainWindow.StatusText() == QLatin1String("GEF-file saved");
-            if (!saved)
-                std::fprintf(stderr, "the save said \"%s\"\n", qPrintable(mainWindow.StatusText()));
-            QApplication::exit(saved ? 0 : 1);
+            if (mainWindow.StatusText() != QLatin1String("GEF-file saved")) {
+                program.Fail("the save said \"" + mainWindow.StatusText().toStdString() + "\"");
+                return;
+            }
+            QApplication::exit(0);
         });
     };
     QTimer::singleShot(200, &mainWindow, [&] {
@@ -626,7 +716,7 @@ int StretchesChild(int argc, char **argv)
             stretches.Start();
         mainWindow.Open->trigger();
     });
-    QTimer::singleShot(900 * 1000, &mainWindow, [] { QApplication::exit(1); });
+    program.GiveUpAfter(900);
     const int status = program.App.exec();
     const StretchFigures &figures = stretches.Figures;
     std::ofstream(report) << figures.wall << ' ' << figures.longest << ' ' << figures.fromPercent << ' '
@@ -703,7 +793,7 @@ void BM_LongSoundingOpenToFirstSheet(benchmark::State &state)
     for (auto _ : state) {
         const WindowFigures figures = OnCopy(*file, "/run" + std::to_string(run++), load, RunChild);
         if (!figures.ok) {
-            state.SkipWithError("the child that opens the long sounding failed");
+            Fail(state, "the child that opens the long sounding failed: " + LastChildFailure());
             return;
         }
         openWall.push_back(figures.openWall);
@@ -777,7 +867,7 @@ void BM_LongSoundingEdit(benchmark::State &state)
     for (auto _ : state) {
         const EditFigures figures = OnCopy(*file, "/edit" + std::to_string(run++), load, RunEditChild);
         if (!figures.ok) {
-            state.SkipWithError("the child that edits the long sounding failed");
+            Fail(state, "the child that edits the long sounding failed: " + LastChildFailure());
             return;
         }
         wall.push_back(figures.wall);
@@ -836,7 +926,8 @@ void BM_LongSoundingEditOk(benchmark::State &state)
     for (auto _ : state) {
         const OkFigures figures = OnCopy(*file, "/ok" + std::to_string(run++), load, RunEditOkChild);
         if (!figures.ok) {
-            state.SkipWithError("the child that edits the long sounding failed");
+            Fail(state,
+                 "the child that clicks Ok in the long sounding's editor failed: " + LastChildFailure());
             return;
         }
         openWall.push_back(figures.openWall);
@@ -903,7 +994,7 @@ void BM_WideSoundingEdit(benchmark::State &state)
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
         if (!figures.ok) {
-            state.SkipWithError("the child that edits the wide sounding failed");
+            Fail(state, "the child that edits the wide sounding failed: " + LastChildFailure());
             return;
         }
         editWall.push_back(figures.editWall);
@@ -954,7 +1045,7 @@ void MeasureStretches(benchmark::State &state, const std::string &variant)
             OnCopy(*file, "/stretches" + std::to_string(run++), load,
                    [&variant](const std::string &copy) { return RunStretchesChild(copy, variant); });
         if (!figures.ok) {
-            state.SkipWithError("the child that opens or saves the long sounding failed");
+            Fail(state, "the child that opens or saves the long sounding failed: " + LastChildFailure());
             return;
         }
         wall.push_back(figures.wall);
