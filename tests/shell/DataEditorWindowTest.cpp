@@ -103,7 +103,24 @@ TEST_F(DataEditorWindowTest, DockingAndUndockingKeepsTheEditsNotYetApplied)
 struct TWayOut {
     const char *way;
     std::function<void(TEditDataNewForm &)> close;
+
+    // Ends the editor this way, then lets what its end posted happen, its deletion too.
+    void closeAndSettle(TEditDataNewForm &editor) const
+    {
+        close(editor);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
+
+// "Dock window" checked, and the tiling its timer would do done at once.
+void Dock(TEditDataNewForm &editor)
+{
+    editor.DockWindowCheckBox->click();
+    editor.Tile66ProTimer->stop();
+    editor.Tile66ProTimerTimer();
+    QApplication::processEvents();
+}
 
 const TWayOut WaysOut[] = {
     {"Cancel", [](TEditDataNewForm &editor) { editor.CancelButton->click(); }},
@@ -136,14 +153,9 @@ TEST_F(DataEditorWindowTest, ClosingTheDockedEditorGivesEveryWindowItsPlaceBack)
             const QList<QRect> before = layout();
             QPointer<TEditDataNewForm> editor = forms.back()->EditClick();
             ASSERT_TRUE(editor);
-            editor->DockWindowCheckBox->click();
-            editor->Tile66ProTimer->stop();
-            editor->Tile66ProTimerTimer();
-            QApplication::processEvents();
+            Dock(*editor);
             ASSERT_NE(layout(), before) << "docking tiles the windows";
-            way.close(*editor);
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            way.closeAndSettle(*editor);
             EXPECT_FALSE(editor && editor->isVisible());
             EXPECT_EQ(main->ActiveSoundingForm(), forms.back());
             const QList<QRect> after = layout();
@@ -191,14 +203,9 @@ TEST_F(DataEditorWindowTest, AMaximisedWindowAmongTiledOnesKeepsItsStateAndNorma
 
             QPointer<TEditDataNewForm> editor = maximised->EditClick();
             ASSERT_TRUE(editor);
-            editor->DockWindowCheckBox->click();
-            editor->Tile66ProTimer->stop();
-            editor->Tile66ProTimerTimer();
-            QApplication::processEvents();
+            Dock(*editor);
             ASSERT_FALSE(maximised->isMaximized()) << "docking restores the window it edits";
-            way.close(*editor);
-            QApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            way.closeAndSettle(*editor);
             EXPECT_FALSE(editor && editor->isVisible());
             EXPECT_EQ(main->ActiveSoundingForm(), maximised);
             EXPECT_EQ(states(), before);
@@ -224,10 +231,7 @@ TEST_F(DataEditorWindowTest, AFileOpenedWhileTheEditorIsDockedLeavesItsButtonsIn
         TSoundingForm *form = AddSoundingWindow(*main, FileIn("A.GEF"), {{TSignalIdent::qc, 3}});
         QPointer<TEditDataNewForm> editor = form->EditClick();
         ASSERT_TRUE(editor);
-        editor->DockWindowCheckBox->click();
-        editor->Tile66ProTimer->stop();
-        editor->Tile66ProTimerTimer();
-        QApplication::processEvents();
+        Dock(*editor);
         QWidget *frame = editor->parentWidget();
         ASSERT_TRUE(qobject_cast<QMdiSubWindow *>(frame));
         for (int opened = 0; opened < 3; ++opened) {
