@@ -415,6 +415,7 @@ void TEditDataNewForm::ApplyButtonClick()
     const progress::TStep showing(WritingPart, 1);
     if (ParentSoundingForm) {
         ParentSoundingForm->drawData();
+        ShowWrittenHeader();
         ParentSoundingForm->RedrawSheets();
     }
 }
@@ -474,6 +475,7 @@ void TEditDataNewForm::closeEvent(QCloseEvent *event)
     if (ParentSoundingForm) {
         ParentSoundingForm->EditButton->setEnabled(true);
         ParentSoundingForm->drawData();
+        ShowWrittenHeader();
         DockHeaderEditor();
         RestoreParentWindowState();
         ParentSoundingForm->RedrawSheets();
@@ -495,6 +497,15 @@ void TEditDataNewForm::DockHeaderEditor()
 {
     if (CPTHeaderDockForm && Host())
         Host()->RestoreHeaderEditor(CPTHeaderDockForm);
+}
+
+// The header editor was filled when the sounding's window became active, and the
+// window stays active while the editor stands beside it: a write changes what it shows
+// (the penetration length becomes the grid's last length), so it is filled again.
+void TEditDataNewForm::ShowWrittenHeader()
+{
+    if (CPTHeaderDockForm && F_Sounding && CPTHeaderDockForm->Sounding() == F_Sounding)
+        CPTHeaderDockForm->InitCPTInfo();
 }
 
 void TEditDataNewForm::DockWindowCheckBoxClick()

@@ -175,6 +175,8 @@ class TEditDataNewForm : public QDialog
     QString ProgressCaption() const;
     // The header editor back into the main window's left dock panel.
     void DockHeaderEditor();
+    // Fills the header editor again when it shows the edited sounding.
+    void ShowWrittenHeader();
 
     // The grid's cells and the numbers behind them.
     TDataGridCells FCells{nullptr};

@@ -331,13 +331,25 @@ class TSoundingForm : public QMdiSubWindow, public TStandardSheetTabs
     // dissipation preview, onto the printer, as one document. The busy cursor and,
     // when it lasts, the progress, whose form a click stops: false then, and the
     // pages not yet sent are left out. The status says "Printing document .." while
-    // the pages go out, and nothing once the printing ended (or why it stopped).
+    // the pages go out, and nothing once the printing ended (or why it stopped). Into
+    // a PDF file, the file is replaced only by the whole document; one that cannot be
+    // written is reported with its reason (false).
     bool printGraph(int first, int last);
     bool printDispGraph(int first, int last);
     // Sheet pages PlotFirst..PlotLast, then dissipation pages DispFirst..DispLast, as
     // one document on APrinter; an empty range prints none of its kind. False when
     // the user stopped it, as above.
     bool printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast);
+    // One window's pages in a document of several windows, numbered as above.
+    struct TWindowPages {
+        TSoundingForm *Form;
+        int PlotFirst, PlotLast, DispFirst, DispLast;
+    };
+    // The pages of several windows, window after window, as one document on APrinter
+    // (into a PDF file: one file that holds them all, put in place only once it is
+    // whole; a file that cannot be written is reported, false). False also when the
+    // user stopped it, as above.
+    static bool printPages(QPrinter &APrinter, const std::vector<TWindowPages> &Windows);
     // The previews' "Print": the print dialog over all pages of the preview; nothing
     // while the preview is busy.
     void Print1Click();

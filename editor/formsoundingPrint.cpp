@@ -1,9 +1,12 @@
 // Printing a sounding window: its stored sheet pages and its data table.
 #include "editor/formsounding.h"
 
+#include "gefio/GefExport.h"
+
 #include "model/SampleRows.h"
 #include "platform/Progress.h"
 #include "platform/RunTime.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/Translation.h"
 #include "platform/widgets/BusyRun.h"
 #include "platform/widgets/PrintPreview.h"
@@ -15,8 +18,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <cmath>
-#include <initializer_list>
 #include <memory>
 
 using i18n::_;
@@ -79,6 +82,12 @@ struct TPageRun {
     int Last;
 };
 
+// One window's share of a document: its runs of stored pages, in order.
+struct TWindowRuns {
+    TSoundingForm *Form;
+    std::vector<TPageRun> Runs;
+};
+
 // The printer's paper becomes the stored page's: its size (A4, A3) and the way it lies.
 // The change takes effect with the next page the printer starts.
 void TakePaperOfPage(QPrinter &printer, const PageStore &store, int index)
@@ -103,6 +112,77 @@ int LastPage(const TPageRun &run)
     return std::min(run.Last, run.Store->PageCount());
 }
 
+// A print into a PDF file goes into a temporary file first, and the whole document
+// takes the file's place through the safe writer only once the last page is in it: a
+// print that stops or fails leaves the file as it was. The printer keeps its file name.
+class TPdfFileTarget
+{
+  public:
+    explicit TPdfFileTarget(QPrinter &printer)
+        : FPrinter(printer),
+          FTarget(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString())
+    {
+        if (!FTarget.isEmpty() && FFolder.isValid())
+            printer.setOutputFileName(FFolder.filePath(QStringLiteral("document.pdf")));
+    }
+    ~TPdfFileTarget()
+    {
+        if (FTarget.isEmpty())
+            return;
+        FPrinter.setOutputFileName(FTarget);
+        FPrinter.setOutputFormat(QPrinter::PdfFormat);
+    }
+    TPdfFileTarget(const TPdfFileTarget &) = delete;
+    TPdfFileTarget &operator=(const TPdfFileTarget &) = delete;
+
+    // The PDF file the printer writes; empty for a printer.
+    const QString &Target() const { return FTarget; }
+    // Why no temporary file can be made; empty when one can (or none is needed).
+    QString Unusable() const
+    {
+        return FTarget.isEmpty() || FFolder.isValid() ? QString() : FFolder.errorString();
+    }
+
+    // Puts the printed document in the file's place; false with the reason.
+    bool Commit(QString &reason) const
+    {
+        QFile printed(FPrinter.outputFileName());
+        if (!printed.open(QIODevice::ReadOnly)) {
+            reason = printed.errorString();
+            return false;
+        }
+        SafeFileWriter file(FTarget);
+        if (!file.open()) {
+            reason = file.errorString();
+            return false;
+        }
+        // A long sounding's document runs to many megabytes: it is copied a block at a
+        // time.
+        constexpr qint64 Block = qint64(1) << 20;
+        while (!printed.atEnd()) {
+            const QByteArray bytes = printed.read(Block);
+            if (bytes.isEmpty()) {
+                reason = printed.errorString();
+                return false;
+            }
+            if (!file.write(bytes)) {
+                reason = file.errorString();
+                return false;
+            }
+        }
+        if (!file.commit()) {
+            reason = file.errorString();
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    QPrinter &FPrinter;
+    const QString FTarget;
+    QTemporaryDir FFolder;
+};
+
 // A print the user stopped, told in the status: how many pages were printed, and of
 // a print into a PDF file that the file, which would hold only those pages, is gone.
 // Paper already printed is the printer's: it is asked to drop the job, which not
@@ -120,45 +200,76 @@ void TellStopped(TSoundingForm &form, QPrinter &printer, const QString &printed)
     form.Program().SetStatusText(status);
 }
 
-// Replays runs of stored pages (from 1, clamped to each store) onto the printer's
-// pages as one document, each on paper of its own size and orientation, filling the
-// printable page. A long sounding has hundreds of pages: the progress shows, and a
-// click on its form stops the printing after the page being sent (false, told in
-// the status, TellStopped). The status says "Printing document .." while the pages
-// go out, and nothing once they have.
-bool PrintStoredPages(TSoundingForm &form, QPrinter &printer, std::initializer_list<TPageRun> runs)
+// Replays runs of stored pages (from 1, clamped to each store) of one window or of
+// several, window after window, onto the printer's pages as one document, each on
+// paper of its own size and orientation, filling the printable page. A long sounding
+// has hundreds of pages: the progress shows, and a click on its form stops the
+// printing after the page being sent (false, told in the status). The status says
+// "Printing document .." while the pages go out, and nothing once they have. Into a
+// PDF file the document is written whole or not at all (TPdfFileTarget); a file that
+// cannot be written is reported with its reason (false).
+bool PrintStoredPages(QPrinter &printer, const std::vector<TWindowRuns> &windows)
 {
-    form.Program().SetStatusText(QStringLiteral("Printing document .."));
+    if (windows.empty())
+        return true;
+    TSoundingForm &first = *windows.front().Form;
+    TSoundingFormHost &program = first.Program();
+    const TPdfFileTarget pdf(printer);
+    if (!pdf.Unusable().isEmpty()) {
+        program.ShowError(FileNotSavedText(pdf.Target(), pdf.Unusable()));
+        return false;
+    }
+    program.SetStatusText(QStringLiteral("Printing document .."));
     int total = 0;
-    for (const TPageRun &run : runs)
-        total += std::max(0, LastPage(run) - FirstPage(run) + 1);
-    const TBusyRun busy(&form,
-                        QFileInfo(form.fssounding() ? form.fssounding()->FileName : QString()).fileName(),
-                        TBusyRun::StopsOnClick);
+    for (const TWindowRuns &window : windows)
+        for (const TPageRun &run : window.Runs)
+            total += std::max(0, LastPage(run) - FirstPage(run) + 1);
+    // One window's print is named after its sounding; a document of several windows
+    // after the file it goes to.
+    const QString caption =
+        windows.size() == 1 || pdf.Target().isEmpty()
+            ? QFileInfo(first.fssounding() ? first.fssounding()->FileName : QString()).fileName()
+            : QFileInfo(pdf.Target()).fileName();
+    const TBusyRun busy(&first, caption, TBusyRun::StopsOnClick);
     std::unique_ptr<QPainter> painter;
     int printed = 0;
-    for (const TPageRun &run : runs) {
-        for (int page = FirstPage(run); page <= LastPage(run); ++page) {
-            TakePaperOfPage(printer, *run.Store, page - 1);
-            if (!painter)
-                painter = std::make_unique<QPainter>(&printer);
-            else
-                printer.newPage();
-            const QRectF target = printer.pageRect(QPrinter::DevicePixel);
-            run.Store->PaintPage(page - 1, *painter, QRectF(QPointF(0, 0), target.size()));
-            progress::Report(++printed, total);
-            if (progress::StopAsked()) {
+    for (const TWindowRuns &window : windows) {
+        for (const TPageRun &run : window.Runs) {
+            for (int page = FirstPage(run); page <= LastPage(run); ++page) {
+                TakePaperOfPage(printer, *run.Store, page - 1);
+                if (!painter)
+                    painter = std::make_unique<QPainter>(&printer);
+                else
+                    printer.newPage();
+                const QRectF target = printer.pageRect(QPrinter::DevicePixel);
+                run.Store->PaintPage(page - 1, *painter, QRectF(QPointF(0, 0), target.size()));
+                progress::Report(++printed, total);
+                if (!progress::StopAsked())
+                    continue;
                 printer.abort();
                 painter.reset();
-                TellStopped(form, printer,
-                            _("Printing stopped after %1 of %2 pages.").arg(printed).arg(total));
+                // Nothing of the stopped document reached the file.
+                QString status = _("Printing stopped after %1 of %2 pages.").arg(printed).arg(total);
+                if (!pdf.Target().isEmpty()) {
+                    const QString name = QFileInfo(pdf.Target()).fileName();
+                    status += QLatin1Char(' ') + (QFileInfo::exists(pdf.Target())
+                                                      ? _("The file %1 was left as it was.").arg(name)
+                                                      : _("The unfinished file %1 was removed.").arg(name));
+                }
+                program.SetStatusText(status);
                 return false;
             }
         }
     }
     // The document is complete once the painter has ended it.
     painter.reset();
-    form.Program().SetStatusText(QString());
+    QString reason;
+    if (printed > 0 && !pdf.Target().isEmpty() && !pdf.Commit(reason)) {
+        program.SetStatusText(QString());
+        program.ShowError(FileNotSavedText(pdf.Target(), reason));
+        return false;
+    }
+    program.SetStatusText(QString());
     return true;
 }
 } // namespace
@@ -182,19 +293,28 @@ QPrintDialog *TSoundingForm::PrinterSetupDialog()
 
 bool TSoundingForm::printGraph(int first, int last)
 {
-    return PrintStoredPages(*this, *Printer(), {{&PrintPreview1->Store(), first, last}});
+    return PrintStoredPages(*Printer(), {{this, {{&PrintPreview1->Store(), first, last}}}});
 }
 
 bool TSoundingForm::printDispGraph(int first, int last)
 {
-    return PrintStoredPages(*this, *Printer(), {{&DissipationPrintPreview->Store(), first, last}});
+    return PrintStoredPages(*Printer(), {{this, {{&DissipationPrintPreview->Store(), first, last}}}});
 }
 
 bool TSoundingForm::printPages(QPrinter &APrinter, int PlotFirst, int PlotLast, int DispFirst, int DispLast)
 {
-    return PrintStoredPages(*this, APrinter,
-                            {{&PrintPreview1->Store(), PlotFirst, PlotLast},
-                             {&DissipationPrintPreview->Store(), DispFirst, DispLast}});
+    return printPages(APrinter, {{this, PlotFirst, PlotLast, DispFirst, DispLast}});
+}
+
+bool TSoundingForm::printPages(QPrinter &APrinter, const std::vector<TWindowPages> &Windows)
+{
+    std::vector<TWindowRuns> windows;
+    for (const TWindowPages &pages : Windows)
+        windows.push_back(
+            {pages.Form,
+             {{&pages.Form->PrintPreview1->Store(), pages.PlotFirst, pages.PlotLast},
+              {&pages.Form->DissipationPrintPreview->Store(), pages.DispFirst, pages.DispLast}}});
+    return PrintStoredPages(APrinter, windows);
 }
 
 namespace

@@ -77,10 +77,20 @@ void Printall1Click(TMainWindow &Main)
         return;
     if (Main.PrinterSetupDialog()->exec() != QDialog::Accepted)
         return;
-    // Stopping one window's printing stops the whole command.
+    QPrinter &printer = *Main.Printer();
+    std::vector<TSoundingForm::TWindowPages> windows;
     for (TSoundingForm *form : Main.SoundingForms())
-        if (!form->printPages(*Main.Printer(), 1, form->PrintPreview1->TotalPages(), 1,
-                              DispPagesIncluded(*form)))
+        windows.push_back({form, 1, form->PrintPreview1->TotalPages(), 1, DispPagesIncluded(*form)});
+    // Into a file every window's pages make one document: a job per window would write
+    // each over the one before, leaving the last window's pages.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        TSoundingForm::printPages(printer, windows);
+        return;
+    }
+    // On paper each window is a job of its own. Stopping one window's printing stops
+    // the whole command.
+    for (const TSoundingForm::TWindowPages &window : windows)
+        if (!TSoundingForm::printPages(printer, {window}))
             return;
 }
 

@@ -307,6 +307,41 @@ TEST_F(SoundingFormPrintTest, PrintingALongSoundingShowsItsProgressAndStopsWhenA
     }
 }
 
+// A print into a file that was there goes whole or not at all: stopped, it leaves the
+// earlier file as it was, and the status says so; the printer keeps the file's name.
+TEST_F(SoundingFormPrintTest, AStoppedPrintLeavesTheEarlierFileAsItWas)
+{
+    TSoundingForm form;
+    form.sounding(sounding_form_test::MakeSounding(InFolder("long.GEF"), 120));
+    const int pages = form.PrintPreview1->TotalPages();
+    ASSERT_GE(pages, 4);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("earlier.pdf");
+    {
+        QFile earlier(pdf);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("the earlier document");
+    }
+    form.Printer()->setOutputFormat(QPrinter::PdfFormat);
+    form.Printer()->setOutputFileName(pdf);
+    {
+        TStoppingRecorder progress(2);
+        EXPECT_FALSE(form.printGraph(1, pages));
+    }
+    EXPECT_EQ(
+        State.StatusText(),
+        QString("Printing stopped after 2 of %1 pages. The file earlier.pdf was left as it was.").arg(pages));
+    QFile earlier(pdf);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "the earlier document");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"earlier.pdf"}));
+    EXPECT_EQ(form.Printer()->outputFileName(), pdf);
+
+    // Printed whole, the document takes its place.
+    EXPECT_TRUE(form.printGraph(1, pages));
+    EXPECT_EQ(PdfPageCount(pdf), pages);
+}
+
 // A stopped table names the pages it printed; a PDF file that cannot be removed stays,
 // and the status says it holds only those pages.
 TEST_F(SoundingFormPrintTest, AStoppedTableSaysHowFarItCame)

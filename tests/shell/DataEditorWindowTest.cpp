@@ -5,9 +5,11 @@
 #include "SoundingWindows.h"
 
 #include "editor/DataEditor.h"
+#include "editor/HeaderEditor.h"
 #include "platform/widgets/StringGrid.h"
 #include "shell/ProgramEntry.h"
 #include "shell/WindowCommands.h"
+#include "support/Samples.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -314,6 +316,48 @@ TEST_F(DataEditorWindowTest, AQuestionStandsInFrontOfTheUndockedEditorWhoseButto
         EXPECT_EQ(QcAt(*form, 0), QString::fromLatin1(c.typed).toDouble());
     }
     editor->CancelButton->click();
+}
+
+// The sample has no penetration length in its header: it opens with 0, and the
+// editor's Ok writes the grid's last length. The info panel shows what the sounding
+// holds after each Ok, the first as well (the window it shows stayed active all along).
+TEST_F(DataEditorWindowTest, TheInfoPanelShowsThePenetrationLengthAfterEveryOk)
+{
+    SKIP_WITHOUT_SAMPLES();
+    // Opening writes a copy beside the file: the sample is linked into a folder of ours.
+    const QString file = FileIn("AZZ158_gem_rotterdam.gef");
+    ASSERT_TRUE(QFile::link(samples::qpath("AZZ158_gem_rotterdam.gef"), file));
+    TMainWindowOptions options;
+    options.ShowSplash = false;
+    options.StartFiles = {file};
+    TMainWindow main(options);
+    main.resize(1200, 800);
+    main.show();
+    QApplication::processEvents();
+    ASSERT_EQ(main.SoundingForms().size(), 1);
+    TSoundingForm *form = main.SoundingForms().first();
+    ASSERT_EQ(CPTHeaderDockForm->Sounding(), form->fssounding());
+    const TStringGrid *panel = CPTHeaderDockForm->HeaderStringGrid;
+    int lengthRow = -1;
+    for (int row = 1; row < panel->RowCount(); ++row)
+        if (panel->Cells(0, row) == "Penetration Length")
+            lengthRow = row;
+    ASSERT_GT(lengthRow, 0);
+    EXPECT_EQ(panel->Cells(1, lengthRow), "0.00");
+
+    for (const char *ok : {"first Ok", "second Ok"}) {
+        SCOPED_TRACE(ok);
+        QPointer<TEditDataNewForm> editor = form->EditClick();
+        ASSERT_TRUE(editor);
+        QApplication::processEvents();
+        editor->OkButton->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(editor);
+        EXPECT_DOUBLE_EQ(form->fssounding()->PenetrationLength, 59.5);
+        EXPECT_EQ(CPTHeaderDockForm->Sounding(), form->fssounding());
+        EXPECT_EQ(panel->Cells(1, lengthRow), "59.50");
+    }
 }
 
 } // namespace
