@@ -12,6 +12,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 #include <cerrno>
@@ -177,7 +178,45 @@ QDomElement Child(const QDomElement &parent, const char *name)
     return QDomElement();
 }
 
-void ReadField(TConstValues &cv, const QDomElement &e, const TConstField &field)
+// The text of a value that is not read, as the message shows it: a text as long as a
+// settings file allows would fill the screen.
+QString Quoted(const QString &text)
+{
+    constexpr qsizetype shown = 40;
+    return QLatin1Char('"') + (text.size() > shown ? text.left(shown) + QChar(0x2026) : text) +
+           QLatin1Char('"');
+}
+
+// Why a text is no real: written as one but too large to hold, or no number at all.
+QString NoRealText(const QString &element, const QString &text)
+{
+    static const QRegularExpression real(
+        QStringLiteral("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)? *$"));
+    return (real.match(text).hasMatch()
+                ? i18n::_("%1 holds %2, a number beyond what it can hold: it keeps its default.")
+                : i18n::_("%1 holds %2, which is no number: it keeps its default."))
+        .arg(element, Quoted(text));
+}
+
+// Why a text is no integer: digits beyond the 32 bits it holds, a number written
+// otherwise (2.5, 1E3), or no number.
+QString NoIntegerText(const QString &element, const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^ *[+-]?[0-9]+$"));
+    double real = 0;
+    if (digits.match(text).hasMatch())
+        return i18n::_("%1 holds %2, a number beyond what it can hold: it keeps its default.")
+            .arg(element, Quoted(text));
+    if (rtl::TryStrToFloat(text, real, QLatin1Char('.')))
+        return i18n::_("%1 holds %2, which is not written as a whole number: it keeps its default.")
+            .arg(element, Quoted(text));
+    return i18n::_("%1 holds %2, which is no number: it keeps its default.").arg(element, Quoted(text));
+}
+
+// A number that does not convert keeps the field's value, and why is added to
+// `badValues`: one bad value must not cost the values after it, and the user is told
+// which one the program did not take.
+void ReadField(TConstValues &cv, const QDomElement &e, const TConstField &field, QStringList &badValues)
 {
     const QString text = e.text();
     switch (field.Form) {
@@ -188,9 +227,14 @@ void ReadField(TConstValues &cv, const QDomElement &e, const TConstField &field)
         // Files of older versions hold "JA" (yes) here.
         cv.*field.Flag = text == True || text.toUpper() == QLatin1String("JA");
         break;
-    case TForm::Real:
-        cv.*field.Real = rtl::StrToFloat(text, QLatin1Char('.'));
+    case TForm::Real: {
+        double value = 0;
+        if (rtl::TryStrToFloat(text, value, QLatin1Char('.')))
+            cv.*field.Real = value;
+        else
+            badValues << NoRealText(QString::fromLatin1(field.Element), text);
         break;
+    }
     case TForm::Date:
         cv.*field.Real = MyStr3ToDate(text);
         break;
@@ -200,39 +244,43 @@ void ReadField(TConstValues &cv, const QDomElement &e, const TConstField &field)
     }
 }
 
-void ReadFields(TConstValues &cv, const QDomElement &parent, const std::vector<TConstField> &fields)
+void ReadFields(TConstValues &cv, const QDomElement &parent, const std::vector<TConstField> &fields,
+                QStringList &badValues)
 {
     for (const TConstField &field : fields) {
         const QDomElement e = Child(parent, field.Element);
         if (!e.isNull())
-            ReadField(cv, e, field);
+            ReadField(cv, e, field, badValues);
     }
 }
 
-void ReadConstValues(TMainWindowState &state, const QDomElement &constValues)
+void ReadConstValues(TMainWindowState &state, const QDomElement &constValues, QStringList &badValues)
 {
     TConstValues &cv = *state.ConstValues;
-    ReadFields(cv, constValues, {FlagField("filterbool", &C::f_filterbool)});
+    ReadFields(cv, constValues, {FlagField("filterbool", &C::f_filterbool)}, badValues);
     const QDomElement filters = Child(constValues, "filtersignals");
     if (!filters.isNull())
         for (const TFilterSwitch &s : FilterSwitches)
             if (!Child(filters, s.Element).isNull())
                 cv.*s.Field = true;
     const QDomElement factor = Child(constValues, "filterfactor");
-    if (!factor.isNull())
-        cv.f_filterfactor = rtl::StrToInt(factor.text());
+    if (!factor.isNull() && !rtl::TryStrToInt(factor.text(), cv.f_filterfactor))
+        badValues << NoIntegerText(QStringLiteral("filterfactor"), factor.text());
     ReadFields(
         cv, constValues,
-        {FlagField("shiftfsbool", &C::f_shiftfsbool), FlagField("correctdepthbool", &C::f_correctdepthbool)});
+        {FlagField("shiftfsbool", &C::f_shiftfsbool), FlagField("correctdepthbool", &C::f_correctdepthbool)},
+        badValues);
     state.SetOptionChecked(TMainOption::CorrectDepth, cv.f_correctdepthbool);
     ReadFields(cv, constValues,
                {RealField("shiftfscm", &C::f_shiftfscm), RealField("shiftfscm15", &C::f_shiftfscm15),
-                RealField("shift_module_signals", &C::f_shift_module_signals)});
-    ReadFields(cv, constValues, UnitWeightFields());
-    ReadFields(cv, constValues, FormulaFields());
+                RealField("shift_module_signals", &C::f_shift_module_signals)},
+               badValues);
+    ReadFields(cv, constValues, UnitWeightFields(), badValues);
+    ReadFields(cv, constValues, FormulaFields(), badValues);
     ReadFields(cv, constValues,
-               {TextField("Standard", &C::f_standard), FlagField("StandardBool", &C::f_standardbool)});
-    ReadFields(cv, constValues, DeliveryFields());
+               {TextField("Standard", &C::f_standard), FlagField("StandardBool", &C::f_standardbool)},
+               badValues);
+    ReadFields(cv, constValues, DeliveryFields(), badValues);
 }
 
 // The project folder named in the file when it exists, else the folder "project" beside
@@ -247,7 +295,7 @@ QString ExistingProjectFolder(const QString &stored)
     return QDir(besideProgram).exists() ? besideProgram : QString();
 }
 
-void ReadDocument(TMainWindowState &state, const QDomElement &root)
+void ReadDocument(TMainWindowState &state, const QDomElement &root, QStringList &badValues)
 {
     const QDomElement language = Child(root, "Language");
     if (!language.isNull())
@@ -256,13 +304,14 @@ void ReadDocument(TMainWindowState &state, const QDomElement &root)
     ReadFields(cv, root,
                {TextField("companyid_CompanyName", &C::f_CompanyName),
                 TextField("companyid_CompanyNumber", &C::f_CompanyNumber),
-                TextField("companyid_LandCode", &C::f_LandCode)});
+                TextField("companyid_LandCode", &C::f_LandCode)},
+               badValues);
     const QDomElement logo = Child(root, "CompanyLogo");
     if (!logo.isNull())
         state.CompanyLogo = logo.text();
     const QDomElement constValues = Child(root, "ConstValues");
     if (!constValues.isNull())
-        ReadConstValues(state, constValues);
+        ReadConstValues(state, constValues, badValues);
 
     const QDomElement projectDir = Child(root, "ProjectDir");
     if (projectDir.isNull())
@@ -359,9 +408,10 @@ void MakeProgramSettingsFolder()
 namespace
 {
 
-// The last read refused its file and could not move it aside: the file stays as it
-// is. Which file, and why.
+// The last read refused its file, or values of it, and could not move it aside: the
+// file stays as it is. Which file, whether the rest of it was read, and why.
 bool Refused = false;
+bool RefusedInPart = false;
 QString RefusedFile;
 QString RefusedReason;
 
@@ -380,7 +430,7 @@ bool RenameWithoutReplacing(const QByteArray &From, const QByteArray &To)
     return ::unlink(From.constData()) == 0;
 }
 
-// A settings file that could not be read, moved aside in its folder under a name
+// A settings file that could not be read, or not whole, moved aside in its folder under a name
 // no file has ("Tarvane.unread.xml", else "Tarvane.unread-2.xml", ...), so that the
 // settings can be saved again and what the user had is kept for the user to look
 // at. The name it has now; empty when it is no regular file (a named pipe, a
@@ -403,9 +453,11 @@ QString MoveAside(const QString &fileName)
     return {};
 }
 
-// Tells why the file was not read, with what became of it: moved aside, so the
-// settings are saved anew under its name, or left as it is (and never written).
-void Refuse(TMainWindowState &state, const QString &fileName, const QString &headline, const QString &reason)
+// Tells why the file, or values of it (inPart), was not read, with what became of it:
+// moved aside, so the settings are saved anew under its name, or left as it is (and
+// never written).
+void Refuse(TMainWindowState &state, const QString &fileName, const QString &headline, const QString &reason,
+            bool inPart = false)
 {
     const QString aside = MoveAside(fileName);
     const QString file = QDir::toNativeSeparators(fileName);
@@ -417,6 +469,7 @@ void Refuse(TMainWindowState &state, const QString &fileName, const QString &hea
                      .arg(file, QDir::toNativeSeparators(aside));
     } else {
         Refused = true;
+        RefusedInPart = inPart;
         RefusedFile = fileName;
         RefusedReason = reason.isEmpty() ? headline : reason;
         lines << i18n::_("%1 is left as it is, and the settings are not saved in it.").arg(file);
@@ -434,6 +487,7 @@ bool ProgramSettingsFileRefused()
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName)
 {
     Refused = false;
+    RefusedInPart = false;
     RefusedFile.clear();
     RefusedReason.clear();
     QDomDocument document;
@@ -459,11 +513,18 @@ void ReadProgramSettings(TMainWindowState &state, const QString &fileName)
                    .arg(QFileInfo(fileName).fileName(), root.nodeName()));
         return;
     }
+    QStringList badValues;
     try {
-        ReadDocument(state, root);
+        ReadDocument(state, root, badValues);
     } catch (const EMissingElement &) {
-    } catch (const rtl::EConvertError &) {
     }
+    // The next save would write the defaults of the values not read over the user's
+    // texts: the file is kept aside as one not read at all.
+    if (!badValues.isEmpty())
+        Refuse(state, fileName,
+               badValues.size() == 1 ? i18n::_("A program setting could not be read:")
+                                     : i18n::_("Some program settings could not be read:"),
+               badValues.join(QLatin1Char('\n')), true);
 }
 
 QByteArray BuildProgramSettings(const TMainWindowState &state)
@@ -501,9 +562,11 @@ QByteArray BuildProgramSettings(const TMainWindowState &state)
 void WriteProgramSettings(const TMainWindowState &state)
 {
     if (Refused)
-        throw EProgramSettingsError(i18n::_("%1 could not be read at the start, and is left as it is: %2")
-                                        .arg(QDir::toNativeSeparators(RefusedFile), RefusedReason)
-                                        .toStdString());
+        throw EProgramSettingsError(
+            (RefusedInPart ? i18n::_("%1 was not read whole at the start, and is left as it is: %2")
+                           : i18n::_("%1 could not be read at the start, and is left as it is: %2"))
+                .arg(QDir::toNativeSeparators(RefusedFile), RefusedReason)
+                .toStdString());
     // The whole document first: a failure here must not leave a half-written file.
     const QByteArray document = BuildProgramSettings(state);
     MakeProgramSettingsFolder();

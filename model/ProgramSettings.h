@@ -33,18 +33,21 @@ QString ProgramSettingsFileName();
 // Makes the folder "Tarvane" (one level) when missing; throws EProgramSettingsError.
 void MakeProgramSettingsFolder();
 
-// Reads the file into the state, when it exists. Reading stops silently at the first
-// failure in the document (a number that does not parse, no "ProjectDir" or
-// "Taskbar"); what was read stays, the rest keeps its value. The constants come
-// before the project folder, plot type and GEF variant, so a bad constant leaves
-// those three. A file larger than a settings file can be, one that cannot be read (an
-// error of the disk, no permission), one that is no XML (empty, cut short) and one
-// whose root is not "Tarvane" are refused unread with one error message that says
-// why and what became of the file: a regular file is moved aside in its folder
-// ("Tarvane.unread.xml", "Tarvane.unread-2.xml", ...; never replacing a file), named
-// in the message, and the settings are then saved as usual; anything else (a named
-// pipe, a device, a folder) or a file that cannot be moved is left as it is, and
-// WriteProgramSettings leaves it alone.
+// Reads the file into the state, when it exists. Reading stops silently where a
+// required element is missing ("ProjectDir", "Taskbar"); what was read stays, the
+// rest keeps its value. A file larger than a settings file can be, one that cannot
+// be read (an error of the disk, no permission), one that is no XML (empty, cut
+// short) and one whose root is not "Tarvane" are refused unread with one error
+// message that says why and what became of the file: a regular file is moved aside
+// in its folder ("Tarvane.unread.xml", "Tarvane.unread-2.xml", ...; never replacing
+// a file), named in the message, and the settings are then saved as usual; anything
+// else (a named pipe, a device, a folder) or a file that cannot be moved is left as
+// it is, and WriteProgramSettings leaves it alone. A number that does not convert (a
+// real, the filter factor) keeps its value and every other value is read; one error
+// message names each such element with its text, and the file is then kept aside or
+// left alone as a refused one, so that no save writes the defaults over the user's
+// texts. Flags and dates always convert: any text but "True" is false, a date that
+// cannot be read is 0.
 void ReadProgramSettings(TMainWindowState &state, const QString &fileName);
 // True when the last ReadProgramSettings refused its file and left it where it was.
 bool ProgramSettingsFileRefused();

@@ -13,7 +13,7 @@ TARVANE_FUZZ_TARGET(program_settings)
     const QString file = fuzz::writeInput("Tarvane/Tarvane.xml", data, size);
     // The file switches the program's language; the next input starts from English.
     const QString language = i18n::GetCurrentLanguage();
-    // Reading ends silently on any fault: nothing to catch.
+    // What it cannot read it tells through the state: nothing to catch.
     ReadProgramSettings(*state, file);
     i18n::UseLanguage(language);
     fuzz::clearWorkFolder();

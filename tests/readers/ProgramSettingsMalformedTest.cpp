@@ -231,7 +231,7 @@ TEST_F(ProgramSettingsMalformed, AFileOverTheSettingsLimitIsRefusedWithAMessageA
 }
 
 // The file's only count is the filter factor: a huge one is a number like any
-// other, one beyond the integers ends the reading there.
+// other, one beyond the integers keeps the value it had, and the rest is read.
 TEST_F(ProgramSettingsMalformed, HugeFilterFactors)
 {
     const QByteArray required = "<ProjectDir></ProjectDir><Taskbar>True</Taskbar>";
@@ -240,6 +240,7 @@ TEST_F(ProgramSettingsMalformed, HugeFilterFactors)
                                                  "filterfactor></ConstValues>"));
     ReadProgramSettings(state, path("Tarvane.xml"));
     EXPECT_EQ(state.ConstValues->f_filterfactor, 2000000000);
+    EXPECT_TRUE(state.messages().empty());
 
     xml_malformed::writeFile(path("Tarvane.xml"),
                              document(required +
@@ -247,8 +248,172 @@ TEST_F(ProgramSettingsMalformed, HugeFilterFactors)
                                       "<filterfactor>99999999999999999999</filterfactor></ConstValues>"));
     ReadProgramSettings(state, path("Tarvane.xml"));
     EXPECT_EQ(state.ConstValues->f_filterfactor, 2000000000);
-    EXPECT_EQ(state.PlotType(), DutchPlot);
-    EXPECT_TRUE(state.messages().empty());
+    EXPECT_EQ(state.PlotType(), InternationalPlot);
+    ASSERT_EQ(state.messages().size(), 1u);
+    EXPECT_TRUE(state.messages()[0].Text.contains("filterfactor holds \"99999999999999999999\", a number "
+                                                  "beyond what it can hold: it keeps its default."))
+        << state.messages()[0].Text.toStdString();
+}
+
+// The element's text in a document the program wrote.
+QByteArray ElementText(const QByteArray &file, const QByteArray &element)
+{
+    const QByteArray open = "<" + element + ">";
+    const qsizetype from = file.indexOf(open);
+    const qsizetype to = file.indexOf("</" + element + ">", from);
+    return from < 0 || to < 0 ? QByteArray("(missing)")
+                              : file.mid(from + open.size(), to - from - open.size());
+}
+
+// The document with the element's text replaced.
+QByteArray WithText(QByteArray file, const QByteArray &element, const QByteArray &text)
+{
+    const QByteArray old = "<" + element + ">" + ElementText(file, element) + "</" + element + ">";
+    EXPECT_EQ(file.count(old), 1) << element.toStdString();
+    return file.replace(old, "<" + element + ">" + text + "</" + element + ">");
+}
+
+// A value that does not convert keeps its default, every other value of the file is
+// read, one message names each such element with its text, and the file is kept
+// aside before a save writes the defaults over the user's texts.
+TEST_F(ProgramSettingsMalformed, ABadValueKeepsItsDefaultAndEveryOtherIsRead)
+{
+    // A file whose every value read before, among and after the constants is not its
+    // default, so that a value lost after the bad one shows.
+    TScriptedMainWindow full;
+    full.ProjectDir = dir.path();
+    full.CompanyLogo = QStringLiteral("logo.bmp");
+    full.SetPlotType(InternationalPlot);
+    full.GefFileType = GEF_Bro;
+    TConstValues &cv = *full.ConstValues;
+    cv.f_CompanyName = QStringLiteral("Grond BV");
+    cv.f_filterbool = true;
+    cv.f_filterfs = true;
+    cv.f_filterfactor = 3;
+    cv.f_correctdepthbool = false;
+    cv.f_shiftfscm = 9.5;
+    cv.f_shift_module_signals = 0.25;
+    cv.f_gammadry06 = 25;
+    cv.f_gammadry14 = 17.25;
+    cv.f_gammasaturated100p = 22;
+    cv.f_drCmax = 2.5;
+    cv.f_AlphaSleeve = 0.75;
+    cv.f_standard = QStringLiteral("NEN 5140");
+    cv.f_standardbool = false;
+    cv.f_MT105 = 42000;
+    cv.f_MT109 = true;
+    cv.f_MT1110 = QStringLiteral("last");
+    const QByteArray good = BuildProgramSettings(full);
+    const QByteArray defaults = BuildProgramSettings(TScriptedMainWindow());
+
+    struct Bad {
+        QByteArray Element, Text;
+        QString Why;
+    };
+    struct Case {
+        const char *Name;
+        std::vector<Bad> Values;
+    };
+    const Case cases[] = {
+        {"at the start, no number",
+         {{"filterfactor", "eight",
+           "filterfactor holds \"eight\", which is no number: it keeps its default."}}},
+        {"at the start, no whole number",
+         {{"filterfactor", "2.5",
+           "filterfactor holds \"2.5\", which is not written as a whole number: it keeps its default."}}},
+        {"the first real",
+         {{"shiftfscm", "eight", "shiftfscm holds \"eight\", which is no number: it keeps its default."}}},
+        {"in the middle, a decimal comma",
+         {{"gammadry14", "16,5", "gammadry14 holds \"16,5\", which is no number: it keeps its default."}}},
+        {"in the middle, too large",
+         {{"gammasaturated100p", "1E999",
+           "gammasaturated100p holds \"1E999\", a number beyond what it can hold: it keeps its default."}}},
+        {"at the end, empty",
+         {{"AlphaSleeve", "", "AlphaSleeve holds \"\", which is no number: it keeps its default."}}},
+        {"several, each named in the order read",
+         {{"filterfactor", "-99999999999",
+           "filterfactor holds \"-99999999999\", a number beyond what it can hold: it keeps its default."},
+          {"gammadry14", "16,5", "gammadry14 holds \"16,5\", which is no number: it keeps its default."},
+          {"AlphaSleeve", QByteArray(60, 'x'),
+           "AlphaSleeve holds \"" + QString(40, u'x') + QChar(0x2026) +
+               "\", which is no number: it keeps its default."}}},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        QByteArray bytes = good;
+        QByteArray expected = good;
+        QStringList why;
+        for (const Bad &bad : c.Values) {
+            bytes = WithText(bytes, bad.Element, bad.Text);
+            expected = WithText(expected, bad.Element, ElementText(defaults, bad.Element));
+            why << bad.Why;
+        }
+        ASSERT_NE(expected, good);
+        xml_malformed::writeFile(path("Tarvane.xml"), bytes);
+        TScriptedMainWindow read;
+        ReadProgramSettings(read, path("Tarvane.xml"));
+        EXPECT_EQ(BuildProgramSettings(read), expected);
+        EXPECT_FALSE(read.OptionChecked(TMainOption::CorrectDepth));
+        EXPECT_FALSE(ProgramSettingsFileRefused());
+        const QString aside = KeptAside(dir.path(), ++n);
+        EXPECT_EQ(Bytes(aside), bytes);
+        EXPECT_FALSE(QFile::exists(path("Tarvane.xml")));
+        ASSERT_EQ(read.messages().size(), 1u);
+        EXPECT_EQ(read.messages()[0].Kind, TScriptedMainWindow::MessageKind::Error);
+        EXPECT_EQ(
+            read.messages()[0].Text,
+            (why.size() == 1 ? "A program setting could not be read:\n"
+                             : "Some program settings could not be read:\n") +
+                why.join('\n') +
+                QStringLiteral("\n%1 is kept as %2, and the settings are saved anew in %1.")
+                    .arg(QDir::toNativeSeparators(path("Tarvane.xml")), QDir::toNativeSeparators(aside)));
+    }
+    // The whole file is read without a word.
+    xml_malformed::writeFile(path("Tarvane.xml"), good);
+    TScriptedMainWindow read;
+    ReadProgramSettings(read, path("Tarvane.xml"));
+    EXPECT_EQ(BuildProgramSettings(read), good);
+    EXPECT_TRUE(read.messages().empty());
+    EXPECT_TRUE(QFile::exists(path("Tarvane.xml")));
+}
+
+// Where the folder may not be written, a file with a bad value is left as it is
+// and never written over, and a save says why.
+TEST_F(ProgramSettingsMalformed, ABadValueInAFolderThatMayNotBeWrittenLeavesTheFileAlone)
+{
+    const QByteArray bytes = document("<ProjectDir></ProjectDir><Taskbar>True</Taskbar>"
+                                      "<PlotType>InternationalPlot</PlotType>"
+                                      "<ConstValues><gammadry14>16,5</gammadry14></ConstValues>");
+    xml_malformed::writeFile(path("Tarvane.xml"), bytes);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    {
+        const failing_disk::FilesAsNobody nobody;
+        ReadProgramSettings(state, path("Tarvane.xml"));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0700), 0);
+    EXPECT_EQ(state.PlotType(), InternationalPlot);
+    EXPECT_TRUE(ProgramSettingsFileRefused());
+    EXPECT_EQ(Bytes(path("Tarvane.xml")), bytes);
+    const QString file = QDir::toNativeSeparators(path("Tarvane.xml"));
+    const QString why = "gammadry14 holds \"16,5\", which is no number: it keeps its default.";
+    ASSERT_EQ(state.messages().size(), 1u);
+    EXPECT_EQ(state.messages()[0].Text, "A program setting could not be read:\n" + why + "\n" + file +
+                                            " is left as it is, and the settings are not saved in it.");
+    try {
+        WriteProgramSettings(state);
+        ADD_FAILURE() << "a settings file left as it was is written";
+    } catch (const EProgramSettingsError &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  file + " was not read whole at the start, and is left as it is: " + why);
+    }
+    // The next read starts afresh: the folder may be written now, and the file is
+    // kept aside.
+    ReadProgramSettings(state, path("Tarvane.xml"));
+    EXPECT_FALSE(ProgramSettingsFileRefused());
+    EXPECT_EQ(Bytes(KeptAside(dir.path(), 1)), bytes);
+    ASSERT_EQ(state.messages().size(), 2u);
+    EXPECT_TRUE(state.messages()[1].Text.contains(" is kept as ")) << state.messages()[1].Text.toStdString();
 }
 
 // A language from the file names a folder of the catalogues, never a path out

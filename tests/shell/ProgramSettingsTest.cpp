@@ -283,13 +283,6 @@ TEST_F(ShellTest, ReadCases)
              EXPECT_EQ(w.ConstValues->f_MT105, 0);
              EXPECT_EQ(w.ConstValues->f_MT108, "after");
          }},
-        {"filterfactor not an integer",
-         required + "<PlotType>InternationalPlot</PlotType>"
-                    "<ConstValues><filterfactor>2.5</filterfactor></ConstValues>",
-         [](TMainWindow &w) {
-             EXPECT_EQ(w.ConstValues->f_filterfactor, 1);
-             EXPECT_EQ(w.PlotType(), DutchPlot);
-         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,29 +293,50 @@ TEST_F(ShellTest, ReadCases)
     EXPECT_EQ(Messages.Messages().size(), 0u);
 }
 
-TEST_F(ShellTest, ABadNumberEndsTheReadingSilently)
+// A number that does not convert keeps its default and costs no other value; the
+// start tells which, and the file is kept aside before the close writes the
+// settings anew.
+TEST_F(ShellTest, ABadNumberKeepsItsDefaultAndIsToldOfAtTheStart)
 {
     QTemporaryDir project;
     WriteSettings("<ProjectDir>" + project.path() +
                   "</ProjectDir><Taskbar>True</Taskbar>"
                   "<PlotType>InternationalPlot</PlotType><ConstValues>"
-                  "<correctdepthbool>False</correctdepthbool>"
+                  "<correctdepthbool>False</correctdepthbool><filterfactor>2.5</filterfactor>"
                   "<gammadry06>25</gammadry06><gammadry20>18,5</gammadry20><gammadry30>30</gammadry30>"
                   "</ConstValues>");
+    const QByteArray before = ReadSettings();
     auto w = MakeWindow();
+    EXPECT_EQ(w->ConstValues->f_filterfactor, 1);
     EXPECT_EQ(w->ConstValues->f_gammadry06, 25);
     EXPECT_EQ(w->ConstValues->f_gammadry20, 18.5);
-    EXPECT_EQ(w->ConstValues->f_gammadry30, 18);
-    EXPECT_TRUE(w->ProjectDir.isEmpty());
-    EXPECT_EQ(w->PlotType(), DutchPlot);
+    EXPECT_EQ(w->ConstValues->f_gammadry30, 30);
+    EXPECT_EQ(w->ProjectDir, project.path());
+    EXPECT_EQ(w->PlotType(), InternationalPlot);
     EXPECT_FALSE(w->CorrectDepthAction->isChecked()); // follows the constant while reading
+    const QString aside = SettingsFolder() + "/Tarvane.unread.xml";
+    ASSERT_EQ(Messages.Messages().size(), 1u);
+    EXPECT_EQ(Messages.Messages()[0].Type, msg::mtError);
+    EXPECT_EQ(Messages.Messages()[0].Text,
+              "Some program settings could not be read:\n"
+              "filterfactor holds \"2.5\", which is not written as a whole number: it keeps its default.\n"
+              "gammadry20 holds \"18,5\", which is no number: it keeps its default.\n" +
+                  SettingsFile() + " is kept as " + aside + ", and the settings are saved anew in " +
+                  SettingsFile() + ".");
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
 
     w->show();
     EXPECT_TRUE(w->CorrectDepthAction->isChecked());
     EXPECT_FALSE(w->ConstValues->f_correctdepthbool);
     w->close();
-    EXPECT_TRUE(ReadSettings().contains("<correctdepthbool>False</correctdepthbool>"));
-    EXPECT_EQ(Messages.Messages().size(), 0u);
+    const QByteArray written = ReadSettings();
+    for (const char *value : {"<correctdepthbool>False</correctdepthbool>", "<filterfactor>1</filterfactor>",
+                              "<gammadry06>25</gammadry06>", "<gammadry20>18.5</gammadry20>",
+                              "<gammadry30>30</gammadry30>", "<PlotType>InternationalPlot</PlotType>"})
+        EXPECT_TRUE(written.contains(value)) << value;
+    EXPECT_EQ(Messages.Messages().size(), 1u);
 }
 
 // A file that is no settings file keeps every default, is told of, and is kept aside
