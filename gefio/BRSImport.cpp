@@ -24,7 +24,8 @@ namespace
 using enum TSignalIdent;
 using i18n::NC_;
 
-void (*FieldLogReadForTests)(const QString &FileName) = nullptr;
+using TFieldLogRead = void (*)(const QString &FileName);
+TFieldLogRead FieldLogReadForTests = nullptr;
 
 // Windows colour values, 0x00BBGGRR.
 constexpr std::uint32_t clRed = 0x0000FF;
