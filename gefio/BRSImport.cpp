@@ -11,16 +11,21 @@
 #include "platform/IniFile.h"
 #include "platform/Translation.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sys/stat.h>
 
 namespace
 {
 
 using enum TSignalIdent;
 using i18n::NC_;
+
+using TFieldLogRead = void (*)(const QString &FileName);
+TFieldLogRead FieldLogReadForTests = nullptr;
 
 // Windows colour values, 0x00BBGGRR.
 constexpr std::uint32_t clRed = 0x0000FF;
@@ -756,9 +761,9 @@ void TBRSImport::ReadData(const TMemIniFile &I)
         QString error;
         if (!TMemIniFile::ForEachEntry(FName, Data, kFirstDataEntry, take, &error))
             throw EInOutError(i18n::_("%1 changed while it was read: %2").arg(name, error).toStdString());
-        const QFileInfo now(FName);
-        if (taken != I.StreamedEntries() || now.size() != F_TestsIniSize ||
-            now.lastModified() != F_TestsIniModified)
+        // Compared with the file as it was before its first read: any other file under
+        // the name, or this one written to since, may have given either read.
+        if (taken != I.StreamedEntries() || StampOf(FName) != F_TestsIniStamp)
             throw EInOutError(
                 i18n::_("%1 changed while it was read: it is not read.").arg(name).toStdString());
     }
@@ -831,19 +836,31 @@ bool TBRSImport::ImportInto()
 
 const TMemIniFile &TBRSImport::IniOf(const QString &FileName) const
 {
-    const QFileInfo file(FileName);
-    if (!F_TestsIni || F_TestsIni->FileName() != FileName || F_TestsIniModified != file.lastModified() ||
-        F_TestsIniSize != file.size()) {
+    // Taken before the file is opened: a file that replaces it during the read then
+    // differs from the stamp kept, and ReadData refuses it.
+    const TFileStamp before = StampOf(FileName);
+    if (!F_TestsIni || F_TestsIni->FileName() != FileName || F_TestsIniStamp != before) {
         // Without the data lines, which only the import reads, as they come.
         F_TestsIni = std::make_shared<const TMemIniFile>(FileName, Data, kFirstDataEntry);
-        F_TestsIniModified = file.lastModified();
-        F_TestsIniSize = file.size();
+        F_TestsIniStamp = before;
+        if (FieldLogReadForTests)
+            FieldLogReadForTests(FileName);
     }
     // A log that is there but is not read (no regular file, past a limit of the line
     // readers) says why; one that is not there is no log.
-    if (!F_TestsIni->ErrorText().isEmpty() && file.exists())
+    if (!F_TestsIni->ErrorText().isEmpty() && QFileInfo::exists(FileName))
         throw EInOutError(F_TestsIni->ErrorText().toStdString());
     return *F_TestsIni;
+}
+
+TBRSImport::TFileStamp TBRSImport::StampOf(const QString &FileName)
+{
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(FileName).constData(), &status) != 0)
+        return {};
+    return {true, std::uint64_t(status.st_dev), std::uint64_t(status.st_ino), std::int64_t(status.st_size),
+            std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + std::int64_t(status.st_mtim.tv_nsec)};
 }
 
 QStringList TBRSImport::NumberOfPPDsQXBlogfile(const QString &FileName) const
@@ -910,4 +927,9 @@ bool TBRSImport::ImportPPDQXBLogfile(TDissipation *APPDTest, TCpt *ACpt, const Q
     APPDTest->Depth = test.Depth;
     APPDTest->ValueList = std::move(test.ValueList);
     return true;
+}
+
+void setFieldLogReadForTests(void (*Read)(const QString &FileName))
+{
+    FieldLogReadForTests = Read;
 }

@@ -23,7 +23,6 @@
 #include "model/import.h"
 #include "model/sounding.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -104,10 +103,24 @@ class TBRSImport : public TImport
     // file as they come. Throws when the file is there but was not read.
     const TMemIniFile &IniOf(const QString &FileName) const;
 
+    // What tells a file under a name from one that replaced it, or from itself
+    // rewritten: its identity, size and time to the nanosecond. A log replaced by
+    // rename can have the size and, to the millisecond, the time of the one before.
+    struct TFileStamp {
+        bool Exists = false;
+        std::uint64_t Device = 0;
+        std::uint64_t Inode = 0;
+        std::int64_t Size = -1;
+        std::int64_t ModifiedNs = 0;
+        bool operator==(const TFileStamp &) const = default;
+    };
+    static TFileStamp StampOf(const QString &FileName);
+
     QString FName;
     mutable std::shared_ptr<const TMemIniFile> F_TestsIni;
-    mutable QDateTime F_TestsIniModified;
-    mutable qint64 F_TestsIniSize = -1;
+    // The file's stamp taken before F_TestsIni was read: one taken after would
+    // describe a file that replaced it during the read.
+    mutable TFileStamp F_TestsIniStamp;
     // The second "TEMP." title, looked for while the conductivity temperature's column
     // is searched.
     int Locpos2 = 0;
@@ -119,3 +132,8 @@ class TBRSImport : public TImport
 // when it names a magnetometer axis ("MAGX", "MAGY", "MAGZ", any letter case; the last
 // that matches wins). No kind for any other channel.
 std::optional<TSignalIdent> GetSignalIdent(int SigNumber, const QString &SignalUnitStr);
+
+// Test seam for what a test cannot time from outside: called with the log's name each
+// time its sections were read from the file, before the data lines are read again.
+// Null for none.
+void setFieldLogReadForTests(void (*Read)(const QString &FileName));

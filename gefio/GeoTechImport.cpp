@@ -1,8 +1,10 @@
 #include "gefio/GeoTechImport.h"
 
+#include "gefio/MyGEF_routines.h"
 #include "gefio/ScratchSounding.h"
 
 #include "model/MainWindowState.h"
+#include "model/ModelError.h"
 #include "model/MySysUtils.h"
 #include "model/factors.h"
 #include "platform/TextFile.h"
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -36,6 +39,23 @@ void ForEachLineIfExists(const QString &FileName, const textfile::TTakeLine &Tak
     if (Counted ? !textfile::forEachLineCountedFirst(FileName, blanks, Take, &error, Counted)
                 : !textfile::forEachLine(FileName, blanks, Take, &error))
         throw EInOutError(QStringLiteral("%1: %2").arg(FileName, error).toStdString());
+}
+
+// A cone area or ratio the file must give, as a number; a refusal names the file, the
+// key and what it holds.
+double RequiredNumber(const QString &FileName, const char *Key, const QString &Text)
+{
+    double value = 0;
+    if (rtl::TryStrToFloat(Text, value))
+        return value;
+    const QString name = QFileInfo(FileName).fileName();
+    const QString key = QString::fromLatin1(Key);
+    if (Text.isEmpty())
+        throw rtl::EConvertError(
+            i18n::_("%1 has no number after %2: it is not read.").arg(name, key).toStdString());
+    throw rtl::EConvertError(i18n::_("%1 holds \"%2\" after %3, which is no number: it is not read.")
+                                 .arg(name, Text, key)
+                                 .toStdString());
 }
 
 // The value of a key in a line: after the key, up to the next comma; empty without one.
@@ -156,7 +176,15 @@ bool TGeoTechImport::import()
     // Read into a scratch sounding: a cone area that is no number, found after the
     // first header values were taken, leaves the target as it was.
     scratch::TRead read(F_Sounding);
-    ImportInto();
+    try {
+        ImportInto();
+    } catch (const EModelError &e) {
+        // The sleeve shift's failure ("Invalid floating point operation") says nothing
+        // of the file on its own.
+        throw EModelError(QStringLiteral("%1: %2")
+                              .arg(QFileInfo(FName).fileName(), QString::fromUtf8(e.what()))
+                              .toStdString());
+    }
     read.Commit();
     return true;
 }
@@ -282,6 +310,10 @@ class TGeoTechImport::TRecordReader
 void TGeoTechImport::ImportInto()
 {
     F_Sounding->SetOneFileName(FName);
+    // Without it the cone areas would be refused as missing.
+    if (!QFileInfo::exists(FName))
+        throw rtl::EConvertError(
+            i18n::_("%1 does not exist: it is not read.").arg(QFileInfo(FName).fileName()).toStdString());
     // Read once, line by line, after the file was counted against the limits of the
     // line readers: a file past one is refused before a record is read. Every header
     // key is looked for in the whole file, and every line after the first "#" is a
@@ -310,8 +342,22 @@ void TGeoTechImport::ImportInto()
     ReadHeader(header);
 
     if (const TSignal *qcSignal = F_Sounding->getSignal(TSignalIdent::qc);
-        qcSignal && qcSignal->ValueList.size() >= 2)
-        F_Sounding->DepthInterval_cm = 100 * (qcSignal->ValueList[1].Length - qcSignal->ValueList[0].Length);
+        qcSignal && qcSignal->ValueList.size() >= 2) {
+        const TSampleList &samples = qcSignal->ValueList;
+        const double firstStep = samples[1].Length - samples[0].Length;
+        if (firstStep > 0) {
+            F_Sounding->DepthInterval_cm = 100 * firstStep;
+        } else {
+            // A second record at the depth of the first, or above it, makes no step: an
+            // interval of 0 or less cannot shift the sleeve. The interval is then the
+            // one a GEF file of these depths gets, past the steps that are not positive.
+            std::vector<double> lengths;
+            lengths.reserve(samples.size());
+            for (std::size_t i = 0; i < samples.size(); ++i)
+                lengths.push_back(samples[i].Length);
+            F_Sounding->DepthInterval_cm = 100 * TMyGefReader::SamplingIntervalOfLengths(lengths, 0).Interval;
+        }
+    }
     // The sleeve reads above the tip; this reader shifts whatever the constants say.
     F_Sounding->ShiftFS(F_Sounding->factors->MeasureVar5);
 }
@@ -324,13 +370,13 @@ void TGeoTechImport::ReadHeader(const std::array<QString, 8> &Values)
     const QString serial = Values[HN];
     cpt.ConeInformation->SetConeSerialnr(serial);
     cpt.ConeNumber = serial;
-    cpt.ConeInformation->Channel1Cal().Area = rtl::StrToFloat(Values[MC]);
-    const double sleeveArea = rtl::StrToFloat(Values[MD]);
+    cpt.ConeInformation->Channel1Cal().Area = RequiredNumber(FName, kHeaderKeys[MC], Values[MC]);
+    const double sleeveArea = RequiredNumber(FName, kHeaderKeys[MD], Values[MD]);
     cpt.ConeInformation->Channel2Cal().Area = sleeveArea;
     // A 225 cm² sleeve sits further above the tip than the usual 150 cm² one.
     if (sleeveArea == 225)
         cpt.factors->MeasureVar5 = MainWindow->ConstValues->f_shiftfscm15;
-    cpt.factors->MeasureVar3 = rtl::StrToFloat(Values[MA]);
+    cpt.factors->MeasureVar3 = RequiredNumber(FName, kHeaderKeys[MA], Values[MA]);
     cpt.SoundingNr = Values[HK];
     cpt.JobNumber = Values[HJ];
 }

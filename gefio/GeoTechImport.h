@@ -32,9 +32,12 @@ class TGeoTechImport : public TImport
     TCpt *ACpt() const { return F_Sounding; }
 
     // Reads header and records into the sounding and shifts the sleeve friction by the
-    // tip-to-sleeve distance. Returns True; a missing or unreadable cone area ("MC=",
-    // "MD=", "MA="), which includes a file that does not exist, throws
-    // rtl::EConvertError; a file that cannot be read throws EInOutError. The sounding
+    // tip-to-sleeve distance. The interval is the first step of the qc depths; a first
+    // step that is not positive (a depth repeated, or going back) is no step, and the
+    // interval is then the one TMyGefReader::SamplingIntervalOfLengths finds. Returns
+    // True; a missing or unreadable cone area ("MC=", "MD=", "MA=") or a file that does
+    // not exist throws rtl::EConvertError, a file that cannot be read EInOutError, a
+    // sleeve shift that fails EModelError, each naming the file and why. The sounding
     // changes only when the whole file was read.
     bool import() override;
 

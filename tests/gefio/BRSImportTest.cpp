@@ -13,7 +13,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utility>
 
 using gef_test::Fixture;
 using gef_test::WriteFile;
@@ -24,6 +27,24 @@ namespace
 using enum TSignalIdent;
 
 constexpr const char *kFixture = "field_log_qc_fs_u2_and_one_dissipation_test.BRS";
+
+// A file's time to the nanosecond, and set so: the reader tells a rewritten log by it.
+timespec ModifiedAt(const QString &path)
+{
+    struct stat status {
+    };
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    return status.st_mtim;
+}
+
+void SetModified(const QString &path, timespec modified)
+{
+    const timespec times[2] = {modified, modified};
+    EXPECT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    const timespec now = ModifiedAt(path);
+    EXPECT_EQ(now.tv_sec, modified.tv_sec);
+    EXPECT_EQ(now.tv_nsec, modified.tv_nsec);
+}
 
 QByteArray FixtureBytes()
 {
@@ -261,15 +282,13 @@ TEST_F(BRSImportTest, ALogChangedBetweenItsReadsIsRefused)
         sounding = TCpt();
         TBRSImport importer(path, &sounding);
         ASSERT_EQ(importer.NumberOfPPDsQXBlogfile(path).size(), 1);
-        const QDateTime modified = QFileInfo(path).lastModified();
+        const timespec modified = ModifiedAt(path);
         {
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(head + c.Data + tail);
-            file.flush();
-            ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
         }
-        ASSERT_EQ(QFileInfo(path).lastModified(), modified);
+        SetModified(path, modified);
 
         QString refusal;
         try {
@@ -282,6 +301,97 @@ TEST_F(BRSImportTest, ALogChangedBetweenItsReadsIsRefused)
             EXPECT_EQ(Values(Signal(PenetrationLength_Signal)).size(), 2U);
         else
             EXPECT_TRUE(sounding.SignalList.empty());
+    }
+}
+
+// What the seam does to the log once its sections were read, before its data lines
+// are read again: once, then nothing.
+struct TReplacement {
+    enum { Nothing, Renamed, Rewritten } How = Nothing;
+    QByteArray Bytes;
+    timespec Modified{};
+};
+TReplacement Replacement;
+
+void ReplaceTheLog(const QString &FileName)
+{
+    const TReplacement r = std::exchange(Replacement, {});
+    if (r.How == TReplacement::Nothing)
+        return;
+    // Renamed: another file takes the name, as an editor or a copy saves it.
+    const QString target = r.How == TReplacement::Renamed ? FileName + QStringLiteral(".new") : FileName;
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(r.Bytes), r.Bytes.size());
+    }
+    SetModified(target, r.Modified);
+    if (r.How == TReplacement::Renamed) {
+        ASSERT_EQ(::rename(QFile::encodeName(target).constData(), QFile::encodeName(FileName).constData()),
+                  0);
+    }
+}
+
+struct SeamReset {
+    ~SeamReset()
+    {
+        setFieldLogReadForTests(nullptr);
+        Replacement = {};
+    }
+};
+
+// A log replaced or rewritten between the read of its sections and the read of its
+// data lines is refused: never the header of one file with the data of another (here
+// its qc and fs columns swapped). Each replacement keeps the number of data lines and
+// the size; what tells it is the file's identity, or its time, down to a nanosecond.
+TEST_F(BRSImportTest, ALogReplacedBetweenItsReadsIsRefused)
+{
+    SeamReset reset;
+    setFieldLogReadForTests(&ReplaceTheLog);
+    const QByteArray log = FixtureBytes();
+    QByteArray swapped = log;
+    swapped.replace("Format=Time;Length [m];Depth [m];QC;FS;U2;",
+                    "Format=Time;Length [m];Depth [m];FS;QC;U2;");
+    ASSERT_NE(swapped, log);
+    ASSERT_EQ(swapped.size(), log.size());
+    const timespec written{1'700'000'000, 500'000'000};
+    const QString changed = QStringLiteral("S1.BRS changed while it was read: it is not read.");
+    const struct {
+        const char *What;
+        TReplacement Replacement;
+        QString Refusal;
+    } cases[] = {
+        {"left alone", {TReplacement::Nothing, {}, {}}, QString()},
+        {"renamed over it, written later",
+         {TReplacement::Renamed, swapped, {written.tv_sec + 2, 0}},
+         changed},
+        {"renamed over it with its time to the nanosecond",
+         {TReplacement::Renamed, swapped, written},
+         changed},
+        {"rewritten in place a nanosecond later",
+         {TReplacement::Rewritten, swapped, {written.tv_sec, written.tv_nsec + 1}},
+         changed},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        const QString path = WriteFile(dir, QStringLiteral("S1.BRS"), log);
+        SetModified(path, written);
+        Replacement = c.Replacement;
+        sounding = TCpt();
+        QString refusal;
+        try {
+            EXPECT_TRUE(Read(path));
+        } catch (const EInOutError &e) {
+            refusal = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(Replacement.How, TReplacement::Nothing) << "the seam was not called";
+        EXPECT_EQ(refusal.toStdString(), c.Refusal.toStdString());
+        if (c.Refusal.isEmpty()) {
+            EXPECT_EQ(Values(Signal(qc)), (std::vector{5.5, 5.7}));
+            EXPECT_EQ(Values(Signal(fs)), (std::vector{0.05, 0.06}));
+        } else {
+            EXPECT_TRUE(sounding.SignalList.empty());
+        }
     }
 }
 

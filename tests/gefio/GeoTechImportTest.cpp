@@ -3,6 +3,7 @@
 #include "gefio/GeoTechImport.h"
 
 #include "GefTestFiles.h"
+#include "model/ModelError.h"
 #include "model/MySysUtils.h"
 #include "model/factors.h"
 #include "support/ScriptedMainWindow.h"
@@ -198,19 +199,86 @@ TEST_F(GeoTechImportTest, AKeyOnTheLastLineIsFound)
     EXPECT_TRUE(sounding.SignalList.empty());
 }
 
+// Each refusal names the file and why.
 TEST_F(GeoTechImportTest, RequiredAreasMustBeNumbers)
 {
-    const char *const files[] = {
-        "MC=abc,MD=150,MA=0.7,\r\n#\r\n",    "MC=10,MD=150,\r\n#\r\n",       "MC=10,MD=,MA=0.7,\r\n#\r\n",
-        "MC=10 cm2,MD=150,MA=0.7,\r\n#\r\n", "MC=10,MD=150,MA=0.7\r\n#\r\n",
+    const struct {
+        const char *File;
+        const char *Refusal;
+    } cases[] = {
+        {"MC=abc,MD=150,MA=0.7,\r\n#\r\n",
+         "cone.cpt holds \"abc\" after MC=, which is no number: it is not read."},
+        {"MC=10,MD=150,\r\n#\r\n", "cone.cpt has no number after MA=: it is not read."},
+        {"MC=10,MD=,MA=0.7,\r\n#\r\n", "cone.cpt has no number after MD=: it is not read."},
+        {"MC=10 cm2,MD=150,MA=0.7,\r\n#\r\n",
+         "cone.cpt holds \"10 cm2\" after MC=, which is no number: it is not read."},
+        // No comma after the ratio: its value reads as empty.
+        {"MC=10,MD=150,MA=0.7\r\n#\r\n", "cone.cpt has no number after MA=: it is not read."},
     };
-    for (const char *content : files) {
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.File);
         TCpt cpt;
-        TGeoTechImport importer(Written(content), &cpt);
-        EXPECT_THROW(importer.import(), rtl::EConvertError) << content;
+        TGeoTechImport importer(Written(c.File), &cpt);
+        try {
+            importer.import();
+            ADD_FAILURE() << "read";
+        } catch (const rtl::EConvertError &e) {
+            EXPECT_STREQ(e.what(), c.Refusal);
+        }
     }
     TGeoTechImport missing(dir.filePath("absent.cpt"), &sounding);
-    EXPECT_THROW(missing.import(), rtl::EConvertError);
+    try {
+        missing.import();
+        ADD_FAILURE() << "read";
+    } catch (const rtl::EConvertError &e) {
+        EXPECT_STREQ(e.what(), "absent.cpt does not exist: it is not read.");
+    }
+    // Depths a hair above 0 make an interval that shifts the sleeve past any number.
+    TGeoTechImport tiny(
+        Written("MC=10,MD=150,MA=0.7,\r\n#\r\nD=1e-320,QC=1,FS=1,\r\nD=2e-320,QC=1,FS=1,\r\n"), &sounding);
+    try {
+        tiny.import();
+        ADD_FAILURE() << "read";
+    } catch (const EModelError &e) {
+        EXPECT_STREQ(e.what(), "cone.cpt: Invalid floating point operation");
+    }
+}
+
+// A first record at the depth of the one before, or above it, makes no step: the file
+// opens with the interval a GEF file of these depths gets, and the open's computations
+// run on it.
+TEST_F(GeoTechImportTest, AFirstStepThatIsNotPositiveIsNoStep)
+{
+    const QByteArray header = "MC=10,MD=150,MA=0.7,\r\n#\r\n";
+    const struct {
+        const char *What;
+        std::vector<double> Depths;
+        double Interval;
+    } cases[] = {
+        {"a step", {1.00, 1.05, 1.10}, 5},
+        {"the first depth repeated", {1.00, 1.00, 1.02, 1.04}, 2},
+        {"the second depth above the first", {1.05, 1.00, 1.05, 1.10}, 5},
+        // No step at all: the GEF reader's usual 2 cm.
+        {"one depth only", {1.00, 1.00}, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.What);
+        QByteArray records;
+        for (const double depth : c.Depths)
+            records += "D=" + QByteArray::number(depth) + ",QC=3,FS=30,\r\n";
+        sounding = TCpt();
+        TGeoTechImport importer(Written(header + records), &sounding);
+        ASSERT_TRUE(importer.import());
+        EXPECT_NEAR(sounding.DepthInterval_cm, c.Interval, 1e-9);
+        ASSERT_EQ(Count(qc), c.Depths.size());
+        for (std::size_t i = 0; i < c.Depths.size(); ++i)
+            EXPECT_DOUBLE_EQ(Sample(qc, i).Length, c.Depths[i]);
+        EXPECT_NO_THROW({
+            importer.CalcSignals();
+            sounding.Calculate();
+            sounding.CalculateDerived();
+        });
+    }
 }
 
 TEST_F(GeoTechImportTest, StartDate)
