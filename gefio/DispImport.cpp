@@ -5,6 +5,7 @@
 #include "model/CPTUtilRouts.h"
 #include "model/dissipation.h"
 #include "platform/TextFile.h"
+#include "platform/Translation.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -22,6 +23,14 @@ constexpr int kDepthColumn = 8;
 // Lengths of the two labels of line 1, the blank after them included.
 constexpr int kCptLabelLength = 6;      // "Cpt : "
 constexpr int kProjectLabelLength = 19; // "Project filename = "
+// A line quoted in a reason is cut to this many characters: it names the line, the
+// reason is no copy of it.
+constexpr qsizetype kQuotedLength = 40;
+
+QString Quoted(const QString &Line)
+{
+    return Line.size() <= kQuotedLength ? Line : Line.left(kQuotedLength) + QChar(0x2026);
+}
 
 } // namespace
 
@@ -77,8 +86,10 @@ bool TDispImport::import()
         ++lines;
         return true;
     };
-    if (!textfile::forEachLine(DFileName, textfile::TBlankLines::AtTheEndDropped, count, &F_RefusalReason))
+    if (!textfile::forEachLine(DFileName, textfile::TBlankLines::AtTheEndDropped, count, &F_RefusalReason)) {
+        F_RefusalReason = FieldFileReason(DFileName, F_RefusalReason);
         return false;
+    }
     if (!ImportHeader() || !ImportDFile(lines))
         return false;
     restore.Read = true;
@@ -97,8 +108,19 @@ bool TDispImport::ImportHeader()
     if (!QFileInfo(DFileName).isFile())
         return false;
     QString named;
-    if (!textfile::readFirstLine(DFileName, named))
+    if (!textfile::readFirstLine(DFileName, named, &F_RefusalReason)) {
+        F_RefusalReason = FieldFileReason(DFileName, F_RefusalReason);
         return false;
+    }
+    // A NUL byte would cut the sounding's name short where the file system takes it:
+    // no file of this kind holds one, and the file is refused for it rather than read
+    // beside a sounding of another name.
+    if (named.contains(QChar(0))) {
+        F_RefusalReason =
+            i18n::_("%1 has a NUL byte in its first line, which no file of its kind has: it is not read.")
+                .arg(QFileInfo(DFileName).fileName());
+        return false;
+    }
     rtl::Delete(named, 1,
                 Copy(named, 1, 3).toUpper().contains(QLatin1String("CPT")) ? kCptLabelLength
                                                                            : kProjectLabelLength);
@@ -112,6 +134,8 @@ bool TDispImport::ImportHeader()
     if (!F_Sounding->SignalList.empty())
         return true;
     const bool result = AZqmImport->import();
+    if (!result)
+        F_RefusalReason = AZqmImport->RefusalReason();
     F_Sounding->Calculate();
     F_Sounding->CalculateDerived();
     return result;
@@ -150,8 +174,13 @@ bool TDispImport::ImportDFile(qsizetype Lines)
             if (u < F_Dissipation->UMin)
                 F_Dissipation->UMin = u;
             int time = 0;
-            if (!rtl::TryStrToInt(timeText, time))
+            if (!rtl::TryStrToInt(timeText, time)) {
+                F_RefusalReason =
+                    i18n::_("%1, line %2: \"%3\" is no sample (a whole number of seconds, "
+                            "\"|\" and a count)")
+                        .arg(QFileInfo(DFileName).fileName(), QString::number(number), Quoted(line));
                 return read = false;
+            }
             // The cone resistance at the test depth is the same for every sample: the
             // sounding is searched for it once, not once per line.
             if (F_Dissipation->ValueList.empty()) {
@@ -162,13 +191,23 @@ bool TDispImport::ImportDFile(qsizetype Lines)
             }
             return true;
         };
-        if (!textfile::forEachLine(DFileName, textfile::TBlankLines::AtTheEndDropped, take, &F_RefusalReason))
+        if (!textfile::forEachLine(DFileName, textfile::TBlankLines::AtTheEndDropped, take,
+                                   &F_RefusalReason)) {
+            F_RefusalReason = FieldFileReason(DFileName, F_RefusalReason);
+            return false;
+        }
+        if (!read)
             return false;
         // A test without a single sample is no test.
-        return read && !F_Dissipation->ValueList.empty();
-    } catch (const std::exception &) {
+        if (F_Dissipation->ValueList.empty()) {
+            F_RefusalReason = i18n::_("%1 holds no sample").arg(QFileInfo(DFileName).fileName());
+            return false;
+        }
+        return true;
+    } catch (const std::exception &e) {
         // The cone resistance at the test depth comes from the sounding, which may
         // lack the signals for it.
+        F_RefusalReason = FieldFileReason(DFileName, QString::fromUtf8(e.what()));
         return false;
     }
 }

@@ -38,9 +38,12 @@ class TDispImport : public TImport
     bool ImportDFile(qsizetype Lines);
     // The extension without its dot and first letter: ".D01" gives "01".
     QString GetPPDNumberFromFName() const;
-    // Why the last import gave False when the test's file could not be read (past a
-    // limit of the line readers, UTF-16 text, larger than 1 GiB, no regular file), in
-    // the user's words and naming the file; empty when it was read.
+    // Why the last import gave False, in the user's words and naming the file (and the
+    // line where there is one): the test's file could not be read (past a limit of the
+    // line readers, UTF-16 text, larger than 1 GiB, no regular file, a NUL byte in its
+    // first line), its sounding was refused (TZqmImport::RefusalReason), a line is no
+    // sample, or it holds none. Empty when it was read, and where the sounding's zero
+    // file threw (the error's text then names it).
     const QString &RefusalReason() const { return F_RefusalReason; }
 
     QString DFileName;

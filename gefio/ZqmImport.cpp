@@ -63,7 +63,23 @@ void ForEachFileLine(const QString &FileName, const textfile::TTakeLine &Take,
     QString reason;
     if (!textfile::forEachLineCountedFirst(FileName, textfile::TBlankLines::AtTheEndDropped, Take, &reason,
                                            Lines))
-        throw EInOutError(reason.toStdString());
+        throw EInOutError(FieldFileReason(FileName, reason).toStdString());
+}
+
+// A header value quoted in a reason is cut to this many characters.
+constexpr qsizetype kQuotedLength = 40;
+
+QString Quoted(const QString &Value)
+{
+    return Value.size() <= kQuotedLength ? Value : Value.left(kQuotedLength) + QChar(0x2026);
+}
+
+// A header value the whole file fails on, named with its file and line.
+[[noreturn]] void RefuseHeaderValue(const QString &FileName, int Line, const QString &Reason)
+{
+    throw rtl::EConvertError(i18n::_("%1, line %2: %3")
+                                 .arg(QFileInfo(FileName).fileName(), QString::number(Line), Reason)
+                                 .toStdString());
 }
 
 // GeoPoint cones write their 0-degree slope starting with "0".
@@ -251,10 +267,38 @@ bool TZqmImport::import()
     // were read, so a header without its data, or a file that fails halfway, leaves
     // the target as it was.
     scratch::TRead read(F_Sounding);
+    F_RefusalReason.clear();
     if (!ImportBoth())
         return false;
     read.Commit();
     return true;
+}
+
+QString FieldFileReason(const QString &Path, const QString &Reason)
+{
+    const QString name = QFileInfo(Path).fileName();
+    // Every reason of the line readers begins with the file's name, in every language.
+    if (Reason.startsWith(name + QLatin1Char(' ')))
+        return Reason;
+    if (Reason.isEmpty())
+        return i18n::_("%1 could not be read.").arg(name);
+    return i18n::_("%1 could not be read: %2").arg(name, Reason);
+}
+
+bool TZqmImport::RefuseZeroFile()
+{
+    F_RefusalReason =
+        i18n::_("%1 is no zero file: its first line holds neither \"Client\" nor only \"CONVERTED\"")
+            .arg(QFileInfo(F_FilenameZeroFile).fileName());
+    return false;
+}
+
+bool TZqmImport::RefuseMissingOneFile()
+{
+    F_RefusalReason =
+        i18n::_("%1 has no data file: %2 is missing")
+            .arg(QFileInfo(F_FilenameZeroFile).fileName(), QFileInfo(F_FilenameOneFile).fileName());
+    return false;
 }
 
 bool TZqmImport::ImportBoth()
@@ -287,7 +331,7 @@ bool TZqmImport::ImportZeroFile()
     if (LineAt(lines, 1) == QLatin1String("CONVERTED"))
         return ImportConvertedZeroFile(zero);
     if (Pos(QStringLiteral("Client"), LineAt(lines, 1)) == 0)
-        return false;
+        return RefuseZeroFile();
 
     TCpt &cpt = *F_Sounding;
     TConeInfoObject &cone = *cpt.ConeInformation;
@@ -308,7 +352,12 @@ bool TZqmImport::ImportZeroFile()
     cpt.StartDate = ExtractDateTime(ValueAt(lines, 7));
     SetDeliveryFields(cpt);
     // A start time that is no time, an empty one too, fails the whole file.
-    cpt.StartTime = rtl::StrToTime(ValueAt(lines, 8));
+    const QString startTime = ValueAt(lines, 8);
+    double time = 0;
+    if (!rtl::TryStrToTime(startTime, time))
+        RefuseHeaderValue(F_FilenameZeroFile, 8,
+                          i18n::_("the start time \"%1\" is not a time").arg(Quoted(startTime)));
+    cpt.StartTime = time;
     cpt.Location = ValueAt(lines, 9);
     cpt.SoundingNr = ValueAt(lines, 10);
     cpt.GroundLevel = HeaderNumber(ValueAt(lines, 11));
@@ -333,7 +382,7 @@ bool TZqmImport::ImportConvertedZeroFile(const TZeroFileLines &zero)
     const QStringList &lines = zero.Lines;
     const bool geoPoint = zero.GeoPoint;
     if (LineAt(lines, 1) != QLatin1String("CONVERTED"))
-        return false;
+        return RefuseZeroFile();
 
     TCpt &cpt = *F_Sounding;
     TConeInfoObject &cone = *cpt.ConeInformation;
@@ -349,7 +398,11 @@ bool TZqmImport::ImportConvertedZeroFile(const TZeroFileLines &zero)
 
     SetPreDrill(cpt, ValueAt(lines, 8));
     SetConeType(cpt, Copy(LineAt(lines, 11), kValueColumn, 1));
-    cpt.NrChannels = rtl::StrToInt(ValueAt(lines, 12));
+    const QString channels = ValueAt(lines, 12);
+    if (!rtl::TryStrToInt(channels, cpt.NrChannels))
+        RefuseHeaderValue(
+            F_FilenameZeroFile, 12,
+            i18n::_("the number of channels \"%1\" is not a whole number").arg(Quoted(channels)));
     cpt.StartDate = ExtractDateTime(ValueAt(lines, 13));
     cpt.GroundLevel = HeaderNumber(ValueAt(lines, 14));
     cpt.Waterlevel = HeaderNumber(ValueAt(lines, 15));
@@ -390,7 +443,7 @@ bool TZqmImport::ImportOneFile()
         rows->reserve(room);
     };
     if (!ReadOneFile(F_FilenameOneFile, take, makeRoom))
-        return false;
+        return RefuseMissingOneFile();
     // An empty file still gives one (empty) line.
     if (rows->empty())
         take(QString());
@@ -401,7 +454,7 @@ bool TZqmImport::ImportOneFile()
 bool TZqmImport::ImportDiscOneFile(TConeType Sort)
 {
     if (!QFileInfo::exists(F_FilenameOneFile))
-        return false;
+        return RefuseMissingOneFile();
     // Line of the step → field read and signal list position fed.
     struct DiscLine {
         int Field;
@@ -414,6 +467,9 @@ bool TZqmImport::ImportDiscOneFile(TConeType Sort)
     if (static_cast<int>(F_Sounding->SignalList.size()) < linesPerStep) {
         // A one file that cannot be read is still refused with its reason.
         ReadOneFile(F_FilenameOneFile, [](const QString &) {});
+        F_RefusalReason = i18n::_("%1 names the disc cone \"%2\", whose signals are fewer than the lines of "
+                                  "its step")
+                              .arg(QFileInfo(F_FilenameZeroFile).fileName(), Quoted(F_Sounding->ConeNumber));
         return false;
     }
     F_Sounding->DepthInterval_cm = 20;

@@ -48,11 +48,15 @@ class TZqmImport : public TImport
 
     // Reads both files into the sounding. False for a zero file that is neither layout,
     // a missing one file, or a disc cone whose signals are fewer than the lines of its
-    // step. Throws EInOutError for a zero file, or a one file that is there, that
-    // cannot be read (its reason names a limit of the line readers passed), and
-    // rtl::EConvertError for a start time (line 8) or channel count that is no number.
-    // The sounding changes only when both files were read.
+    // step, with the reason in RefusalReason. Throws EInOutError for a zero file, or a
+    // one file that is there, that cannot be read (its reason names the file, and the
+    // limit of the line readers passed or the system's words), and rtl::EConvertError
+    // for a start time (line 8) or channel count that is no number (naming the file
+    // and the line). The sounding changes only when both files were read.
     bool import() override;
+    // Why the last import gave False, in the user's words and naming the file; empty
+    // when it did not.
+    const QString &RefusalReason() const { return F_RefusalReason; }
 
     // --- The steps of import, public for their tests ---------------------------------
     bool ImportZeroFile();
@@ -78,13 +82,23 @@ class TZqmImport : public TImport
 
   private:
     bool ImportBoth();
+    // Keep the reason and give False.
+    bool RefuseZeroFile();
+    bool RefuseMissingOneFile();
     // The steps on what was read of the zero file.
     bool ImportConvertedZeroFile(const TZeroFileLines &zero);
 
     QString F_FilenameZeroFile;
     QString F_FilenameOneFile;
     bool F_StoreFirstDataLine_at_zero_cm;
+    QString F_RefusalReason;
 };
+
+// A reason the line readers (textfile::forEachLine) gave for Path, naming the file:
+// theirs lead with its name already (a limit, UTF-16 text, no regular file); the
+// system's words for a file that could not be opened or read ("No such file or
+// directory") do not, and are led by "<name> could not be read: ".
+QString FieldFileReason(const QString &Path, const QString &Reason);
 
 // True when the file exists and its first line holds "Client Name       :".
 bool Is_it_a_zeroFile(const QString &AFile);

@@ -133,6 +133,13 @@ QStringList GetPPDFileList(const QString &Zerofile)
         // test of this sounding.
         if (!FirstLineOfFile(candidate, line))
             continue;
+        // A test saved as UTF-16 text, or with a NUL byte in its first line, is still
+        // known by the sounding it names (as the file-kind test knows it), so that it
+        // is refused with its reason rather than passed over.
+        line.remove(QChar(0));
+        if (line.startsWith(QStringLiteral("\u00FF\u00FE")) ||
+            line.startsWith(QStringLiteral("\u00FE\u00FF")))
+            line.remove(0, 2);
         if (NamedZeroFile(line) == zeroName)
             result << candidate;
     }

@@ -23,8 +23,10 @@ bool Is_it_APB_mag_file(const QString &AFile);
 // The dissipation files of a zero-one sounding: the files beside it matching "*.D*"
 // (any letter case), in name order, whose first line names the zero file, as
 // "Cpt : S1.012" or "Project filename = C:\old\S1.012". The name is compared after its
-// last "\" or "/", in its exact letter case. Folders and files that cannot be read are
-// passed over; the list may be empty.
+// last "\" or "/", in its exact letter case; NUL bytes and a UTF-16 byte-order mark
+// are left out of the line first, so that a test saved as UTF-16 text is listed (its
+// reader refuses it, saying why). Folders and files that cannot be read are passed
+// over; the list may be empty.
 QStringList GetPPDFileList(const QString &Zerofile);
 
 // The one file of a zero file: the first character of the extension becomes "1"

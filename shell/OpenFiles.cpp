@@ -112,6 +112,9 @@ class TOpenRoutine
     static QString TestText(const TGefImport &Reader, const QString &TestFile);
     // "This is not a valid GEF-file", the name of the refused file and why.
     static QString RefusedText(const QString &FileName, const QString &Reason);
+    // "This is not a valid *.D*-DISSIPATION-file" and why, as the file opened by itself
+    // is refused; the file's name where the reason gives none.
+    static QString RefusedTestText(const QString &FileName, const QString &Reason);
     // The reader's derived signals, then the computations every import ends with.
     void Computations(TImport &Reader, TCpt &Sounding, bool UpdateDepth = false);
     // Tip and sleeve areas (mm²) from the cone's calibrations.
@@ -183,6 +186,12 @@ QString TOpenRoutine::RefusedText(const QString &FileName, const QString &Reason
     if (!Reason.isEmpty())
         text += QStringLiteral(" - ") + Reason;
     return text;
+}
+
+QString TOpenRoutine::RefusedTestText(const QString &FileName, const QString &Reason)
+{
+    return _("This is not a valid *.D*-DISSIPATION-file") + QStringLiteral(" - ") +
+           (Reason.isEmpty() ? QFileInfo(FileName).fileName() : Reason);
 }
 
 QString TOpenRoutine::ReasonOf(const std::exception &Failure)
@@ -270,7 +279,7 @@ void TOpenRoutine::OpenZeroOneFile()
     TZqmImport reader(AFile, oneFile, sounding, true);
     try {
         if (!reader.import()) {
-            Status(N_("This is not a valid Zero-One-file"));
+            Status(N_("This is not a valid Zero-One-file"), reader.RefusalReason());
             return;
         }
         AreasFromCone(*sounding);
@@ -281,16 +290,34 @@ void TOpenRoutine::OpenZeroOneFile()
 
         const QStringList tests = GetPPDFileList(AFile);
         *sounding->ChildFileNames = tests;
+        // The sounding opens without a test that is refused, but not without a word:
+        // each is named with the reason it gets when it is opened by itself.
+        QStringList refused;
         for (const QString &name : tests) {
             auto test = std::make_unique<TDissipation>(sounding);
             TDispImport testReader(name, sounding, test.get());
-            if (testReader.import())
-                form->sounding(std::move(test));
+            QString reason;
+            try {
+                if (testReader.import()) {
+                    form->sounding(std::move(test));
+                    continue;
+                }
+                reason = testReader.RefusalReason();
+            } catch (const std::exception &e) {
+                // The window is open: a test that fails ends only itself.
+                reason = QString::fromUtf8(e.what());
+            }
+            refused << RefusedTestText(name, reason);
         }
         // Zero-one cones measure no cone resistance during a dissipation test.
         form->Settings.dispqcplot = false;
         Cascade();
-        Status(N_("Zero-One-file opened"));
+        QString status = _("Zero-One-file opened");
+        for (const QString &text : refused)
+            status += QStringLiteral(" - ") + text;
+        Main.SetStatusText(status);
+        if (!refused.isEmpty())
+            Main.ShowError(refused.join(QLatin1Char('\n')));
     } catch (const std::exception &e) {
         Status(N_("This is not a valid GEF-file"), QString::fromUtf8(e.what()));
     } catch (...) {

@@ -144,8 +144,10 @@ constexpr MissingFieldFormat kMissingFieldMessages[] = {
 };
 
 // Error 40 when the reason is known: ": Too many levels of symbolic links",
-// ": not a regular file (a named pipe)".
-constexpr const char *kFileNotWrittenFormat = " GEF 100: File %s cannot be opened: %s.\n";
+// ": not a regular file (a named pipe)", with the step that failed: "opened", or one
+// after it ("written", "synced", "closed", "renamed"), which a failed open must not
+// be taken for.
+constexpr const char *kFileNotWrittenFormat = " GEF 100: File %s cannot be %s: %s.\n";
 
 constexpr const char *kUnknownCodeFormat =
     " Clueless. Unknown error corresponding to error code %d occured.\n ";
@@ -201,6 +203,9 @@ std::string fill(const char *format, const char *order, const GefErrorRecord &re
             break;
         case 'r':
             out += record.reason;
+            break;
+        case 's':
+            out += record.step;
             break;
         case 'c':
             out += char(record.number);
@@ -287,13 +292,14 @@ int GefErrorStore::recordText(int32_t code, const char *text, int64_t number, in
     return store(std::move(r));
 }
 
-int GefErrorStore::recordFileNotWritten(const char *fileName, const std::string &reason)
+int GefErrorStore::recordFileNotWritten(const char *fileName, const std::string &reason, const char *step)
 {
     GefErrorRecord r;
     r.code = 40;
     r.level = kGefSevere;
     r.text = fileName != nullptr ? fileName : "";
     r.reason = reason;
+    r.step = step != nullptr ? step : "opened";
     return store(std::move(r));
 }
 
@@ -312,7 +318,7 @@ std::string GefErrorStore::message(const GefErrorRecord &record) const
     const auto missing = std::find_if(std::begin(kMissingFieldMessages), std::end(kMissingFieldMessages),
                                       [&](const MissingFieldFormat &m) { return m.code == record.code; });
     if (record.code == 40 && !record.reason.empty()) {
-        out = fill(kFileNotWrittenFormat, "tr", record, text);
+        out = fill(kFileNotWrittenFormat, "tsr", record, text);
     } else if (plain != std::end(kMessages)) {
         out = fill(plain->format, plain->fill, record, text);
     } else if (missing != std::end(kMissingFieldMessages)) {
@@ -411,9 +417,10 @@ bool GefErrorStore::writeLog(const char *fileName)
                            " Too many errors, only " + std::to_string(kCapacity) + " of them are logged.\n");
     }
     std::string reason;
-    if (writeFileSafely(fileName, log, reason))
+    const char *step = nullptr;
+    if (writeFileSafely(fileName, log, reason, &step))
         return true;
-    recordFileNotWritten(fileName, reason);
+    recordFileNotWritten(fileName, reason, step);
     return false;
 }
 

@@ -34,6 +34,9 @@ struct GefErrorRecord {
     std::string text; // at most kTextLength characters
     // Why a file could not be written (error 40), when that is known.
     std::string reason;
+    // The step of the write that failed, as the message names it ("opened", "synced",
+    // "closed"; GefSafeFile::failedStep).
+    std::string step = "opened";
 };
 
 class GefErrorStore
@@ -54,8 +57,9 @@ class GefErrorStore
     }
 
     // Records error 40: the file cannot be written, for the reason given (the
-    // system's words, or what the file is), which its message names.
-    int recordFileNotWritten(const char *fileName, const std::string &reason);
+    // system's words, or what the file is), which its message names, with the step
+    // that failed: "File x.gef cannot be synced: Input/output error."
+    int recordFileNotWritten(const char *fileName, const std::string &reason, const char *step = "opened");
 
     // A reset of the record: the last error is forgotten, the records stay.
     void forgetLast();

@@ -250,6 +250,8 @@ bool GefSafeFile::write(const std::string &text)
     if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size() && !failed_) {
         failed_ = true;
         errorNumber_ = errno;
+        failedStep_ = "written";
+        stepFailed_ = true;
     }
     return !failed_;
 }
@@ -261,19 +263,19 @@ bool GefSafeFile::commit()
     // Every byte on the device before the file gets a name: a full disk shows here.
     errno = 0;
     const bool flushed = std::fflush(file_) == 0 && !std::ferror(file_) && !failed_;
-    keepFirstErrorNumber(flushed);
+    keepFirstErrorNumber(flushed, "written");
     // On the disk before it takes the target's place: a disk that fails here (an
     // error of the device, a full one where the space is taken only now) leaves the
     // old file. A file system that cannot be asked to (EINVAL) is no failure.
     const bool synced = flushed && (syncFile(fileno(file_)) == 0 || errno == EINVAL);
-    keepFirstErrorNumber(synced);
+    keepFirstErrorNumber(synced, "synced");
     const bool named = synced && (!temporary_.empty() || nameUnnamed());
-    keepFirstErrorNumber(named);
+    keepFirstErrorNumber(named, "renamed");
     const bool closed = std::fclose(file_) == 0;
-    keepFirstErrorNumber(closed);
+    keepFirstErrorNumber(closed, "closed");
     file_ = nullptr;
     const bool renamed = named && closed && std::rename(temporary_.c_str(), target_.c_str()) == 0;
-    keepFirstErrorNumber(renamed);
+    keepFirstErrorNumber(renamed, "renamed");
     if (!renamed) {
         abandon();
         return false;
@@ -282,9 +284,13 @@ bool GefSafeFile::commit()
     return true;
 }
 
-void GefSafeFile::keepFirstErrorNumber(bool succeeded)
+void GefSafeFile::keepFirstErrorNumber(bool succeeded, const char *step)
 {
-    if (!succeeded && errorNumber_ == 0)
+    if (succeeded || stepFailed_)
+        return;
+    stepFailed_ = true;
+    failedStep_ = step;
+    if (errorNumber_ == 0)
         errorNumber_ = errno;
 }
 
@@ -305,12 +311,15 @@ void setSyncForTests(int (*sync)(int fd))
     syncForTests = sync;
 }
 
-bool writeFileSafely(const char *fileName, const std::string &contents, std::string &reason)
+bool writeFileSafely(const char *fileName, const std::string &contents, std::string &reason,
+                     const char **failedStep)
 {
     GefSafeFile file;
     if (file.open(fileName) && file.write(contents) && file.commit())
         return true;
     reason = file.reason();
+    if (failedStep != nullptr)
+        *failedStep = file.failedStep();
     return false;
 }
 

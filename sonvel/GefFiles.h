@@ -49,6 +49,11 @@ class GefSafeFile
     // no regular file ("not a regular file (a named pipe)"), else the system's
     // words for errorNumber(); empty when nothing failed.
     std::string reason() const;
+    // The step that failed first, as a message says the file "cannot be" so:
+    // "opened" (also when nothing failed), "written" (a write or the flush at the
+    // end), "synced", "closed" or "renamed" (the new file could not be named or
+    // take the target's place).
+    const char *failedStep() const { return failedStep_; }
 
   private:
     // Keeps the reason of a refused open; false.
@@ -56,8 +61,9 @@ class GefSafeFile
     bool openUnnamed(const std::string &folder, int mode);
     bool openNamed(int mode);
     bool nameUnnamed();
-    // Keeps errno as the reason when a step failed and no earlier one did.
-    void keepFirstErrorNumber(bool succeeded);
+    // Keeps errno as the reason, and Step as the step that failed, when a step
+    // failed and no earlier one did.
+    void keepFirstErrorNumber(bool succeeded, const char *step);
 
     std::FILE *file_ = nullptr;
     std::string target_;
@@ -67,14 +73,17 @@ class GefSafeFile
     int errorNumber_ = 0;
     // What the target is, when it was refused as no regular file.
     const char *notRegular_ = nullptr;
+    const char *failedStep_ = "opened";
+    bool stepFailed_ = false;
 };
 
 // For the tests of the internals: a stand-in for fsync, which a real disk cannot be
 // made to fail on demand (nullptr: fsync itself). Not exported.
 void setSyncForTests(int (*sync)(int fd));
 
-// The whole file in one go; false with the reason (GefSafeFile::reason) when it
-// could not be written.
-bool writeFileSafely(const char *fileName, const std::string &contents, std::string &reason);
+// The whole file in one go; false with the reason (GefSafeFile::reason), and the
+// step that failed (GefSafeFile::failedStep) when asked, when it could not be written.
+bool writeFileSafely(const char *fileName, const std::string &contents, std::string &reason,
+                     const char **failedStep = nullptr);
 
 } // namespace sonvel

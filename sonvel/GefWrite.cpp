@@ -449,7 +449,7 @@ bool writeGef(GefRecord &record, const char *fileName)
         return false;
     }
     if (!out.flush() || !file.commit()) {
-        record.errors.recordFileNotWritten(fileName, file.reason());
+        record.errors.recordFileNotWritten(fileName, file.reason(), file.failedStep());
         // The caller may tell the user why (a full disk) from errno.
         errno = file.errorNumber();
         return false;

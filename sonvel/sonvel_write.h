@@ -18,9 +18,11 @@ extern "C" {
  * when it has no value; these stay in the record.
  * The file is replaced only when everything was written: 1. Otherwise 0 and
  * an existing file keeps its contents: error 40 when the file cannot be
- * written, its message ending in the reason ("... cannot be opened: No space
- * left on device.", "...: not a regular file (a named pipe).", "...: Too many
- * levels of symbolic links."), errno then holding the system's reason (ENOSPC
+ * written, its message naming the step that failed and ending in the reason
+ * ("... cannot be written: No space left on device.", "... cannot be synced:
+ * Input/output error.", "... cannot be opened: not a regular file (a named
+ * pipe).", "... cannot be opened: Too many levels of symbolic links."), errno
+ * then holding the system's reason (ENOSPC
  * for a full disk; 0 for a file that is no regular file), 1002 when COLUMN or
  * the scans are unknown, 1003 when COLUMN
  * exceeds 250, 42 "Illegal datatype" for a binary DATATYPE other than INT,

@@ -46,8 +46,10 @@ TARVANE_FUZZ_TARGET(zero_one_dissipation)
     const QString testName = QStringLiteral("S1.D01");
     const QString testFile = fuzz::writeFile(testName, parts[0]);
     const QString zeroName = namedZeroFile(parts[0]);
-    // A name the work folder cannot hold (a control character, too long) stays unwritten.
-    if (!zeroName.isEmpty() && zeroName.compare(testName, Qt::CaseInsensitive) != 0) {
+    // A name the work folder cannot hold (a control character, too long) stays unwritten;
+    // one with a NUL byte is not even asked for, as no file system takes it.
+    if (!zeroName.isEmpty() && !zeroName.contains(QChar(0)) &&
+        zeroName.compare(testName, Qt::CaseInsensitive) != 0) {
         const QString zeroFile = fuzz::writeFile(zeroName, parts[1]);
         const QString oneName = QFileInfo(GetOneFileName(zeroFile)).fileName();
         if (oneName.compare(testName, Qt::CaseInsensitive) != 0)

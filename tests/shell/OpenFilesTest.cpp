@@ -424,6 +424,60 @@ TEST_F(OpenFilesTest, ZeroOneSoundingGetsItsTestsAndNoConeResistanceOnTheDissipa
     EXPECT_EQ(w->StatusText(), "Zero-One-file opened");
 }
 
+// A test beside a zero-one sounding that is refused does not keep the sounding from
+// opening, but is not passed over without a word: the status and a message say it was
+// not read and why, in the words it is refused with when it is opened by itself.
+TEST_F(OpenFilesTest, ZeroOneSoundingNamesEachRefusedTestWithItsReason)
+{
+    for (const char *name : {"S1.012", "S1.112", "S1.D01"})
+        WriteBytes(Path(name),
+                   ReadBytes(Fixture(QStringLiteral("zero_one_cfip_sounding_with_dissipation/") + name)));
+    // Past a limit of the line readers, UTF-16 text, a NUL byte in the sounding's name,
+    // a line that is no sample.
+    WriteBytes(Path("S1.D02"), "Cpt : S1.012\r\nDepth: 5.0\r\n0|400|" +
+                                   QByteArray(textfile::MaxReadableLineLength, '|') + "\r\n");
+    QByteArray utf16 = "\xFF\xFE";
+    for (const char c : QByteArray("Cpt : S1.012\r\nDepth: 5.0\r\n0|400|\r\n"))
+        utf16 += QByteArray(1, c) + '\0';
+    WriteBytes(Path("S1.D03"), utf16);
+    const char nulInName[] = "Cpt : S1\0.012\r\nDepth: 5.0\r\n0|400|\r\n";
+    WriteBytes(Path("S1.D04"), QByteArray(nulInName, sizeof nulInName - 1));
+    WriteBytes(Path("S1.D05"), "Cpt : S1.012\r\nDepth: 5.0\r\n0|400|\r\n10 s|380|\r\n");
+    const QString refused[] = {
+        "This is not a valid *.D*-DISSIPATION-file - S1.D02 has a line longer than 10000 characters, which "
+        "no file of its kind has: it is not read.",
+        "This is not a valid *.D*-DISSIPATION-file - S1.D03 is UTF-16 text, not the Windows-1252 text of a "
+        "file of its kind: it is not read.",
+        "This is not a valid *.D*-DISSIPATION-file - S1.D04 has a NUL byte in its first line, which no file "
+        "of its kind has: it is not read.",
+        "This is not a valid *.D*-DISSIPATION-file - S1.D05, line 4: \"10 s|380|\" is no sample (a whole "
+        "number of seconds, \"|\" and a count)",
+    };
+
+    auto w = MakeWindow();
+    w->OpenCPTFile(Path("S1.012"));
+    ASSERT_EQ(w->SoundingForms().size(), 1);
+    TSoundingForm *form = w->SoundingForms().first();
+    ASSERT_EQ(form->DissipationList.size(), 1u);
+    EXPECT_EQ(form->DissipationList[0]->DFileName, Path("S1.D01"));
+    EXPECT_EQ(form->fssounding()->ChildFileNames->size(), 5);
+    QStringList refusals(std::begin(refused), std::end(refused));
+    EXPECT_EQ(w->StatusText(), "Zero-One-file opened - " + refusals.join(" - "));
+    ASSERT_EQ(Messages.Messages().size(), 1u);
+    EXPECT_EQ(Messages.Messages()[0].Type, msg::mtError);
+    EXPECT_EQ(Messages.Messages()[0].Text, refusals.join("\n"));
+
+    // Each says what it says when it is opened by itself.
+    for (int k = 0; k < 4; ++k) {
+        const QString test = Path(QStringLiteral("S1.D0%1").arg(k + 2));
+        SCOPED_TRACE(test.toStdString());
+        auto alone = MakeWindow();
+        alone->OpenCPTFile(test);
+        EXPECT_TRUE(alone->SoundingForms().isEmpty());
+        EXPECT_EQ(alone->StatusText(), refused[k]);
+    }
+}
+
 TEST_F(OpenFilesTest, TheMagnetometerOptionIsTakenOverByTheOpenCommandOnly)
 {
     for (const char *name : {"S1.012", "S1.112"})

@@ -39,9 +39,10 @@ class SafeWritesTest : public GefWritersTest
         return status.st_mode & 07777;
     }
 
-    // The refusal: 0, and error 40 naming the file and why it was not written
-    // (none from the DIF export).
-    void expectRefused(const LibraryWriter &writer, const std::string &path, const std::string &reason)
+    // The refusal: 0, and error 40 naming the file, the step that failed and why it
+    // was not written (none from the DIF export).
+    void expectRefused(const LibraryWriter &writer, const std::string &path, const std::string &reason,
+                       const std::string &step = "opened")
     {
         takeErrors();
         EXPECT_EQ(writer.write(path.c_str()), 0);
@@ -49,8 +50,8 @@ class SafeWritesTest : public GefWritersTest
             EXPECT_TRUE(takeErrors().empty());
             return;
         }
-        EXPECT_EQ(takeErrors(), (std::vector<GefError>{{40, " GEF 100: File " + path +
-                                                                " cannot be opened: " + reason + ".\n"}}));
+        EXPECT_EQ(takeErrors(), (std::vector<GefError>{{40, " GEF 100: File " + path + " cannot be " + step +
+                                                                ": " + reason + ".\n"}}));
     }
 
     std::vector<std::string> sortedNames() const
@@ -71,7 +72,8 @@ TEST_F(SafeWritesTest, FailedFlushOnAFullDiskKeepsTheOldFile)
         writeBytes(path, kOld);
         {
             const FileSizeLimit full;
-            expectRefused(writer, path, "File too large");
+            // Opened, then the bytes did not land: no failed open.
+            expectRefused(writer, path, "File too large", "written");
         }
         EXPECT_EQ(readBytes(path), kOld);
         EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.out"});
@@ -85,7 +87,7 @@ TEST_F(SafeWritesTest, FullTmpfsKeepsTheOldGefFile)
     const std::string path = disk.file("kept.gef");
     writeBytes(path, kOld);
     disk.fill();
-    expectRefused(kLibraryWriters[0], path, "No space left on device");
+    expectRefused(kLibraryWriters[0], path, "No space left on device", "written");
     EXPECT_EQ(readBytes(path), kOld);
     std::vector<std::string> names;
     for (const auto &entry : fs::directory_iterator(disk.path()))

@@ -1,6 +1,7 @@
 // A sync the disk refuses at the end of a write (an error of the device, a full disk
-// that takes the space only now) fails each of the library's writers with error 40
-// and the system's reason, and the old file stays whole with nothing beside it; a
+// that takes the space only now) fails each of the library's writers with error 40,
+// saying the sync failed (not the open), with the system's reason, and the old file
+// stays whole with nothing beside it; a
 // file system that cannot sync at all (EINVAL) is written as any other.
 #include "GefFiles.h"
 #include "sonvel/SonvelTestSupport.h"
@@ -56,7 +57,7 @@ TEST_F(GefFailedSyncTest, RefusedSyncFailsTheWriteAndKeepsTheOldFile)
                 EXPECT_EQ(writer.write(path.c_str()), 0);
             }
             const std::vector<GefError> why{
-                {40, " GEF 100: File " + path + " cannot be opened: " + reason + ".\n"}};
+                {40, " GEF 100: File " + path + " cannot be synced: " + reason + ".\n"}};
             EXPECT_EQ(takeErrors(), writer.recordsWhy ? why : std::vector<GefError>{});
             EXPECT_EQ(readBytes(path), kOld);
             EXPECT_EQ(folder.names(), std::vector<std::string>{"kept.out"});
