@@ -19,9 +19,8 @@ int HeadingRow(const xlsx::TXlsxSheet &Sheet, int First)
 {
     for (int row = First - 1; row >= 1; --row) {
         for (int column = 2; column <= LastHeadingColumn; ++column) {
-            const xlsx::TXlsxCell &cell = Sheet.Cell(row, column);
-            if (cell.Kind == xlsx::TXlsxCell::Text && !cell.TextValue.trimmed().isEmpty() &&
-                !IsUnitCell(cell.TextValue))
+            const QString text = HeadingText(Sheet, row, column);
+            if (!text.isEmpty() && !IsUnitCell(text))
                 return row;
         }
     }
@@ -54,6 +53,9 @@ TTableColumn HeadedColumn(const xlsx::TXlsxSheet &Sheet, int headings, int colum
     if (!c.Heading.isEmpty()) {
         c.LengthName = LengthNameOf(c.Heading);
         c.Symbol = SymbolOfHeading(c.Heading);
+        // "qc gecorrigeerd" is the corrected cone resistance, whose symbol is qt.
+        if (c.Other == TOtherName::Derived && c.Symbol == QLatin1String("qc"))
+            c.Symbol.clear();
         // A symbol names its signal whatever the words around it ("Inclination in ° (I)"
         // is I res); words name one only where the heading names nothing else.
         if (!c.Symbol.isEmpty())
@@ -99,6 +101,21 @@ bool HeadsTheColumns(const xlsx::TXlsxSheet &Sheet, int row, const std::vector<T
                        [](const TTableColumn &c) { return !c.Symbol.isEmpty() || c.Signal >= 0; });
 }
 
+// An inclination heading in degrees that names no signal by its symbol and no axis:
+// "Inclination [deg]", "Helling [\u00b0]", but not "Inclination X [\u00b0]", one of
+// the inclinations I res is made from.
+bool NamesTheInclination(const TTableColumn &c)
+{
+    static const QStringList axes{QStringLiteral("x"),  QStringLiteral("y"),   QStringLiteral("ix"),
+                                  QStringLiteral("iy"), QStringLiteral("n-s"), QStringLiteral("e-w"),
+                                  QStringLiteral("ns"), QStringLiteral("ew")};
+    if (c.Other != TOtherName::Inclination || !c.Symbol.isEmpty() || c.Unit.Kind != TUnitKind::Angle)
+        return false;
+    const QStringList words = HeadingWords(c.Heading);
+    return std::none_of(words.cbegin(), words.cend(),
+                        [](const QString &word) { return axes.contains(word); });
+}
+
 // Whether the values of `column` over First to Last are whole numbers that rise by
 // exactly 1 from row to row.
 bool HoldsRowNumbers(const xlsx::TXlsxSheet &Sheet, int column, int First, int Last)
@@ -114,7 +131,7 @@ bool HoldsRowNumbers(const xlsx::TXlsxSheet &Sheet, int column, int First, int L
 }
 
 // The data rows of a column that may hold lengths, and what its values are.
-void ClassifyValues(const xlsx::TXlsxSheet &Sheet, int first, int last, TTableColumn &c)
+void ClassifyValues(const xlsx::TXlsxSheet &Sheet, int first, int last, bool byPosition, TTableColumn &c)
 {
     c.FirstRow = first;
     c.LastRow = last;
@@ -122,7 +139,7 @@ void ClassifyValues(const xlsx::TXlsxSheet &Sheet, int first, int last, TTableCo
         return;
     c.FirstValue = LengthOf(Sheet, first, c.Column);
     c.LastValue = LengthOf(Sheet, last, c.Column);
-    c.Fault = LengthsFault(Sheet, c.Column, first, last);
+    c.Fault = LengthsFault(Sheet, c.Column, first, last, byPosition);
     c.RowNumbers = HoldsRowNumbers(Sheet, c.Column, first, last);
 }
 
@@ -141,7 +158,7 @@ std::pair<int, int> DataRowsBy(const xlsx::TXlsxSheet &Sheet, int headings, int 
     return {first, row};
 }
 
-TLengthsFault LengthsFault(const xlsx::TXlsxSheet &Sheet, int column, int First, int Last)
+TLengthsFault LengthsFault(const xlsx::TXlsxSheet &Sheet, int column, int First, int Last, bool byPosition)
 {
     TLengthsFault fault;
     const double last = LengthOf(Sheet, Last, column);
@@ -173,7 +190,7 @@ TLengthsFault LengthsFault(const xlsx::TXlsxSheet &Sheet, int column, int First,
             deepestRow = row;
     }
     const double first = LengthOf(Sheet, First, column);
-    if (first > DeepestStart)
+    if (byPosition && first > DeepestStart)
         return TLengthsFault::At(TLengthsFault::StartsDeep, First, first);
     if (Last > First && !(last > first))
         return fall.Row ? fall : TLengthsFault::At(TLengthsFault::Same);
@@ -194,6 +211,12 @@ TColumnTable MakeColumnTable(const xlsx::TXlsxSheet &Sheet)
         for (int column = 1; column <= LastHeadingColumn; ++column)
             table.Columns.push_back(HeadedColumn(Sheet, table.HeadingRow, column));
         table.Headed = HeadsTheColumns(Sheet, table.HeadingRow, table.Columns);
+        // An inclination in degrees is what the import reads as I res, though no row
+        // heads the columns by it alone.
+        for (TTableColumn &c : table.Columns) {
+            if (NamesTheInclination(c))
+                c.Signal = InclinationSignal;
+        }
     }
     if (!table.Headed) {
         table.Columns.clear();
@@ -205,10 +228,10 @@ TColumnTable MakeColumnTable(const xlsx::TXlsxSheet &Sheet)
         if (!table.Headed) {
             if (c.Column == 1)
                 ClassifyValues(Sheet, table.FirstRow, table.FirstRow ? LastDataRow(Sheet, table.FirstRow) : 0,
-                               c);
+                               true, c);
         } else if (c.Column == 1 || c.LengthName != TLengthName::None) {
             const auto [first, last] = DataRowsBy(Sheet, table.HeadingRow, c.Column);
-            ClassifyValues(Sheet, first, last, c);
+            ClassifyValues(Sheet, first, last, c.LengthName == TLengthName::None, c);
         }
     }
     return table;

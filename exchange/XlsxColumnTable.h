@@ -19,8 +19,10 @@ namespace xlsximport
 constexpr int LastHeadingColumn = 256;
 
 // No sounding starts deeper than this, in metres (offshore and downhole soundings
-// start deep, but not this deep): a column that starts below it holds something else
-// (dates, whose day count passes 36,000, or levels in millimetres).
+// start deep, but not this deep): column A taken for the lengths by its place that
+// starts below it holds something else (dates, whose day count passes 36,000, or
+// levels in millimetres). A column a heading names as the length or a depth is read
+// wherever it starts: our own export of a deep sounding reads back.
 constexpr double DeepestStart = 1000;
 
 // How far a column of lengths may fall back below the deepest length before it, in
@@ -95,8 +97,8 @@ struct TTableColumn {
     TLengthName LengthName = TLengthName::None;
     TOtherName Other = TOtherName::None;
     // The symbol its heading names ("u1"), and the signal it stands for by the order
-    // of ChosenInOrder: by its symbol, else by its words where it names nothing else;
-    // -1 for none.
+    // of ChosenInOrder: by its symbol, else by its words where it names nothing else,
+    // else I res for an inclination in degrees; -1 for none.
     QString Symbol;
     int Signal = -1;
     bool Hidden = false;
@@ -136,10 +138,11 @@ TColumnTable MakeColumnTable(const xlsx::TXlsxSheet &Sheet);
 
 // The one rule for a column of lengths, column A by position and a column a heading
 // names alike: over the data rows First to Last, a number in every row, none below 0
-// (but for a start a hair above the surface in a column that ends below it), a start
-// no deeper than DeepestStart, rising from the first row to the last, and never
-// falling back further than PullBack below the deepest value before.
-TLengthsFault LengthsFault(const xlsx::TXlsxSheet &Sheet, int column, int First, int Last);
+// (but for a start a hair above the surface in a column that ends below it), rising
+// from the first row to the last, and never falling back further than PullBack below
+// the deepest value before; read `byPosition`, also a start no deeper than
+// DeepestStart.
+TLengthsFault LengthsFault(const xlsx::TXlsxSheet &Sheet, int column, int First, int Last, bool byPosition);
 
 // The data rows below a row of headings by the numbers of `column`: from the first row
 // under it, up to row 10, that holds a number (0 and below too: the export's lengths

@@ -240,6 +240,23 @@ bool IsUnitCell(const QString &text)
     return IsUnitHeading(t) || pressure.match(t).hasMatch() || others.contains(t.toCaseFolded());
 }
 
+namespace
+{
+
+// "Conus" names qc only as the whole heading, with or without its unit ("Conus",
+// "Conus [MPa]", "Conus in MPa"): as the first word of a longer one it names the cone
+// ("Conus type", "Conus-nr").
+bool IsConeAlone(const QString &heading)
+{
+    const QStringList words = HeadingWords(heading);
+    return !words.isEmpty() && words.front() == QLatin1String("conus") &&
+           std::all_of(words.cbegin() + 1, words.cend(), [](const QString &word) {
+               return word == QLatin1String("in") || UnitOf(word).Kind != TUnitKind::None;
+           });
+}
+
+} // namespace
+
 int SignalInWords(const QString &heading)
 {
     // A symbol in brackets that is none of the signals' ("Net cone resistance (qn)",
@@ -251,10 +268,18 @@ int SignalInWords(const QString &heading)
             UnitOf(QLatin1Char('(') + symbol + QLatin1Char(')')).Kind == TUnitKind::None)
             return -1;
     }
-    // Each looked for at the start of a word; "conus" alone is a word of its own.
+    // Each looked for at the start of a word. The totals come before the friction
+    // whose word they hold: "Totale wrijving [kN]" is Qst, no fs.
     static const QRegularExpression cone(
-        QStringLiteral("(?<!\\p{L})(?:conusweerstand|conus(?!\\p{L})|spitzenwiderstand|spitzendruck|"
+        QStringLiteral("(?<!\\p{L})(?:conusweerstand|spitzenwiderstand|spitzendruck|"
                        "r\u00e9sistance de pointe|resistance de pointe|cone resistance)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression totalFriction(
+        QStringLiteral("(?<!\\p{L})(?:totale (?:mantel)?wrijving|total (?:sleeve )?friction|"
+                       "gesamt(?:mantel)?reibung|frottement total)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression totalForce(
+        QStringLiteral("(?<!\\p{L})(?:totale (?:conus)?kracht|total force|gesamtkraft|force totale)"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression friction(
         QStringLiteral("(?<!\\p{L})(?:plaatselijke wrijving|wrijving|mantelreibung|frottement lat\u00e9ral|"
@@ -264,14 +289,37 @@ int SignalInWords(const QString &heading)
         QStringLiteral("(?<!\\p{L})(?:waterspanning|porenwasserdruck|porendruck|pression interstitielle|"
                        "pore pressure|pore water pressure)"),
         QRegularExpression::CaseInsensitiveOption);
-    if (cone.match(heading).hasMatch())
+    if (cone.match(heading).hasMatch() || IsConeAlone(heading))
         return 0;
+    if (totalFriction.match(heading).hasMatch())
+        return 4;
+    if (totalForce.match(heading).hasMatch())
+        return 5;
     if (friction.match(heading).hasMatch())
         return 1;
     if (pore.match(heading).hasMatch())
         return PorePressure;
     return -1;
 }
+
+namespace
+{
+
+// A cone resistance said to be corrected, in any word order ("Conusweerstand
+// gecorrigeerd", "qc gecorrigeerd", "qc corrected", "Spitzenwiderstand korrigiert"):
+// the cone resistance corrected for the pore pressure, qt, never qc.
+bool IsCorrectedConeResistance(const QString &heading, const QStringList &words)
+{
+    static const QRegularExpression corrected(
+        QStringLiteral("^(?:corrected|corr\\.?|gecorrigeerde?|gecorr\\.?|korrigiert(?:e[rns]?)?|korr\\.?|"
+                       "corrig(?:\u00e9|e)e?s?)$"));
+    const bool cone = SignalInWords(heading) == 0 || SymbolOfHeading(heading) == QLatin1String("qc") ||
+                      words.contains(QLatin1String("conus")) || words.contains(QLatin1String("qc"));
+    return cone && std::any_of(words.cbegin(), words.cend(),
+                               [](const QString &word) { return corrected.match(word).hasMatch(); });
+}
+
+} // namespace
 
 TOtherName OtherNameOf(const QString &heading)
 {
@@ -318,7 +366,7 @@ TOtherName OtherNameOf(const QString &heading)
         return TOtherName::RowNumber;
     if (frictionRatio.match(heading).hasMatch())
         return TOtherName::FrictionRatio;
-    if (derived.match(heading).hasMatch())
+    if (derived.match(heading).hasMatch() || IsCorrectedConeResistance(heading, words))
         return TOtherName::Derived;
     return TOtherName::None;
 }

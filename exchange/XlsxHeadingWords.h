@@ -40,8 +40,9 @@ enum class TOtherName {
     RowNumber,
     // "Wrijvingsgetal", "Friction ratio", "Reibungsverhältnis", "Rapport de frottement", "Rf".
     FrictionRatio,
-    // What is computed from the signals: a corrected or net cone resistance, a pore
-    // pressure ratio.
+    // What is computed from the signals: a corrected or net cone resistance (also
+    // "Conusweerstand gecorrigeerd", "qc corrected": said to be corrected in any word
+    // order), a pore pressure ratio.
     Derived
 };
 TOtherName OtherNameOf(const QString &heading);
@@ -84,8 +85,9 @@ struct THeadingUnit {
 // only a unit of length ("cm"). None for no unit, and for a word that is no unit.
 THeadingUnit UnitOf(const QString &heading);
 
-// The pore pressure u2, by the order of ChosenInOrder.
+// The pore pressure u2 and the inclination I res, by the order of ChosenInOrder.
 constexpr int PorePressure = 2;
+constexpr int InclinationSignal = 3;
 
 // The signal a symbol stands for, -1 for u1, u3 and any other text.
 int SignalOfSymbol(const QString &symbol);
@@ -102,9 +104,11 @@ bool IsUnitHeading(const QString &text);
 bool IsUnitCell(const QString &text);
 
 // The signal a heading names in words, in the program's four languages
-// ("Conusweerstand [MPa]" and "Conus" qc, "Plaatselijke wrijving" and "Mantelreibung"
-// fs, "Waterspanning" and "Pore pressure" the one pore pressure u2), by the order of
-// ChosenInOrder; -1 for none. The words are looked for at the start of a word:
+// ("Conusweerstand [MPa]" qc, and "Conus" when it is the whole heading but for its
+// unit; "Plaatselijke wrijving" and "Mantelreibung" fs, "Waterspanning" and "Pore
+// pressure" the one pore pressure u2, "Totale wrijving" and "Total friction" Qst,
+// "Total force" Qt), by the order of ChosenInOrder; -1 for none. The words are looked
+// for at the start of a word:
 // "Wrijvingsweerstand" names fs, and so does "Wrijvingsgetal" here, which OtherNameOf
 // names a friction ratio. A heading with the symbol of another quantity in brackets
 // ("Net cone resistance (qn)", "Equilibrium pore pressure (u0)") names none.

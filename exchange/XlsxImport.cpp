@@ -61,14 +61,24 @@ QString LengthUnitRefusal(const TTableColumn &column)
     }
 }
 
+// Whether a column's heading or title names `signal`, by its symbol or in words.
+bool NamesSignal(const TTableColumn &column, std::size_t signal)
+{
+    const int s = int(signal);
+    return column.Signal == s || SignalOfSymbol(SymbolOfHeading(column.Heading)) == s ||
+           (column.Other == TOtherName::None && SignalInWords(column.Heading) == s);
+}
+
 // The refusal of the unit of the first signal column read whose heading gives
-// another unit than the signal is read in.
+// another unit than the signal is read in: the column holds the signal where its
+// heading names it, and is read as it by its place where not.
 QString SignalUnitRefusal(const TColumnTable &table, const TSheetColumns &Columns)
 {
     for (std::size_t s = 0; s < Columns.SignalColumn.size(); ++s) {
         const int column = Columns.SignalColumn[s];
         if (column && !IsUnitReadIn(table[column].Unit, s))
-            return SignalUnitText(table[column], s, UnitReadIn(s));
+            return NamesSignal(table[column], s) ? SignalUnitText(table[column], s, UnitReadIn(s))
+                                                 : PlaceUnitText(table[column], s, UnitReadIn(s));
     }
     return QString();
 }
@@ -106,7 +116,7 @@ TLengthsFault FaultBesideLength(const xlsx::TXlsxSheet &Sheet, const TTableColum
     // Over the length's rows: the depth's own where they are the same.
     const TLengthsFault own = depth.FirstRow == length.FirstRow && depth.LastRow == length.LastRow
                                   ? depth.Fault
-                                  : LengthsFault(Sheet, depth.Column, length.FirstRow, length.LastRow);
+                                  : LengthsFault(Sheet, depth.Column, length.FirstRow, length.LastRow, false);
     if (own.Kind == TLengthsFault::NoNumber || own.Kind == TLengthsFault::Negative)
         return own;
     // A depth above the surface (below 0) only where the length is not below it yet.
@@ -152,8 +162,18 @@ struct TLengthChoice {
 TLengthChoice ChooseLengthColumns(const xlsx::TXlsxSheet &Sheet, const TColumnTable &table)
 {
     TLengthChoice choice;
+    const auto ownValues = [&](const TTableColumn &c) {
+        return c.FirstRow ? c.Fault : TLengthsFault::At(TLengthsFault::NoNumberInRows, table.HeadingRow + 1);
+    };
     const auto consider = [&](const TTableColumn &c, const TLengthsFault &values) {
+        // A column in cm, mm or ft is refused where it holds lengths, which would be
+        // read as metres; one whose values are none (a water depth the same in every
+        // row) is passed over as any other.
         if (c.Unit.Kind == TUnitKind::OtherLength) {
+            if (const TLengthsFault own = ownValues(c); own) {
+                choice.Named.emplace_back(c.Column, own);
+                return false;
+            }
             choice.Refusal = OtherLengthUnitText(c);
             return false;
         }
@@ -162,9 +182,6 @@ TLengthChoice ChooseLengthColumns(const xlsx::TXlsxSheet &Sheet, const TColumnTa
             why = values;
         choice.Named.emplace_back(c.Column, why);
         return !why;
-    };
-    const auto ownValues = [&](const TTableColumn &c) {
-        return c.FirstRow ? c.Fault : TLengthsFault::At(TLengthsFault::NoNumberInRows, table.HeadingRow + 1);
     };
     for (const TTableColumn &c : table.Columns) {
         if (c.LengthName != TLengthName::Length)
@@ -339,14 +356,21 @@ bool PlaceByPosition(const xlsx::TXlsxSheet &Sheet, const TColumnTable &table, c
     return Reason.isEmpty();
 }
 
+// Whether a column's heading names anything the import knows: a length or depth, a
+// signal, or something else it never reads.
+bool NamesAnything(const TTableColumn &c)
+{
+    return c.LengthName != TLengthName::None || !c.Symbol.isEmpty() || c.Signal >= 0 ||
+           c.Other != TOtherName::None;
+}
+
 // The columns named by a row of headings: each column whose heading names something
 // the import knows, for the refusals.
 std::vector<const TTableColumn *> NamedColumns(const TColumnTable &table)
 {
     std::vector<const TTableColumn *> named;
     for (const TTableColumn &c : table.Columns) {
-        if (c.LengthName != TLengthName::None || !c.Symbol.isEmpty() || c.Signal >= 0 ||
-            c.Other != TOtherName::None)
+        if (NamesAnything(c))
             named.push_back(&c);
     }
     return named;
@@ -364,11 +388,16 @@ int PorePressureColumn(const TColumnTable &table, const std::vector<int> &skippe
     QStringList held;
     QStringList plainColumns;
     int plain = 0;
+    int hiddenU2 = 0;
     for (const TTableColumn &c : table.Columns) {
         if (!considered(c) || !c.Symbol.startsWith(QLatin1Char('u')))
             continue;
-        if (c.Symbol == QLatin1String("u2"))
+        if (c.Symbol == QLatin1String("u2") && !c.Hidden)
             return c.Column;
+        if (c.Symbol == QLatin1String("u2")) {
+            hiddenU2 = hiddenU2 ? hiddenU2 : c.Column;
+            continue;
+        }
         if (c.Symbol == QLatin1String("u")) {
             plain = c.Column;
             plainColumns << xlsx::ColumnLetters(c.Column);
@@ -376,6 +405,8 @@ int PorePressureColumn(const TColumnTable &table, const std::vector<int> &skippe
             held << c.Symbol;
         }
     }
+    if (hiddenU2)
+        return hiddenU2;
     if (plainColumns.isEmpty() && held.isEmpty()) {
         for (const TTableColumn &c : table.Columns) {
             if (considered(c) && c.Symbol.isEmpty() && c.Signal == PorePressure) {
@@ -397,38 +428,79 @@ int PorePressureColumn(const TColumnTable &table, const std::vector<int> &skippe
     return 0;
 }
 
-// Each chosen signal from the column whose heading names it, by its symbol before
-// words, whatever its place; a column read as the length or depth is none. A chosen
-// signal no heading names refuses the sheet.
-bool PlaceSignals(const TColumnTable &table, const TExcelSignals &Signals, const std::vector<int> &skipped,
-                  TSheetColumns &Columns, QString &Reason)
+// Whether `column` holds anything in the data rows First to Last; true when those
+// are not known yet (the sheet is then refused for its rows).
+bool HoldsValues(const xlsx::TXlsxSheet &Sheet, int column, int First, int Last)
 {
-    std::array<int, 6> bySymbol{};
-    std::array<int, 6> byWords{};
+    if (First == 0)
+        return true;
+    for (int row = First; row <= Last; ++row) {
+        if (Sheet.Cell(row, column).Kind != xlsx::TXlsxCell::Empty)
+            return true;
+    }
+    return false;
+}
+
+// Each chosen signal from the column whose heading names it, whatever its place: a
+// visible column before a hidden one, by its symbol before words; a column read as
+// the length or depth is none. A chosen signal that no heading names is read from its
+// place in the layout without headings (B, C, ... in the order of the chosen
+// signals) where that column's heading names nothing the import knows (empty, or
+// words in no list), and said; where the place holds a column whose heading names
+// something else, is hidden or holds nothing over the data rows (First to Last), the
+// sheet is refused naming it.
+bool PlaceSignals(const xlsx::TXlsxSheet &Sheet, const TColumnTable &table, const TExcelSignals &Signals,
+                  const std::vector<int> &skipped, int First, int Last, TSheetColumns &Columns,
+                  QString &Reason)
+{
+    // Per signal, the column that names it and how well: a visible one before a
+    // hidden one, a symbol before words.
+    std::array<int, 6> named{};
+    std::array<int, 6> rank{};
     for (const TTableColumn &c : table.Columns) {
         if (c.Signal < 0 || std::find(skipped.begin(), skipped.end(), c.Column) != skipped.end())
             continue;
-        std::array<int, 6> &found = c.Symbol.isEmpty() ? byWords : bySymbol;
-        if (!found[std::size_t(c.Signal)])
-            found[std::size_t(c.Signal)] = c.Column;
+        const std::size_t s = std::size_t(c.Signal);
+        const int r = (c.Hidden ? 2 : 0) + (c.Symbol.isEmpty() ? 1 : 0);
+        if (!named[s] || r < rank[s]) {
+            named[s] = c.Column;
+            rank[s] = r;
+        }
     }
     const std::array<bool, 6> wanted = ChosenInOrder(Signals);
-    QStringList missing;
+    TSheetColumns places;
+    PlaceSignalsFromColumnB(Signals, places);
+    QStringList refusals;
+    QStringList refused;
     for (std::size_t s = 0; s < wanted.size(); ++s) {
         if (!wanted[s])
             continue;
-        int column = bySymbol[s] ? bySymbol[s] : byWords[s];
+        int column = named[s];
         if (s == PorePressure) {
             column = PorePressureColumn(table, skipped, Reason);
             if (!Reason.isEmpty())
                 return false;
         }
-        if (!column)
-            missing << QString::fromLatin1(SignalNames[s]);
+        if (!column) {
+            const QString name = QString::fromLatin1(SignalNames[s]);
+            const TTableColumn &place = table[places.SignalColumn[s]];
+            if (NamesAnything(place))
+                refusals << PlaceNamesOtherText(table.HeadingRow, name, place);
+            else if (place.Hidden)
+                refusals << HiddenByPositionText(place.Column, name);
+            else if (!HoldsValues(Sheet, place.Column, First, Last))
+                refusals << PlaceEmptyText(table.HeadingRow, name, place, First, Last);
+            else {
+                column = place.Column;
+                Columns.Notes << ReadByPlaceText(place, name);
+            }
+            if (!column)
+                refused << name;
+        }
         Columns.SignalColumn[s] = column;
     }
-    if (!missing.isEmpty()) {
-        Reason = MissingSignalsText(table.HeadingRow, missing, NamedColumns(table));
+    if (!refusals.isEmpty()) {
+        Reason = PlaceRefusalText(table.HeadingRow, refusals, refused, NamedColumns(table));
         return false;
     }
     return true;
@@ -457,9 +529,16 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TColumnTable &table, c
     }
     Columns.LengthColumn = byPosition ? 1 : choice.Length ? choice.Length : choice.Depth;
     Columns.DepthColumn = byPosition ? 1 : choice.Depth ? choice.Depth : choice.Length;
-    if (!PlaceSignals(table, Signals, {choice.Length, choice.Depth}, Columns, Reason))
+    if (!PlaceSignals(Sheet, table, Signals, {choice.Length, choice.Depth},
+                      byPosition ? a.FirstRow : choice.FirstRow, byPosition ? a.LastRow : choice.LastRow,
+                      Columns, Reason))
         return false;
-    if (byPosition)
+    // The notes of the signals read by their place come after those of the lengths.
+    const QStringList placeNotes = Columns.Notes;
+    // Column A named in cm and passed over for its values is refused for those below,
+    // not for a unit of lengths it does not hold.
+    if (byPosition &&
+        !(a.Unit.Kind == TUnitKind::OtherLength && a.LengthName != TLengthName::None && a.Fault))
         Reason = LengthUnitRefusal(a);
     if (Reason.isEmpty())
         Reason = SignalUnitRefusal(table, Columns);
@@ -470,7 +549,8 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TColumnTable &table, c
     if (!byPosition) {
         Columns.FirstRow = choice.FirstRow;
         Columns.LastRow = choice.LastRow;
-        Columns.Notes = ColumnsReadNotes(table, Columns, choice) + HiddenReadNotes(table, Columns);
+        Columns.Notes =
+            ColumnsReadNotes(table, Columns, choice) + placeNotes + HiddenReadNotes(table, Columns);
         return true;
     }
     Columns.FirstRow = a.FirstRow;
@@ -486,7 +566,7 @@ bool PlaceByHeadings(const xlsx::TXlsxSheet &Sheet, const TColumnTable &table, c
         Reason = WithPassedOver(Reason, table, choice);
         return false;
     }
-    Columns.Notes = ColumnsReadNotes(table, Columns, choice) + HiddenReadNotes(table, Columns);
+    Columns.Notes = ColumnsReadNotes(table, Columns, choice) + placeNotes + HiddenReadNotes(table, Columns);
     return true;
 }
 
@@ -504,6 +584,11 @@ bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TS
     if (const xlsx::TXlsxCell &cell = Sheet.Cell(after, Columns.LengthColumn);
         placed && cell.Kind == xlsx::TXlsxCell::Formula)
         Reason = FormulaWithoutValueText(cell, after, Columns.LengthColumn);
+    // Nor hidden rows among the data.
+    if (placed && Reason.isEmpty()) {
+        if (const auto hidden = Sheet.HiddenRowsIn(Columns.FirstRow, Columns.LastRow); !hidden.empty())
+            Columns.Notes << HiddenRowsReadText(hidden);
+    }
     // Nothing hidden is read without a word: the sheet read when hidden ones come first.
     if (!table.HiddenSheetsBefore.isEmpty()) {
         const QString sheetRead = SheetReadText(table.SheetName, table.HiddenSheetsBefore);

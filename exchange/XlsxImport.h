@@ -14,12 +14,18 @@
 // the export's "Cone resistance (qc) in MPa") or in words ("Conusweerstand",
 // "Spitzenwiderstand", "Résistance de pointe", "Sleeve friction", in the program's four
 // languages), is read by its headings: each chosen signal from the column whose
-// heading names it, wherever it stands, a symbol before words. A column whose heading
-// names something else (a friction ratio, a level, an inclination, a time, a row
-// number: "Wrijvingsgetal [%]", "Höhe [m NN]", "Inclinaison (°)") is never read as a
-// signal, and a chosen signal that no heading names refuses the sheet, the reason
-// naming what the headings name. A signal without a sample at a length has no cell
-// there:
+// heading names it, wherever it stands, a visible column before a hidden one, a symbol
+// before words. A column whose heading names something else (a friction ratio, a
+// level, an inclination, a time, a row number: "Wrijvingsgetal [%]", "Höhe [m NN]",
+// "Inclinaison (°)") is never read as a signal, but an inclination in degrees is read
+// as I res. A heading decides only what it names: a chosen signal that no heading
+// names is read from its place in the layout without headings (B, C, ... in the order
+// of the chosen signals) where that column's heading names nothing the import knows
+// (it is empty, or its words are in no list: "Mantelwrijving", "Tip resistance"), and
+// the import says so; where the place holds a column whose heading names something
+// else, is hidden or holds nothing, the sheet is refused naming it, what the headings
+// name, and that the signal can be unticked in the signal choice. A signal without a
+// sample at a length has no cell there:
 //
 //        A            B           C        D
 //   1    Length [m]   Depth [m]   ...(qc)  ...(fs)   <- a row of headings: each chosen
@@ -49,8 +55,11 @@
 // "Depth/m"). Such a column is read as the length or depth only where neither its
 // heading nor its unit names a level, an inclination or a time ("z [m NAP]",
 // "Inclination z [deg]", "Diepte t.o.v. NAP") and it holds lengths (LengthsFault in
-// XlsxColumnTable.h): a number in every data row, none negative, rising, falling back no
-// further than rods pulled back do. A depth beside the length must also never lie
+// XlsxColumnTable.h): a number in every data row, negative only at its start above the
+// surface in a column that ends at 0 or deeper, rising, falling back no further than
+// rods pulled back do; column A read by its place also starts no deeper than 1,000 m. A
+// column headed as a length in cm, mm or ft is refused naming its unit where it holds
+// lengths, and passed over where its values are none. A depth beside the length must also never lie
 // deeper than the length. A column named so that is none (a water depth the same in
 // every row, an empty column, an inclination) is passed over, the length being the
 // depth too, and the import says so with the rows it left out (ReadingNoteText), as
@@ -64,7 +73,9 @@
 //
 // Nothing hidden is read without a word: the reader passes over hidden sheets for the
 // first one shown, and the import says which it read; a hidden column is never read by
-// its place, and one read by its heading is named.
+// its place, and one read by its heading is named, as are hidden rows among the data.
+// Every kind of space in a heading is a space ("fs" and "[MPa]" joined by a
+// non-breaking one).
 //
 // A sheet in which no data rows are found is refused with the reason, naming the
 // sheet, row or cell: a formula stored without its value, a number with a decimal
@@ -125,11 +136,10 @@ struct TSheetColumns {
 
 // The columns and rows of the sheet for the chosen signals, decided from its table of
 // columns (XlsxColumnTable.h). A sheet with a row of headings above its data (see
-// above) is read by them: it needs a heading naming each chosen signal, or it is
-// refused (False, with the reason). Any other sheet has the depth in column A and the
-// chosen signals from column B on. A sheet without data rows, or whose data end at a
-// formula without its value, is refused with the reason; True gives at least one
-// data row.
+// above) is read by them: each chosen signal from the column a heading names, or from
+// its place where that names nothing, else it is refused (False, with the reason). Any other sheet has the
+// depth in column A and the chosen signals from column B on. A sheet without data rows, or whose data end at
+// a formula without its value, is refused with the reason; True gives at least one data row.
 bool FindColumns(const xlsx::TXlsxSheet &Sheet, const TExcelSignals &Signals, TSheetColumns &Columns,
                  QString &Reason);
 

@@ -53,6 +53,9 @@ QString WhatItNames(const TTableColumn &column)
         return _("a depth");
     if (!column.Symbol.isEmpty())
         return column.Symbol;
+    // An inclination in degrees stands for I res, but is named for what it is.
+    if (column.Other == TOtherName::Inclination)
+        return OtherName(column.Other);
     if (column.Signal >= 0)
         return QString::fromLatin1(SignalNames[std::size_t(column.Signal)]);
     return OtherName(column.Other);
@@ -64,9 +67,18 @@ QString LayoutsRead()
     return _(
         "The first worksheet is read in one of two layouts: with a row of headings, each chosen signal "
         "from the column whose heading names it, by its symbol (qc, fs, u2, I, Qst, Qt) or in words "
-        "(Cone resistance, Conusweerstand, Spitzenwiderstand, Résistance de pointe, and so on), and the "
-        "length from the column headed Length [m] or Depth [m]; or, without headings, the depth in column "
-        "A and the chosen signals in columns B, C, ... in the order qc, fs, u, I res, Qst, Qt.");
+        "(Cone resistance, Conusweerstand, Spitzenwiderstand, Résistance de pointe, and so on), a chosen "
+        "signal that no heading names from its place as without headings, and the length from the column "
+        "headed Length [m] or Depth [m]; or, without headings, the depth in column A and the chosen signals "
+        "in columns B, C, ... in the order qc, fs, u, I res, Qst, Qt.");
+}
+
+// How to go on where a chosen signal is not in the sheet: the choice is made anew at
+// every import, and its default (qc and Qst) is not every sheet's.
+QString UntickHint(const QString &signal)
+{
+    return _("If the sheet holds no %1, untick %1 in the signal choice when you import it again.")
+        .arg(signal);
 }
 
 } // namespace
@@ -167,6 +179,15 @@ QString SignalUnitText(const TTableColumn &column, std::size_t signal, const QSt
         signal == PorePressure ? QStringLiteral("u2") : QString::fromLatin1(SignalNames[signal]);
     return _("Column %1, headed \"%2\", holds %3 in %4, and the import reads %3 in %5: it converts no units.")
         .arg(Letters(column.Column), column.HeadingWithUnit, name, column.Unit.Text, expected);
+}
+
+QString PlaceUnitText(const TTableColumn &column, std::size_t signal, const QString &expected)
+{
+    const QString name = QString::fromLatin1(SignalNames[signal]);
+    return _("Column %1, headed \"%2\", is read as %3 by its place, and its heading gives %4, where the "
+             "import reads %3 in %5: it converts no units.")
+               .arg(Letters(column.Column), column.HeadingWithUnit, name, column.Unit.Text, expected) +
+           QLatin1Char(' ') + UntickHint(name);
 }
 
 QString LengthsFaultPhrase(const TLengthsFault &fault)
@@ -301,13 +322,52 @@ QString NoLengthHeadingText(int headings, const std::vector<const TTableColumn *
            HeadingsNameText(headings, named) + QLatin1Char('\n') + LayoutsRead();
 }
 
-QString MissingSignalsText(int headings, const QStringList &missing,
-                           const std::vector<const TTableColumn *> &named)
+QString PlaceNamesOtherText(int headings, const QString &signal, const TTableColumn &place)
 {
-    return _("Row %1 holds headings, but none of them names %2.")
-               .arg(headings)
-               .arg(missing.join(QStringLiteral(", "))) +
-           QLatin1Char(' ') + HeadingsNameText(headings, named) + QLatin1Char('\n') + LayoutsRead();
+    return _("No heading in row %1 names %2, and column %3, where %2 stands without a heading, is headed "
+             "\"%4\", which names %5.")
+        .arg(QString::number(headings), signal, Letters(place.Column), place.HeadingWithUnit,
+             WhatItNames(place));
+}
+
+QString PlaceEmptyText(int headings, const QString &signal, const TTableColumn &place, int first, int last)
+{
+    return _("No heading in row %1 names %2, and column %3, where %2 stands without a heading, holds nothing "
+             "in rows %4 to %5.")
+        .arg(QString::number(headings), signal, Letters(place.Column), QString::number(first),
+             QString::number(last));
+}
+
+QString PlaceRefusalText(int headings, const QStringList &refusals, const QStringList &refused,
+                         const std::vector<const TTableColumn *> &named)
+{
+    return refusals.join(QLatin1Char(' ')) + QLatin1Char(' ') +
+           UntickHint(refused.join(QStringLiteral(", "))) + QLatin1Char(' ') +
+           HeadingsNameText(headings, named) + QLatin1Char('\n') + LayoutsRead();
+}
+
+QString ReadByPlaceText(const TTableColumn &place, const QString &signal)
+{
+    if (place.Heading.isEmpty())
+        return _("Column %1, without a heading, is read as %2 by its place: no heading names %2.")
+            .arg(Letters(place.Column), signal);
+    return _("Column %1, headed \"%2\", is read as %3 by its place: no heading names %3.")
+        .arg(Letters(place.Column), place.Heading, signal);
+}
+
+QString HiddenRowsReadText(const std::vector<std::pair<int, int>> &runs)
+{
+    // As many runs as the rows left out name.
+    constexpr std::size_t RunsNamed = 8;
+    QStringList named;
+    for (std::size_t r = 0; r < runs.size() && r < RunsNamed; ++r) {
+        const auto [from, to] = runs[r];
+        named << (from == to ? QString::number(from) : _("%1 to %2").arg(from).arg(to));
+    }
+    if (runs.size() > RunsNamed)
+        named << QStringLiteral("\u2026");
+    return _("These rows of the data are hidden, and the import read them: %1.")
+        .arg(named.join(QStringLiteral(", ")));
 }
 
 QString HiddenByPositionText(int column, const QString &what)

@@ -55,6 +55,9 @@ QString NotALengthUnitText(const TTableColumn &column);
 // unit than the import reads it in (`expected`: "MPa", "°", "kN").
 QString SignalUnitText(const TTableColumn &column, std::size_t signal, const QString &expected);
 
+// The same of a column read as `signal` by its place, whose heading does not name it.
+QString PlaceUnitText(const TTableColumn &column, std::size_t signal, const QString &expected);
+
 // Why a column is no column of lengths, as a phrase of the messages: "holds the same
 // value in every row", "names a level below a datum, not a depth below the surface".
 QString LengthsFaultPhrase(const TLengthsFault &fault);
@@ -87,11 +90,24 @@ QString OtherPorePressuresText(const QStringList &held);
 QString HeadingsNameText(int headings, const std::vector<const TTableColumn *> &named);
 
 // The refusal of a row of headings that names no length or depth over a column A
-// headed by a signal, and that of one that names no column for the chosen `missing`
-// signals; each followed by what the row names and the layouts the import reads.
+// headed by a signal, followed by what the row names and the layouts the import reads.
 QString NoLengthHeadingText(int headings, const std::vector<const TTableColumn *> &named);
-QString MissingSignalsText(int headings, const QStringList &missing,
-                           const std::vector<const TTableColumn *> &named);
+
+// A chosen `signal` that no heading names, whose place in the layout without headings
+// (`place`) holds a column whose heading names something else, or one that holds
+// nothing over the data rows first to last; and the refusal made of those sentences
+// (`refusals`) for the `refused` signals, saying how to go on and what the headings
+// name.
+QString PlaceNamesOtherText(int headings, const QString &signal, const TTableColumn &place);
+QString PlaceEmptyText(int headings, const QString &signal, const TTableColumn &place, int first, int last);
+QString PlaceRefusalText(int headings, const QStringList &refusals, const QStringList &refused,
+                         const std::vector<const TTableColumn *> &named);
+
+// The note of a chosen signal that no heading names, read from its place.
+QString ReadByPlaceText(const TTableColumn &place, const QString &signal);
+
+// The note of hidden rows among the data rows read, as runs from-to.
+QString HiddenRowsReadText(const std::vector<std::pair<int, int>> &runs);
 
 // The refusal of a hidden column that the import would read by its place, as `what`
 // ("the length", "qc"); and the note of one read by its heading.

@@ -85,7 +85,17 @@ void PlaceSignalsFromColumnB(const TExcelSignals &Signals, TSheetColumns &Column
 QString HeadingText(const xlsx::TXlsxSheet &Sheet, int row, int column)
 {
     const xlsx::TXlsxCell &cell = Sheet.Cell(row, column);
-    return cell.Kind == xlsx::TXlsxCell::Text ? cell.TextValue.trimmed() : QString();
+    if (cell.Kind != xlsx::TXlsxCell::Text)
+        return QString();
+    // A heading pasted from a web page or a word processor keeps its non-breaking and
+    // narrow spaces ("fs\u00a0[MPa]"), which the words and symbols of a heading are not
+    // split at otherwise.
+    QString text = cell.TextValue;
+    for (QChar &c : text) {
+        if (c.isSpace())
+            c = QLatin1Char(' ');
+    }
+    return text.trimmed();
 }
 
 double LengthOf(const xlsx::TXlsxSheet &Sheet, int row, int column)

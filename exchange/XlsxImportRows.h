@@ -28,7 +28,8 @@ std::array<bool, 6> ChosenInOrder(const TExcelSignals &Signals);
 // The layout without headings: the chosen signals in columns B, C, ... in their order.
 void PlaceSignalsFromColumnB(const TExcelSignals &Signals, TSheetColumns &Columns);
 
-// The text of a cell of a row of headings, trimmed; empty for any other cell.
+// The text of a cell of a row of headings, every kind of space a plain one, trimmed;
+// empty for any other cell.
 QString HeadingText(const xlsx::TXlsxSheet &Sheet, int row, int column);
 
 // A cell of a column of lengths as a number: 0 where it holds none.

@@ -481,8 +481,10 @@ class TSheetReader
 {
   public:
     TSheetReader(TPartReader &reader, const std::vector<QString> &strings, const TCellVisitor &visit,
-                 std::vector<std::pair<int, int>> &hiddenColumns)
-        : FReader(reader), FXml(reader.Xml()), FStrings(strings), FVisit(visit), FHiddenColumns(hiddenColumns)
+                 std::vector<std::pair<int, int>> &hiddenColumns,
+                 std::vector<std::pair<int, int>> &hiddenRows)
+        : FReader(reader), FXml(reader.Xml()), FStrings(strings), FVisit(visit),
+          FHiddenColumns(hiddenColumns), FHiddenRows(hiddenRows)
     {
     }
 
@@ -530,12 +532,21 @@ class TSheetReader
 
     void StartRow()
     {
-        const QStringView r = FXml.attributes().value(QLatin1String("r"));
+        const QXmlStreamAttributes attributes = FXml.attributes();
+        const QStringView r = attributes.value(QLatin1String("r"));
         bool ok = true;
         FRow = r.isEmpty() ? FRow + 1 : r.toInt(&ok);
         if (!ok || FRow < 1 || FRow > MaxRow)
             FReader.Damaged(_("a row number out of range"));
         FColumn = 0;
+        const QStringView hidden = attributes.value(QLatin1String("hidden"));
+        if (hidden != QLatin1String("1") && hidden != QLatin1String("true"))
+            return;
+        // Kept as runs: a block of hidden rows costs one.
+        if (!FHiddenRows.empty() && FHiddenRows.back().second == FRow - 1)
+            FHiddenRows.back().second = FRow;
+        else
+            FHiddenRows.emplace_back(FRow, FRow);
     }
 
     void ReadCell()
@@ -627,6 +638,7 @@ class TSheetReader
     const std::vector<QString> &FStrings;
     const TCellVisitor &FVisit;
     std::vector<std::pair<int, int>> &FHiddenColumns;
+    std::vector<std::pair<int, int>> &FHiddenRows;
     int FRow = 0;
     int FColumn = 0;
     std::int64_t FCellsRead = 0;
@@ -686,6 +698,30 @@ bool TXlsxSheet::ColumnHidden(int column) const
         [column](const std::pair<int, int> &run) { return run.first <= column && column <= run.second; });
 }
 
+void TXlsxSheet::SetRowsHidden(int first, int last)
+{
+    FHiddenRows.emplace_back(first, last);
+}
+
+std::vector<std::pair<int, int>> TXlsxSheet::HiddenRowsIn(int First, int Last) const
+{
+    // Sorted and joined once: rows may be listed out of order, and the import asks once.
+    std::vector<std::pair<int, int>> runs;
+    for (const auto &[first, last] : FHiddenRows) {
+        if (last >= First && first <= Last)
+            runs.emplace_back(std::max(first, First), std::min(last, Last));
+    }
+    std::sort(runs.begin(), runs.end());
+    std::vector<std::pair<int, int>> joined;
+    for (const auto &run : runs) {
+        if (!joined.empty() && run.first <= joined.back().second + 1)
+            joined.back().second = std::max(joined.back().second, run.second);
+        else
+            joined.push_back(run);
+    }
+    return joined;
+}
+
 int ColumnNumber(const QString &letters)
 {
     if (letters.isEmpty() || letters.size() > 3)
@@ -716,6 +752,7 @@ struct TSheetShape {
     QString Name;
     QStringList HiddenBefore;
     std::vector<std::pair<int, int>> HiddenColumns;
+    std::vector<std::pair<int, int>> HiddenRows;
 };
 
 // Reads the first worksheet that is not hidden of the workbook at path under the
@@ -737,8 +774,8 @@ TSheetShape ReadFirstSheet(const QString &path, const TSheetLimits &limits, cons
     std::int64_t textKept = 0;
     const std::vector<QString> strings = SharedStrings(package, first.SharedStringsPart, limits, textKept);
     TPartReader part(package.Open(first.Part, limits.MaxSheetPartBytes), first.Part, limits, textKept);
-    TSheetShape shape{first.Name, first.HiddenBefore, {}};
-    TSheetReader(part, strings, visit, shape.HiddenColumns).Run();
+    TSheetShape shape{first.Name, first.HiddenBefore, {}, {}};
+    TSheetReader(part, strings, visit, shape.HiddenColumns, shape.HiddenRows).Run();
     return shape;
 }
 
@@ -769,6 +806,8 @@ bool ReadFirstWorksheet(const QString &Path, TXlsxSheet &Sheet, QString *ErrorTe
         sheet.HiddenSheetsBefore = shape.HiddenBefore;
         for (const auto &[first, last] : shape.HiddenColumns)
             sheet.SetColumnsHidden(first, last);
+        for (const auto &[first, last] : shape.HiddenRows)
+            sheet.SetRowsHidden(first, last);
     });
     if (!refusal) {
         Sheet = std::move(sheet);

@@ -19,7 +19,8 @@
 // The sheet read is the first one in tab order that is not hidden: a workbook whose
 // first sheet the user hid (<sheet name="Old" state="hidden" .../> in the workbook) has
 // its data on the first sheet the user sees. Columns the user hid are listed in the
-// sheet's <cols> (<col min="2" max="2" hidden="1"/>).
+// sheet's <cols> (<col min="2" max="2" hidden="1"/>), rows the user hid by their
+// <row r="5" hidden="1">.
 //
 // Workbooks in the old binary format (.xls, a compound document) are recognised by
 // their first bytes and refused with their own message.
@@ -69,6 +70,10 @@ class TXlsxSheet
     // Columns the user hid, first to last.
     void SetColumnsHidden(int first, int last);
     bool ColumnHidden(int column) const;
+    // Rows the user hid, first to last; and those of the rows First to Last, as runs
+    // in their order.
+    void SetRowsHidden(int first, int last);
+    std::vector<std::pair<int, int>> HiddenRowsIn(int First, int Last) const;
     // The sheet's name on its tab.
     QString Name;
     // The names of the hidden sheets in front of it, which the reader passed over.
@@ -81,6 +86,7 @@ class TXlsxSheet
     }
     std::map<std::uint64_t, TXlsxCell> FCells;
     std::vector<std::pair<int, int>> FHiddenColumns;
+    std::vector<std::pair<int, int>> FHiddenRows;
 };
 
 // Column letters to a column number: "A" 1, "Z" 26, "AA" 27; 0 when they are none.

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -248,18 +250,23 @@ TEST_F(ExcelSheetTest, HeadingsThatDoNotPlaceTheColumnsAreRefused)
          {{1, "qc"}, {2, "fs"}},
          "Row 1 holds headings, but none of them is Length or Depth. The headings of row 1 name qc in column "
          "A, fs in column B."},
-        {"no length or depth heading, and no fs",
-         {{1, "Sondering"}, {2, "qc"}},
-         "Row 1 holds headings, but none of them names fs. The headings of row 1 name qc in column B."},
+        {"no length or depth heading, and no fs but a row number at its place",
+         {{1, "Sondering"}, {2, "qc"}, {3, "Nr"}},
+         "No heading in row 1 names fs, and column C, where fs stands without a heading, is headed \"Nr\", "
+         "which names a row number. If the sheet holds no fs, untick fs in the signal choice when you import "
+         "it again. The headings of row 1 name qc in "
+         "column B, a row number in column C."},
         {"no fs, a friction ratio",
          {{1, "Depth"}, {2, "qc"}, {3, "Wrijvingsgetal [%]"}},
-         "Row 1 holds headings, but none of them names fs. The headings of row 1 name a depth in column A, "
-         "qc "
-         "in column B, a friction ratio in column C."},
+         "is headed \"Wrijvingsgetal [%]\", which names a friction ratio. If the sheet holds no fs, untick "
+         "fs "
+         "in the signal choice when you import it again. The "
+         "headings of row 1 name a depth in column A, qc in column B, a friction ratio in column C."},
         {"Dutch headings that name qc in words but not fs",
          {{1, "Diepte"}, {2, "Conusweerstand"}, {3, "Tijd [s]"}},
-         "none of them names fs. The headings of row 1 name a depth in column A, qc in column B, a time or "
-         "date in column C."},
+         "is headed \"Tijd [s]\", which names a time or date. If the sheet holds no fs, untick fs in the "
+         "signal choice when you import it again. The "
+         "headings of row 1 name a depth in column A, qc in column B, a time or date in column C."},
     };
     for (const Case &c : cases) {
         xlsx::TXlsxSheet sheet;
@@ -366,10 +373,214 @@ TEST_F(ExcelSheetTest, AHeadingRowPlacesEachSignalWhereverItStands)
     QString reason;
     EXPECT_FALSE(FindColumns(others, qcU, columns, reason));
     EXPECT_TRUE(
-        reason.startsWith("Row 1 holds headings, but none of them names u. The headings of row 1 name a "
-                          "depth in column A, qc in column B, a quantity computed from the signals in "
-                          "column C, a quantity computed from the signals in column D."))
+        reason.startsWith("No heading in row 1 names u, and column C, where u stands without a heading, is "
+                          "headed \"Equilibrium "
+                          "pore pressure (u0) in MPa\", which names a quantity computed from the signals. If "
+                          "the sheet holds no "
+                          "u, untick u in the signal choice when you import it again. The headings of row 1 "
+                          "name a depth in column A, qc in column B, a quantity computed from the "
+                          "signals in column C, a quantity computed from the signals in column D."))
         << reason.toStdString();
+}
+
+// A heading decides only what it names. A chosen signal that no heading names is read
+// from its place in the layout without headings (B, C, ... in the order of the chosen
+// signals) where that column's heading names nothing the import knows, and said; a
+// place that holds a column whose heading names something else refuses the sheet,
+// naming it and how to go on. And a heading names no more than its words say.
+TEST_F(ExcelSheetTest, AHeadingDecidesOnlyWhatItNames)
+{
+    struct Case {
+        const char *what;
+        std::vector<const char *> headings;
+        const char *chosen; // signals by their letters: q qc, f fs, u, i I res, s Qst
+        // Column values in rows 2 to 4 other than HeadedSheet's rising ones.
+        std::map<int, std::vector<double>> values;
+        // The columns read as the length, qc, fs, u, I res and Qst; length 0: refused.
+        std::array<int, 6> read;
+        const char *said; // a text of the note or refusal; nullptr: nothing is said
+        std::function<void(xlsx::TXlsxSheet &)> adjust = {};
+    };
+    const std::vector<double> deep{1500.02, 1500.04, 1500.06};
+    const std::vector<double> constant{150, 150, 150};
+    const Case cases[] = {
+        // The layout without headings under words no list holds, or none.
+        {"fs under an unknown word",
+         {"Diepte [m]", "Conusweerstand [MPa]", "Mantelwrijving [MPa]"},
+         "qf",
+         {},
+         {1, 2, 3, 0, 0, 0},
+         "Column C, headed \"Mantelwrijving [MPa]\", is read as fs by its place: no heading names fs."},
+        {"qc under an unknown word",
+         {"Diepte [m]", "Puntweerstand [MPa]", "Plaatselijke wrijving [MPa]"},
+         "qf",
+         {},
+         {1, 2, 3, 0, 0, 0},
+         "Column B, headed \"Puntweerstand [MPa]\", is read as qc by its place: no heading names qc."},
+        {"fs without a heading",
+         {"Depth [m]", "qc [MPa]", ""},
+         "qf",
+         {},
+         {1, 2, 3, 0, 0, 0},
+         "Column C, without a heading, is read as fs by its place: no heading names fs."},
+        {"u under an unknown word",
+         {"Tiefe [m]", "Spitzenwiderstand [MPa]", "Mantelreibung [MPa]", "Porewater pressure [MPa]"},
+         "qfu",
+         {},
+         {1, 2, 3, 4, 0, 0},
+         "Column D, headed \"Porewater pressure [MPa]\", is read as u by its place"},
+        // The place holds a column whose heading names something else.
+        {"fs's place names qc",
+         {"Diepte [m]", "Wrijvingsgetal [%]", "Conusweerstand [MPa]", "Mantelwrijving [MPa]"},
+         "qf",
+         {},
+         {},
+         "No heading in row 1 names fs, and column C, where fs stands without a heading, is headed "
+         "\"Conusweerstand [MPa]\", which names qc. If the sheet holds no fs, untick fs in the signal choice "
+         "when you import it again. The headings of row 1 "
+         "name a depth in column A, a friction ratio in column B, qc in column C."},
+        {"the default choice on a sheet without Qst",
+         {"Length [m]", "Depth [m]", "Cone resistance (qc) in MPa", "Sleeve friction (fs) in MPa"},
+         "qs",
+         {},
+         {},
+         "No heading in row 1 names Qst, and column C, where Qst stands without a heading, is headed \"Cone "
+         "resistance (qc) in MPa\", which names qc. If the sheet holds no Qst, untick Qst in the signal "
+         "choice when you import it again"},
+        {"qc's place holds an inclination",
+         {"Depth [m]", "Helling [\u00b0]", "Weerstand [MPa]", "fs [MPa]"},
+         "qf",
+         {},
+         {},
+         "column B, where qc stands without a heading, is headed \"Helling [\u00b0]\", which names an "
+         "inclination."},
+        {"an empty place",
+         {"Depth [m]", "qc [MPa]"},
+         "qs",
+         {},
+         {},
+         "No heading in row 1 names Qst, and column C, where Qst stands without a heading, holds nothing in "
+         "rows 2 to 4."},
+        {"a unit under an unknown word read by its place",
+         {"Diepte [m]", "Conusweerstand [MPa]", "Kracht [MPa]"},
+         "qs",
+         {},
+         {},
+         "Column C, headed \"Kracht [MPa]\", is read as Qst by its place, and its heading gives MPa, where "
+         "the import reads Qst in kN: it converts no units. If the sheet holds no Qst, untick Qst in the "
+         "signal "
+         "choice when you import it again."},
+        // An inclination in degrees names I res.
+        {"I res as an inclination",
+         {"Depth [m]", "qc [MPa]", "Inclination [deg]"},
+         "qi",
+         {},
+         {1, 2, 0, 0, 3, 0},
+         nullptr},
+        {"I res as a Helling",
+         {"Diepte [m]", "Helling X [\u00b0]", "Conusweerstand [MPa]", "Helling [\u00b0]"},
+         "qi",
+         {},
+         {1, 3, 0, 0, 4, 0},
+         nullptr},
+        // Where lengths start and their units.
+        {"a named length from 1,500 m",
+         {"Depth [m]", "qc [MPa]", "fs [MPa]"},
+         "qf",
+         {{1, deep}},
+         {1, 2, 3, 0, 0, 0},
+         nullptr},
+        {"a constant column in cm before the depth",
+         {"Grondwaterdiepte [cm]", "Diepte [m]", "qc [MPa]"},
+         "q",
+         {{1, constant}},
+         {2, 3, 0, 0, 0, 0},
+         "Column A, headed \"Grondwaterdiepte [cm]\", holds the same value in every row: it is not read as "
+         "the depth."},
+        {"a depth in cm beside the length",
+         {"Sondeerlengte [m]", "Diepte [cm]", "qc [MPa]"},
+         "q",
+         {},
+         {},
+         "Column B, headed \"Diepte [cm]\", holds lengths in cm, and the import reads lengths in metres."},
+        // A heading names no more than its words say.
+        {"a non-breaking space",
+         {"Depth [m]", "fs\u00a0[MPa]", "qc\u202f[MPa]"},
+         "q",
+         {},
+         {1, 3, 0, 0, 0, 0},
+         nullptr},
+        {"a corrected cone resistance after its words",
+         {"Diepte [m]", "Conusweerstand gecorrigeerd [MPa]", "Conusweerstand [MPa]", "Wrijving [MPa]"},
+         "qf",
+         {},
+         {1, 3, 4, 0, 0, 0},
+         nullptr},
+        {"qc said to be corrected",
+         {"Depth [m]", "qc corrected [MPa]", "fs [MPa]", "qc [MPa]"},
+         "qf",
+         {},
+         {1, 4, 3, 0, 0, 0},
+         nullptr},
+        {"a cone type",
+         {"Diepte [m]", "Conus type", "Conusweerstand [MPa]", "Wrijving"},
+         "qf",
+         {},
+         {1, 3, 4, 0, 0, 0},
+         nullptr},
+        {"a cone number",
+         {"Diepte [m]", "Conus-nr", "Conus [MPa]", "Wrijving"},
+         "qf",
+         {},
+         {1, 3, 4, 0, 0, 0},
+         nullptr},
+        {"the total friction",
+         {"Diepte [m]", "Conusweerstand [MPa]", "Totale wrijving [kN]", "Wrijving [MPa]"},
+         "qfs",
+         {},
+         {1, 2, 4, 0, 0, 3},
+         nullptr},
+        // Of two columns that name one signal, the visible one; hidden rows are said.
+        {"a hidden qc before a visible one",
+         {"Depth [m]", "qc [MPa]", "qc [MPa]"},
+         "q",
+         {},
+         {1, 3, 0, 0, 0, 0},
+         "These rows of the data are hidden, and the import read them: 3.",
+         [](xlsx::TXlsxSheet &sheet) {
+             sheet.SetColumnsHidden(2, 2);
+             sheet.SetRowsHidden(3, 3);
+         }},
+    };
+    for (const Case &c : cases) {
+        xlsx::TXlsxSheet sheet = HeadedSheet(c.headings);
+        for (const auto &[column, held] : c.values)
+            for (int i = 0; i < 3; ++i)
+                sheet.SetCell(2 + i, column, Num(held[std::size_t(i)]));
+        if (c.adjust)
+            c.adjust(sheet);
+        const QString chosenLetters = QString::fromLatin1(c.chosen);
+        TExcelSignals chosen;
+        chosen.qc = chosenLetters.contains('q');
+        chosen.fs = chosenLetters.contains('f');
+        chosen.u = chosenLetters.contains('u');
+        chosen.ires = chosenLetters.contains('i');
+        chosen.qst = chosenLetters.contains('s');
+        TSheetColumns columns;
+        QString reason;
+        const bool found = FindColumns(sheet, chosen, columns, reason);
+        EXPECT_EQ(found, c.read[0] != 0) << c.what << ": " << reason.toStdString();
+        const QString said = found ? ReadingNoteText(sheet, columns) : reason;
+        if (found) {
+            EXPECT_EQ(columns.LengthColumn, c.read[0]) << c.what;
+            for (std::size_t s = 0; s < 5; ++s)
+                EXPECT_EQ(columns.SignalColumn[s], c.read[s + 1]) << c.what << ", signal " << s;
+        }
+        if (c.said)
+            EXPECT_TRUE(said.contains(QString::fromUtf8(c.said))) << c.what << ": " << said.toStdString();
+        else
+            EXPECT_TRUE(said.isEmpty()) << c.what << ": " << said.toStdString();
+    }
 }
 
 // Row numbers in front of a column headed the way users head the length: the length

@@ -708,9 +708,11 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          Chosen({qc, Qst}),
          true,
          {},
-         "Row 1 holds headings, but none of them names Qst. The headings of row 1 name a depth in column A, "
-         "qc "
-         "in column B, fs in column C."},
+         "No heading in row 1 names Qst, and column C, where Qst stands without a heading, is headed "
+         "\"Sleeve "
+         "friction\", which names fs. If the sheet holds no Qst, untick Qst in the signal choice when you "
+         "import it again. The headings of row 1 name a depth "
+         "in column A, qc in column B, fs in column C."},
         {"headed by symbols",
          Path("symbols.xlsx"),
          qcFs,
@@ -1042,9 +1044,12 @@ TEST_F(XlsxReadBackTest, EachWorkbookIsReadByItsLayout)
          qcFs,
          true,
          {},
-         "Row 1 holds headings, but none of them names fs. The headings of row 1 name a depth in column A, "
-         "qc in "
-         "column B, a friction ratio in column C."},
+         "No heading in row 1 names fs, and column C, where fs stands without a heading, is headed "
+         "\"Friction "
+         "ratio [%]\", which names a friction ratio. If the sheet holds no fs, untick fs in the signal "
+         "choice "
+         "when you import it again. The headings of row 1 "
+         "name a depth in column A, qc in column B, a friction ratio in column C."},
         {"u2 in kPa",
          Path("u2-kpa.xlsx"),
          Chosen({qc, fs, u2}),

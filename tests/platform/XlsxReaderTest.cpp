@@ -153,7 +153,7 @@ TEST_F(XlsxReaderTest, EveryKindOfCellOfTheFirstSheetInTabOrder)
 }
 
 // The sheet the user sees first: hidden sheets in front are passed over and named;
-// the columns the user hid are known, one by one or in runs.
+// the columns and rows the user hid are known, one by one or in runs.
 TEST_F(XlsxReaderTest, HiddenSheetsArePassedOverAndHiddenColumnsKnown)
 {
     const std::string hiddenFirst =
@@ -165,7 +165,9 @@ TEST_F(XlsxReaderTest, HiddenSheetsArePassedOverAndHiddenColumnsKnown)
         R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><cols>)"
         R"(<col min="1" max="1" width="9"/><col min="2" max="2" width="0" hidden="1" customWidth="1"/>)"
         R"(<col min="4" max="6" hidden="true"/><col min="7" max="7" hidden="0"/></cols><sheetData>)"
-        R"(<row r="1"><c r="A1"><v>0.02</v></c><c r="B1"><v>1.5</v></c></row></sheetData></worksheet>)";
+        R"(<row r="1"><c r="A1"><v>0.02</v></c><c r="B1"><v>1.5</v></c></row>)"
+        R"(<row r="3" hidden="1"><c r="A3"><v>0.04</v></c></row><row r="4" hidden="true"/>)"
+        R"(<row r="5" hidden="0"/><row hidden="1"/><row r="9" hidden="1"/></sheetData></worksheet>)";
     auto parts = Complete();
     parts["xl/workbook.xml"] = hiddenFirst;
     parts["xl/worksheets/sheet2.xml"] = withColumns;
@@ -177,11 +179,16 @@ TEST_F(XlsxReaderTest, HiddenSheetsArePassedOverAndHiddenColumnsKnown)
     EXPECT_EQ(sheet.Cell(1, 2).NumberValue, 1.5);
     for (int column = 1; column <= 8; ++column)
         EXPECT_EQ(sheet.ColumnHidden(column), column == 2 || (column >= 4 && column <= 6)) << column;
+    // Rows 3 and 4 hidden, 5 not, 6 (following 5) and 9 hidden; asked over 4 to 20.
+    const std::vector<std::pair<int, int>> hiddenRows{{4, 4}, {6, 6}, {9, 9}};
+    EXPECT_EQ(sheet.HiddenRowsIn(4, 20), hiddenRows);
+    EXPECT_EQ(sheet.HiddenRowsIn(1, 3), (std::vector<std::pair<int, int>>{{3, 3}}));
 
     // The first sheet shown has nothing hidden in front of it.
     ASSERT_TRUE(xlsx::ReadFirstWorksheet(Package(Complete()), sheet, &reason)) << reason.toStdString();
     EXPECT_TRUE(sheet.HiddenSheetsBefore.isEmpty());
     EXPECT_FALSE(sheet.ColumnHidden(2));
+    EXPECT_TRUE(sheet.HiddenRowsIn(1, 1000).empty());
 
     // A workbook of hidden sheets only, and columns beyond a sheet's, are refused.
     auto allHidden = Complete();

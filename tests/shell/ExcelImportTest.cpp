@@ -307,8 +307,11 @@ TEST_F(ExcelImportTest, TitlesAreReadByPositionHeadingsThatCannotBePlacedAreRefu
     const QString text = Messages.Messages().front().Text;
     EXPECT_TRUE(text.contains(headed)) << text.toStdString();
     EXPECT_TRUE(
-        text.contains("Row 1 holds headings, but none of them names fs. The headings of row 1 name qc in "
-                      "column B, a friction ratio in column C."))
+        text.contains("No heading in row 1 names fs, and column C, where fs stands without a heading, is "
+                      "headed \"Wrijvingsgetal [%]\", which names a friction ratio. If the sheet holds no "
+                      "fs, untick fs in the signal choice when you import it again. The headings of row 1 "
+                      "name qc in column B, a friction "
+                      "ratio in column C."))
         << text.toStdString();
 }
 
