@@ -111,8 +111,10 @@ exportfiles::TWriteResult WriteJpgPages(const QString &FileName, const PageStore
     vectorstate::ClearUpperState();
     if (store.PageCount() == 0)
         return TWriteResult::Done();
-    // Every page goes to a new file without a name until all are written: a failed or
-    // killed export leaves the earlier series whole, never new pages beside old ones.
+    // Every page goes to a new file without a name, and none takes its target's place
+    // until all are on the disk and closed: a page that fails to be written, synced or
+    // closed, or a killed export, leaves the earlier series whole, never new pages
+    // beside old ones.
     std::vector<std::unique_ptr<SafeFileWriter>> pages;
     for (int index = 0; index < store.PageCount(); ++index) {
         const QString pageFile = JpgPageFileName(FileName, index + 1);
@@ -126,7 +128,7 @@ exportfiles::TWriteResult WriteJpgPages(const QString &FileName, const PageStore
             reason = writer.errorString();
         } else {
             auto page = std::make_unique<SafeFileWriter>(pageFile);
-            written = page->open() && page->write(bytes) && page->checkWritten();
+            written = page->open() && page->write(bytes) && page->sync();
             if (written)
                 pages.push_back(std::move(page));
             else
@@ -137,10 +139,14 @@ exportfiles::TWriteResult WriteJpgPages(const QString &FileName, const PageStore
         if (!written)
             return TWriteResult::Failure(pageFile, reason);
     }
-    for (int index = 0; index < int(pages.size()); ++index) {
-        if (!pages[std::size_t(index)]->commit())
-            return TWriteResult::Failure(JpgPageFileName(FileName, index + 1),
-                                         pages[std::size_t(index)]->errorString());
+    // Every page closed before the first is renamed, so that a close that fails leaves
+    // no page of the new series in place.
+    for (bool (SafeFileWriter::*step)() : {&SafeFileWriter::seal, &SafeFileWriter::commit}) {
+        for (int index = 0; index < int(pages.size()); ++index) {
+            if (!(*pages[std::size_t(index)].*step)())
+                return TWriteResult::Failure(JpgPageFileName(FileName, index + 1),
+                                             pages[std::size_t(index)]->errorString());
+        }
     }
     RemovePagesFrom(FileName, store.PageCount() + 1);
     return TWriteResult::Done();

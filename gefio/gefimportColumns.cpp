@@ -514,11 +514,19 @@ void TGefImport::ReadColumns(const ColumnPass &Pass)
     for (ColumnRead &column : columns)
         column.Lines = column.DropsOffset ? std::min(scans, scans - offset) : scans;
     // The rows without a reading between the readings (not those below the last: a
-    // save ends with the last reading).
+    // save ends with the last reading). One at the last reading's length lies between
+    // readings when a reading at that length follows it: fewer stood before it than
+    // the length has.
     if (!Pass.Paste) {
         const double lastReading = rows->empty() ? 0 : rows->back().Length;
-        std::erase_if(rowsWithoutReading,
-                      [&](const TCpt::TRowWithoutReading &row) { return !(row.Length < lastReading); });
+        std::uint32_t readingsAtLast = 0;
+        for (auto at = rows->rbegin(); at != rows->rend() && SameLength(at->Length, lastReading); ++at)
+            ++readingsAtLast;
+        std::erase_if(rowsWithoutReading, [&](const TCpt::TRowWithoutReading &row) {
+            const bool amongTheLast =
+                SameLength(row.Length, lastReading) && row.ReadingsBefore < readingsAtLast;
+            return !(row.Length < lastReading || amongTheLast);
+        });
         F_Sounding->RowsWithoutReading = std::move(rowsWithoutReading);
     }
     // A column that holds values the header does not place is named: the sounding

@@ -185,6 +185,9 @@ bool SafeFileWriter::write(const char *data, qint64 size)
         return false;
     if (!file_.isOpen())
         return fail(QStringLiteral("The file is not open"));
+    // Bytes after the sync would miss the disk.
+    if (step_ != TStep::Writing)
+        return fail(QStringLiteral("The file is already synced"));
     if (file_.write(data, size) != size)
         return fail(writeFailure());
     return true;
@@ -203,8 +206,10 @@ bool SafeFileWriter::checkWritten()
     return true;
 }
 
-bool SafeFileWriter::commit()
+bool SafeFileWriter::sync()
 {
+    if (step_ != TStep::Writing)
+        return true;
     if (!checkWritten())
         return false;
     // Onto the disk before it takes the target's place: a disk that fails here (an
@@ -212,6 +217,16 @@ bool SafeFileWriter::commit()
     // the old file. A file system that cannot be asked to (EINVAL) is no failure.
     if (Sync(file_.handle()) != 0 && errno != EINVAL)
         return fail(qt_error_string(errno));
+    step_ = TStep::Synced;
+    return true;
+}
+
+bool SafeFileWriter::seal()
+{
+    if (step_ == TStep::Sealed)
+        return true;
+    if (!sync())
+        return false;
     if (named_.isEmpty() && !nameNew())
         return fail(qt_error_string(errno));
     // The close may give the last word on the bytes (a network file system writes
@@ -219,14 +234,24 @@ bool SafeFileWriter::commit()
     file_.close();
     if (file_.error() != QFileDevice::NoError)
         return fail(file_.errorString());
+    step_ = TStep::Sealed;
+    return true;
+}
+
+bool SafeFileWriter::commit()
+{
+    if (!seal())
+        return false;
     if (::rename(named_.constData(), final_.constData()) != 0)
         return fail(qt_error_string(errno));
     named_.clear();
+    step_ = TStep::Writing;
     return true;
 }
 
 void SafeFileWriter::cancel()
 {
+    step_ = TStep::Writing;
     if (file_.isOpen())
         file_.close();
     if (!named_.isEmpty()) {

@@ -42,11 +42,19 @@ class SafeFileWriter
     bool write(const char *data, qint64 size);
     // The device to stream into between open() and commit().
     QIODevice &device() { return file_; }
-    // Checks that every byte written so far landed, without putting the new file in
-    // place: for a set of files that are put in place together once all are written.
-    // False (new file removed) when any byte did not land.
-    bool checkWritten();
-    // Checks that every byte landed and puts the new file in the target's place; false
+    // A set of files that take their places together goes through the steps of
+    // commit() one at a time: sync() every file, then seal() every file, then commit()
+    // every file. A failure at any file before the first commit() leaves every target
+    // as it was; a process killed before the seals leaves no new file that has a name
+    // (on a file system with unnamed files).
+    //
+    // Checks that every byte landed and puts the new file on the disk; it stays open,
+    // and unnamed where it was. False (new file removed) when any byte did not land.
+    bool sync();
+    // Syncs (unless sync() did), names the new file beside the target and closes it,
+    // with the close's result checked. False (new file removed) on a failure.
+    bool seal();
+    // Seals (unless seal() did) and puts the new file in the target's place; false
     // (old file kept, new one removed) when any byte did not land.
     bool commit();
     // Drops the new file; the target stays as it was.
@@ -58,6 +66,8 @@ class SafeFileWriter
     QString fileName() const { return path_; }
 
   private:
+    // Checks that every byte written so far landed.
+    bool checkWritten();
     // The system's reason for a write or flush that failed.
     QString writeFailure();
     bool fail(const QString &reason);
@@ -76,6 +86,9 @@ class SafeFileWriter
     QByteArray named_;
     QString error_;
     bool failed_ = false;
+    // How far the new file has gone towards the target's place.
+    enum class TStep { Writing, Synced, Sealed };
+    TStep step_ = TStep::Writing;
 };
 
 // Test seams for what a real disk cannot be made to do on demand: a sync that fails

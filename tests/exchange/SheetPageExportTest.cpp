@@ -3,6 +3,7 @@
 #include "exchange/SheetPageExport.h"
 
 #include "platform/PageCanvas.h"
+#include "platform/SafeFileWriter.h"
 #include "support/FailingDisk.h"
 #include "support/Poppler.h"
 
@@ -301,6 +302,38 @@ TEST_F(JpgSeriesTest, FullDiskAtPageFourLeavesTheEarlierSeries)
     EXPECT_EQ(result.Kind, exportfiles::TWriteResult::Failed);
     EXPECT_EQ(result.Message, FileNotSavedText(InFolder("S1-4.jpg"), qt_error_string(EFBIG)));
     ExpectEarlierSeries();
+}
+
+// The disk refuses the sync of the fourth page, after three pages are on it: the
+// failure names the fourth page, and every old page stays as it was, whether the new
+// pages were unnamed or named beside their targets from the start.
+TEST_F(JpgSeriesTest, FailedSyncOfALaterPageLeavesTheEarlierSeries)
+{
+    static int syncs = 0;
+    struct Seams {
+        ~Seams()
+        {
+            setSafeFileSyncForTests(nullptr);
+            setSafeFileUnnamedFilesRefusedForTests(false);
+        }
+    } seams;
+    PageStore store;
+    Fill(store, 5);
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed new pages" : "named new pages");
+        setSafeFileUnnamedFilesRefusedForTests(!unnamed);
+        syncs = 0;
+        setSafeFileSyncForTests([](int descriptor) {
+            if (++syncs < 4)
+                return ::fsync(descriptor);
+            errno = EIO;
+            return -1;
+        });
+        const exportfiles::TWriteResult result = WriteJpgPages(InFolder("S1.JPG"), store, {});
+        EXPECT_EQ(syncs, 4);
+        EXPECT_EQ(result.Message, FileNotSavedText(InFolder("S1-4.jpg"), qt_error_string(EIO)));
+        ExpectEarlierSeries();
+    }
 }
 
 TEST_F(JpgSeriesTest, KilledPartWayLeavesTheEarlierSeries)

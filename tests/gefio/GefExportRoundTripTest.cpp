@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -512,6 +513,56 @@ TEST_P(GefExportRoundTripTest, ShapesThatASaveChanged)
         EXPECT_EQ(fs->ValueList.size(), c.FsSamples) << c.File;
         RoundTrip(file);
     }
+}
+
+// Where the rod stood at the last reading's length, rows of voids before, between and
+// after the scans there: the two in front of a reading at that length lie between
+// readings and are saved and read back in their places, as every such row is; the one
+// after the last reading lies below it and is not written.
+TEST_P(GefExportRoundTripTest, RowsOfVoidsAmongTheScansAtTheLastLength)
+{
+    const QString file = QStringLiteral(
+        TARVANE_TEST_DATA_DIR "/gef_qc_fs_rows_of_voids_before_between_and_after_scans_at_last_length.gef");
+    // Each row's length and how many readings at it stand before it.
+    const std::vector<std::pair<double, std::uint32_t>> kept{{0.14, 0}, {0.18, 0}, {0.18, 1}};
+    const auto expectKept = [&](const TCpt &sounding, const char *what) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(sounding.RowsWithoutReading.size(), kept.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_NEAR(sounding.RowsWithoutReading[i].Length, kept[i].first, 1e-9) << i;
+            EXPECT_EQ(sounding.RowsWithoutReading[i].ReadingsBefore, kept[i].second) << i;
+        }
+        const TSignal *qc = sounding.getSignal(TSignalIdent::qc);
+        ASSERT_NE(qc, nullptr);
+        std::vector<double> lengths;
+        for (const TValueRecord &sample : qc->ValueList)
+            lengths.push_back(std::round(sample.Length * 1000) / 1000);
+        EXPECT_EQ(lengths, (std::vector<double>{0.10, 0.12, 0.16, 0.18, 0.18}));
+    };
+    Opened original;
+    ASSERT_TRUE(Open(file, original));
+    expectKept(*original.Sounding, "opened");
+    TDissipationList none;
+    const QString written =
+        Save(GetParam(), *original.Sounding, none, dir.filePath(QStringLiteral("voids.gef")));
+    // The saved data lines: each one's length, and whether it holds a reading.
+    QStringList rows;
+    bool data = false;
+    for (const QString &line : ReadLines(written)) {
+        if (data && !line.trimmed().isEmpty()) {
+            const QStringList fields =
+                line.split(QRegularExpression(QStringLiteral("[ ;]+")), Qt::SkipEmptyParts);
+            const bool reading = fields.size() > 1 && fields[1].toDouble() > -9999;
+            rows << QString::number(fields.value(0).toDouble(), 'f', 2) + (reading ? "" : " void");
+        }
+        data = data || line.startsWith(QLatin1String("#EOH="));
+    }
+    // The row at 0 m is the one a writer puts in front.
+    EXPECT_EQ(rows.join(", ").toStdString(),
+              "0.00 void, 0.10, 0.12, 0.14 void, 0.16, 0.18 void, 0.18, 0.18 void, 0.18");
+    Opened reread;
+    ASSERT_TRUE(Open(written, reread));
+    expectKept(*reread.Sounding, "saved and opened");
 }
 
 // Header fields a save once changed: each is written where the reader takes it from

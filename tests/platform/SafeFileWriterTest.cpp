@@ -223,6 +223,43 @@ TEST_F(SafeFileWriterTest, WithoutUnnamedFilesTheNewFileIsNamedBesideTheTarget)
     EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
 }
 
+// The steps of commit() taken one at a time, as a set of files that take their places
+// together takes them: neither the sync nor the seal touches the target; after the sync
+// the new file still has no name and takes no more bytes; a sealed file left without
+// its commit is gone with the writer.
+TEST_F(SafeFileWriterTest, SyncAndSealLeaveTheTargetUntilTheCommit)
+{
+    putBytes(target(), kOld);
+    {
+        SafeFileWriter file(target());
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.write(kNew));
+        ASSERT_TRUE(file.sync()) << file.errorString().toStdString();
+        EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+        ASSERT_TRUE(file.seal()) << file.errorString().toStdString();
+        EXPECT_EQ(fileBytes(target()), kOld);
+        EXPECT_EQ(namesIn(dir.path()).size(), 2);
+    }
+    EXPECT_EQ(fileBytes(target()), kOld);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+    {
+        SafeFileWriter file(target());
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.write(kNew));
+        ASSERT_TRUE(file.sync());
+        EXPECT_FALSE(file.write(kOld));
+        EXPECT_FALSE(file.commit());
+    }
+    EXPECT_EQ(fileBytes(target()), kOld);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+    SafeFileWriter file(target());
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.write(kNew));
+    ASSERT_TRUE(file.sync() && file.seal() && file.commit()) << file.errorString().toStdString();
+    EXPECT_EQ(fileBytes(target()), kNew);
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"kept.txt"});
+}
+
 TEST_F(SafeFileWriterTest, ReadOnlyTargetIsRefusedAndUnchanged)
 {
     // Anyone may make files in the folder: the refusal must come from the file.
