@@ -21,6 +21,21 @@ QString Number(double value)
     return rtl::FloatToStr(value);
 }
 
+// Runs of rows ("7", "9 to 12"), the first eight of them: a list that names every run
+// of a long sheet would fill the screen.
+QString RunsText(const std::vector<std::pair<int, int>> &runs)
+{
+    constexpr std::size_t RunsNamed = 8;
+    QStringList named;
+    for (std::size_t r = 0; r < runs.size() && r < RunsNamed; ++r) {
+        const auto [from, to] = runs[r];
+        named << (from == to ? QString::number(from) : _("%1 to %2").arg(from).arg(to));
+    }
+    if (runs.size() > RunsNamed)
+        named << QStringLiteral("\u2026");
+    return named.join(QStringLiteral(", "));
+}
+
 // What a heading names that is no length, depth or signal, as the messages name it.
 QString OtherName(TOtherName other)
 {
@@ -357,17 +372,7 @@ QString ReadByPlaceText(const TTableColumn &place, const QString &signal)
 
 QString HiddenRowsReadText(const std::vector<std::pair<int, int>> &runs)
 {
-    // As many runs as the rows left out name.
-    constexpr std::size_t RunsNamed = 8;
-    QStringList named;
-    for (std::size_t r = 0; r < runs.size() && r < RunsNamed; ++r) {
-        const auto [from, to] = runs[r];
-        named << (from == to ? QString::number(from) : _("%1 to %2").arg(from).arg(to));
-    }
-    if (runs.size() > RunsNamed)
-        named << QStringLiteral("\u2026");
-    return _("These rows of the data are hidden, and the import read them: %1.")
-        .arg(named.join(QStringLiteral(", ")));
+    return _("These rows of the data are hidden, and the import read them: %1.").arg(RunsText(runs));
 }
 
 QString HiddenByPositionText(int column, const QString &what)
@@ -416,21 +421,12 @@ QString SheetReadText(const QString &sheet, const QStringList &hiddenBefore)
 QString LeftOutRowsText(int first, int last, const QString &endCell, int end,
                         const std::vector<std::pair<int, int>> &runs)
 {
-    // A list that names every run of a long sheet would fill the screen.
-    constexpr std::size_t RunsNamed = 8;
-    QStringList named;
-    for (std::size_t r = 0; r < runs.size() && r < RunsNamed; ++r) {
-        const auto [from, to] = runs[r];
-        named << (from == to ? QString::number(from) : _("%1 to %2").arg(from).arg(to));
-    }
-    if (runs.size() > RunsNamed)
-        named << QStringLiteral("…");
     return _("The import read rows %1 to %2: the data end above cell %3, which holds no length. Further "
              "down, these rows hold numbers and were not read: %4. Delete row %5 if they belong to the same "
              "sounding.")
         .arg(first)
         .arg(last)
-        .arg(endCell, named.join(QStringLiteral(", ")))
+        .arg(endCell, RunsText(runs))
         .arg(end);
 }
 
